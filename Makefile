@@ -1,0 +1,24 @@
+# make run   - installs what is missing, builds, installs the program folder, starts formulant
+# make test  - installs what is missing, builds everything and runs the whole test suite
+PREFIX ?= $(HOME)/Formulant
+JOBS ?= $(shell nproc)
+
+.PHONY: run test setup build install
+
+setup:
+	bash scripts/setup.sh
+
+build: setup
+	cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DFORMULANT_TESTS=OFF
+	cmake --build build -j$(JOBS)
+
+install: build
+	cmake --install build --prefix "$(PREFIX)"
+
+run: install
+	cd "$(PREFIX)" && ./formulant
+
+test: setup
+	cmake -S . -B build-test -DCMAKE_BUILD_TYPE=Debug -DFORMULANT_WERROR=ON
+	cmake --build build-test -j$(JOBS)
+	cd build-test && ctest --output-on-failure -j$(JOBS)

@@ -1,0 +1,41 @@
+#include "core/AccountRules.h"
+
+#include <QLineEdit>
+
+#include "core/Messages.h"
+
+CzesciKonta rozbij_konto(const QString& tekst) {
+  QString cyfry;
+  for (const QChar c : tekst) {
+    if (c >= QLatin1Char('0') && c <= QLatin1Char('9')) cyfry += c;
+  }
+  if (cyfry.size() != 26) return {};
+  return {cyfry.left(2), cyfry.mid(2, 8), cyfry.mid(10)};
+}
+
+QString grupuj_konto(const QString& tekst) {
+  QString wynik;
+  for (qsizetype i = 0; i < tekst.size(); ++i) {
+    wynik += tekst[i];
+    const qsizetype n = i + 1;
+    if (n == 2 || (n >= 6 && n <= 30 && (n - 2) % 4 == 0)) wynik += QLatin1Char(' ');
+  }
+  return wynik;
+}
+
+bool numer_banku_poprawny(const QString& bank) { return bank.trimmed().size() == 8; }
+
+bool kreator_konta(QLineEdit* lk, QLineEdit* bank, QLineEdit* rachunek, bool komunikatAnuluj) {
+  const auto tekst =
+      messages().askText(QStringLiteral("Wprowadz numer konta w dowolnej postaci"), kTytulProgramu);
+  if (!tekst) {
+    if (komunikatAnuluj) messages().show(QStringLiteral("Wcisnieto 'Anuluj'"), kTytulProgramu);
+    return false;
+  }
+  const CzesciKonta k = rozbij_konto(*tekst);
+  if (k.dlugosc() != 26) return false;
+  lk->setText(k.lk);
+  bank->setText(k.bank);
+  rachunek->setText(k.rachunek);
+  return true;
+}

@@ -1,0 +1,125 @@
+#include "core/Database.h"
+
+#include <QFileInfo>
+#include <QSqlError>
+#include <QUrl>
+
+#include "core/AppError.h"
+#include "core/SqlEngine.h"
+
+namespace {
+
+AppError toAppError(const QSqlError& e) {
+  bool ok = false;
+  const int numer = e.nativeErrorCode().toInt(&ok);
+  QString opis = e.databaseText();
+  if (opis.isEmpty()) opis = e.text();
+  return AppError(ok ? numer : -1, opis);
+}
+
+}  // namespace
+
+Database::Database(QString connectionName) : name_(std::move(connectionName)) {}
+
+Database::~Database() { close(); }
+
+bool Database::open(const QString& path, QString* error) {
+  if (!QFileInfo(path).isFile()) {
+    if (error) *error = QStringLiteral("Brak pliku bazy danych: %1").arg(path);
+    return false;
+  }
+  return openWith(path, QStringLiteral("rw"), error);
+}
+
+bool Database::create(const QString& path, QString* error) {
+  return openWith(path, QStringLiteral("rwc"), error);
+}
+
+bool Database::openWith(const QString& path, const QString& mode, QString* error) {
+  close();
+  QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name_);
+  QUrl uri = QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath());
+  uri.setQuery(QStringLiteral("mode=") + mode);
+  db.setDatabaseName(uri.toString(QUrl::FullyEncoded));
+  db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_URI;QSQLITE_BUSY_TIMEOUT=%1").arg(busyTimeoutMs_));
+  if (!db.open()) {
+    if (error) *error = db.lastError().text();
+    db = QSqlDatabase();
+    QSqlDatabase::removeDatabase(name_);
+    return false;
+  }
+  path_ = path;
+  transactionDepth_ = 0;
+  return true;
+}
+
+void Database::close() {
+  if (!QSqlDatabase::contains(name_)) return;
+  {
+    QSqlDatabase db = QSqlDatabase::database(name_, false);
+    db.close();
+  }
+  QSqlDatabase::removeDatabase(name_);
+  path_.clear();
+  transactionDepth_ = 0;
+}
+
+bool Database::isOpen() const {
+  return QSqlDatabase::contains(name_) && QSqlDatabase::database(name_, false).isOpen();
+}
+
+QSqlDatabase Database::handle() const { return QSqlDatabase::database(name_, false); }
+
+QSqlQuery Database::exec(const QString& sql, const QVariantList& values) {
+  if (!isOpen()) throw AppError(-1, QStringLiteral("Brak połączenia z bazą danych"));
+  QSqlQuery q(handle());
+  q.setForwardOnly(true);
+  if (!q.prepare(sql)) throw toAppError(q.lastError());
+  for (const QVariant& v : values) q.addBindValue(v);
+  if (!q.exec()) throw toAppError(q.lastError());
+  return q;
+}
+
+QStringList Database::tables() const { return sqlengine::tables(handle()); }
+
+QStringList Database::columns(const QString& table) const {
+  return sqlengine::columns(handle(), table);
+}
+
+void Database::dropTable(const QString& table) {
+  exec(QStringLiteral("DROP TABLE ") + sqlengine::quoteIdentifier(table));
+}
+
+Transaction::Transaction(Database& db) : db_(db), level_(db.transactionDepth_) {
+  if (level_ == 0) {
+    db_.exec(QStringLiteral("BEGIN IMMEDIATE"));
+  } else {
+    db_.exec(QStringLiteral("SAVEPOINT sp%1").arg(level_));
+  }
+  ++db_.transactionDepth_;
+}
+
+Transaction::~Transaction() {
+  if (done_) return;
+  --db_.transactionDepth_;
+  try {
+    if (level_ == 0) {
+      db_.exec(QStringLiteral("ROLLBACK"));
+    } else {
+      db_.exec(QStringLiteral("ROLLBACK TO sp%1").arg(level_));
+      db_.exec(QStringLiteral("RELEASE sp%1").arg(level_));
+    }
+  } catch (const AppError&) {
+    // The engine already rolled back (for example after a disk error).
+  }
+}
+
+void Transaction::commit() {
+  if (level_ == 0) {
+    db_.exec(QStringLiteral("COMMIT"));
+  } else {
+    db_.exec(QStringLiteral("RELEASE sp%1").arg(level_));
+  }
+  done_ = true;
+  --db_.transactionDepth_;
+}

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QString>
+#include <QStringList>
+#include <QVariantList>
+
+// One named connection to the program's database file. Every statement is
+// built from fixed text and takes its values as bound parameters.
+class Database {
+ public:
+  explicit Database(QString connectionName = QStringLiteral("baza_danych"));
+  ~Database();
+  Database(const Database&) = delete;
+  Database& operator=(const Database&) = delete;
+
+  // Opens an existing file for reading and writing; a missing file is not
+  // created. On failure the connection stays closed and *error says why.
+  bool open(const QString& path, QString* error = nullptr);
+  // Creates the file when it is missing (used by the installation).
+  bool create(const QString& path, QString* error = nullptr);
+  void close();
+  bool isOpen() const;
+  QString path() const { return path_; }
+  QSqlDatabase handle() const;
+
+  // Runs one statement with its values bound in order; throws AppError with
+  // the engine's error number and text when it fails.
+  QSqlQuery exec(const QString& sql, const QVariantList& values = {});
+
+  // Names of the tables, without the engine's own.
+  QStringList tables() const;
+  // Column names of a table, in table order; empty when the table is missing.
+  QStringList columns(const QString& table) const;
+  // Drops a table; throws AppError when it cannot.
+  void dropTable(const QString& table);
+
+  // Milliseconds a statement waits for another program's lock.
+  void setBusyTimeout(int ms) { busyTimeoutMs_ = ms; }
+
+ private:
+  friend class Transaction;
+  bool openWith(const QString& path, const QString& mode, QString* error);
+
+  QString name_;
+  QString path_;
+  int busyTimeoutMs_ = 5000;
+  int transactionDepth_ = 0;
+};
+
+// The writes of one user action: they land together or not at all. The
+// outermost scope takes the write lock at once (so reading a value and
+// writing it back cannot interleave with another program); inner scopes
+// are savepoints. Without commit() the destructor rolls back.
+class Transaction {
+ public:
+  explicit Transaction(Database& db);  // throws AppError
+  ~Transaction();
+  Transaction(const Transaction&) = delete;
+  Transaction& operator=(const Transaction&) = delete;
+
+  void commit();  // throws AppError
+
+ private:
+  Database& db_;
+  int level_;
+  bool done_ = false;
+};

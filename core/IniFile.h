@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QString>
+
+// Access to bazapath.ini with the rules of the classic profile functions:
+// section and key names match without regard to case and surrounding blanks,
+// values are cut to 254 characters, a missing section or key gives the
+// default ("-999" for the main program).
+inline const QString kBrakKlucza = QStringLiteral("-999");
+
+QString czytaj_ini(const QString& sekcja, const QString& klucz, const QString& plik,
+                   const QString& domyslna = kBrakKlucza);
+
+// Writes one value at once. The file is replaced atomically (a new file is
+// written and renamed over the old one); other lines and comments stay, and
+// the file keeps its encoding (Windows-1250 files stay Windows-1250). A write
+// that fails is not reported: no caller looks at it.
+void zapisz_ini(const QString& sekcja, const QString& klucz, const QString& wartosc,
+                const QString& plik);

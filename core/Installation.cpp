@@ -1,0 +1,109 @@
+#include "core/Installation.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QStringList>
+
+#include "core/AppError.h"
+#include "core/Database.h"
+#include "core/Schema.h"
+
+namespace {
+
+// Numbered calibration keys 0..n-1 with their first values.
+QString numerowane(const QStringList& wartosci) {
+  QString s;
+  for (qsizetype i = 0; i < wartosci.size(); ++i) s += QStringLiteral("%1=%2\n").arg(i).arg(wartosci[i]);
+  return s;
+}
+
+}  // namespace
+
+QString domyslne_ustawienia(const QString& katalog) {
+  // Colours are red + 256 * green + 65536 * blue.
+  const QString szaryWypelnienie = QStringLiteral("14737632");  // 224,224,224
+  const QString szaraLinia = QStringLiteral("8421504");         // 128,128,128
+  const QString czerwoneWypelnienie = QStringLiteral("14474495");  // 255,220,220
+  const QString czerwonaLinia = QStringLiteral("204");              // 204,0,0
+
+  QString s;
+  s += QStringLiteral("[sciezka_bazy]\nbaza=%1/dane\n2=12\n\n").arg(katalog);
+  s += QStringLiteral(
+      "[wydruk]\nrodzaj=1\nrodzajnadruk=0\nkratki=0\nwaluta=PLN\nduzelitery=0\n"
+      "czcionkarodzaj=Arial CE\nczcionkarozmiar=10\nczydzielicbank=1\nskreslenie=0\n"
+      "uzywacbufora=0\npoczatekx=0\npoczateky=0\ndata=1\n\n");
+  s += QStringLiteral("[wydruk_nadruk]\nwn=0\nwnzus=0\nwnpodatek=0\n\n");
+
+  // Bank transfer overprint: rows of the form 8.5 mm apart, cells 5.08 mm.
+  QStringList bank(26, QStringLiteral("0"));
+  const char* wiersze[] = {"14,5", "23", "31,5", "40", "48,5", "57", "65,5", "74", "82,5"};
+  for (int i = 0; i < 9; ++i) bank[3 + 2 * i] = QString::fromLatin1(wiersze[i]);
+  bank[20] = QStringLiteral("5,08");
+  s += QStringLiteral("[parametry_nadruku]\n") + numerowane(bank) +
+       QStringLiteral("waluta=1\npw=1\nsymbol=0\njakisymbol=\n\n");
+
+  const QStringList zus{QStringLiteral("5"),  QStringLiteral("5"),    QStringLiteral("14,5"),
+                        QStringLiteral("23"), QStringLiteral("31,5"), QStringLiteral("40"),
+                        QStringLiteral("48,5"), QStringLiteral("57"), QStringLiteral("65,5"),
+                        QStringLiteral("74"), QStringLiteral("148,5"), QStringLiteral("5,08")};
+  s += QStringLiteral("[nadruk_zus]\n") + numerowane(zus) +
+       QStringLiteral("rachunek=1\nwaluta=1\nsymbol=0\npw=1\njakisymbol=\n\n");
+
+  const QStringList us{QStringLiteral("5"),    QStringLiteral("5"),  QStringLiteral("14,5"),
+                       QStringLiteral("23"),   QStringLiteral("31,5"), QStringLiteral("40"),
+                       QStringLiteral("48,5"), QStringLiteral("57"), QStringLiteral("65,5"),
+                       QStringLiteral("74"),   QStringLiteral("82,5"), QStringLiteral("8,5"),
+                       QStringLiteral("148,5"), QStringLiteral("105"), QStringLiteral("5,08"),
+                       QStringLiteral("0"),    QStringLiteral("0")};
+  s += QStringLiteral("[nadruk_us]\n") + numerowane(us) +
+       QStringLiteral("waluta=1\nsymbol=0\npw=1\njakiwydruk=0\njakinadruk=0\n\n");
+
+  s += QStringLiteral("[zus]\n1=%1\n2=%2\ndata=1\nlkzus=0\nkontozus=0\n\n")
+           .arg(szaryWypelnienie, czerwoneWypelnienie);
+  s += QStringLiteral("[us]\n1=%1\n2=%2\n4=%3\n5=%4\ndata=1\n\n")
+           .arg(czerwoneWypelnienie, szaryWypelnienie, czerwonaLinia, szaraLinia);
+
+  s += QStringLiteral("[wlasny]\n");
+  for (int i = 1; i <= 4; ++i) s += QStringLiteral("%1=%2\n").arg(i).arg(szaryWypelnienie);
+  s += QStringLiteral("5=%1\n6=%2\n7=%3\n8=%4\n")
+           .arg(szaryWypelnienie, czerwoneWypelnienie, szaraLinia, czerwonaLinia);
+  for (int i = 9; i <= 12; ++i) s += QStringLiteral("%1=%2\n").arg(i).arg(szaraLinia);
+  s += QStringLiteral("\n[domyslna_drukarka]\nnumer=0\n\n");
+  s += QStringLiteral("[archiwum]\nsciezka=%1\n").arg(katalog);
+  return s;
+}
+
+void przygotuj_folder_programu(const QString& katalog) {
+  QDir dir(katalog);
+  for (const char* sub : {"dane", "tmp", "img"}) {
+    if (!dir.mkpath(QString::fromLatin1(sub))) {
+      throw AppError(-1, QStringLiteral("Nie można utworzyć folderu %1").arg(dir.filePath(QString::fromLatin1(sub))));
+    }
+  }
+
+  const QString ini = dir.filePath(QStringLiteral("bazapath.ini"));
+  if (!QFileInfo::exists(ini)) {
+    QSaveFile f(ini);
+    if (!f.open(QIODevice::WriteOnly) ||
+        f.write(domyslne_ustawienia(dir.absolutePath()).toUtf8()) < 0 || !f.commit()) {
+      throw AppError(-1, QStringLiteral("Nie można zapisać pliku %1").arg(ini));
+    }
+  }
+
+  const QString baza = dir.filePath(QStringLiteral("dane/przelewy.mdb"));
+  if (QFileInfo::exists(baza)) return;
+  // Built aside and renamed, so an interrupted installation leaves no half
+  // database behind.
+  const QString robocza = baza + QStringLiteral(".nowa");
+  QFile::remove(robocza);
+  {
+    Database db(QStringLiteral("instalacja"));
+    QString blad;
+    if (!db.create(robocza, &blad)) throw AppError(-1, blad);
+    schema::create(db);
+  }
+  if (!QFile::rename(robocza, baza)) {
+    throw AppError(-1, QStringLiteral("Nie można zapisać bazy danych %1").arg(baza));
+  }
+}

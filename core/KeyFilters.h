@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QObject>
+
+class QLineEdit;
+
+// Ready key filters for line edits: typed characters go through filtr_kwoty
+// or filtr_cyfr. Only printable characters are filtered, so editing and
+// navigation keys, shortcuts and the clipboard keep working.
+class KeyFilter : public QObject {
+  Q_OBJECT
+ public:
+  using Filtr = void (*)(int&);
+  KeyFilter(Filtr filtr, QObject* parent);
+
+ protected:
+  bool eventFilter(QObject* obj, QEvent* ev) override;
+
+ private:
+  Filtr filtr_;
+};
+
+// Installs the amount filter on the edit (owned by the edit).
+void dodaj_filtr_kwoty(QLineEdit* edit);
+// Installs the digit filter on the edit (owned by the edit).
+void dodaj_filtr_cyfr(QLineEdit* edit);

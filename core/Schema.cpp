@@ -1,0 +1,195 @@
+#include "core/Schema.h"
+
+#include <QStringList>
+
+#include "core/Database.h"
+
+namespace schema {
+
+namespace {
+
+using T = sqlengine::ColumnType;
+
+std::vector<Column> kolumny(T typKlucza, const QString& klucz, const QStringList& teksty,
+                            std::vector<Column> reszta = {}) {
+  std::vector<Column> out{{klucz, typKlucza}};
+  for (const QString& t : teksty) out.push_back({t, T::Text});
+  for (Column& c : reszta) out.push_back(std::move(c));
+  return out;
+}
+
+std::vector<Column> dokumentBankowy() {
+  std::vector<Column> c{{QStringLiteral("nr_id"), T::Autonumber}, {QStringLiteral("data"), T::Date}};
+  for (const char* n : {"my_nazwa", "my_adres", "my_konto", "my_lk", "my_bank", "dost_nazwa",
+                        "dost_adres", "dost_konto", "dost_lk", "dost_bank", "tytulem", "tytulemcd",
+                        "kwota"}) {
+    c.push_back({QString::fromLatin1(n), T::Text});
+  }
+  c.push_back({QStringLiteral("id_kontrah"), T::Long});
+  c.push_back({QStringLiteral("id_my"), T::Long});
+  c.push_back({QStringLiteral("bufor"), T::Byte});
+  return c;
+}
+
+std::vector<Column> dokumentZus() {
+  std::vector<Column> c{{QStringLiteral("nr_id"), T::Autonumber}, {QStringLiteral("data"), T::Date}};
+  for (const char* n : {"lkkontozus", "rachkontozus", "celkontozus", "nazwaplatnik", "nazwacdplatnik",
+                        "nipplatnik", "lkplatnik", "bankplatnik", "rachunekplatnik", "iduzup",
+                        "numeriduzup", "deklaracja1", "deklaracja2", "nrdeklaracji", "typwplaty",
+                        "symbol"}) {
+    c.push_back({QString::fromLatin1(n), T::Text});
+  }
+  c.push_back({QStringLiteral("nrdecyzji"), T::Text50});
+  c.push_back({QStringLiteral("kwota"), T::Text});
+  c.push_back({QStringLiteral("id_platnik"), T::Long});
+  c.push_back({QStringLiteral("bufor"), T::Integer});
+  return c;
+}
+
+std::vector<Column> dokumentSkarbowy() {
+  std::vector<Column> c{{QStringLiteral("nr_id"), T::Autonumber}, {QStringLiteral("data"), T::Date}};
+  for (const char* n : {"nazwaus", "nazwacdus", "uslk", "usbank", "usrachunek", "nazwaplatnik",
+                        "nazwacdplatnik", "lkplatnik", "bankplatnik", "rachunekplatnik", "iduzup",
+                        "typiduzup", "rokokresu", "typokresu", "nrokresu", "symbolformularza",
+                        "identyfikacjazobowiazania", "symbol", "kwota"}) {
+    c.push_back({QString::fromLatin1(n), T::Text});
+  }
+  c.push_back({QStringLiteral("id_platnik"), T::Long});
+  c.push_back({QStringLiteral("id_us"), T::Long});
+  c.push_back({QStringLiteral("bufor"), T::Integer});
+  return c;
+}
+
+// Columns shared by contractors and own companies, before the prefix "m".
+const QStringList kKolumnyKontrahenta{
+    QStringLiteral("skrot"), QStringLiteral("nazwa"), QStringLiteral("ulica"),
+    QStringLiteral("numerdomu"), QStringLiteral("numermieszk"), QStringLiteral("kod"),
+    QStringLiteral("miejscowosc"), QStringLiteral("Lk"), QStringLiteral("nr_banku"),
+    QStringLiteral("rachunek1"), QStringLiteral("w_banku1"), QStringLiteral("lk2"),
+    QStringLiteral("nr_banku2"), QStringLiteral("rachunek2"), QStringLiteral("w_banku2"),
+    QStringLiteral("nip"), QStringLiteral("regon"), QStringLiteral("pesel"),
+    QStringLiteral("telefon1"), QStringLiteral("telefon2"), QStringLiteral("telefax"),
+    QStringLiteral("email"), QStringLiteral("www"), QStringLiteral("imienazwiskoosoba1"),
+    QStringLiteral("telefonosoba1"), QStringLiteral("emailosoba1"),
+    QStringLiteral("imienazwiskoosoba2"), QStringLiteral("telefonosoba2"),
+    QStringLiteral("emailosoba2"), QStringLiteral("notatki")};
+
+std::vector<Column> kontrahenci() {
+  auto c = kolumny(T::Autonumber, QStringLiteral("id1"), kKolumnyKontrahenta);
+  c.push_back({QStringLiteral("czypracownik"), T::Integer});
+  c.push_back({QStringLiteral("klienturzad"), T::Integer});
+  c.push_back({QStringLiteral("domyslnekonto"), T::Integer});
+  return c;
+}
+
+std::vector<Column> naszeFirmy() {
+  QStringList z;
+  for (const QString& k : kKolumnyKontrahenta) z << QLatin1Char('m') + k.toLower();
+  auto c = kolumny(T::Autonumber, QStringLiteral("id1"), z);
+  c.push_back({QStringLiteral("mdomyslnekonto"), T::Integer});
+  c.push_back({QStringLiteral("mdomyslnafirma"), T::Integer});
+  return c;
+}
+
+std::vector<Column> aukcje() {
+  QStringList teksty;
+  for (const char* n : {"skrot", "nr", "tytul", "opis", "nick", "kth_nazwa", "kth_nazwa1",
+                        "kth_nazwisko", "kth_adres", "kth_kodp", "kth_miejscowosc", "kth_telefon",
+                        "kth_email", "kth_www", "kth_konto_lk", "kth_konto_bank", "kth_konto_konto",
+                        "gadu_gadu", "tlen", "spik", "icq", "notka", "strona_aukcji"}) {
+    teksty << QStringLiteral("aukcje_") + QString::fromLatin1(n);
+  }
+  return kolumny(T::Integer, QStringLiteral("aukcje_id"), teksty,
+                 {{QStringLiteral("aukcje_kwota"), T::Currency}});
+}
+
+std::vector<Table> wszystkie() {
+  return {
+      {QStringLiteral("kartoteka"), dokumentBankowy()},
+      {QStringLiteral("kartotekawplywy"), dokumentBankowy()},
+      {QStringLiteral("kartotekacykl"), dokumentBankowy()},
+      {QStringLiteral("kartotekazus"), dokumentZus()},
+      {QStringLiteral("kartotekazuscykl"), dokumentZus()},
+      {QStringLiteral("kartotekaskarbowy"), dokumentSkarbowy()},
+      {QStringLiteral("kartotekaskarbowycykl"), dokumentSkarbowy()},
+      {QStringLiteral("kontrach"), kontrahenci()},
+      {QStringLiteral("my"), naszeFirmy()},
+      {QStringLiteral("waluty"),
+       {{QStringLiteral("nr_id"), T::Autonumber},
+        {QStringLiteral("symbol"), T::Text},
+        {QStringLiteral("nazwa"), T::Text}}},
+      {QStringLiteral("tb_aukcje"), aukcje()},
+      {QStringLiteral("grupa_kartoteka"),
+       {{QStringLiteral("nr_id"), T::Long},
+        {QStringLiteral("nazwa"), T::Text},
+        {QStringLiteral("prev_id"), T::Long},
+        {QStringLiteral("poziom"), T::Integer}}},
+      {QStringLiteral("tb_licznik"),
+       {{QStringLiteral("tb_nazwa"), T::Text}, {QStringLiteral("tb_nr"), T::Long}}},
+      {QStringLiteral("123"), {{QStringLiteral("123"), T::Long}}},
+  };
+}
+
+QString createStatement(const Table& t) {
+  QStringList defs;
+  for (const Column& c : t.columns) {
+    defs << sqlengine::quoteIdentifier(c.name) + QLatin1Char(' ') + sqlengine::typeName(c.type);
+  }
+  // Keys that the program assigns itself, and the counter names.
+  if (t.name == QLatin1String("tb_aukcje") || t.name == QLatin1String("grupa_kartoteka")) {
+    defs << QStringLiteral("PRIMARY KEY (%1)").arg(sqlengine::quoteIdentifier(t.columns[0].name));
+  }
+  if (t.name == QLatin1String("tb_licznik")) defs << QStringLiteral("UNIQUE (tb_nazwa)");
+  return QStringLiteral("CREATE TABLE %1 (%2)")
+      .arg(sqlengine::quoteIdentifier(t.name), defs.join(QStringLiteral(", ")));
+}
+
+struct Grupa {
+  int id;
+  const char* nazwa;
+  int rodzic;
+  int poziom;
+};
+
+// The register's groups: ids 2-8 and 10-16 list documents of the last
+// 0, 1, 7, 31, 62, 365 and 700 days.
+constexpr Grupa kGrupy[] = {
+    {1, "Zatwierdzone", 0, 0},        {9, "Bufor", 0, 0},
+    {2, "Dzisiaj", 1, 1},             {3, "Od wczoraj", 1, 1},
+    {4, "Ostatni tydzień", 1, 1},     {5, "Ostatni miesiąc", 1, 1},
+    {6, "Ostatnie dwa miesiące", 1, 1}, {7, "Ostatni rok", 1, 1},
+    {8, "Ostatnie dwa lata", 1, 1},   {10, "Dzisiaj", 9, 1},
+    {11, "Od wczoraj", 9, 1},         {12, "Ostatni tydzień", 9, 1},
+    {13, "Ostatni miesiąc", 9, 1},    {14, "Ostatnie dwa miesiące", 9, 1},
+    {15, "Ostatni rok", 9, 1},        {16, "Ostatnie dwa lata", 9, 1},
+};
+
+constexpr const char* kWaluty[][2] = {
+    {"PLN", "złoty polski"}, {"EUR", "euro"}, {"USD", "dolar amerykański"},
+    {"GBP", "funt szterling"}, {"CHF", "frank szwajcarski"},
+};
+
+}  // namespace
+
+const std::vector<Table>& tables() {
+  static const std::vector<Table> all = wszystkie();
+  return all;
+}
+
+void create(Database& db) {
+  Transaction tx(db);
+  for (const Table& t : tables()) db.exec(createStatement(t));
+  db.exec(QStringLiteral("INSERT INTO \"123\" (\"123\") VALUES (?)"), {kZnakBazy});
+  for (const Grupa& g : kGrupy) {
+    db.exec(QStringLiteral("INSERT INTO grupa_kartoteka (nr_id, nazwa, prev_id, poziom) "
+                           "VALUES (?, ?, ?, ?)"),
+            {g.id, QString::fromUtf8(g.nazwa), g.rodzic, g.poziom});
+  }
+  for (const auto& w : kWaluty) {
+    db.exec(QStringLiteral("INSERT INTO waluty (symbol, nazwa) VALUES (?, ?)"),
+            {QString::fromUtf8(w[0]), QString::fromUtf8(w[1])});
+  }
+  tx.commit();
+}
+
+}  // namespace schema

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QString>
+#include <vector>
+
+#include "core/SqlEngine.h"
+
+class Database;
+
+// The tables of przelewy.mdb and what a new database is filled with.
+namespace schema {
+
+struct Column {
+  QString name;
+  sqlengine::ColumnType type;
+};
+
+struct Table {
+  QString name;
+  std::vector<Column> columns;
+};
+
+// The number that marks a database of this program: the table "123" holds it
+// in its column "123". The repair tool checks the same number.
+constexpr int kZnakBazy = 738219;
+
+const std::vector<Table>& tables();
+
+// Creates every table of a new, empty database and fills in the kind mark,
+// the register groups and a few currencies, in one transaction.
+// Throws AppError.
+void create(Database& db);
+
+}  // namespace schema

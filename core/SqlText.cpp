@@ -1,0 +1,43 @@
+#include "core/SqlText.h"
+
+#include <QSqlQuery>
+
+#include "core/Database.h"
+
+QString quote(const QString& tekst) {
+  QString t = tekst;
+  t.replace(QLatin1Char('\''), QStringLiteral("''"));
+  return QLatin1Char('\'') + t + QLatin1Char('\'');
+}
+
+QString wzorzec_poczatku(const QString& prefiks) {
+  QString p = prefiks;
+  p.replace(QLatin1Char('\\'), QStringLiteral("\\\\"));
+  p.replace(QLatin1Char('%'), QStringLiteral("\\%"));
+  p.replace(QLatin1Char('_'), QStringLiteral("\\_"));
+  return p + QLatin1Char('%');
+}
+
+QString data_sql(const QDate& d) { return d.toString(Qt::ISODate); }
+
+QString ZakresDat::warunek(const QString& kolumna) const {
+  return kolumna + QStringLiteral(" BETWEEN ? AND ?");
+}
+
+QVariantList ZakresDat::wartosci() const { return {data_sql(od), data_sql(do_)}; }
+
+long nastepny_numer(Database& db, const QString& nazwa) {
+  Transaction tx(db);
+  // Updating first takes the write lock before the number is read.
+  db.exec(QStringLiteral("UPDATE tb_licznik SET tb_nr = tb_nr + 1 WHERE tb_nazwa = ?"), {nazwa});
+  QSqlQuery q = db.exec(QStringLiteral("SELECT tb_nr FROM tb_licznik WHERE tb_nazwa = ?"), {nazwa});
+  long wynik = 1;
+  if (q.next()) {
+    wynik = q.value(0).toLongLong() - 1;
+  } else {
+    db.exec(QStringLiteral("INSERT INTO tb_licznik (tb_nazwa, tb_nr) VALUES (?, 2)"), {nazwa});
+  }
+  q.finish();
+  tx.commit();
+  return wynik;
+}

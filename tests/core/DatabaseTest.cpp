@@ -1,0 +1,238 @@
+#include <QFile>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include "core/AppError.h"
+#include "core/AppState.h"
+#include "core/DatabaseMark.h"
+#include "core/SqlText.h"
+#include "core/Vertabel.h"
+#include "tests/support/ProgramFolderFixture.h"
+
+namespace {
+
+using DatabaseTest = ProgramFolderTest;
+
+TEST_F(DatabaseTest, InstalledDatabasePassesTheKindCheck) {
+  EXPECT_TRUE(sprawdz_znak_bazy(stan().baza_danych));
+}
+
+// Opens a copy of the installed database changed by `change`, or a file
+// with the given bytes, and runs the kind check; the file must stay as it was.
+class KindCheckTest : public ProgramFolderTest {
+ protected:
+  bool checkFile(const QString& path) {
+    const QByteArray before = file_hash(path);
+    Database db(QStringLiteral("sprawdzana"));
+    db.setBusyTimeout(200);
+    bool ok = db.open(path) && sprawdz_znak_bazy(db);
+    db.close();
+    EXPECT_EQ(file_hash(path), before) << "the kind check wrote to the file";
+    return ok;
+  }
+  QString copyWith(const QString& sql) {
+    const QString copy = folder() + QStringLiteral("/kopia.mdb");
+    QFile::remove(copy);
+    EXPECT_TRUE(QFile::copy(databaseFile(), copy));
+    Database db(QStringLiteral("zmiana"));
+    EXPECT_TRUE(db.open(copy));
+    if (!sql.isEmpty()) db.exec(sql);
+    return copy;
+  }
+  QString fileWith(const QByteArray& bytes) {
+    const QString path = folder() + QStringLiteral("/inny.mdb");
+    QFile f(path);
+    EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+    return path;
+  }
+};
+
+TEST_F(KindCheckTest, RejectsForeignOrDamagedDatabases) {
+  EXPECT_TRUE(checkFile(copyWith({})));
+  EXPECT_FALSE(checkFile(copyWith(QStringLiteral("UPDATE \"123\" SET \"123\" = 12"))));
+  EXPECT_FALSE(checkFile(copyWith(QStringLiteral("UPDATE \"123\" SET \"123\" = NULL"))));
+  EXPECT_FALSE(checkFile(copyWith(QStringLiteral("DELETE FROM \"123\""))));
+  EXPECT_FALSE(checkFile(copyWith(QStringLiteral("DROP TABLE \"123\""))));
+  EXPECT_FALSE(checkFile(fileWith({})));
+  EXPECT_FALSE(checkFile(fileWith("Standard Jet DB\0 to nie jest baza SQLite")));
+  EXPECT_FALSE(checkFile(folder() + QStringLiteral("/brak.mdb")));
+  EXPECT_FALSE(QFile::exists(folder() + QStringLiteral("/brak.mdb")));
+}
+
+TEST_F(KindCheckTest, RejectsADatabaseLockedByAnotherWriter) {
+  const QString copy = copyWith({});
+  Database other(QStringLiteral("inny_program"));
+  ASSERT_TRUE(other.open(copy));
+  other.exec(QStringLiteral("BEGIN EXCLUSIVE"));
+  other.exec(QStringLiteral("INSERT INTO waluty (symbol) VALUES ('XXX')"));
+  EXPECT_FALSE(checkFile(copy));
+  other.exec(QStringLiteral("ROLLBACK"));
+  EXPECT_TRUE(checkFile(copy));
+}
+
+TEST_F(KindCheckTest, RejectsAReadOnlyFile) {
+  if (geteuid() == 0) GTEST_SKIP() << "file permissions do not bind the superuser";
+  const QString copy = copyWith({});
+  QFile::setPermissions(copy, QFileDevice::ReadOwner);
+  EXPECT_FALSE(checkFile(copy));
+}
+
+TEST_F(DatabaseTest, CounterHandsOutNumbersPerName) {
+  Database& db = stan().baza_danych;
+  EXPECT_EQ(nastepny_numer(db, QStringLiteral("tb_aukcje")), 1);
+  EXPECT_EQ(nastepny_numer(db, QStringLiteral("tb_aukcje")), 2);
+  EXPECT_EQ(nastepny_numer(db, QStringLiteral("tb_aukcje")), 3);
+  EXPECT_EQ(nastepny_numer(db, QStringLiteral("inny")), 1);
+  QSqlQuery q = db.exec(QStringLiteral("SELECT tb_nr FROM tb_licznik WHERE tb_nazwa = 'tb_aukcje'"));
+  ASSERT_TRUE(q.next());
+  EXPECT_EQ(q.value(0).toInt(), 4);
+  // A name with a quote is a value like any other.
+  EXPECT_EQ(nastepny_numer(db, QStringLiteral("o'brien")), 1);
+  EXPECT_EQ(nastepny_numer(db, QStringLiteral("o'brien")), 2);
+}
+
+TEST_F(DatabaseTest, TwoProgramsNeverGetTheSameNumber) {
+  Database second(QStringLiteral("drugi_program"));
+  ASSERT_TRUE(second.open(databaseFile()));
+  QList<long> numbers;
+  for (int i = 0; i < 20; ++i) {
+    numbers << nastepny_numer(stan().baza_danych, QStringLiteral("tb_aukcje"));
+    numbers << nastepny_numer(second, QStringLiteral("tb_aukcje"));
+  }
+  for (int i = 0; i < numbers.size(); ++i) EXPECT_EQ(numbers[i], i + 1);
+}
+
+TEST_F(DatabaseTest, CounterFailsCleanlyWhileAnotherProgramWrites) {
+  Database other(QStringLiteral("inny_program"));
+  ASSERT_TRUE(other.open(databaseFile()));
+  other.exec(QStringLiteral("BEGIN IMMEDIATE"));
+  stan().baza_danych.setBusyTimeout(100);
+  stan().baza_danych.close();
+  ASSERT_TRUE(stan().baza_danych.open(databaseFile()));
+  EXPECT_THROW(nastepny_numer(stan().baza_danych, QStringLiteral("x")), AppError);
+  other.exec(QStringLiteral("ROLLBACK"));
+  EXPECT_EQ(nastepny_numer(stan().baza_danych, QStringLiteral("x")), 1);
+}
+
+TEST_F(DatabaseTest, TransactionRollsBackUnlessCommitted) {
+  Database& db = stan().baza_danych;
+  auto count = [&] {
+    QSqlQuery q = db.exec(QStringLiteral("SELECT count(*) FROM waluty"));
+    q.next();
+    return q.value(0).toInt();
+  };
+  try {
+    Transaction tx(db);
+    db.exec(QStringLiteral("INSERT INTO waluty (symbol) VALUES (?)"), {QStringLiteral("SEK")});
+    {
+      Transaction inner(db);
+      db.exec(QStringLiteral("INSERT INTO waluty (symbol) VALUES (?)"), {QStringLiteral("NOK")});
+      inner.commit();
+    }
+    db.exec(QStringLiteral("INSERT INTO brak_tabeli VALUES (1)"));
+    tx.commit();
+  } catch (const AppError& e) {
+    EXPECT_TRUE(e.opis().contains(QStringLiteral("brak_tabeli")));
+  }
+  EXPECT_EQ(count(), 5);
+
+  {
+    Transaction tx(db);
+    db.exec(QStringLiteral("INSERT INTO waluty (symbol) VALUES (?)"), {QStringLiteral("SEK")});
+    tx.commit();
+  }
+  EXPECT_EQ(count(), 6);
+}
+
+TEST_F(DatabaseTest, DateRangeIncludesBothEnds) {
+  Database& db = stan().baza_danych;
+  for (const char* d : {"2009-03-04", "2009-03-05", "2009-03-20", "2009-03-31", "2009-04-01"}) {
+    db.exec(QStringLiteral("INSERT INTO kartoteka (data, bufor) VALUES (?, 0)"), {QString::fromLatin1(d)});
+  }
+  const ZakresDat zakres{QDate(2009, 3, 5), QDate(2009, 3, 31)};
+  QSqlQuery q = db.exec(QStringLiteral("SELECT data FROM kartoteka WHERE ") +
+                            zakres.warunek(QStringLiteral("data")) + QStringLiteral(" ORDER BY data"),
+                        zakres.wartosci());
+  QStringList found;
+  while (q.next()) found << q.value(0).toString();
+  EXPECT_EQ(found, (QStringList{"2009-03-05", "2009-03-20", "2009-03-31"}));
+}
+
+TEST(SqlText, QuoteDoublesInnerQuotes) {
+  EXPECT_EQ(quote(QStringLiteral("O'Brien")), "'O''Brien'");
+  EXPECT_EQ(quote(QString()), "''");
+  EXPECT_EQ(wzorzec_poczatku(QStringLiteral("50%_a\\")), "50\\%\\_a\\\\%");
+}
+
+TEST_F(DatabaseTest, DropTableAndListing) {
+  Database& db = stan().baza_danych;
+  db.exec(QStringLiteral("CREATE TABLE rap12 (x TEXT)"));
+  EXPECT_TRUE(db.tables().contains(QStringLiteral("rap12")));
+  db.dropTable(QStringLiteral("rap12"));
+  EXPECT_FALSE(db.tables().contains(QStringLiteral("rap12")));
+  EXPECT_THROW(db.dropTable(QStringLiteral("rap12")), AppError);
+  EXPECT_TRUE(db.columns(QStringLiteral("brak")).isEmpty());
+}
+
+// The upgrade adds the decision-number column where an old database lacks it.
+class UpgradeTest : public ProgramFolderTest {
+ protected:
+  void dropColumn(const char* table) {
+    stan().baza_danych.exec(QStringLiteral("ALTER TABLE %1 DROP COLUMN nrdecyzji").arg(QLatin1String(table)));
+  }
+  bool has(const char* table) {
+    return !vertabel::brak_kolumny(stan().baza_danych, QString::fromLatin1(table), QStringLiteral("nrdecyzji"));
+  }
+};
+
+TEST_F(UpgradeTest, UpToDateDatabaseIsLeftAlone) {
+  const QByteArray before = file_hash(databaseFile());
+  EXPECT_FALSE(vertabel::uaktualnij_tabele(stan().baza_danych));
+  EXPECT_EQ(file_hash(databaseFile()), before);
+  EXPECT_TRUE(msgs.shown.empty());
+}
+
+TEST_F(UpgradeTest, AddsBothMissingColumns) {
+  dropColumn("kartotekazus");
+  dropColumn("kartotekazuscykl");
+  EXPECT_FALSE(has("kartotekazus"));
+  vertabel::uaktualnij_przy_starcie(stan().baza_danych);
+  EXPECT_TRUE(stan().baza_danych.isOpen());
+  EXPECT_TRUE(has("kartotekazus"));
+  EXPECT_TRUE(has("kartotekazuscykl"));
+  EXPECT_TRUE(vertabel::zezwol_na_puste(stan().baza_danych, QStringLiteral("kartotekazus"), QStringLiteral("nrdecyzji")));
+  // The new column takes empty texts and 50 characters.
+  stan().baza_danych.exec(QStringLiteral("INSERT INTO kartotekazus (nrdecyzji, bufor) VALUES (?, 1)"),
+                          {QString(50, QLatin1Char('d'))});
+  stan().baza_danych.exec(QStringLiteral("INSERT INTO kartotekazus (nrdecyzji, bufor) VALUES ('', 1)"));
+  EXPECT_TRUE(msgs.shown.empty());
+}
+
+TEST_F(UpgradeTest, AddsTheOneMissingColumn) {
+  dropColumn("kartotekazus");
+  EXPECT_TRUE(vertabel::uaktualnij_tabele(stan().baza_danych));
+  EXPECT_TRUE(has("kartotekazus"));
+  EXPECT_FALSE(vertabel::uaktualnij_tabele(stan().baza_danych));
+}
+
+TEST_F(UpgradeTest, MissingTableShowsTheErrorAndStartUpGoesOn) {
+  stan().baza_danych.exec(QStringLiteral("DROP TABLE kartotekazuscykl"));
+  dropColumn("kartotekazus");
+  EXPECT_FALSE(vertabel::uaktualnij_tabele(stan().baza_danych));
+  ASSERT_EQ(msgs.shown.size(), 1u);
+  EXPECT_TRUE(msgs.shown[0].text.startsWith(QStringLiteral("wystąpił następujący błąd: Numer: ")));
+  EXPECT_TRUE(msgs.shown[0].text.endsWith(QStringLiteral("; Klasa: vertabel;Funkcja:uaktualnij_tabele")));
+  // The failing first statement ends the routine: the second table stays old.
+  EXPECT_FALSE(has("kartotekazus"));
+}
+
+TEST_F(UpgradeTest, ColumnLookupComparesTableNamesExactly) {
+  EXPECT_TRUE(vertabel::brak_kolumny(stan().baza_danych, QStringLiteral("KartotekaZus"), QStringLiteral("nrdecyzji")));
+  EXPECT_TRUE(vertabel::brak_kolumny(stan().baza_danych, QStringLiteral("brak"), QStringLiteral("x")));
+  EXPECT_FALSE(vertabel::brak_kolumny(stan().baza_danych, QStringLiteral("kartoteka"), QStringLiteral("kwota")));
+}
+
+}  // namespace

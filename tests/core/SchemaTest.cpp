@@ -1,0 +1,125 @@
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <gtest/gtest.h>
+
+#include "core/AppState.h"
+#include "core/Schema.h"
+#include "tests/support/ProgramFolderFixture.h"
+
+namespace {
+
+using SchemaTest = ProgramFolderTest;
+
+// The tables and columns of the database as the program's documents name
+// them, written out independently of the code that creates them.
+QStringList words(const char* s) { return QString::fromLatin1(s).split(QLatin1Char(' ')); }
+
+const QStringList kBank = words(
+    "nr_id data my_nazwa my_adres my_konto my_lk my_bank dost_nazwa dost_adres dost_konto "
+    "dost_lk dost_bank tytulem tytulemcd kwota id_kontrah id_my bufor");
+const QStringList kZus = words(
+    "nr_id data lkkontozus rachkontozus celkontozus nazwaplatnik nazwacdplatnik nipplatnik "
+    "lkplatnik bankplatnik rachunekplatnik iduzup numeriduzup deklaracja1 deklaracja2 "
+    "nrdeklaracji typwplaty symbol nrdecyzji kwota id_platnik bufor");
+const QStringList kSkarbowy = words(
+    "nr_id data nazwaus nazwacdus uslk usbank usrachunek nazwaplatnik nazwacdplatnik lkplatnik "
+    "bankplatnik rachunekplatnik iduzup typiduzup rokokresu typokresu nrokresu symbolformularza "
+    "identyfikacjazobowiazania symbol kwota id_platnik id_us bufor");
+
+TEST_F(SchemaTest, HasEveryTableAndColumn) {
+  const QMap<QString, QStringList> expected{
+      {QStringLiteral("kartoteka"), kBank},
+      {QStringLiteral("kartotekawplywy"), kBank},
+      {QStringLiteral("kartotekacykl"), kBank},
+      {QStringLiteral("kartotekazus"), kZus},
+      {QStringLiteral("kartotekazuscykl"), kZus},
+      {QStringLiteral("kartotekaskarbowy"), kSkarbowy},
+      {QStringLiteral("kartotekaskarbowycykl"), kSkarbowy},
+      {QStringLiteral("kontrach"),
+       words("id1 skrot nazwa ulica numerdomu numermieszk kod miejscowosc Lk nr_banku rachunek1 "
+             "w_banku1 lk2 nr_banku2 rachunek2 w_banku2 nip regon pesel telefon1 telefon2 telefax "
+             "email www imienazwiskoosoba1 telefonosoba1 emailosoba1 imienazwiskoosoba2 "
+             "telefonosoba2 emailosoba2 notatki czypracownik klienturzad domyslnekonto")},
+      {QStringLiteral("my"),
+       words("id1 mskrot mnazwa mulica mnumerdomu mnumermieszk mkod mmiejscowosc mlk mnr_banku "
+             "mrachunek1 mw_banku1 mlk2 mnr_banku2 mrachunek2 mw_banku2 mnip mregon mpesel "
+             "mtelefon1 mtelefon2 mtelefax memail mwww mimienazwiskoosoba1 mtelefonosoba1 "
+             "memailosoba1 mimienazwiskoosoba2 mtelefonosoba2 memailosoba2 mnotatki "
+             "mdomyslnekonto mdomyslnafirma")},
+      {QStringLiteral("waluty"), words("nr_id symbol nazwa")},
+      {QStringLiteral("tb_aukcje"),
+       words("aukcje_id aukcje_skrot aukcje_nr aukcje_tytul aukcje_opis aukcje_nick "
+             "aukcje_kth_nazwa aukcje_kth_nazwa1 aukcje_kth_nazwisko aukcje_kth_adres "
+             "aukcje_kth_kodp aukcje_kth_miejscowosc aukcje_kth_telefon aukcje_kth_email "
+             "aukcje_kth_www aukcje_kth_konto_lk aukcje_kth_konto_bank aukcje_kth_konto_konto "
+             "aukcje_gadu_gadu aukcje_tlen aukcje_spik aukcje_icq aukcje_notka "
+             "aukcje_strona_aukcji aukcje_kwota")},
+      {QStringLiteral("grupa_kartoteka"), words("nr_id nazwa prev_id poziom")},
+      {QStringLiteral("tb_licznik"), words("tb_nazwa tb_nr")},
+      {QStringLiteral("123"), words("123")},
+  };
+  Database& db = stan().baza_danych;
+  QStringList tables = db.tables();
+  tables.sort();
+  QStringList names = expected.keys();
+  names.sort();
+  EXPECT_EQ(tables, names);
+  for (auto it = expected.begin(); it != expected.end(); ++it) {
+    QStringList have = db.columns(it.key());
+    QStringList want = it.value();
+    have.sort();
+    want.sort();
+    EXPECT_EQ(have, want) << it.key().toStdString();
+  }
+}
+
+TEST_F(SchemaTest, ColumnTypesFollowTheKinds) {
+  QSqlQuery q(stan().baza_danych.handle());
+  auto type = [&](const char* table, const char* column) {
+    q.prepare(QStringLiteral("SELECT type FROM pragma_table_info(?) WHERE name = ?"));
+    q.addBindValue(QString::fromLatin1(table));
+    q.addBindValue(QString::fromLatin1(column));
+    q.exec();
+    return q.next() ? q.value(0).toString() : QString();
+  };
+  EXPECT_EQ(type("kartoteka", "data"), "DATE");
+  EXPECT_EQ(type("kartoteka", "bufor"), "TINYINT");
+  EXPECT_EQ(type("kartotekazus", "bufor"), "SMALLINT");
+  EXPECT_EQ(type("kartotekazus", "nrdecyzji"), "VARCHAR(50)");
+  EXPECT_EQ(type("kartoteka", "id_kontrah"), "INTEGER");
+  EXPECT_EQ(type("kartoteka", "kwota"), "TEXT");
+  EXPECT_EQ(type("tb_aukcje", "aukcje_kwota"), "CURRENCY");
+  EXPECT_EQ(type("my", "mdomyslnafirma"), "SMALLINT");
+
+  // Autonumber keys are handed out by the database.
+  stan().baza_danych.exec(QStringLiteral("INSERT INTO waluty (symbol, nazwa) VALUES ('SEK', 'korona')"));
+  QSqlQuery last = stan().baza_danych.exec(QStringLiteral("SELECT max(nr_id) FROM waluty"));
+  ASSERT_TRUE(last.next());
+  EXPECT_EQ(last.value(0).toInt(), 6);
+}
+
+TEST_F(SchemaTest, ShipsTheMarkGroupsAndCurrencies) {
+  Database& db = stan().baza_danych;
+  QSqlQuery mark = db.exec(QStringLiteral("SELECT \"123\" FROM \"123\""));
+  ASSERT_TRUE(mark.next());
+  EXPECT_EQ(mark.value(0).toInt(), schema::kZnakBazy);
+
+  QSqlQuery g = db.exec(QStringLiteral("SELECT nr_id, prev_id, poziom FROM grupa_kartoteka ORDER BY nr_id"));
+  int n = 0;
+  while (g.next()) {
+    ++n;
+    const int id = g.value(0).toInt();
+    EXPECT_EQ(id, n);
+    const int parent = (id == 1 || id == 9) ? 0 : (id < 9 ? 1 : 9);
+    EXPECT_EQ(g.value(1).toInt(), parent) << id;
+    EXPECT_EQ(g.value(2).toInt(), parent == 0 ? 0 : 1) << id;
+  }
+  EXPECT_EQ(n, 16);
+
+  QSqlQuery w = db.exec(QStringLiteral("SELECT symbol FROM waluty ORDER BY nr_id"));
+  QStringList symbols;
+  while (w.next()) symbols << w.value(0).toString();
+  EXPECT_EQ(symbols, words("PLN EUR USD GBP CHF"));
+}
+
+}  // namespace
