@@ -82,9 +82,7 @@ QSqlQuery Database::exec(const QString& sql, const QVariantList& values) {
 
 QStringList Database::tables() const { return sqlengine::tables(handle()); }
 
-QStringList Database::columns(const QString& table) const {
-  return sqlengine::columns(handle(), table);
-}
+QStringList Database::columns(const QString& table) const { return sqlengine::columns(handle(), table); }
 
 void Database::dropTable(const QString& table) {
   exec(QStringLiteral("DROP TABLE ") + sqlengine::quoteIdentifier(table));

@@ -9,6 +9,5 @@ QString tekst_bledu(const QString& opis, int numer, const QString& klasa, const 
 }
 
 void pokaz_blad(const QString& opis, int numer, const QString& klasa, const QString& funkcja) {
-  messages().show(tekst_bledu(opis, numer, klasa, funkcja), kTytulProgramu,
-                  Messages::Icon::Critical);
+  messages().show(tekst_bledu(opis, numer, klasa, funkcja), kTytulProgramu, Messages::Icon::Critical);
 }

@@ -111,8 +111,7 @@ QString czytaj_ini(const QString& sekcja, const QString& klucz, const QString& p
   return l.mid(l.indexOf(QLatin1Char('=')) + 1).trimmed().left(kMaxDlugoscWartosci);
 }
 
-void zapisz_ini(const QString& sekcja, const QString& klucz, const QString& wartosc,
-                const QString& plik) {
+void zapisz_ini(const QString& sekcja, const QString& klucz, const QString& wartosc, const QString& plik) {
   Plik p;
   if (!wczytajPlik(plik, p)) return;
 

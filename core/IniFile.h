@@ -15,5 +15,4 @@ QString czytaj_ini(const QString& sekcja, const QString& klucz, const QString& p
 // written and renamed over the old one); other lines and comments stay, and
 // the file keeps its encoding (Windows-1250 files stay Windows-1250). A write
 // that fails is not reported: no caller looks at it.
-void zapisz_ini(const QString& sekcja, const QString& klucz, const QString& wartosc,
-                const QString& plik);
+void zapisz_ini(const QString& sekcja, const QString& klucz, const QString& wartosc, const QString& plik);

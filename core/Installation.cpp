@@ -22,10 +22,10 @@ QString numerowane(const QStringList& wartosci) {
 
 QString domyslne_ustawienia(const QString& katalog) {
   // Colours are red + 256 * green + 65536 * blue.
-  const QString szaryWypelnienie = QStringLiteral("14737632");  // 224,224,224
-  const QString szaraLinia = QStringLiteral("8421504");         // 128,128,128
+  const QString szaryWypelnienie = QStringLiteral("14737632");     // 224,224,224
+  const QString szaraLinia = QStringLiteral("8421504");            // 128,128,128
   const QString czerwoneWypelnienie = QStringLiteral("14474495");  // 255,220,220
-  const QString czerwonaLinia = QStringLiteral("204");              // 204,0,0
+  const QString czerwonaLinia = QStringLiteral("204");             // 204,0,0
 
   QString s;
   s += QStringLiteral("[sciezka_bazy]\nbaza=%1/dane\n2=12\n\n").arg(katalog);
@@ -43,19 +43,19 @@ QString domyslne_ustawienia(const QString& katalog) {
   s += QStringLiteral("[parametry_nadruku]\n") + numerowane(bank) +
        QStringLiteral("waluta=1\npw=1\nsymbol=0\njakisymbol=\n\n");
 
-  const QStringList zus{QStringLiteral("5"),  QStringLiteral("5"),    QStringLiteral("14,5"),
-                        QStringLiteral("23"), QStringLiteral("31,5"), QStringLiteral("40"),
-                        QStringLiteral("48,5"), QStringLiteral("57"), QStringLiteral("65,5"),
-                        QStringLiteral("74"), QStringLiteral("148,5"), QStringLiteral("5,08")};
+  const QStringList zus{QStringLiteral("5"),    QStringLiteral("5"),     QStringLiteral("14,5"),
+                        QStringLiteral("23"),   QStringLiteral("31,5"),  QStringLiteral("40"),
+                        QStringLiteral("48,5"), QStringLiteral("57"),    QStringLiteral("65,5"),
+                        QStringLiteral("74"),   QStringLiteral("148,5"), QStringLiteral("5,08")};
   s += QStringLiteral("[nadruk_zus]\n") + numerowane(zus) +
        QStringLiteral("rachunek=1\nwaluta=1\nsymbol=0\npw=1\njakisymbol=\n\n");
 
-  const QStringList us{QStringLiteral("5"),    QStringLiteral("5"),  QStringLiteral("14,5"),
-                       QStringLiteral("23"),   QStringLiteral("31,5"), QStringLiteral("40"),
-                       QStringLiteral("48,5"), QStringLiteral("57"), QStringLiteral("65,5"),
-                       QStringLiteral("74"),   QStringLiteral("82,5"), QStringLiteral("8,5"),
-                       QStringLiteral("148,5"), QStringLiteral("105"), QStringLiteral("5,08"),
-                       QStringLiteral("0"),    QStringLiteral("0")};
+  const QStringList us{QStringLiteral("5"),     QStringLiteral("5"),    QStringLiteral("14,5"),
+                       QStringLiteral("23"),    QStringLiteral("31,5"), QStringLiteral("40"),
+                       QStringLiteral("48,5"),  QStringLiteral("57"),   QStringLiteral("65,5"),
+                       QStringLiteral("74"),    QStringLiteral("82,5"), QStringLiteral("8,5"),
+                       QStringLiteral("148,5"), QStringLiteral("105"),  QStringLiteral("5,08"),
+                       QStringLiteral("0"),     QStringLiteral("0")};
   s += QStringLiteral("[nadruk_us]\n") + numerowane(us) +
        QStringLiteral("waluta=1\nsymbol=0\npw=1\njakiwydruk=0\njakinadruk=0\n\n");
 
@@ -78,15 +78,16 @@ void przygotuj_folder_programu(const QString& katalog) {
   QDir dir(katalog);
   for (const char* sub : {"dane", "tmp", "img"}) {
     if (!dir.mkpath(QString::fromLatin1(sub))) {
-      throw AppError(-1, QStringLiteral("Nie można utworzyć folderu %1").arg(dir.filePath(QString::fromLatin1(sub))));
+      throw AppError(
+          -1, QStringLiteral("Nie można utworzyć folderu %1").arg(dir.filePath(QString::fromLatin1(sub))));
     }
   }
 
   const QString ini = dir.filePath(QStringLiteral("bazapath.ini"));
   if (!QFileInfo::exists(ini)) {
     QSaveFile f(ini);
-    if (!f.open(QIODevice::WriteOnly) ||
-        f.write(domyslne_ustawienia(dir.absolutePath()).toUtf8()) < 0 || !f.commit()) {
+    if (!f.open(QIODevice::WriteOnly) || f.write(domyslne_ustawienia(dir.absolutePath()).toUtf8()) < 0 ||
+        !f.commit()) {
       throw AppError(-1, QStringLiteral("Nie można zapisać pliku %1").arg(ini));
     }
   }

@@ -20,9 +20,8 @@ std::vector<Column> kolumny(T typKlucza, const QString& klucz, const QStringList
 
 std::vector<Column> dokumentBankowy() {
   std::vector<Column> c{{QStringLiteral("nr_id"), T::Autonumber}, {QStringLiteral("data"), T::Date}};
-  for (const char* n : {"my_nazwa", "my_adres", "my_konto", "my_lk", "my_bank", "dost_nazwa",
-                        "dost_adres", "dost_konto", "dost_lk", "dost_bank", "tytulem", "tytulemcd",
-                        "kwota"}) {
+  for (const char* n : {"my_nazwa", "my_adres", "my_konto", "my_lk", "my_bank", "dost_nazwa", "dost_adres",
+                        "dost_konto", "dost_lk", "dost_bank", "tytulem", "tytulemcd", "kwota"}) {
     c.push_back({QString::fromLatin1(n), T::Text});
   }
   c.push_back({QStringLiteral("id_kontrah"), T::Long});
@@ -34,9 +33,8 @@ std::vector<Column> dokumentBankowy() {
 std::vector<Column> dokumentZus() {
   std::vector<Column> c{{QStringLiteral("nr_id"), T::Autonumber}, {QStringLiteral("data"), T::Date}};
   for (const char* n : {"lkkontozus", "rachkontozus", "celkontozus", "nazwaplatnik", "nazwacdplatnik",
-                        "nipplatnik", "lkplatnik", "bankplatnik", "rachunekplatnik", "iduzup",
-                        "numeriduzup", "deklaracja1", "deklaracja2", "nrdeklaracji", "typwplaty",
-                        "symbol"}) {
+                        "nipplatnik", "lkplatnik", "bankplatnik", "rachunekplatnik", "iduzup", "numeriduzup",
+                        "deklaracja1", "deklaracja2", "nrdeklaracji", "typwplaty", "symbol"}) {
     c.push_back({QString::fromLatin1(n), T::Text});
   }
   c.push_back({QStringLiteral("nrdecyzji"), T::Text50});
@@ -48,10 +46,10 @@ std::vector<Column> dokumentZus() {
 
 std::vector<Column> dokumentSkarbowy() {
   std::vector<Column> c{{QStringLiteral("nr_id"), T::Autonumber}, {QStringLiteral("data"), T::Date}};
-  for (const char* n : {"nazwaus", "nazwacdus", "uslk", "usbank", "usrachunek", "nazwaplatnik",
-                        "nazwacdplatnik", "lkplatnik", "bankplatnik", "rachunekplatnik", "iduzup",
-                        "typiduzup", "rokokresu", "typokresu", "nrokresu", "symbolformularza",
-                        "identyfikacjazobowiazania", "symbol", "kwota"}) {
+  for (const char* n :
+       {"nazwaus", "nazwacdus", "uslk", "usbank", "usrachunek", "nazwaplatnik", "nazwacdplatnik", "lkplatnik",
+        "bankplatnik", "rachunekplatnik", "iduzup", "typiduzup", "rokokresu", "typokresu", "nrokresu",
+        "symbolformularza", "identyfikacjazobowiazania", "symbol", "kwota"}) {
     c.push_back({QString::fromLatin1(n), T::Text});
   }
   c.push_back({QStringLiteral("id_platnik"), T::Long});
@@ -62,17 +60,16 @@ std::vector<Column> dokumentSkarbowy() {
 
 // Columns shared by contractors and own companies, before the prefix "m".
 const QStringList kKolumnyKontrahenta{
-    QStringLiteral("skrot"), QStringLiteral("nazwa"), QStringLiteral("ulica"),
-    QStringLiteral("numerdomu"), QStringLiteral("numermieszk"), QStringLiteral("kod"),
-    QStringLiteral("miejscowosc"), QStringLiteral("Lk"), QStringLiteral("nr_banku"),
-    QStringLiteral("rachunek1"), QStringLiteral("w_banku1"), QStringLiteral("lk2"),
-    QStringLiteral("nr_banku2"), QStringLiteral("rachunek2"), QStringLiteral("w_banku2"),
-    QStringLiteral("nip"), QStringLiteral("regon"), QStringLiteral("pesel"),
-    QStringLiteral("telefon1"), QStringLiteral("telefon2"), QStringLiteral("telefax"),
-    QStringLiteral("email"), QStringLiteral("www"), QStringLiteral("imienazwiskoosoba1"),
-    QStringLiteral("telefonosoba1"), QStringLiteral("emailosoba1"),
-    QStringLiteral("imienazwiskoosoba2"), QStringLiteral("telefonosoba2"),
-    QStringLiteral("emailosoba2"), QStringLiteral("notatki")};
+    QStringLiteral("skrot"),         QStringLiteral("nazwa"),       QStringLiteral("ulica"),
+    QStringLiteral("numerdomu"),     QStringLiteral("numermieszk"), QStringLiteral("kod"),
+    QStringLiteral("miejscowosc"),   QStringLiteral("Lk"),          QStringLiteral("nr_banku"),
+    QStringLiteral("rachunek1"),     QStringLiteral("w_banku1"),    QStringLiteral("lk2"),
+    QStringLiteral("nr_banku2"),     QStringLiteral("rachunek2"),   QStringLiteral("w_banku2"),
+    QStringLiteral("nip"),           QStringLiteral("regon"),       QStringLiteral("pesel"),
+    QStringLiteral("telefon1"),      QStringLiteral("telefon2"),    QStringLiteral("telefax"),
+    QStringLiteral("email"),         QStringLiteral("www"),         QStringLiteral("imienazwiskoosoba1"),
+    QStringLiteral("telefonosoba1"), QStringLiteral("emailosoba1"), QStringLiteral("imienazwiskoosoba2"),
+    QStringLiteral("telefonosoba2"), QStringLiteral("emailosoba2"), QStringLiteral("notatki")};
 
 std::vector<Column> kontrahenci() {
   auto c = kolumny(T::Autonumber, QStringLiteral("id1"), kKolumnyKontrahenta);
@@ -93,10 +90,29 @@ std::vector<Column> naszeFirmy() {
 
 std::vector<Column> aukcje() {
   QStringList teksty;
-  for (const char* n : {"skrot", "nr", "tytul", "opis", "nick", "kth_nazwa", "kth_nazwa1",
-                        "kth_nazwisko", "kth_adres", "kth_kodp", "kth_miejscowosc", "kth_telefon",
-                        "kth_email", "kth_www", "kth_konto_lk", "kth_konto_bank", "kth_konto_konto",
-                        "gadu_gadu", "tlen", "spik", "icq", "notka", "strona_aukcji"}) {
+  for (const char* n : {"skrot",
+                        "nr",
+                        "tytul",
+                        "opis",
+                        "nick",
+                        "kth_nazwa",
+                        "kth_nazwa1",
+                        "kth_nazwisko",
+                        "kth_adres",
+                        "kth_kodp",
+                        "kth_miejscowosc",
+                        "kth_telefon",
+                        "kth_email",
+                        "kth_www",
+                        "kth_konto_lk",
+                        "kth_konto_bank",
+                        "kth_konto_konto",
+                        "gadu_gadu",
+                        "tlen",
+                        "spik",
+                        "icq",
+                        "notka",
+                        "strona_aukcji"}) {
     teksty << QStringLiteral("aukcje_") + QString::fromLatin1(n);
   }
   return kolumny(T::Integer, QStringLiteral("aukcje_id"), teksty,
@@ -154,19 +170,27 @@ struct Grupa {
 // The register's groups: ids 2-8 and 10-16 list documents of the last
 // 0, 1, 7, 31, 62, 365 and 700 days.
 constexpr Grupa kGrupy[] = {
-    {1, "Zatwierdzone", 0, 0},        {9, "Bufor", 0, 0},
-    {2, "Dzisiaj", 1, 1},             {3, "Od wczoraj", 1, 1},
-    {4, "Ostatni tydzień", 1, 1},     {5, "Ostatni miesiąc", 1, 1},
-    {6, "Ostatnie dwa miesiące", 1, 1}, {7, "Ostatni rok", 1, 1},
-    {8, "Ostatnie dwa lata", 1, 1},   {10, "Dzisiaj", 9, 1},
-    {11, "Od wczoraj", 9, 1},         {12, "Ostatni tydzień", 9, 1},
-    {13, "Ostatni miesiąc", 9, 1},    {14, "Ostatnie dwa miesiące", 9, 1},
-    {15, "Ostatni rok", 9, 1},        {16, "Ostatnie dwa lata", 9, 1},
+    {1, "Zatwierdzone", 0, 0},
+    {9, "Bufor", 0, 0},
+    {2, "Dzisiaj", 1, 1},
+    {3, "Od wczoraj", 1, 1},
+    {4, "Ostatni tydzień", 1, 1},
+    {5, "Ostatni miesiąc", 1, 1},
+    {6, "Ostatnie dwa miesiące", 1, 1},
+    {7, "Ostatni rok", 1, 1},
+    {8, "Ostatnie dwa lata", 1, 1},
+    {10, "Dzisiaj", 9, 1},
+    {11, "Od wczoraj", 9, 1},
+    {12, "Ostatni tydzień", 9, 1},
+    {13, "Ostatni miesiąc", 9, 1},
+    {14, "Ostatnie dwa miesiące", 9, 1},
+    {15, "Ostatni rok", 9, 1},
+    {16, "Ostatnie dwa lata", 9, 1},
 };
 
 constexpr const char* kWaluty[][2] = {
-    {"PLN", "złoty polski"}, {"EUR", "euro"}, {"USD", "dolar amerykański"},
-    {"GBP", "funt szterling"}, {"CHF", "frank szwajcarski"},
+    {"PLN", "złoty polski"},      {"EUR", "euro"}, {"USD", "dolar amerykański"}, {"GBP", "funt szterling"},
+    {"CHF", "frank szwajcarski"},
 };
 
 }  // namespace

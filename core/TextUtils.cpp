@@ -4,8 +4,7 @@
 #include "core/Money.h"
 
 QString cyfra_slownie(QChar znak) {
-  static const char* const kSlowa[] = {"zer", "jed", "dwa", "trz", "czt",
-                                       "pie", "sze", "sie", "osi", "dzi"};
+  static const char* const kSlowa[] = {"zer", "jed", "dwa", "trz", "czt", "pie", "sze", "sie", "osi", "dzi"};
   if (znak < QLatin1Char('0') || znak > QLatin1Char('9')) return {};
   return QString::fromLatin1(kSlowa[znak.unicode() - '0']);
 }

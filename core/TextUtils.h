@@ -15,8 +15,7 @@ QString cyfra_slownie(QChar znak);
 // one) gets no word. A text without digits before the comma gives "".
 QString zamien_na_slowa(const QString& kwota);
 
-inline const QString kZlyFormatKwoty =
-    QStringLiteral("Zły format kwoty - powinien być np. taki: 9999,99");
+inline const QString kZlyFormatKwoty = QStringLiteral("Zły format kwoty - powinien być np. taki: 9999,99");
 
 // True when the text converts to a money value (see Money::parse: blanks
 // around the number are ignored, thousands separators are rejected);

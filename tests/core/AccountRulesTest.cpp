@@ -1,5 +1,5 @@
-#include <QLineEdit>
 #include <gtest/gtest.h>
+#include <QLineEdit>
 
 #include "core/AccountRules.h"
 #include "tests/support/RecordingMessages.h"
@@ -27,8 +27,7 @@ TEST(GrupujKonto, PutsBlanksAfterTheGroups) {
   EXPECT_EQ(grupuj_konto(QStringLiteral("12")), "12 ");
   EXPECT_EQ(grupuj_konto(QStringLiteral("12345")), "12 345");
   EXPECT_EQ(grupuj_konto(QString()), "");
-  EXPECT_EQ(grupuj_konto(QString(34, QLatin1Char('9'))),
-            "99 9999 9999 9999 9999 9999 9999 9999 9999");
+  EXPECT_EQ(grupuj_konto(QString(34, QLatin1Char('9'))), "99 9999 9999 9999 9999 9999 9999 9999 9999");
 }
 
 TEST(NumerBanku, MustHaveEightCharactersOnceTrimmed) {
@@ -47,7 +46,8 @@ struct Pola {
 TEST(KreatorKonta, FillsTheFieldsOnlyForTwentySixDigits) {
   RecordingMessages msgs;
   Pola p;
-  msgs.texts = {QStringLiteral("PL12 1234 5678 0000 0000 1234 567"), QStringLiteral("PL 12 1234 5678-0000 0000 1234 5678")};
+  msgs.texts = {QStringLiteral("PL12 1234 5678 0000 0000 1234 567"),
+                QStringLiteral("PL 12 1234 5678-0000 0000 1234 5678")};
   EXPECT_FALSE(kreator_konta(&p.lk, &p.bank, &p.rach, true));
   EXPECT_TRUE(p.unchanged());
   EXPECT_TRUE(kreator_konta(&p.lk, &p.bank, &p.rach, true));

@@ -1,8 +1,8 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
 #include <QFile>
 #include <QSqlQuery>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
-#include <unistd.h>
 
 #include "core/AppError.h"
 #include "core/AppState.h"
@@ -184,7 +184,8 @@ class UpgradeTest : public ProgramFolderTest {
     stan().baza_danych.exec(QStringLiteral("ALTER TABLE %1 DROP COLUMN nrdecyzji").arg(QLatin1String(table)));
   }
   bool has(const char* table) {
-    return !vertabel::brak_kolumny(stan().baza_danych, QString::fromLatin1(table), QStringLiteral("nrdecyzji"));
+    return !vertabel::brak_kolumny(stan().baza_danych, QString::fromLatin1(table),
+                                   QStringLiteral("nrdecyzji"));
   }
 };
 
@@ -203,7 +204,8 @@ TEST_F(UpgradeTest, AddsBothMissingColumns) {
   EXPECT_TRUE(stan().baza_danych.isOpen());
   EXPECT_TRUE(has("kartotekazus"));
   EXPECT_TRUE(has("kartotekazuscykl"));
-  EXPECT_TRUE(vertabel::zezwol_na_puste(stan().baza_danych, QStringLiteral("kartotekazus"), QStringLiteral("nrdecyzji")));
+  EXPECT_TRUE(vertabel::zezwol_na_puste(stan().baza_danych, QStringLiteral("kartotekazus"),
+                                        QStringLiteral("nrdecyzji")));
   // The new column takes empty texts and 50 characters.
   stan().baza_danych.exec(QStringLiteral("INSERT INTO kartotekazus (nrdecyzji, bufor) VALUES (?, 1)"),
                           {QString(50, QLatin1Char('d'))});
@@ -230,9 +232,11 @@ TEST_F(UpgradeTest, MissingTableShowsTheErrorAndStartUpGoesOn) {
 }
 
 TEST_F(UpgradeTest, ColumnLookupComparesTableNamesExactly) {
-  EXPECT_TRUE(vertabel::brak_kolumny(stan().baza_danych, QStringLiteral("KartotekaZus"), QStringLiteral("nrdecyzji")));
+  EXPECT_TRUE(vertabel::brak_kolumny(stan().baza_danych, QStringLiteral("KartotekaZus"),
+                                     QStringLiteral("nrdecyzji")));
   EXPECT_TRUE(vertabel::brak_kolumny(stan().baza_danych, QStringLiteral("brak"), QStringLiteral("x")));
-  EXPECT_FALSE(vertabel::brak_kolumny(stan().baza_danych, QStringLiteral("kartoteka"), QStringLiteral("kwota")));
+  EXPECT_FALSE(
+      vertabel::brak_kolumny(stan().baza_danych, QStringLiteral("kartoteka"), QStringLiteral("kwota")));
 }
 
 }  // namespace

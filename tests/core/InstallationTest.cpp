@@ -1,7 +1,7 @@
+#include <gtest/gtest.h>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
 
 #include "core/Database.h"
 #include "core/DatabaseMark.h"
@@ -15,7 +15,8 @@ namespace {
 TEST(Installation, LaysOutTheProgramFolder) {
   QTemporaryDir dir;
   przygotuj_folder_programu(dir.path());
-  for (const char* sub : {"dane", "tmp", "img"}) EXPECT_TRUE(QDir(dir.filePath(QString::fromLatin1(sub))).exists());
+  for (const char* sub : {"dane", "tmp", "img"})
+    EXPECT_TRUE(QDir(dir.filePath(QString::fromLatin1(sub))).exists());
   const QString ini = dir.filePath(QStringLiteral("bazapath.ini"));
   EXPECT_EQ(czytaj_ini(QStringLiteral("sciezka_bazy"), QStringLiteral("2"), ini), "12");
 
@@ -36,13 +37,15 @@ TEST(Installation, SettingsFileHoldsEveryKey) {
   const QList<QPair<QString, QStringList>> keys{
       {QStringLiteral("sciezka_bazy"), {"baza", "2"}},
       {QStringLiteral("wydruk"),
-       {"rodzaj", "rodzajnadruk", "kratki", "waluta", "duzelitery", "czcionkarodzaj",
-        "czcionkarozmiar", "czydzielicbank", "skreslenie", "uzywacbufora", "poczatekx",
-        "poczateky", "data"}},
+       {"rodzaj", "rodzajnadruk", "kratki", "waluta", "duzelitery", "czcionkarodzaj", "czcionkarozmiar",
+        "czydzielicbank", "skreslenie", "uzywacbufora", "poczatekx", "poczateky", "data"}},
       {QStringLiteral("wydruk_nadruk"), {"wn", "wnzus", "wnpodatek"}},
-      {QStringLiteral("parametry_nadruku"), numbered(26) + QStringList{"waluta", "pw", "symbol", "jakisymbol"}},
-      {QStringLiteral("nadruk_zus"), numbered(12) + QStringList{"rachunek", "waluta", "symbol", "pw", "jakisymbol"}},
-      {QStringLiteral("nadruk_us"), numbered(17) + QStringList{"waluta", "symbol", "pw", "jakiwydruk", "jakinadruk"}},
+      {QStringLiteral("parametry_nadruku"),
+       numbered(26) + QStringList{"waluta", "pw", "symbol", "jakisymbol"}},
+      {QStringLiteral("nadruk_zus"),
+       numbered(12) + QStringList{"rachunek", "waluta", "symbol", "pw", "jakisymbol"}},
+      {QStringLiteral("nadruk_us"),
+       numbered(17) + QStringList{"waluta", "symbol", "pw", "jakiwydruk", "jakinadruk"}},
       {QStringLiteral("zus"), {"1", "2", "data", "lkzus", "kontozus"}},
       {QStringLiteral("US"), {"1", "2", "4", "5", "data"}},
       {QStringLiteral("wlasny"), numbered(13).mid(1)},

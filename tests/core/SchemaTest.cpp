@@ -1,6 +1,6 @@
+#include <gtest/gtest.h>
 #include <QSqlQuery>
 #include <QSqlRecord>
-#include <gtest/gtest.h>
 
 #include "core/AppState.h"
 #include "core/Schema.h"

@@ -1,6 +1,6 @@
+#include <gtest/gtest.h>
 #include <QLineEdit>
 #include <QTest>
-#include <gtest/gtest.h>
 
 #include "core/AppError.h"
 #include "core/ErrorBox.h"
@@ -39,10 +39,10 @@ TEST(SprawdzKwote, AcceptsAmountsWithTheDecimalComma) {
     const char* kwota;
     bool ok;
   } cases[] = {
-      {"9999,99", true}, {"0", true},       {"12,5", true},     {",5", true},
-      {"5,", true},      {" 12,50 ", true},  {"-3,00", true},   {"", false},
-      {"abc", false},    {"1,2,3", false},  {"12.50", false},  {"1 234,56", false},
-      {"1.234,56", false}, {",", false},    {"-", false},      {"99999999999999999999", false},
+      {"9999,99", true},   {"0", true},       {"12,5", true},   {",5", true},
+      {"5,", true},        {" 12,50 ", true}, {"-3,00", true},  {"", false},
+      {"abc", false},      {"1,2,3", false},  {"12.50", false}, {"1 234,56", false},
+      {"1.234,56", false}, {",", false},      {"-", false},     {"99999999999999999999", false},
   };
   for (const auto& c : cases) {
     QString komunikat = QStringLiteral("bez zmian");
@@ -57,8 +57,8 @@ TEST(KeyFilterFunctions, PassChangeOrDropCharacters) {
     int kwota;
     int cyfra;
   } cases[] = {
-      {8, 8, 8}, {'0', '0', '0'}, {'9', '9', '9'}, {',', ',', 0},
-      {'.', ',', 0}, {'a', 0, 0}, {' ', 0, 0},   {'-', 0, 0},
+      {8, 8, 8},     {'0', '0', '0'}, {'9', '9', '9'}, {',', ',', 0},
+      {'.', ',', 0}, {'a', 0, 0},     {' ', 0, 0},     {'-', 0, 0},
   };
   for (const auto& c : cases) {
     int k = c.in;

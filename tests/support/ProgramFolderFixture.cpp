@@ -21,9 +21,7 @@ void ProgramFolderTest::TearDown() { resetuj_stan(); }
 
 QString ProgramFolderTest::ini() const { return dir_.filePath(QStringLiteral("bazapath.ini")); }
 
-QString ProgramFolderTest::databaseFile() const {
-  return dir_.filePath(QStringLiteral("dane/przelewy.mdb"));
-}
+QString ProgramFolderTest::databaseFile() const { return dir_.filePath(QStringLiteral("dane/przelewy.mdb")); }
 
 QByteArray file_hash(const QString& path) {
   QFile f(path);

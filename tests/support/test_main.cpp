@@ -1,6 +1,6 @@
 // Test programs run without a display and with the program's own set-up.
-#include <QApplication>
 #include <gtest/gtest.h>
+#include <QApplication>
 
 #include "core/ApplicationSetup.h"
 
