@@ -18,3 +18,9 @@ class AppError : public std::runtime_error {
   int numer_;
   QString opis_;
 };
+
+// The error of an operation that found no row with the given key to change
+// or read.
+inline AppError brak_rekordu(qint64 klucz) {
+  return AppError(-1, QStringLiteral("Brak rekordu o numerze %1").arg(klucz));
+}

@@ -3,6 +3,8 @@
 #include <QDate>
 #include <QString>
 
+#include "bank/DocumentBuffer.h"
+#include "contractors/ContractorBuffer.h"
 #include "core/Database.h"
 
 // The process-wide state of the main program, kept in one object so that a
@@ -31,6 +33,18 @@ struct AppState {
   // Caller mode of the contractor list.
   int tryb_kartoteki = 0;
   int kartoteka_otwarta = 0;
+
+  // The bank document an entry screen is about to store.
+  DaneDokumentu bufor_dokumentu;
+
+  // Selection buffers: the contractor or own company chosen last with
+  // "Użyj", the default own company, and the tax office and payers chosen
+  // for the tax and ZUS payments.
+  DaneKontrahenta wybrany_kontrahent;
+  DaneKontrahenta domyslna_firma;
+  DaneKontrahenta wybrany_urzad;
+  DaneKontrahenta wybrany_platnik_us;
+  DaneKontrahenta wybrany_platnik_zus;
 };
 
 AppState& stan();

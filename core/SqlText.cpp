@@ -18,6 +18,8 @@ QString wzorzec_poczatku(const QString& prefiks) {
   return p + QLatin1Char('%');
 }
 
+QVariant tekst_lub_null(const QString& tekst) { return tekst.isEmpty() ? QVariant() : QVariant(tekst); }
+
 QString data_sql(const QDate& d) { return d.toString(Qt::ISODate); }
 
 QString ZakresDat::warunek(const QString& kolumna) const {

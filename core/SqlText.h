@@ -14,6 +14,9 @@ QString quote(const QString& tekst);
 // the escape character itself are matched literally (use with ESCAPE '\').
 QString wzorzec_poczatku(const QString& prefiks);
 
+// A text value for a column that is left NULL when the text is empty.
+QVariant tekst_lub_null(const QString& tekst);
+
 // A date as stored in the date columns (ISO YYYY-MM-DD).
 QString data_sql(const QDate& d);
 

@@ -1,0 +1,148 @@
+#include "bank/BankDocument.h"
+
+#include <QSqlQuery>
+#include <QVariant>
+
+#include "core/AppError.h"
+#include "core/AppState.h"
+#include "core/ErrorBox.h"
+#include "core/SqlText.h"
+
+namespace {
+
+const QString kKlasa = QStringLiteral("clsDokument");
+
+// The table of a document kind, plain or cyclic; empty for any other kind.
+QString tabela_rodzaju(qint16 pzs, bool cykl) {
+  switch (pzs) {
+    case clsDokument::kBank: return cykl ? QStringLiteral("kartotekacykl") : QStringLiteral("kartoteka");
+    case clsDokument::kZus: return cykl ? QStringLiteral("kartotekazuscykl") : QStringLiteral("kartotekazus");
+    case clsDokument::kSkarbowy:
+      return cykl ? QStringLiteral("kartotekaskarbowycykl") : QStringLiteral("kartotekaskarbowy");
+    default: return {};
+  }
+}
+
+void usun_z(const QString& tabela, qint32 ktory, const QString& funkcja) {
+  if (tabela.isEmpty()) return;
+  try {
+    stan().baza_danych.exec(QStringLiteral("DELETE FROM ") + tabela + QStringLiteral(" WHERE nr_id = ?"),
+                            {ktory});
+  } catch (const AppError& e) {
+    pokaz_blad(e.opis(), e.numer(), kKlasa, funkcja);
+  }
+}
+
+}  // namespace
+
+void clsDokument::zapisz_nowy_rekord(const QString& tabela, const DaneDokumentu& d) {
+  stan().baza_danych.exec(
+      QStringLiteral("INSERT INTO ") + tabela +
+          QStringLiteral(" (data, my_nazwa, my_adres, my_konto, dost_nazwa, dost_adres, dost_konto, "
+                         "tytulem, tytulemcd, kwota, id_kontrah, id_my, dost_lk, dost_bank, my_lk, "
+                         "my_bank, bufor) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+      {d.data.isValid() ? QVariant(data_sql(d.data)) : QVariant(), tekst_lub_null(d.my_nazwa),
+       tekst_lub_null(d.my_adres), tekst_lub_null(d.my_konto), tekst_lub_null(d.dost_nazwa),
+       tekst_lub_null(d.dost_adres), tekst_lub_null(d.dost_konto), tekst_lub_null(d.tytulem),
+       tekst_lub_null(d.tytulemcd), tekst_lub_null(d.kwota), d.id_kontrah, d.id_my, tekst_lub_null(d.dost_lk),
+       tekst_lub_null(d.dost_bank), tekst_lub_null(d.my_lk), tekst_lub_null(d.my_bank), d.bufor});
+}
+
+void clsDokument::zapisz_kartoteka() {
+  zapisz_nowy_rekord(QStringLiteral("kartoteka"), stan().bufor_dokumentu);
+}
+
+void clsDokument::zapisz_kartoteka_cykl() {
+  try {
+    zapisz_nowy_rekord(QStringLiteral("kartotekacykl"), stan().bufor_dokumentu);
+  } catch (const AppError& e) {
+    pokaz_blad(e.opis(), e.numer(), kKlasa, QStringLiteral("zapisz_kartoteka_cykl"));
+  }
+}
+
+void clsDokument::zapisz_wplywy(qint16 varJakieWplywy) {
+  try {
+    zapisz_nowy_rekord(
+        varJakieWplywy == kKartoteka ? QStringLiteral("kartoteka") : QStringLiteral("kartotekawplywy"),
+        stan().bufor_dokumentu);
+  } catch (const AppError& e) {
+    pokaz_blad(e.opis(), e.numer(), kKlasa, QStringLiteral("zapisz_wplywy"));
+  }
+}
+
+void clsDokument::edytuj_wybrany(qint32 nridedytuj) {
+  wczytaj(QStringLiteral("kartoteka"), nridedytuj, QStringLiteral("edytuj_wybrany"));
+}
+
+void clsDokument::edytuj_wybrany_cykl(qint32 nridedytuj) {
+  wczytaj(QStringLiteral("kartotekacykl"), nridedytuj, QStringLiteral("edytuj_wybrany_cykl"));
+}
+
+void clsDokument::wczytaj(const QString& tabela, qint32 nr, const QString& funkcja) {
+  QSqlQuery q;
+  try {
+    q = stan().baza_danych.exec(
+        QStringLiteral("SELECT * FROM ") + tabela + QStringLiteral(" WHERE nr_id = ?"), {nr});
+  } catch (const AppError& e) {
+    pokaz_blad(e.opis(), e.numer(), kKlasa, funkcja);
+    return;
+  }
+  edytuj_do_zmiennych(q, nr);
+}
+
+void clsDokument::edytuj_do_zmiennych(QSqlQuery& q, qint32 nr) {
+  try {
+    if (!q.next()) throw brak_rekordu(nr);
+    const auto tekst = [&q](const char* kolumna, QString& wlasciwosc) {
+      const QString v = q.value(QLatin1String(kolumna)).toString();
+      if (!v.isEmpty()) wlasciwosc = v;
+    };
+    const auto liczba = [&q](const char* kolumna, qint64& wlasciwosc) {
+      const QVariant v = q.value(QLatin1String(kolumna));
+      if (!v.isNull() && !v.toString().isEmpty()) wlasciwosc = v.toLongLong();
+    };
+    tekst("my_nazwa", NazwaMy);
+    tekst("my_adres", AdresMy);
+    tekst("my_konto", KontoMy);
+    tekst("my_lk", my_lk);
+    tekst("my_bank", my_bank);
+    tekst("dost_nazwa", NazwaKontrach);
+    tekst("dost_adres", AdresKontrach);
+    tekst("dost_konto", KontoKontrach);
+    tekst("dost_lk", dost_lk);
+    tekst("dost_bank", dost_bank);
+    tekst("tytulem", tytulem);
+    tekst("tytulemcd", tytulemcd);
+    tekst("kwota", Kwota);
+    liczba("id_kontrah", id_kontrach);
+    liczba("id_my", id_my);
+  } catch (const AppError& e) {
+    pokaz_blad(e.opis(), e.numer(), kKlasa, QStringLiteral("edytuj_do_zmiennych"));
+  }
+}
+
+void clsDokument::usun(qint32 ktory, qint16 pzs) {
+  usun_z(tabela_rodzaju(pzs, false), ktory, QStringLiteral("usun"));
+}
+
+void clsDokument::usun_cykl(qint32 ktory, qint16 pzs) {
+  usun_z(tabela_rodzaju(pzs, true), ktory, QStringLiteral("usun_cykl"));
+}
+
+void clsDokument::zatwierdz(qint32 ktory, qint16 drzewkoPZS, qint16 ktoradata) {
+  const QString tabela = tabela_rodzaju(drzewkoPZS, false);
+  if (tabela.isEmpty()) return;
+  try {
+    Database& db = stan().baza_danych;
+    const QSqlQuery q =
+        ktoradata == 1
+            ? db.exec(QStringLiteral("UPDATE ") + tabela +
+                          QStringLiteral(" SET bufor = 0, data = ? WHERE nr_id = ?"),
+                      {data_sql(QDate::currentDate()), ktory})
+            : db.exec(QStringLiteral("UPDATE ") + tabela + QStringLiteral(" SET bufor = 0 WHERE nr_id = ?"),
+                      {ktory});
+    if (q.numRowsAffected() == 0) throw brak_rekordu(ktory);
+  } catch (const AppError& e) {
+    pokaz_blad(e.opis(), e.numer(), kKlasa, QStringLiteral("zatwierdz"));
+  }
+}

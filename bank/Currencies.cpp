@@ -1,0 +1,47 @@
+#include "bank/Currencies.h"
+
+#include <QSqlQuery>
+#include <QVariant>
+
+#include "core/AppError.h"
+#include "core/AppState.h"
+#include "core/SqlText.h"
+
+namespace {
+
+Waluta z_wiersza(const QSqlQuery& q) {
+  return {q.value(0).toInt(), q.value(1).toString(), q.value(2).toString()};
+}
+
+}  // namespace
+
+void clsWaluty::zapisz_waluty() {
+  stan().baza_danych.exec(QStringLiteral("INSERT INTO waluty (symbol, nazwa) VALUES (?, ?)"),
+                          {tekst_lub_null(symbol), tekst_lub_null(nazwa)});
+}
+
+void clsWaluty::usun(qint32 ktory) {
+  try {
+    stan().baza_danych.exec(QStringLiteral("DELETE FROM waluty WHERE nr_id = ?"), {ktory});
+  } catch (const AppError&) {
+    // The list shown afterwards tells whether the row is gone.
+  }
+}
+
+std::optional<Waluta> clsWaluty::edytuj_wybrany(qint32 nridedytuj) {
+  QSqlQuery q = stan().baza_danych.exec(
+      QStringLiteral("SELECT nr_id, symbol, nazwa FROM waluty WHERE nr_id = ?"), {nridedytuj});
+  if (!q.next()) return std::nullopt;
+  return z_wiersza(q);
+}
+
+QList<Waluta> clsWaluty::edytuj_waluty() {
+  QList<Waluta> wynik;
+  try {
+    QSqlQuery q = stan().baza_danych.exec(QStringLiteral("SELECT nr_id, symbol, nazwa FROM waluty"));
+    while (q.next()) wynik << z_wiersza(q);
+  } catch (const AppError&) {
+    return {};
+  }
+  return wynik;
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QtGlobal>
+#include <optional>
+
+// One row of the currencies table.
+struct Waluta {
+  qint32 nr_id = 0;
+  QString symbol;
+  QString nazwa;
+};
+
+// The record of the currencies dictionary (table waluty). Stored rows are
+// only added and deleted, never changed.
+class clsWaluty {
+ public:
+  QString symbol;
+  QString nazwa;
+
+  // Adds a row with symbol and nazwa (an empty one stays NULL). Throws
+  // AppError.
+  void zapisz_waluty();
+  // Deletes the row; errors are ignored.
+  void usun(qint32 ktory);
+  // The row of the number; no value when there is none. Throws AppError.
+  std::optional<Waluta> edytuj_wybrany(qint32 nridedytuj);
+  // Every row in the order the table returns them (NULL reads as empty);
+  // an empty list when the table cannot be read.
+  QList<Waluta> edytuj_waluty();
+};

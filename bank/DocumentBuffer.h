@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QDate>
+#include <QString>
+#include <QtGlobal>
+
+// The bank document buffer: an entry screen clears it and fills it from its
+// fields right before a save, and clsDokument stores it. The fields are
+// named after the columns of kartoteka.
+struct DaneDokumentu {
+  qint32 id_kontrah = 0;
+  qint32 id_my = 0;
+  QString my_nazwa;
+  QString my_adres;
+  QString my_lk;
+  QString my_bank;
+  QString my_konto;
+  QString dost_nazwa;
+  QString dost_adres;
+  QString dost_lk;
+  QString dost_bank;
+  QString dost_konto;
+  QString tytulem;
+  QString tytulemcd;
+  QString kwota;
+  QDate data;
+  // 1 working copy, 0 approved.
+  quint8 bufor = 0;
+};

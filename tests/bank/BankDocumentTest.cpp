@@ -1,0 +1,306 @@
+#include <gtest/gtest.h>
+#include <QDate>
+#include <QSqlQuery>
+#include <functional>
+
+#include "bank/BankDocument.h"
+#include "core/AppError.h"
+#include "core/AppState.h"
+#include "tests/support/DatabaseLock.h"
+#include "tests/support/DatabaseRows.h"
+#include "tests/support/ProgramFolderFixture.h"
+
+namespace {
+
+const QStringList kTabeleBankowe{"kartoteka", "kartotekawplywy", "kartotekacykl"};
+
+// A buffer with every field filled, with texts that would break SQL built
+// by pasting values.
+DaneDokumentu pelny_bufor() {
+  DaneDokumentu d;
+  d.id_kontrah = 7;
+  d.id_my = 3;
+  d.my_nazwa = QStringLiteral("O'Brien & Syn; sp. z o.o.");
+  d.my_adres = QStringLiteral("ul. Długa 5, 00-950 Łódź");
+  d.my_lk = QStringLiteral("12");
+  d.my_bank = QStringLiteral("10201026");
+  d.my_konto = QStringLiteral("0000123456789012");
+  d.dost_nazwa = QStringLiteral("50% rabatu'); DROP TABLE kartoteka;--");
+  d.dost_adres = QStringLiteral("Zażółć gęślą jaźń 1/2");
+  d.dost_lk = QStringLiteral("34");
+  d.dost_bank = QStringLiteral("11402004");
+  d.dost_konto = QStringLiteral("9999000011112222");
+  d.tytulem = QStringLiteral("Faktura 1/2009 _100%_");
+  d.tytulemcd = QStringLiteral("zaliczka \"marzec\"");
+  d.kwota = QStringLiteral("1234,56");
+  d.data = QDate(2009, 3, 5);
+  d.bufor = 1;
+  return d;
+}
+
+QVariantMap wiersz(const QString& tabela, qint64 nr) {
+  return db_row(QStringLiteral("SELECT * FROM %1 WHERE nr_id = ?").arg(tabela), {nr});
+}
+
+qint32 ostatni(const QString& tabela) {
+  return db_row(QStringLiteral("SELECT max(nr_id) AS nr FROM %1").arg(tabela)).value("nr").toInt();
+}
+
+QMap<QString, int> liczby() {
+  QMap<QString, int> m;
+  for (const QString& t : kTabeleBankowe) m[t] = db_count(t);
+  return m;
+}
+
+// A stored row of any document table, state 1, dated 5 March 2009.
+qint32 dodaj_dokument(const QString& tabela) {
+  stan().baza_danych.exec(
+      QStringLiteral("INSERT INTO %1 (data, kwota, bufor) VALUES ('2009-03-05', '10,00', 1)").arg(tabela));
+  return ostatni(tabela);
+}
+
+// Each text column with the buffer field written into it and the property
+// loaded from it.
+struct Pole {
+  const char* kolumna;
+  QString DaneDokumentu::*bufor;
+  QString clsDokument::*wlasciwosc;
+};
+
+const std::vector<Pole> kPola{
+    {"my_nazwa", &DaneDokumentu::my_nazwa, &clsDokument::NazwaMy},
+    {"my_adres", &DaneDokumentu::my_adres, &clsDokument::AdresMy},
+    {"my_konto", &DaneDokumentu::my_konto, &clsDokument::KontoMy},
+    {"my_lk", &DaneDokumentu::my_lk, &clsDokument::my_lk},
+    {"my_bank", &DaneDokumentu::my_bank, &clsDokument::my_bank},
+    {"dost_nazwa", &DaneDokumentu::dost_nazwa, &clsDokument::NazwaKontrach},
+    {"dost_adres", &DaneDokumentu::dost_adres, &clsDokument::AdresKontrach},
+    {"dost_konto", &DaneDokumentu::dost_konto, &clsDokument::KontoKontrach},
+    {"dost_lk", &DaneDokumentu::dost_lk, &clsDokument::dost_lk},
+    {"dost_bank", &DaneDokumentu::dost_bank, &clsDokument::dost_bank},
+    {"tytulem", &DaneDokumentu::tytulem, &clsDokument::tytulem},
+    {"tytulemcd", &DaneDokumentu::tytulemcd, &clsDokument::tytulemcd},
+    {"kwota", &DaneDokumentu::kwota, &clsDokument::Kwota},
+};
+
+class BankDocumentTest : public ProgramFolderTest {};
+
+struct Zapis {
+  const char* nazwa;
+  std::function<void(clsDokument&)> zapisz;
+  QString tabela;
+  // Loads a row into the properties; empty when nothing loads from the table.
+  std::function<void(clsDokument&, qint32)> wczytaj;
+};
+
+TEST_F(BankDocumentTest, StoresTheBufferIntoTheTableOfEachOperationAndLoadsItBack) {
+  const std::vector<Zapis> zapisy{
+      {"zapisz_kartoteka", [](clsDokument& d) { d.zapisz_kartoteka(); }, "kartoteka",
+       [](clsDokument& d, qint32 nr) { d.edytuj_wybrany(nr); }},
+      {"zapisz_kartoteka_cykl", [](clsDokument& d) { d.zapisz_kartoteka_cykl(); }, "kartotekacykl",
+       [](clsDokument& d, qint32 nr) { d.edytuj_wybrany_cykl(nr); }},
+      {"zapisz_wplywy(0)",
+       [](clsDokument& d) { d.zapisz_wplywy(clsDokument::kWplywy); },
+       "kartotekawplywy",
+       {}},
+      {"zapisz_wplywy(1)", [](clsDokument& d) { d.zapisz_wplywy(clsDokument::kKartoteka); }, "kartoteka",
+       [](clsDokument& d, qint32 nr) { d.edytuj_wybrany(nr); }},
+  };
+  const DaneDokumentu b = pelny_bufor();
+  for (const Zapis& z : zapisy) {
+    SCOPED_TRACE(z.nazwa);
+    stan().bufor_dokumentu = b;
+    auto oczekiwane = liczby();
+    oczekiwane[z.tabela] += 1;
+    clsDokument dok;
+    z.zapisz(dok);
+    EXPECT_EQ(liczby(), oczekiwane);
+
+    const QVariantMap r = wiersz(z.tabela, ostatni(z.tabela));
+    EXPECT_EQ(r["data"].toString(), "2009-03-05");
+    for (const Pole& p : kPola) EXPECT_EQ(r[p.kolumna].toString(), b.*p.bufor) << p.kolumna;
+    EXPECT_EQ(r["id_kontrah"].toInt(), 7);
+    EXPECT_EQ(r["id_my"].toInt(), 3);
+    EXPECT_EQ(r["bufor"].toInt(), 1);
+
+    if (!z.wczytaj) continue;
+    clsDokument w;
+    z.wczytaj(w, ostatni(z.tabela));
+    for (const Pole& p : kPola) EXPECT_EQ(w.*p.wlasciwosc, b.*p.bufor) << p.kolumna;
+    EXPECT_EQ(w.id_kontrach, 7);
+    EXPECT_EQ(w.id_my, 3);
+  }
+  EXPECT_TRUE(msgs.shown.empty());
+}
+
+TEST_F(BankDocumentTest, EmptyTextsStayNullAndLoadingKeepsTheirProperties) {
+  stan().bufor_dokumentu = {};
+  stan().bufor_dokumentu.dost_nazwa = QStringLiteral("Nowy odbiorca");
+  stan().bufor_dokumentu.kwota = QStringLiteral("5,00");
+  stan().bufor_dokumentu.data = QDate(2009, 3, 31);
+  clsDokument dok;
+  dok.zapisz_kartoteka();
+  const qint32 nr = ostatni("kartoteka");
+  const QVariantMap r = wiersz("kartoteka", nr);
+  for (const Pole& p : kPola) {
+    if ((stan().bufor_dokumentu.*p.bufor).isEmpty()) {
+      EXPECT_TRUE(r[p.kolumna].isNull()) << p.kolumna;
+    }
+  }
+  EXPECT_TRUE(r["tytulemcd"].isNull());
+  // Numbers are always written, 0 included.
+  EXPECT_FALSE(r["id_kontrah"].isNull());
+  EXPECT_EQ(r["id_kontrah"].toInt(), 0);
+  EXPECT_EQ(r["bufor"].toInt(), 0);
+
+  clsDokument w;
+  w.NazwaMy = QStringLiteral("poprzedni płatnik");
+  w.tytulemcd = QStringLiteral("poprzednia druga linia");
+  w.NazwaKontrach = QStringLiteral("poprzedni odbiorca");
+  w.id_kontrach = 9;
+  w.edytuj_wybrany(nr);
+  EXPECT_EQ(w.NazwaMy, "poprzedni płatnik");
+  EXPECT_EQ(w.tytulemcd, "poprzednia druga linia");
+  EXPECT_EQ(w.NazwaKontrach, "Nowy odbiorca");
+  EXPECT_EQ(w.Kwota, "5,00");
+  EXPECT_EQ(w.id_kontrach, 0);
+
+  // A zero-length text counts as empty too.
+  stan().baza_danych.exec(QStringLiteral("UPDATE kartoteka SET tytulem = '' WHERE nr_id = ?"), {nr});
+  w.tytulem = QStringLiteral("tytuł sprzed wczytania");
+  w.edytuj_wybrany(nr);
+  EXPECT_EQ(w.tytulem, "tytuł sprzed wczytania");
+  EXPECT_TRUE(msgs.shown.empty());
+}
+
+TEST_F(BankDocumentTest, LoadingAMissingDocumentReportsItAndChangesNothing) {
+  clsDokument w;
+  w.NazwaMy = QStringLiteral("bez zmian");
+  w.edytuj_wybrany(4711);
+  w.edytuj_wybrany_cykl(4711);
+  EXPECT_EQ(w.NazwaMy, "bez zmian");
+  ASSERT_EQ(msgs.shown.size(), 2u);
+  for (const auto& m : msgs.shown) {
+    EXPECT_TRUE(m.text.startsWith("wystąpił następujący błąd: Numer: "));
+    EXPECT_TRUE(m.text.endsWith("; Klasa: clsDokument;Funkcja:edytuj_do_zmiennych")) << m.text.toStdString();
+  }
+}
+
+struct Rodzaj {
+  qint16 pzs;
+  QString tabela;
+  QString tabela_cykl;
+};
+
+const std::vector<Rodzaj> kRodzaje{{0, "kartoteka", "kartotekacykl"},
+                                   {1, "kartotekazus", "kartotekazuscykl"},
+                                   {2, "kartotekaskarbowy", "kartotekaskarbowycykl"}};
+
+const QStringList kWszystkieTabele{"kartoteka",        "kartotekacykl",     "kartotekazus",
+                                   "kartotekazuscykl", "kartotekaskarbowy", "kartotekaskarbowycykl"};
+
+TEST_F(BankDocumentTest, DeletesFromTheTableOfTheKindOnly) {
+  QMap<QString, qint32> nr;
+  for (const QString& t : kWszystkieTabele) nr[t] = dodaj_dokument(t);
+  const auto stan_tabel = [] {
+    QMap<QString, int> m;
+    for (const QString& t : kWszystkieTabele) m[t] = db_count(t);
+    return m;
+  };
+  for (const Rodzaj& r : kRodzaje) {
+    SCOPED_TRACE(r.pzs);
+    auto oczekiwane = stan_tabel();
+    clsDokument dok;
+    dok.usun(nr[r.tabela], r.pzs);
+    oczekiwane[r.tabela] -= 1;
+    EXPECT_EQ(stan_tabel(), oczekiwane);
+    dok.usun_cykl(nr[r.tabela_cykl], r.pzs);
+    oczekiwane[r.tabela_cykl] -= 1;
+    EXPECT_EQ(stan_tabel(), oczekiwane);
+    // Deleting it again is no error.
+    dok.usun(nr[r.tabela], r.pzs);
+  }
+
+  for (const QString& t : kWszystkieTabele) nr[t] = dodaj_dokument(t);
+  const auto przed = stan_tabel();
+  clsDokument dok;
+  for (qint16 pzs : {3, -1}) {
+    for (const QString& t : kWszystkieTabele) {
+      dok.usun(nr[t], pzs);
+      dok.usun_cykl(nr[t], pzs);
+    }
+  }
+  EXPECT_EQ(stan_tabel(), przed);
+  EXPECT_TRUE(msgs.shown.empty());
+}
+
+TEST_F(BankDocumentTest, ApprovingSetsTheStateAndOnRequestTodaysDate) {
+  for (const Rodzaj& r : kRodzaje) {
+    SCOPED_TRACE(r.pzs);
+    const qint32 zachowuje = dodaj_dokument(r.tabela);
+    const qint32 dzisiaj = dodaj_dokument(r.tabela);
+    QVariantMap oczekiwany = wiersz(r.tabela, zachowuje);
+    clsDokument dok;
+    dok.zatwierdz(zachowuje, r.pzs, 0);
+    oczekiwany["bufor"] = 0;
+    QVariantMap po = wiersz(r.tabela, zachowuje);
+    po["bufor"] = po["bufor"].toInt();
+    EXPECT_EQ(po, oczekiwany);
+
+    dok.zatwierdz(dzisiaj, r.pzs, 1);
+    const QVariantMap d = wiersz(r.tabela, dzisiaj);
+    EXPECT_EQ(d["bufor"].toInt(), 0);
+    EXPECT_EQ(d["data"].toString(), QDate::currentDate().toString(Qt::ISODate));
+    EXPECT_EQ(d["kwota"].toString(), "10,00");
+  }
+  EXPECT_TRUE(msgs.shown.empty());
+
+  // Another kind approves nothing; a missing document is reported.
+  const qint32 nr = dodaj_dokument("kartoteka");
+  clsDokument dok;
+  dok.zatwierdz(nr, 3, 0);
+  EXPECT_EQ(wiersz("kartoteka", nr)["bufor"].toInt(), 1);
+  EXPECT_TRUE(msgs.shown.empty());
+  dok.zatwierdz(4711, 0, 1);
+  ASSERT_EQ(msgs.shown.size(), 1u);
+  EXPECT_TRUE(msgs.shown[0].text.endsWith("; Klasa: clsDokument;Funkcja:zatwierdz"));
+}
+
+TEST_F(BankDocumentTest, FailedWritesLeaveTheDatabaseAsItWasAndAreReported) {
+  const qint32 nr = dodaj_dokument("kartoteka");
+  stan().bufor_dokumentu = pelny_bufor();
+  const QByteArray przed = file_hash(databaseFile());
+  {
+    DatabaseLock lock(databaseFile());
+    clsDokument dok;
+    // The screens report a failed zapisz_kartoteka themselves.
+    EXPECT_THROW(dok.zapisz_kartoteka(), AppError);
+    EXPECT_TRUE(msgs.shown.empty());
+
+    dok.zapisz_kartoteka_cykl();
+    dok.zapisz_wplywy(0);
+    dok.zatwierdz(nr, 0, 1);
+    dok.usun(nr, 0);
+    dok.NazwaMy = QStringLiteral("bez zmian");
+    dok.edytuj_wybrany(nr);
+    EXPECT_EQ(dok.NazwaMy, "bez zmian");
+  }
+  EXPECT_EQ(file_hash(databaseFile()), przed);
+  const QStringList funkcje = {"zapisz_kartoteka_cykl", "zapisz_wplywy", "zatwierdz", "usun",
+                               "edytuj_wybrany"};
+  ASSERT_EQ(msgs.shown.size(), size_t(funkcje.size()));
+  for (int i = 0; i < funkcje.size(); ++i) {
+    EXPECT_TRUE(msgs.shown[i].text.startsWith("wystąpił następujący błąd: Numer: 5; Opis: "))
+        << msgs.shown[i].text.toStdString();
+    EXPECT_TRUE(msgs.shown[i].text.endsWith("; Klasa: clsDokument;Funkcja:" + funkcje[i]))
+        << msgs.shown[i].text.toStdString();
+    EXPECT_EQ(msgs.shown[i].title, "Formulant");
+  }
+  // The program goes on: the same save works once the other program is done.
+  clsDokument dok;
+  dok.zapisz_kartoteka_cykl();
+  EXPECT_EQ(wiersz("kartotekacykl", ostatni("kartotekacykl"))["dost_nazwa"].toString(),
+            stan().bufor_dokumentu.dost_nazwa);
+}
+
+}  // namespace
