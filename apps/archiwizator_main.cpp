@@ -1,6 +1,6 @@
 #include <QApplication>
-#include <QMainWindow>
 
+#include "archiver/frmArchiwizator.h"
 #include "core/ApplicationSetup.h"
 
 int main(int argc, char** argv) {
@@ -8,8 +8,7 @@ int main(int argc, char** argv) {
   QApplication::setApplicationName(QStringLiteral("Archiwizator"));
   przygotuj_aplikacje(app);
 
-  QMainWindow okno;
-  okno.setWindowTitle(QStringLiteral("Archiwizator"));
+  frmArchiwizator okno;
   okno.show();
   return app.exec();
 }

@@ -28,7 +28,15 @@ bool Database::open(const QString& path, QString* error) {
     if (error) *error = QStringLiteral("Brak pliku bazy danych: %1").arg(path);
     return false;
   }
-  return openWith(path, QStringLiteral("rw"), error);
+  if (!openWith(path, QStringLiteral("rw"), error)) return false;
+  // Without a lock file (a read-only folder) the file is used unlocked, as
+  // the engine alone would.
+  if (useLock_ && blokada_.zaloz(path, BlokadaBazy::Tryb::Wspolna) == BlokadaBazy::Wynik::Zajeta) {
+    close();
+    if (error) *error = QStringLiteral("Baza danych jest w tej chwili kompaktowana lub naprawiana: %1").arg(path);
+    return false;
+  }
+  return true;
 }
 
 bool Database::create(const QString& path, QString* error) {
@@ -54,6 +62,7 @@ bool Database::openWith(const QString& path, const QString& mode, QString* error
 }
 
 void Database::close() {
+  blokada_.zwolnij();
   if (!QSqlDatabase::contains(name_)) return;
   {
     QSqlDatabase db = QSqlDatabase::database(name_, false);

@@ -6,6 +6,8 @@
 #include <QStringList>
 #include <QVariantList>
 
+#include "core/DatabaseLock.h"
+
 // One named connection to the program's database file. Every statement is
 // built from fixed text and takes its values as bound parameters.
 class Database {
@@ -17,6 +19,8 @@ class Database {
 
   // Opens an existing file for reading and writing; a missing file is not
   // created. On failure the connection stays closed and *error says why.
+  // While open, the connection holds the file's use lock shared (see
+  // BlokadaBazy); a file that a tool holds exclusively does not open.
   bool open(const QString& path, QString* error = nullptr);
   // Creates the file when it is missing (used by the installation).
   bool create(const QString& path, QString* error = nullptr);
@@ -38,6 +42,9 @@ class Database {
 
   // Milliseconds a statement waits for another program's lock.
   void setBusyTimeout(int ms) { busyTimeoutMs_ = ms; }
+  // Whether open() takes the use lock (on by default; off for the working
+  // copies that only the repair tool ever sees).
+  void setUseLock(bool on) { useLock_ = on; }
 
  private:
   friend class Transaction;
@@ -47,6 +54,8 @@ class Database {
   QString path_;
   int busyTimeoutMs_ = 5000;
   int transactionDepth_ = 0;
+  bool useLock_ = true;
+  BlokadaBazy blokada_;
 };
 
 // The writes of one user action: they land together or not at all. The

@@ -1,0 +1,18 @@
+#include "tests/support/OtherProgramLock.h"
+
+#include <QFile>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include "core/DatabaseLock.h"
+
+OtherProgramLock::OtherProgramLock(const QString& databaseFile, Mode mode) {
+  fd_ = ::open(QFile::encodeName(BlokadaBazy::plik_blokady(databaseFile)).constData(),
+               O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+  held_ = fd_ >= 0 && ::flock(fd_, (mode == Mode::Shared ? LOCK_SH : LOCK_EX) | LOCK_NB) == 0;
+}
+
+OtherProgramLock::~OtherProgramLock() {
+  if (fd_ >= 0) ::close(fd_);
+}
