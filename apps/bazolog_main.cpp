@@ -1,15 +1,14 @@
 #include <QApplication>
-#include <QMainWindow>
 
 #include "core/ApplicationSetup.h"
+#include "repair/frmBazolog.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Bazolog"));
   przygotuj_aplikacje(app);
 
-  QMainWindow okno;
-  okno.setWindowTitle(QStringLiteral("Bazolog"));
+  frmBazolog okno;
   okno.show();
   return app.exec();
 }
