@@ -10,6 +10,5 @@
 // so the main program may go on working meanwhile; a name already taken
 // is drawn again, an existing file is never replaced.
 // Throws AppError when no archive could be written; none is left then.
-QString archiwizuj(const QString& plik_bazy, const QString& folder,
-                   const QDate& dzien = QDate::currentDate(),
+QString archiwizuj(const QString& plik_bazy, const QString& folder, const QDate& dzien = QDate::currentDate(),
                    QRandomGenerator& los = *QRandomGenerator::global());

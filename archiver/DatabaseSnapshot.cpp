@@ -1,9 +1,9 @@
 #include "archiver/DatabaseSnapshot.h"
 
+#include <sqlite3.h>
 #include <QDeadlineTimer>
 #include <QFile>
 #include <QThread>
-#include <sqlite3.h>
 
 #include "core/AppError.h"
 
@@ -15,8 +15,9 @@ class Polaczenie {
   Polaczenie(const QString& plik, int flagi) {
     const int wynik = sqlite3_open_v2(QFile::encodeName(plik).constData(), &db_, flagi, nullptr);
     if (wynik != SQLITE_OK) {
-      const AppError blad(wynik, QStringLiteral("%1: %2").arg(
-                                     plik, QString::fromUtf8(db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(wynik))));
+      const AppError blad(wynik,
+                          QStringLiteral("%1: %2").arg(
+                              plik, QString::fromUtf8(db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(wynik))));
       sqlite3_close_v2(db_);
       throw blad;
     }
@@ -34,7 +35,8 @@ class Polaczenie {
 }  // namespace
 
 void kopia_spojna(const QString& zrodlo, const QString& cel, int czekaj_ms) {
-  if (!QFile::exists(zrodlo)) throw AppError(SQLITE_CANTOPEN, QStringLiteral("Brak pliku bazy danych: %1").arg(zrodlo));
+  if (!QFile::exists(zrodlo))
+    throw AppError(SQLITE_CANTOPEN, QStringLiteral("Brak pliku bazy danych: %1").arg(zrodlo));
   // Read-write, so that the engine can roll back what a crashed writer left.
   Polaczenie z(zrodlo, SQLITE_OPEN_READWRITE);
   Polaczenie c(cel, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);

@@ -1,9 +1,9 @@
 #include "archiver/ZipArchive.h"
 
+#include <zip.h>
 #include <QFile>
 #include <QFileInfo>
 #include <QStringList>
-#include <zip.h>
 
 #include "core/AppError.h"
 

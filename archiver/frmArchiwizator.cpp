@@ -46,6 +46,7 @@ frmArchiwizator::frmArchiwizator(QWidget* parent) : QMainWindow(parent) {
   etykieta->setBuddy(path_arch_edt);
   sciezka_wybor_btn = new QPushButton(QStringLiteral("..."));
   sciezka_wybor_btn->setObjectName(QStringLiteral("sciezka_wybor_btn"));
+  sciezka_wybor_btn->setFixedWidth(32);
   auto* wiersz = new QHBoxLayout;
   wiersz->addWidget(path_arch_edt, 1);
   wiersz->addWidget(sciezka_wybor_btn);
@@ -80,7 +81,8 @@ frmArchiwizator::frmArchiwizator(QWidget* parent) : QMainWindow(parent) {
   statusBar();
 
   wybierz_katalog = [this](const QString& obecny) -> std::optional<QString> {
-    const QString wybrany = QFileDialog::getExistingDirectory(this, QStringLiteral("Wybierz katalog"), obecny);
+    const QString wybrany =
+        QFileDialog::getExistingDirectory(this, QStringLiteral("Wybierz katalog"), obecny);
     if (wybrany.isEmpty()) return std::nullopt;
     return wybrany;
   };

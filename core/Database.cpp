@@ -33,7 +33,9 @@ bool Database::open(const QString& path, QString* error) {
   // the engine alone would.
   if (useLock_ && blokada_.zaloz(path, BlokadaBazy::Tryb::Wspolna) == BlokadaBazy::Wynik::Zajeta) {
     close();
-    if (error) *error = QStringLiteral("Baza danych jest w tej chwili kompaktowana lub naprawiana: %1").arg(path);
+    if (error) {
+      *error = QStringLiteral("Baza danych jest w tej chwili kompaktowana lub naprawiana: %1").arg(path);
+    }
     return false;
   }
   return true;

@@ -17,8 +17,8 @@ class BlokadaBazy {
  public:
   enum class Tryb { Wspolna, Wylaczna };
   enum class Wynik {
-    Zalozona,  // the lock is held
-    Zajeta,    // another program (or, for an exclusive lock, this one) uses the file
+    Zalozona,   // the lock is held
+    Zajeta,     // another program (or, for an exclusive lock, this one) uses the file
     Niemozliwa  // the lock file cannot be made or opened (read-only folder, ...)
   };
 

@@ -1,5 +1,7 @@
 #include "repair/DatabaseRebuild.h"
 
+#include <fcntl.h>
+#include <unistd.h>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -8,8 +10,6 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <fcntl.h>
-#include <unistd.h>
 
 #include "core/Database.h"
 #include "core/DatabaseLock.h"
@@ -27,12 +27,16 @@ void zablokuj(BlokadaBazy& blokada, const QString& plik) {
   if (!QFileInfo(plik).isFile()) throw AppError(-1, QStringLiteral("Brak pliku bazy danych: %1").arg(plik));
   QString blad;
   switch (blokada.zaloz(plik, BlokadaBazy::Tryb::Wylaczna, &blad)) {
-    case BlokadaBazy::Wynik::Zalozona: return;
-    case BlokadaBazy::Wynik::Zajeta: throw BazaWUzyciu();
-    case BlokadaBazy::Wynik::Niemozliwa: break;
+    case BlokadaBazy::Wynik::Zalozona:
+      return;
+    case BlokadaBazy::Wynik::Zajeta:
+      throw BazaWUzyciu();
+    case BlokadaBazy::Wynik::Niemozliwa:
+      break;
   }
-  throw AppError(-1, QStringLiteral("Nie można zablokować bazy danych (%1): %2")
-                         .arg(BlokadaBazy::plik_blokady(plik), blad));
+  throw AppError(
+      -1,
+      QStringLiteral("Nie można zablokować bazy danych (%1): %2").arg(BlokadaBazy::plik_blokady(plik), blad));
 }
 
 void otworz(Database& db, const QString& plik) {
@@ -47,7 +51,8 @@ void kopiuj(const QString& z, const QString& do_) {
   }
   QFile plik(z);
   if (!plik.copy(do_)) {
-    throw AppError(-1, QStringLiteral("Nie można skopiować pliku %1 do %2: %3").arg(z, do_, plik.errorString()));
+    throw AppError(-1,
+                   QStringLiteral("Nie można skopiować pliku %1 do %2: %3").arg(z, do_, plik.errorString()));
   }
 }
 

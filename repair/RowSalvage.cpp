@@ -62,7 +62,8 @@ class CzytanieTabeli {
     while (od) {
       QSqlQuery q(db_.handle());
       q.setForwardOnly(true);
-      q.prepare(QStringLiteral("SELECT rowid, %1 FROM %2 WHERE rowid >= ? ORDER BY rowid").arg(kolumny_, tabela_));
+      q.prepare(
+          QStringLiteral("SELECT rowid, %1 FROM %2 WHERE rowid >= ? ORDER BY rowid").arg(kolumny_, tabela_));
       q.addBindValue(*od);
       bool czytelna = q.exec();
       while (czytelna && q.next()) {
@@ -142,7 +143,8 @@ void przepiszLiczniki(Database& z, Database& c) {
     while (q.next()) {
       const QVariant nazwa = q.value(0);
       const QVariant numer = q.value(1);
-      if (c.exec(QStringLiteral("UPDATE sqlite_sequence SET seq = max(seq, ?) WHERE name = ?"), {numer, nazwa})
+      if (c.exec(QStringLiteral("UPDATE sqlite_sequence SET seq = max(seq, ?) WHERE name = ?"),
+                 {numer, nazwa})
               .numRowsAffected() == 0) {
         c.exec(QStringLiteral("INSERT INTO sqlite_sequence (name, seq) VALUES (?, ?)"), {nazwa, numer});
       }

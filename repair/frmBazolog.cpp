@@ -36,13 +36,14 @@ QLabel* opis(const QString& tekst) {
 }  // namespace
 
 frmBazolog::frmBazolog(QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
-                          Qt::MSWindowsFixedSizeDialogHint) {
+    : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                          Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint) {
   setWindowTitle(QStringLiteral("BAZOLOG"));
   setAutoFillBackground(true);
-  setStyleSheet(QStringLiteral("frmBazolog { background-color: #404040; }"
-                               "QLabel { color: #ffffff; }"
-                               "QLineEdit { background-color: #d4d4d4; color: #000000; }"));
+  setStyleSheet(
+      QStringLiteral("frmBazolog { background-color: #404040; }"
+                     "QLabel { color: #ffffff; }"
+                     "QLineEdit { background-color: #d4d4d4; color: #000000; }"));
 
   Label1 = new QLabel(QStringLiteral("Aktualna ścieżka do Bazy Danych "));
   Text1 = new QLineEdit;
@@ -54,7 +55,9 @@ frmBazolog::frmBazolog(QWidget* parent)
   Command2->setObjectName(QStringLiteral("Command2"));
   Command3 = new QPushButton(QStringLiteral("Zakończ"));
   Command3->setObjectName(QStringLiteral("Command3"));
-  for (QPushButton* b : {Command1, Command2, Command3}) b->setMinimumHeight(30);
+  for (QPushButton* b : {Command1, Command2, Command3}) {
+    b->setMinimumSize(b->sizeHint().width() + 16, 30);
+  }
 
   auto* uklad = new QVBoxLayout(this);
   uklad->addWidget(Label1);
@@ -62,6 +65,7 @@ frmBazolog::frmBazolog(QWidget* parent)
   uklad->addSpacing(6);
   auto* siatka = new QGridLayout;
   siatka->setColumnStretch(1, 1);
+  siatka->setVerticalSpacing(10);
   siatka->addWidget(Command1, 0, 0);
   siatka->addWidget(opis(QStringLiteral("Defragmentuje Bazę zmniejszając jej rozmiar.")), 0, 1);
   siatka->addWidget(Command2, 1, 0);

@@ -1,15 +1,15 @@
+#include <gtest/gtest.h>
+#include <zip.h>
 #include <QDir>
 #include <QFile>
-#include <QPushButton>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QSqlQuery>
 #include <QTest>
-#include <gtest/gtest.h>
 #include <future>
 #include <thread>
-#include <zip.h>
 
 #include "archiver/ArchivePaths.h"
 #include "archiver/ArchiverSettings.h"
@@ -47,7 +47,8 @@ TEST(ArchivePaths, NameIsTheDayAndFourDigitsFromZeroToEight) {
 
   // With and without the separator the same folder gives the same name.
   QRandomGenerator a(11), b(11);
-  EXPECT_EQ(nazwa_archiwum(QStringLiteral("/arch"), day, a), nazwa_archiwum(QStringLiteral("/arch/"), day, b));
+  EXPECT_EQ(nazwa_archiwum(QStringLiteral("/arch"), day, a),
+            nazwa_archiwum(QStringLiteral("/arch/"), day, b));
 }
 
 TEST(ZipArchive, CompressedFormatsAreStored) {
@@ -111,9 +112,12 @@ class ArchiverTest : public ProgramFolderTest {
 };
 
 TEST_F(ArchiverTest, ArchiveHoldsTheDatabase) {
-  stan().baza_danych.exec(QStringLiteral("INSERT INTO waluty (symbol, nazwa) VALUES ('NOK', 'korona norweska')"));
+  stan().baza_danych.exec(
+      QStringLiteral("INSERT INTO waluty (symbol, nazwa) VALUES ('NOK', 'korona norweska')"));
   const QString name = archiwizuj(databaseFile(), archives);
-  EXPECT_TRUE(name.startsWith(archives + QStringLiteral("/") + QDate::currentDate().toString(QStringLiteral("yyyyMMdd")) + QStringLiteral("_")));
+  EXPECT_TRUE(name.startsWith(archives + QStringLiteral("/") +
+                              QDate::currentDate().toString(QStringLiteral("yyyyMMdd")) +
+                              QStringLiteral("_")));
   Database archived(QStringLiteral("z_archiwum"));
   openArchived(name, archived);
   EXPECT_EQ(count(archived, QStringLiteral("SELECT count(*) FROM waluty WHERE symbol = 'NOK'")), 1);
@@ -155,7 +159,8 @@ TEST_F(ArchiverTest, ArchiveWaitsOutAWriterThatIsHalfwayThroughTheFile) {
     db.exec(QStringLiteral("COMMIT"));
   });
   spilled.get_future().wait();
-  EXPECT_NE(file_hash(databaseFile()), committed) << "the writer did not reach the file; the test proves nothing";
+  EXPECT_NE(file_hash(databaseFile()), committed)
+      << "the writer did not reach the file; the test proves nothing";
   QString name;
   EXPECT_NO_THROW(name = archiwizuj(databaseFile(), archives));
   writer.join();

@@ -1,3 +1,4 @@
+#include <gtest/gtest.h>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -7,7 +8,6 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QVariant>
-#include <gtest/gtest.h>
 #include <map>
 
 #include "core/AppError.h"
@@ -57,9 +57,10 @@ QString marker(int n) { return QStringLiteral("wiersz-%1;").arg(n, 5, 10, QLatin
 void addTransfers(Database& db, int n, int padding = 150) {
   Transaction tx(db);
   for (int i = 1; i <= n; ++i) {
-    db.exec(QStringLiteral("INSERT INTO kartoteka (data, dost_nazwa, tytulem, kwota, bufor) VALUES (?, ?, ?, ?, ?)"),
-            {QStringLiteral("2024-03-05"), QStringLiteral("Odbiorca"), marker(i) + QString(padding, QLatin1Char('t')),
-             QStringLiteral("10,00"), 1});
+    db.exec(QStringLiteral(
+                "INSERT INTO kartoteka (data, dost_nazwa, tytulem, kwota, bufor) VALUES (?, ?, ?, ?, ?)"),
+            {QStringLiteral("2024-03-05"), QStringLiteral("Odbiorca"),
+             marker(i) + QString(padding, QLatin1Char('t')), QStringLiteral("10,00"), 1});
   }
   tx.commit();
 }
@@ -85,7 +86,9 @@ class BazologTest : public ProgramFolderTest {
     b->click();
   }
   QString lastMessage() const { return msgs.shown.empty() ? QString() : msgs.shown.back().text; }
-  QString workCopy(const char* name) const { return folder() + QStringLiteral("/tmp/") + QString::fromLatin1(name); }
+  QString workCopy(const char* name) const {
+    return folder() + QStringLiteral("/tmp/") + QString::fromLatin1(name);
+  }
 
   QLineEdit* text1 = nullptr;
 };

@@ -1,9 +1,9 @@
 #include "tests/support/OtherProgramLock.h"
 
-#include <QFile>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <unistd.h>
+#include <QFile>
 
 #include "core/DatabaseLock.h"
 
