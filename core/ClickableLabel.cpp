@@ -12,7 +12,8 @@ void EtykietaKlikana::mousePressEvent(QMouseEvent* e) {
 }
 
 void EtykietaKlikana::mouseReleaseEvent(QMouseEvent* e) {
-  const bool klikniecie = wcisnieta_ && e->button() == Qt::LeftButton && rect().contains(e->position().toPoint());
+  const bool klikniecie =
+      wcisnieta_ && e->button() == Qt::LeftButton && rect().contains(e->position().toPoint());
   wcisnieta_ = false;
   QLabel::mouseReleaseEvent(e);
   if (klikniecie) Q_EMIT klik();

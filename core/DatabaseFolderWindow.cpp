@@ -82,15 +82,15 @@ frmKonfiguracjaBazy::frmKonfiguracjaBazy(QWidget* parent) : QWidget(parent, Qt::
   // Start where the database is now, or at the first volume.
   const QFileInfo obecny(sciezka_->text());
   const QString startowy = obecny.isDir() ? obecny.absoluteFilePath() : QString();
-  const QString korzenStartowy = startowy.isEmpty() ? woluminy_->itemData(0).toString()
-                                                    : QStorageInfo(startowy).rootPath();
+  const QString korzenStartowy =
+      startowy.isEmpty() ? woluminy_->itemData(0).toString() : QStorageInfo(startowy).rootPath();
   woluminy_->setCurrentIndex(qMax(0, woluminy_->findData(korzenStartowy)));
   wybierz_wolumin(korzenStartowy.isEmpty() ? QDir::rootPath() : korzenStartowy);
   if (!startowy.isEmpty()) {
     const QModelIndex i = modelKatalogow_->index(startowy);
     katalogi_->setCurrentIndex(i);
     katalogi_->scrollTo(i);
-    pliki_->setRootIndex(modelPlikow_->setRootPath(startowy));
+    pokazPliki(startowy);
   }
 
   connect(woluminy_, &QComboBox::activated, this,
@@ -138,7 +138,8 @@ frmKonfiguracjaBazy* frmKonfiguracjaBazy::pokaz() {
   if (!okno) {
     okno = new frmKonfiguracjaBazy;
     okno->setAttribute(Qt::WA_DeleteOnClose);
-    if (const QScreen* ekran = QGuiApplication::primaryScreen()) okno->move(ekran->availableGeometry().topLeft());
+    if (const QScreen* ekran = QGuiApplication::primaryScreen())
+      okno->move(ekran->availableGeometry().topLeft());
   }
   okno->show();
   okno->raise();
@@ -159,16 +160,23 @@ void frmKonfiguracjaBazy::zapisz() {
   ustawEdycje(false);
 }
 
-QString frmKonfiguracjaBazy::korzen_drzewa() const { return modelKatalogow_->filePath(katalogi_->rootIndex()); }
+QString frmKonfiguracjaBazy::korzen_drzewa() const {
+  return modelKatalogow_->filePath(katalogi_->rootIndex());
+}
 
 void frmKonfiguracjaBazy::wybierz_wolumin(const QString& korzen) {
   // A volume that is gone or has no medium: the tree stays where it was.
   const QStorageInfo wolumin(korzen);
   if (korzen.isEmpty() || !wolumin.isValid() || !wolumin.isReady() || !QFileInfo(korzen).isReadable()) return;
   katalogi_->setRootIndex(modelKatalogow_->index(korzen));
+  pokazPliki(korzen);
 }
 
 void frmKonfiguracjaBazy::wybierz_katalog(const QString& katalog) {
-  pliki_->setRootIndex(modelPlikow_->setRootPath(katalog));
+  pokazPliki(katalog);
   sciezka_->setText(QDir::toNativeSeparators(katalog));
+}
+
+void frmKonfiguracjaBazy::pokazPliki(const QString& katalog) {
+  pliki_->setRootIndex(modelPlikow_->setRootPath(katalog));
 }

@@ -41,6 +41,7 @@ class frmKonfiguracjaBazy : public QWidget {
 
  private:
   void ustawEdycje(bool wlaczona);
+  void pokazPliki(const QString& katalog);
 
   QLineEdit* sciezka_;
   QComboBox* woluminy_;

@@ -1,11 +1,11 @@
 #include "core/LockKeys.h"
 
+#include <xcb/xcb.h>
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
 #include <cstdlib>
 #include <memory>
-#include <xcb/xcb.h>
 
 namespace {
 

@@ -160,8 +160,10 @@ void frmMain::utworzPasekStanu() {
   // Wide enough for the names, whether lit or not.
   caps_->setMinimumWidth(caps_->fontMetrics().horizontalAdvance(QStringLiteral("CAPS")) + 12);
   num_->setMinimumWidth(num_->fontMetrics().horizontalAdvance(QStringLiteral("NUM")) + 12);
-  panele_ = {produkt, panel(QStringLiteral("Godzina:")), godzina_, panel(QStringLiteral("Data:")),
-             data_,   panel(),                          caps_,    num_};
+  panele_ = {produkt,  panel(QStringLiteral("Godzina:")),
+             godzina_, panel(QStringLiteral("Data:")),
+             data_,    panel(),
+             caps_,    num_};
   for (QLabel* p : panele_) pasek->addWidget(p, p == panele_[5] ? 1 : 0);
   odswiezZegar();
   odswiezKlawisze();

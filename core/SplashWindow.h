@@ -10,7 +10,6 @@
 class EtykietaKlikana;
 class QLabel;
 
-
 // The program's start: finds and checks the database, then hands over to
 // the main window after a moment or when the user clicks "Wejdź".
 class frmSplash : public QWidget {

@@ -20,8 +20,9 @@ QString komunikat_separatora(const QLocale& ustawieniaRegionalne) {
   const QString separator = ustawieniaRegionalne.decimalPoint();
   if (separator.startsWith(QLatin1Char(','))) return {};
   return QStringLiteral("Separatorem liczb dziesiętnych w twoim systemie  jest > ") + separator +
-         QStringLiteral(" <\nProgram do poprawnej pracy potrzebuje separatora > , < (przecinek)\n"
-                        " -  zmień separator w Ustawieniach Regionalnych");
+         QStringLiteral(
+             " <\nProgram do poprawnej pracy potrzebuje separatora > , < (przecinek)\n"
+             " -  zmień separator w Ustawieniach Regionalnych");
 }
 
 StanBazy jak_tam_baza(const QString& ini) {

@@ -23,7 +23,9 @@ const QColor kMorski(0, 128, 140);
 const QColor kZolty(242, 190, 60);
 const QColor kPomaranczowy(215, 125, 35);
 
-QPen kontur(qreal grubosc = 1.2) { return QPen(kKontur, grubosc, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin); }
+QPen kontur(qreal grubosc = 1.2) {
+  return QPen(kKontur, grubosc, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+}
 
 // A sheet of paper with a folded corner and form lines in the colour.
 void kartka(QPainter& p, const QRectF& r, const QColor& linie, int ileLinii = 3) {

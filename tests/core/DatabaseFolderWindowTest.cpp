@@ -1,3 +1,4 @@
+#include <gtest/gtest.h>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -6,7 +7,6 @@
 #include <QListView>
 #include <QPushButton>
 #include <QTreeView>
-#include <gtest/gtest.h>
 
 #include "core/AppState.h"
 #include "core/DatabaseFolderWindow.h"

@@ -1,3 +1,4 @@
+#include <gtest/gtest.h>
 #include <QAction>
 #include <QFile>
 #include <QLabel>
@@ -10,7 +11,6 @@
 #include <QTemporaryDir>
 #include <QTextBrowser>
 #include <QToolBar>
-#include <gtest/gtest.h>
 #include <memory>
 
 #include "core/AboutWindow.h"
@@ -34,8 +34,8 @@ class MainWindowTest : public ProgramFolderTest {
   void SetUp() override {
     ProgramFolderTest::SetUp();
     ekrany::wyczysc();
-    for (const char* k : {"new", "newzus", "newus", "newzbior", "drzewo", "WnMa", "rap", "cykl", "kontrachenci",
-                          "my", "opcje", "waluty", "baza"}) {
+    for (const char* k : {"new", "newzus", "newus", "newzbior", "drzewo", "WnMa", "rap", "cykl",
+                          "kontrachenci", "my", "opcje", "waluty", "baza"}) {
       const QString klucz = QString::fromLatin1(k);
       ekrany::zarejestruj(klucz, [this, klucz] { opened << klucz; });
     }
@@ -106,9 +106,9 @@ TEST_F(MainWindowTest, ToolbarHasEveryKeyWithItsHintInOrder) {
 }
 
 TEST_F(MainWindowTest, ToolbarKeysOpenTheirScreens) {
-  const QStringList keys{QStringLiteral("new"),  QStringLiteral("newzus"), QStringLiteral("newus"),
+  const QStringList keys{QStringLiteral("new"),      QStringLiteral("newzus"), QStringLiteral("newus"),
                          QStringLiteral("newzbior"), QStringLiteral("drzewo"), QStringLiteral("WnMa"),
-                         QStringLiteral("rap"),  QStringLiteral("cykl")};
+                         QStringLiteral("rap"),      QStringLiteral("cykl")};
   for (const QString& k : keys) toolbar_key(k.toLatin1().constData())->trigger();
   EXPECT_EQ(opened, keys);
 
@@ -131,8 +131,9 @@ TEST_F(MainWindowTest, ToolbarKeysOpenTheirScreens) {
 TEST_F(MainWindowTest, MenusAndTheirEntries) {
   QStringList titles;
   for (QAction* a : okno->menuBar()->actions()) titles << a->text();
-  EXPECT_EQ(titles, (QStringList{QStringLiteral("Plik"), QStringLiteral("&Wystaw"), QStringLiteral("&Ustawienia"),
-                                 QStringLiteral("Okna"), QStringLiteral("Program")}));
+  EXPECT_EQ(titles,
+            (QStringList{QStringLiteral("Plik"), QStringLiteral("&Wystaw"), QStringLiteral("&Ustawienia"),
+                         QStringLiteral("Okna"), QStringLiteral("Program")}));
 
   const struct {
     QStringList path;
@@ -156,7 +157,8 @@ TEST_F(MainWindowTest, MenusAndTheirEntries) {
   }
 
   menu_entry({QStringLiteral("&Ustawienia"), QStringLiteral("Archiwizacja")})->trigger();
-  EXPECT_EQ(msgs.texts_shown(), QStringList{QStringLiteral("Funkcjonalność przeniesiona do programu Archiwizator")});
+  EXPECT_EQ(msgs.texts_shown(),
+            QStringList{QStringLiteral("Funkcjonalność przeniesiona do programu Archiwizator")});
 }
 
 TEST_F(MainWindowTest, WindowMenuListsTheOpenScreensButNotTheBanner) {
@@ -185,13 +187,16 @@ TEST_F(MainWindowTest, StatusBarPanelsInTheirOrder) {
                               .arg(FORMULANT_VERSION_PATCH));
   EXPECT_EQ(p[0]->width(), twipy(3600));
   EXPECT_EQ(p[1]->text(), QStringLiteral("Godzina:"));
-  EXPECT_TRUE(QRegularExpression(QStringLiteral("^\\d\\d:\\d\\d$")).match(p[2]->text()).hasMatch()) << p[2]->text().toStdString();
+  EXPECT_TRUE(QRegularExpression(QStringLiteral("^\\d\\d:\\d\\d$")).match(p[2]->text()).hasMatch())
+      << p[2]->text().toStdString();
   EXPECT_EQ(p[3]->text(), QStringLiteral("Data:"));
   EXPECT_EQ(p[4]->text(), QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")));
   EXPECT_EQ(p[5]->text(), QString());
   // A lock key's panel names it, or stays empty where its state is unknown.
-  EXPECT_TRUE(p[6]->text() == QStringLiteral("CAPS") || (p[6]->text().isEmpty() && !p[6]->toolTip().isEmpty()));
-  EXPECT_TRUE(p[7]->text() == QStringLiteral("NUM") || (p[7]->text().isEmpty() && !p[7]->toolTip().isEmpty()));
+  EXPECT_TRUE(p[6]->text() == QStringLiteral("CAPS") ||
+              (p[6]->text().isEmpty() && !p[6]->toolTip().isEmpty()));
+  EXPECT_TRUE(p[7]->text() == QStringLiteral("NUM") ||
+              (p[7]->text().isEmpty() && !p[7]->toolTip().isEmpty()));
 }
 
 TEST_F(MainWindowTest, BannerShowsTheOwnPageAtTheTopRightAndFollowsResizes) {
@@ -231,13 +236,16 @@ TEST_F(MainWindowTest, AboutWindowAndItsSystemInformation) {
   EXPECT_EQ(ramka->windowTitle(), QStringLiteral("About Formulant"));
   EXPECT_EQ(ramka->size(), QSize(twipy(7140), twipy(4650)));
   EXPECT_EQ(about->findChild<QLabel*>(QStringLiteral("tytul"))->text(), QStringLiteral("Formulant"));
-  EXPECT_TRUE(about->findChild<QLabel*>(QStringLiteral("wersja"))->text().startsWith(QStringLiteral("Wersja: ")));
-  EXPECT_EQ(about->findChild<QPushButton*>(QStringLiteral("informacje"))->text(), QStringLiteral("&System Info..."));
+  EXPECT_TRUE(
+      about->findChild<QLabel*>(QStringLiteral("wersja"))->text().startsWith(QStringLiteral("Wersja: ")));
+  EXPECT_EQ(about->findChild<QPushButton*>(QStringLiteral("informacje"))->text(),
+            QStringLiteral("&System Info..."));
 
   // Nothing to start: the user is told.
   QTemporaryDir pusty;
   uruchom_informacje_o_systemie(kProgramyInformacjiOSystemie, {pusty.path()});
-  EXPECT_EQ(msgs.texts_shown(), QStringList{QStringLiteral("System Information Is Unavailable At This Time")});
+  EXPECT_EQ(msgs.texts_shown(),
+            QStringList{QStringLiteral("System Information Is Unavailable At This Time")});
 
   // The first program found is the one taken.
   for (const char* nazwa : {"hardinfo", "gnome-system-monitor"}) {
@@ -257,7 +265,9 @@ TEST_F(MainWindowTest, NoToTheExitQuestionKeepsTheProgramRunning) {
   const std::function<void()> ways[] = {
       [&] { okno->close(); },
       [&] { toolbar_key("koniec")->trigger(); },
-      [&] { menu_entry({QStringLiteral("Plik"), QStringLiteral("Koniec")})->trigger(); },
+      [&] {
+        menu_entry({QStringLiteral("Plik"), QStringLiteral("Koniec")})->trigger();
+      },
   };
   for (const auto& way : ways) {
     msgs.shown.clear();

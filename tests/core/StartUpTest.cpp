@@ -1,7 +1,7 @@
+#include <gtest/gtest.h>
 #include <QDir>
 #include <QFile>
 #include <QTest>
-#include <gtest/gtest.h>
 
 #include "core/AppState.h"
 #include "core/ClickableLabel.h"
@@ -15,7 +15,8 @@
 
 namespace {
 
-const QString kPolaczenie = QStringLiteral("Twój program nie ma połączenia z bazą danych - dokonaj konfiguracji");
+const QString kPolaczenie =
+    QStringLiteral("Twój program nie ma połączenia z bazą danych - dokonaj konfiguracji");
 
 // A freshly installed program started through its splash window. The
 // database is closed first: opening it is the splash's job.
@@ -49,7 +50,9 @@ class SplashTest : public ProgramFolderTest {
     ASSERT_NE(etykieta, nullptr);
     QTest::mouseClick(etykieta, Qt::LeftButton);
   }
-  QString ini_value(const char* key) { return czytaj_ini(QStringLiteral("sciezka_bazy"), QString::fromLatin1(key), ini()); }
+  QString ini_value(const char* key) {
+    return czytaj_ini(QStringLiteral("sciezka_bazy"), QString::fromLatin1(key), ini());
+  }
   void set_ini(const char* key, const QString& value) {
     zapisz_ini(QStringLiteral("sciezka_bazy"), QString::fromLatin1(key), value, ini());
   }
@@ -83,11 +86,10 @@ TEST_F(SplashTest, AcceptedDatabaseHandsOverToTheMainWindow) {
   frmSplash& s = start();
   EXPECT_EQ(s.ladowanie(), 1);
   EXPECT_TRUE(s.przekazanie_odliczane());
-  EXPECT_EQ(s.findChild<QLabel*>(QStringLiteral("wersja"))->text(),
-            QStringLiteral("Wersja: %1.%2.%3")
-                .arg(FORMULANT_VERSION_MAJOR)
-                .arg(FORMULANT_VERSION_MINOR)
-                .arg(FORMULANT_VERSION_PATCH));
+  EXPECT_EQ(s.findChild<QLabel*>(QStringLiteral("wersja"))->text(), QStringLiteral("Wersja: %1.%2.%3")
+                                                                        .arg(FORMULANT_VERSION_MAJOR)
+                                                                        .arg(FORMULANT_VERSION_MINOR)
+                                                                        .arg(FORMULANT_VERSION_PATCH));
 
   frmSplash& quick = make();
   quick.ustaw_czas_przekazania(20);
@@ -236,9 +238,10 @@ TEST_F(SplashTest, DatabaseWithoutTheDecisionNumberIsUpgradedAndOpenedAgain) {
   frmSplash& s = start();
   EXPECT_EQ(s.ladowanie(), 1);
   EXPECT_TRUE(stan().baza_danych.isOpen());
-  EXPECT_FALSE(vertabel::brak_kolumny(stan().baza_danych, QStringLiteral("kartotekazus"), QStringLiteral("nrdecyzji")));
-  EXPECT_FALSE(
-      vertabel::brak_kolumny(stan().baza_danych, QStringLiteral("kartotekazuscykl"), QStringLiteral("nrdecyzji")));
+  EXPECT_FALSE(vertabel::brak_kolumny(stan().baza_danych, QStringLiteral("kartotekazus"),
+                                      QStringLiteral("nrdecyzji")));
+  EXPECT_FALSE(vertabel::brak_kolumny(stan().baza_danych, QStringLiteral("kartotekazuscykl"),
+                                      QStringLiteral("nrdecyzji")));
   stan().baza_danych.exec(QStringLiteral("INSERT INTO kartotekazus (nrdecyzji, bufor) VALUES ('', 1)"));
   EXPECT_TRUE(msgs.shown.empty());
   // Nothing is left to upgrade at the next start.
