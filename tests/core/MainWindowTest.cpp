@@ -22,6 +22,7 @@
 #include "core/ReportTables.h"
 #include "core/ScreenRegistry.h"
 #include "core/Twips.h"
+#include "tests/support/DatabaseLock.h"
 #include "tests/support/ProgramFolderFixture.h"
 #include "tests/support/WaitFor.h"
 
@@ -308,15 +309,10 @@ TEST_F(MainWindowTest, ReportTablesAreDroppedASecondAfterStart) {
 
 TEST_F(MainWindowTest, ReportTableThatCannotBeDroppedStaysSilently) {
   stan().baza_danych.exec(QStringLiteral("CREATE TABLE rap (a INTEGER)"));
-  stan().baza_danych.close();
-  stan().baza_danych.setBusyTimeout(50);
-  ASSERT_TRUE(stan().baza_danych.open(databaseFile()));
-  Database other(QStringLiteral("inny_program"));
-  ASSERT_TRUE(other.open(databaseFile()));
-  other.exec(QStringLiteral("BEGIN EXCLUSIVE"));
-
-  usun_tabele_raportow(stan().baza_danych);
-  other.exec(QStringLiteral("ROLLBACK"));
+  {
+    DatabaseLock lock(databaseFile());
+    usun_tabele_raportow(stan().baza_danych);
+  }
   EXPECT_TRUE(stan().baza_danych.tables().contains(QStringLiteral("rap")));
   EXPECT_TRUE(msgs.shown.empty());
 }

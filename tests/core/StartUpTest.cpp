@@ -2,6 +2,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTest>
+#include <memory>
 
 #include "core/AppState.h"
 #include "core/ClickableLabel.h"
@@ -10,6 +11,7 @@
 #include "core/SplashWindow.h"
 #include "core/StartUp.h"
 #include "core/Vertabel.h"
+#include "tests/support/DatabaseLock.h"
 #include "tests/support/ProgramFolderFixture.h"
 #include "tests/support/WaitFor.h"
 
@@ -121,15 +123,12 @@ struct BadFolder {
 };
 
 // Another program keeps the database busy while the test runs.
-Database& other_program() {
-  static Database db(QStringLiteral("inny_program"));
-  return db;
-}
+std::unique_ptr<DatabaseLock> g_lock;
 
 class BadDatabaseTest : public SplashTest, public ::testing::WithParamInterface<BadFolder> {
  protected:
   void TearDown() override {
-    other_program().close();
+    g_lock.reset();
     SplashTest::TearDown();
   }
 };
@@ -193,9 +192,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadFolder{"LockedByAnotherProgram",
                   [](const QString& root, const QString& db) {
                     const QString k = folder_with_copy(root, db, "SELECT 1");
-                    other_program().open(k + QStringLiteral("/przelewy.mdb"));
-                    other_program().exec(QStringLiteral("BEGIN EXCLUSIVE"));
-                    other_program().exec(QStringLiteral("INSERT INTO waluty (symbol) VALUES ('XXX')"));
+                    g_lock = std::make_unique<DatabaseLock>(k + QStringLiteral("/przelewy.mdb"));
+                    stan().baza_danych.close();
                     return k;
                   }}),
     [](const ::testing::TestParamInfo<BadFolder>& i) { return std::string(i.param.name); });
