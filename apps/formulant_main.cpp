@@ -1,17 +1,25 @@
 #include <QApplication>
-#include <QMainWindow>
 
 #include "bank/Registration.h"
+#include "core/AppState.h"
 #include "core/ApplicationSetup.h"
+#include "core/Registration.h"
+#include "core/SplashWindow.h"
+#include "core/ToolbarIcons.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Formulant"));
   przygotuj_aplikacje(app);
+  QApplication::setWindowIcon(ikona_programu());
+
+  zarejestruj_ekrany_core();
   zarejestruj_ekrany_bank();
 
-  QMainWindow okno;
-  okno.setWindowTitle(QStringLiteral("Formulant"));
-  okno.showMaximized();
-  return app.exec();
+  frmSplash splash;
+  splash.start();
+  const int wynik = app.exec();
+  // However the program ended, the database is released while Qt still runs.
+  stan().baza_danych.close();
+  return wynik;
 }

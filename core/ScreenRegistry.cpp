@@ -40,6 +40,9 @@ QMdiSubWindow* pokaz_w_oknie(QWidget* w) {
   }
   QMdiSubWindow* sub = g_obszar->addSubWindow(w);
   sub->setAttribute(Qt::WA_DeleteOnClose);
+  // A screen that closes itself takes its frame along (queued: the frame may
+  // be the one deleting it).
+  QObject::connect(w, &QObject::destroyed, sub, &QMdiSubWindow::close, Qt::QueuedConnection);
   sub->show();
   return sub;
 }

@@ -40,13 +40,14 @@ bool uaktualnij_tabele(Database& db) {
   return zmieniono;
 }
 
-void uaktualnij_przy_starcie(Database& db) {
-  if (!uaktualnij_tabele(db)) return;
+bool uaktualnij_przy_starcie(Database& db) {
+  if (!uaktualnij_tabele(db)) return false;
   const QString plik = db.path();
   db.close();
   db.open(plik);
   zezwol_na_puste(db, QStringLiteral("kartotekazuscykl"), QStringLiteral("nrdecyzji"));
   zezwol_na_puste(db, QStringLiteral("kartotekazus"), QStringLiteral("nrdecyzji"));
+  return true;
 }
 
 }  // namespace vertabel

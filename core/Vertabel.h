@@ -22,7 +22,7 @@ bool brak_kolumny(const Database& db, const QString& tabela, const QString& kolu
 bool zezwol_na_puste(const Database& db, const QString& tabela, const QString& kolumna);
 
 // The start-up sequence: upgrade, and when something changed reopen the file
-// so every later query sees the new columns.
-void uaktualnij_przy_starcie(Database& db);
+// so every later query sees the new columns. True when it reopened the file.
+bool uaktualnij_przy_starcie(Database& db);
 
 }  // namespace vertabel

@@ -6,7 +6,7 @@ set -euo pipefail
 PACKAGES=(
   build-essential cmake pkg-config ccache
   qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite qt6-translations-l10n qt6-qpa-plugins
-  libgl-dev libzip-dev libsqlite3-dev zipcmp zipmerge ziptool unzip
+  libgl-dev libxcb1-dev libzip-dev libsqlite3-dev zipcmp zipmerge ziptool unzip
   libgtest-dev libgmock-dev libbenchmark-dev
   cups cups-client cups-bsd printer-driver-cups-pdf
   fonts-liberation2 fonts-dejavu-core

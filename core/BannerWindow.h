@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QTextBrowser>
+#include <QUrl>
+#include <QWidget>
+
+// Shows pages of the program's own resources and nothing else: any other
+// address (the network included) loads nothing.
+class PrzegladarkaZasobow : public QTextBrowser {
+ public:
+  using QTextBrowser::QTextBrowser;
+  QVariant loadResource(int typ, const QUrl& adres) override;
+};
+
+// The small borderless window at the top right of the main window with the
+// program's banner page. The page stays hidden until it has loaded; when it
+// cannot be loaded (after one more try) the window stays empty for the run.
+class frmBaner : public QWidget {
+  Q_OBJECT
+ public:
+  static inline const QUrl kStronaBanera{QStringLiteral("qrc:/formulant/baner.html")};
+
+  explicit frmBaner(const QUrl& strona = kStronaBanera, QWidget* parent = nullptr);
+
+  bool blad() const { return blad_; }
+  QTextBrowser* przegladarka() const { return przegladarka_; }
+
+ private:
+  bool nawiguj(const QUrl& strona);
+
+  PrzegladarkaZasobow* przegladarka_;
+  bool blad_ = false;
+};

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QLocale>
+#include <QString>
+
+// The decisions of the program's start, in the order the splash window takes
+// them.
+
+// First start after installation: when [sciezka_bazy] "2" reads 12, points
+// "baza" at the program's own "dane" folder and writes "2" = 1, so that it
+// happens once. True when it rewrote the file.
+bool pierwsze_uruchomienie(const QString& ini, const QString& katalogProgramu);
+
+// The warning about a decimal separator other than the comma in the user's
+// regional settings; empty when the separator is the comma.
+QString komunikat_separatora(const QLocale& ustawieniaRegionalne);
+
+inline const QString kBrakPolaczeniaZBaza =
+    QStringLiteral("Twój program nie ma połączenia z bazą danych - dokonaj konfiguracji");
+
+enum class StanBazy {
+  Odrzucona,     // missing, unreadable, locked or not a database of this program
+  Przyjeta,      // accepted, schema already up to date
+  Uaktualniona,  // accepted, schema upgraded and the file opened again
+};
+
+// The database check: takes the folder from [sciezka_bazy] "baza", opens
+// przelewy.mdb in it as baza_danych, checks its kind mark and brings its
+// schema up to date. A rejected database is left closed, so nothing is ever
+// written to a file that is not ours.
+StanBazy jak_tam_baza(const QString& ini);

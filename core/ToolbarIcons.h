@@ -1,0 +1,11 @@
+#pragma once
+
+#include <QIcon>
+#include <QString>
+
+// The pictures of the main window's toolbar keys ("new", "newzus", ...,
+// "koniec"), drawn in one flat style; an empty icon for an unknown key.
+QIcon ikona_paska(const QString& klucz);
+
+// The program's own picture (window icon, splash and about window).
+QIcon ikona_programu();

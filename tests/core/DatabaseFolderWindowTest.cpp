@@ -1,0 +1,115 @@
+#include <gtest/gtest.h>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileSystemModel>
+#include <QLineEdit>
+#include <QListView>
+#include <QPushButton>
+#include <QTreeView>
+
+#include "core/AppState.h"
+#include "core/DatabaseFolderWindow.h"
+#include "core/IniFile.h"
+#include "core/Registration.h"
+#include "core/ScreenRegistry.h"
+#include "tests/support/ProgramFolderFixture.h"
+#include "tests/support/WaitFor.h"
+
+namespace {
+
+class DatabaseFolderWindowTest : public ProgramFolderTest {
+ protected:
+  QString baza() { return czytaj_ini(QStringLiteral("sciezka_bazy"), QStringLiteral("baza"), ini()); }
+  void click(frmKonfiguracjaBazy& okno, const char* button) {
+    okno.findChild<QPushButton*>(QString::fromLatin1(button))->click();
+  }
+  QList<QWidget*> choosers(frmKonfiguracjaBazy& okno) {
+    return {okno.sciezka(), okno.woluminy(), okno.katalogi(), okno.pliki()};
+  }
+  QStringList files_listed(frmKonfiguracjaBazy& okno) {
+    QStringList names;
+    const QModelIndex root = okno.pliki()->rootIndex();
+    for (int i = 0; i < okno.modelPlikow()->rowCount(root); ++i) {
+      names << okno.modelPlikow()->index(i, 0, root).data().toString();
+    }
+    return names;
+  }
+};
+
+TEST_F(DatabaseFolderWindowTest, ChoosingAFolderAndSavingItForTheNextStart) {
+  const QString inny = folder() + QStringLiteral("/inna_baza");
+  QDir().mkpath(inny);
+  for (const char* name : {"przelewy.mdb", "stara.MDB", "notatki.txt"}) {
+    QFile f(inny + QLatin1Char('/') + QLatin1String(name));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  }
+
+  frmKonfiguracjaBazy okno;
+  okno.show();
+  EXPECT_EQ(okno.windowTitle(), QStringLiteral("Konfiguracja Bazy Danych"));
+  EXPECT_EQ(okno.sciezka()->text(), baza());
+  for (QWidget* w : choosers(okno)) EXPECT_FALSE(w->isEnabled()) << w->objectName().toStdString();
+  EXPECT_GT(okno.woluminy()->count(), 0);
+
+  click(okno, "popraw");
+  for (QWidget* w : choosers(okno)) EXPECT_TRUE(w->isEnabled()) << w->objectName().toStdString();
+
+  auto* drzewo = static_cast<QFileSystemModel*>(okno.katalogi()->model());
+  okno.katalogi()->setCurrentIndex(drzewo->index(inny));
+  EXPECT_EQ(okno.sciezka()->text(), inny);
+  // Database files only, whatever the letter case of their ending.
+  ASSERT_TRUE(czekaj_az([&] { return files_listed(okno).size() == 2; }));
+  QStringList listed = files_listed(okno);
+  listed.sort();
+  EXPECT_EQ(listed, (QStringList{QStringLiteral("przelewy.mdb"), QStringLiteral("stara.MDB")}));
+
+  click(okno, "zapisz");
+  EXPECT_EQ(baza(), inny);
+  for (QWidget* w : choosers(okno)) EXPECT_FALSE(w->isEnabled()) << w->objectName().toStdString();
+  // The program goes on with the database it opened at start.
+  EXPECT_TRUE(stan().baza_danych.isOpen());
+  EXPECT_EQ(stan().baza_danych.path(), databaseFile());
+  EXPECT_TRUE(msgs.shown.empty());
+}
+
+TEST_F(DatabaseFolderWindowTest, SavesThePathBoxAsTyped) {
+  frmKonfiguracjaBazy okno;
+  const QByteArray before = file_hash(ini());
+  click(okno, "popraw");
+  click(okno, "zapisz");
+  EXPECT_EQ(file_hash(ini()), before);
+
+  click(okno, "popraw");
+  okno.sciezka()->setText(QStringLiteral("  /mnt/serwer/Formulant dane  "));
+  click(okno, "zapisz");
+  EXPECT_EQ(czytaj_ini(QStringLiteral("sciezka_bazy"), QStringLiteral("baza"), ini()).trimmed(),
+            QStringLiteral("/mnt/serwer/Formulant dane"));
+}
+
+TEST_F(DatabaseFolderWindowTest, VolumeThatCannotBeReadLeavesTheTreeWhereItWas) {
+  frmKonfiguracjaBazy okno;
+  click(okno, "popraw");
+  const QString before = okno.korzen_drzewa();
+  okno.wybierz_wolumin(folder() + QStringLiteral("/nie/ma"));
+  okno.wybierz_wolumin(QString());
+  EXPECT_EQ(okno.korzen_drzewa(), before);
+  EXPECT_TRUE(msgs.shown.empty());
+}
+
+TEST_F(DatabaseFolderWindowTest, OpensAsItsOwnWindowFromTheRegistry) {
+  ekrany::wyczysc();
+  zarejestruj_ekrany_core();
+  ASSERT_TRUE(ekrany::otworz(QStringLiteral("baza")));
+  frmKonfiguracjaBazy* okno = frmKonfiguracjaBazy::pokaz();
+  EXPECT_TRUE(okno->isWindow());
+  EXPECT_TRUE(okno->isVisible());
+  EXPECT_TRUE(okno->windowFlags().testFlag(Qt::Tool));
+  // Asking again brings up the same window.
+  ASSERT_TRUE(ekrany::otworz(QStringLiteral("baza")));
+  EXPECT_EQ(frmKonfiguracjaBazy::pokaz(), okno);
+  delete okno;
+  ekrany::wyczysc();
+}
+
+}  // namespace
