@@ -1,6 +1,7 @@
 #include <QApplication>
 
 #include "bank/Registration.h"
+#include "contractors/Registration.h"
 #include "core/AppState.h"
 #include "core/ApplicationSetup.h"
 #include "core/Registration.h"
@@ -15,6 +16,7 @@ int main(int argc, char** argv) {
 
   zarejestruj_ekrany_core();
   zarejestruj_ekrany_bank();
+  zarejestruj_ekrany_kontrahenci();
 
   frmSplash splash;
   splash.start();

@@ -43,48 +43,102 @@ clsPKontrach::Tabela clsPKontrach::biezaca_tabela() { return tabela_trybu(stan()
 
 bool clsPKontrach::sprawdzenie() const { return !nazwa_.isEmpty() && !skrot_.isEmpty(); }
 
-std::vector<std::pair<QString, QVariant>> clsPKontrach::kolumny_zapisu(Tabela t) const {
-  std::vector<std::pair<QString, QVariant>> k{
-      {QStringLiteral("skrot"), tekst(skrot_)},
-      {QStringLiteral("nazwa"), tekst(nazwa_)},
-      {QStringLiteral("ulica"), tekst(ulica_)},
-      {QStringLiteral("numerdomu"), tekst(numerdomu_)},
-      {QStringLiteral("numermieszk"), tekst(jednostka_)},
-      {QStringLiteral("miejscowosc"), tekst(miejscowosc_)},
-      {QStringLiteral("kod"), tekst(kod_)},
-      {QStringLiteral("nip"), tekst(nip_)},
-      {QStringLiteral("regon"), tekst(regon_)},
-      {QStringLiteral("pesel"), tekst(pesel_)},
-      {QStringLiteral("Lk"), tekst(Lk_)},
-      {QStringLiteral("nr_banku"), tekst(NrBanku_)},
-      {QStringLiteral("rachunek1"), tekst(rachunek1_)},
-      {QStringLiteral("w_banku1"), tekst(w_banku1_)},
-      {QStringLiteral("lk2"), tekst(lk2_)},
-      {QStringLiteral("nr_banku2"), tekst(NrBanku2_)},
-      {QStringLiteral("rachunek2"), tekst(rachunek2_)},
-      {QStringLiteral("w_banku2"), tekst(w_banku2_)},
-      {QStringLiteral("telefon1"), tekst(telefon1_)},
-      {QStringLiteral("telefon2"), tekst(telefon2_)},
-      {QStringLiteral("telefax"), tekst(telefax_)},
-      {QStringLiteral("email"), tekst(email_)},
-      {QStringLiteral("www"), tekst(www_)},
-      {QStringLiteral("imienazwiskoosoba1"), tekst(imienazwiskoosoba1_)},
-      {QStringLiteral("telefonosoba1"), tekst(telefonosoba1_)},
-      {QStringLiteral("emailosoba1"), tekst(emailosoba1_)},
-      {QStringLiteral("imienazwiskoosoba2"), tekst(imienazwiskoosoba2_)},
-      {QStringLiteral("telefonosoba2"), tekst(telefonosoba2_)},
-      {QStringLiteral("emailosoba2"), tekst(emailosoba2_)},
-      {QStringLiteral("notatki"), tekst(notatki_)},
-      {QStringLiteral("domyslnekonto"), int(domyslnekonto_)},
+const std::vector<clsPKontrach::PoleTekstowe>& clsPKontrach::pola_tekstowe() {
+  static const std::vector<PoleTekstowe> pola{
+      {"skrot", &clsPKontrach::skrot_},
+      {"nazwa", &clsPKontrach::nazwa_},
+      {"ulica", &clsPKontrach::ulica_},
+      {"numerdomu", &clsPKontrach::numerdomu_},
+      {"numermieszk", &clsPKontrach::jednostka_},
+      {"miejscowosc", &clsPKontrach::miejscowosc_},
+      {"kod", &clsPKontrach::kod_},
+      {"nip", &clsPKontrach::nip_},
+      {"regon", &clsPKontrach::regon_},
+      {"pesel", &clsPKontrach::pesel_},
+      {"Lk", &clsPKontrach::Lk_},
+      {"nr_banku", &clsPKontrach::NrBanku_},
+      {"rachunek1", &clsPKontrach::rachunek1_},
+      {"w_banku1", &clsPKontrach::w_banku1_},
+      {"lk2", &clsPKontrach::lk2_},
+      {"nr_banku2", &clsPKontrach::NrBanku2_},
+      {"rachunek2", &clsPKontrach::rachunek2_},
+      {"w_banku2", &clsPKontrach::w_banku2_},
+      {"telefon1", &clsPKontrach::telefon1_},
+      {"telefon2", &clsPKontrach::telefon2_},
+      {"telefax", &clsPKontrach::telefax_},
+      {"email", &clsPKontrach::email_},
+      {"www", &clsPKontrach::www_},
+      {"imienazwiskoosoba1", &clsPKontrach::imienazwiskoosoba1_},
+      {"telefonosoba1", &clsPKontrach::telefonosoba1_},
+      {"emailosoba1", &clsPKontrach::emailosoba1_},
+      {"imienazwiskoosoba2", &clsPKontrach::imienazwiskoosoba2_},
+      {"telefonosoba2", &clsPKontrach::telefonosoba2_},
+      {"emailosoba2", &clsPKontrach::emailosoba2_},
+      {"notatki", &clsPKontrach::notatki_},
   };
+  return pola;
+}
+
+QString clsPKontrach::kolumna(const char* nazwa, Tabela t) {
+  const QString k = QString::fromLatin1(nazwa);
+  return t == kMy ? QLatin1Char('m') + k.toLower() : k;
+}
+
+std::vector<std::pair<QString, QVariant>> clsPKontrach::kolumny_zapisu(Tabela t) const {
+  std::vector<std::pair<QString, QVariant>> k;
+  for (const PoleTekstowe& p : pola_tekstowe()) k.emplace_back(kolumna(p.kolumna, t), tekst(this->*p.pole));
+  k.emplace_back(kolumna("domyslnekonto", t), int(domyslnekonto_));
   if (t == kKontrach) {
     k.emplace_back(QStringLiteral("czypracownik"), int(czypracownik_));
     k.emplace_back(QStringLiteral("klienturzad"), int(klienturzad_));
-    return k;
+  } else {
+    k.emplace_back(QStringLiteral("mdomyslnafirma"), int(domyslnafirma_));
   }
-  for (auto& kolumna : k) kolumna.first = QLatin1Char('m') + kolumna.first.toLower();
-  k.emplace_back(QStringLiteral("mdomyslnafirma"), int(domyslnafirma_));
   return k;
+}
+
+QList<clsPKontrach::WierszListy> clsPKontrach::wiersze_listy(Tabela t) const {
+  const QString sql =
+      t == kMy ? QStringLiteral("SELECT id1, mskrot, mnazwa, mnip, mmiejscowosc, 0, 0 FROM my ORDER BY id1")
+               : QStringLiteral(
+                     "SELECT id1, skrot, nazwa, nip, miejscowosc, klienturzad, czypracownik "
+                     "FROM kontrach ORDER BY id1");
+  QList<WierszListy> wiersze;
+  std::optional<QSqlQuery> q = edytuj_pracownika(sql);
+  if (!q) return wiersze;
+  if (q->last()) wiersze.reserve(q->at() + 1);
+  q->seek(QSql::BeforeFirstRow);
+  while (q->next()) {
+    wiersze.push_back({q->value(0).toInt(), q->value(1).toString(), q->value(2).toString(),
+                       q->value(3).toString(), q->value(4).toString(), qint16(q->value(5).toInt()),
+                       qint16(q->value(6).toInt())});
+  }
+  return wiersze;
+}
+
+bool clsPKontrach::wczytaj(qint32 id1, Tabela t) {
+  QSqlQuery q = stan().baza_danych.exec(t == kMy ? QStringLiteral("SELECT * FROM my WHERE id1 = ?")
+                                                 : QStringLiteral("SELECT * FROM kontrach WHERE id1 = ?"),
+                                        {id1});
+  if (!q.next()) return false;
+  for (const PoleTekstowe& p : pola_tekstowe()) this->*p.pole = q.value(kolumna(p.kolumna, t)).toString();
+  const auto liczba = [&q](const QString& k, qint16 brak) {
+    bool ok = false;
+    const int v = q.value(k).toInt(&ok);
+    return ok ? qint16(v) : brak;
+  };
+  const qint16 konto = liczba(kolumna("domyslnekonto", t), kBrakKonta);
+  domyslnekonto_ = konto == 0 || konto == 1 ? konto : kBrakKonta;
+  if (t == kKontrach) {
+    czypracownik_ = liczba(QStringLiteral("czypracownik"), 0);
+    klienturzad_ = liczba(QStringLiteral("klienturzad"), 0);
+    domyslnafirma_ = 0;
+  } else {
+    czypracownik_ = 0;
+    klienturzad_ = 0;
+    domyslnafirma_ = liczba(QStringLiteral("mdomyslnafirma"), 0);
+  }
+  return true;
 }
 
 std::optional<QSqlQuery> clsPKontrach::edytuj_pracownika(const QString& strSql,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QSqlQuery>
 #include <QString>
 #include <QVariant>
@@ -25,6 +26,20 @@ class clsPKontrach {
   static Tabela tabela_trybu(int tryb);
   // The table of the current caller mode.
   static Tabela biezaca_tabela();
+
+  // Suggested account of a row that names none.
+  static constexpr qint16 kBrakKonta = -1;
+
+  // One row of the contractor list with the columns its filters compare.
+  struct WierszListy {
+    qint32 id1 = 0;
+    QString skrot;
+    QString nazwa;
+    QString nip;
+    QString miejscowosc;
+    qint16 klienturzad = 0;
+    qint16 czypracownik = 0;
+  };
 
   // What Zapisz_nowego_kontrahenta stored.
   struct Zapisany {
@@ -106,7 +121,8 @@ class clsPKontrach {
   // 1 = tax office (contractors only).
   qint16 klienturzad() const { return klienturzad_; }
   void set_klienturzad(qint16 v) { klienturzad_ = v; }
-  // Suggested account: 0 account 1, 1 account 2.
+  // Suggested account: 0 account 1, 1 account 2 (kBrakKonta after reading
+  // a row that names none).
   qint16 domyslnekonto() const { return domyslnekonto_; }
   void set_domyslnekonto(qint16 v) { domyslnekonto_ = v; }
   // 1 = the default own company (own companies only).
@@ -120,6 +136,12 @@ class clsPKontrach {
   // with its values bound; the result can be walked both ways. No value when
   // the query fails.
   std::optional<QSqlQuery> edytuj_pracownika(const QString& strSql, const QVariantList& wartosci = {}) const;
+  // Every row of the table for the contractor list, in id1 order; empty when
+  // the table cannot be read.
+  QList<WierszListy> wiersze_listy(Tabela t) const;
+  // Reads the row id1 of the table into the properties (texts as stored,
+  // NULL as empty); false when there is no such row. Throws AppError.
+  bool wczytaj(qint32 id1, Tabela t);
 
   // Stores the properties as a new row of the current table and tells its
   // key, name and short name. Throws AppError: the contractor screen reports
@@ -139,6 +161,13 @@ class clsPKontrach {
   bool wyluskaj_domyslna_firme();
 
  private:
+  struct PoleTekstowe {
+    const char* kolumna;  // column in kontrach
+    QString clsPKontrach::*pole;
+  };
+  static const std::vector<PoleTekstowe>& pola_tekstowe();
+  // The column in the table of a column named as in kontrach.
+  static QString kolumna(const char* nazwa, Tabela t);
   // The stored columns of the table with their values.
   std::vector<std::pair<QString, QVariant>> kolumny_zapisu(Tabela t) const;
 

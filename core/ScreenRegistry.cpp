@@ -5,6 +5,8 @@
 #include <QMdiSubWindow>
 #include <QPointer>
 
+#include "core/AppState.h"
+
 namespace ekrany {
 
 namespace {
@@ -13,6 +15,11 @@ QHash<QString, Otwieracz>& otwieracze() {
   return h;
 }
 QPointer<QMdiArea> g_obszar;
+OtwieraczKartoteki g_kartoteka;
+QHash<int, Odbiorca>& odbiorcy() {
+  static QHash<int, Odbiorca> h;
+  return h;
+}
 }  // namespace
 
 void zarejestruj(const QString& klucz, Otwieracz otworz) { otwieracze().insert(klucz, std::move(otworz)); }
@@ -26,7 +33,11 @@ bool otworz(const QString& klucz) {
 
 bool zarejestrowany(const QString& klucz) { return otwieracze().contains(klucz); }
 
-void wyczysc() { otwieracze().clear(); }
+void wyczysc() {
+  otwieracze().clear();
+  odbiorcy().clear();
+  g_kartoteka = nullptr;
+}
 
 void ustaw_obszar(QMdiArea* o) { g_obszar = o; }
 
@@ -45,6 +56,25 @@ QMdiSubWindow* pokaz_w_oknie(QWidget* w) {
   QObject::connect(w, &QObject::destroyed, sub, &QMdiSubWindow::close, Qt::QueuedConnection);
   sub->show();
   return sub;
+}
+
+void zarejestruj_kartoteke(OtwieraczKartoteki otworz) { g_kartoteka = std::move(otworz); }
+
+int otworz_kartoteke(int tryb, bool przyciskUzyj, bool modalnie) {
+  stan().tryb_kartoteki = tryb;
+  if (!g_kartoteka) return -1;
+  return g_kartoteka(tryb, przyciskUzyj, modalnie);
+}
+
+void zarejestruj_odbiorce(int tryb, Odbiorca odbiorca) { odbiorcy().insert(tryb, std::move(odbiorca)); }
+
+bool przekaz_odbiorcy(int tryb) {
+  const auto it = odbiorcy().constFind(tryb);
+  if (it == odbiorcy().constEnd() || !it.value()) return false;
+  // A copy: the receiver may register another one while it runs.
+  const Odbiorca odbiorca = it.value();
+  odbiorca();
+  return true;
 }
 
 }  // namespace ekrany

@@ -1,0 +1,891 @@
+#include "contractors/ContractorListWindow.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QEventLoop>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
+#include <QTabWidget>
+#include <QToolBar>
+#include <QTreeView>
+#include <QVBoxLayout>
+#include <functional>
+
+#include "contractors/ContractorChoice.h"
+#include "contractors/ContractorListModel.h"
+#include "core/AccountRules.h"
+#include "core/AppError.h"
+#include "core/AppState.h"
+#include "core/Messages.h"
+#include "core/ScreenRegistry.h"
+
+namespace {
+
+using K = clsPKontrach;
+
+// Twips to pixels at the screen's 96 dots per inch.
+constexpr int piksele(int twipy) { return twipy / 15; }
+
+const QString kBlad = QStringLiteral("Błąd");
+
+QLabel* etykieta(const QString& tekst, QWidget* pole) {
+  auto* l = new QLabel(tekst);
+  l->setBuddy(pole);
+  return l;
+}
+
+// Adding and editing lock everything that would show another row.
+void zablokuj(std::initializer_list<QWidget*> widgety) {
+  for (QWidget* w : widgety) w->setEnabled(false);
+}
+
+QRadioButton* opcja(const QString& tekst, const QString& nazwa, QButtonGroup* grupa, int id) {
+  auto* b = new QRadioButton(tekst);
+  b->setObjectName(nazwa);
+  grupa->addButton(b, id);
+  return b;
+}
+
+}  // namespace
+
+frmPracownikDaneLst::frmPracownikDaneLst(int tryb, QWidget* parent)
+    : QWidget(parent, Qt::Window), tryb_(tryb), tabela_(K::tabela_trybu(tryb)) {
+  setObjectName(QStringLiteral("frmPracownikDaneLst"));
+  ladowanie_ = true;
+  stan().kartoteka_otwarta = 1;
+  modalResult_ = -1;
+
+  zbuduj();
+  umiesc();
+
+  Sito poczatek;
+  if (tabela_ == K::kMy) {
+    setWindowTitle(QStringLiteral("Nasze Firmy"));
+    fraWybierz_->hide();
+    fraDomyslna_->show();
+    filtrSkrot_->setEnabled(false);
+    filtrNazwa_->setEnabled(false);
+    fraSzukaj_->setEnabled(false);
+    // Own companies are neither tax offices nor employees.
+    chkUrzad_->hide();
+    chkPracownik_->hide();
+  } else {
+    setWindowTitle(QStringLiteral("Kontrahenci"));
+    fraWybierz_->show();
+    fraDomyslna_->hide();
+    const int wybor = tryb_ == 6 ? 1 : 0;
+    wybierz_->button(wybor)->setChecked(true);
+    poczatek.wybor = Sito::Wybor(wybor);
+    poczatek.porzadek = Sito::Porzadek::Skrot;
+  }
+  ustaw_przegladanie(false);
+
+  ladowanie_ = false;
+  qApp->installEventFilter(this);
+  polaczenie_lst(poczatek);
+}
+
+frmPracownikDaneLst::~frmPracownikDaneLst() { qApp->removeEventFilter(this); }
+
+int frmPracownikDaneLst::otworz(int tryb, bool przyciskUzyj, bool modalnie) {
+  static QPointer<frmPracownikDaneLst> otwarta;
+  if (otwarta && otwarta->isVisible()) {
+    if (otwarta->tryb_ == tryb && !modalnie) {
+      otwarta->inicjalizuj_forme(przyciskUzyj);
+      otwarta->raise();
+      otwarta->activateWindow();
+      return -1;
+    }
+    if (!otwarta->close()) {
+      otwarta->raise();
+      otwarta->activateWindow();
+      return -1;
+    }
+  }
+  QWidget* glowne = ekrany::obszar() ? ekrany::obszar()->window() : nullptr;
+  auto* okno = new frmPracownikDaneLst(tryb, glowne);
+  okno->setAttribute(Qt::WA_DeleteOnClose);
+  otwarta = okno;
+  okno->inicjalizuj_forme(przyciskUzyj);
+  if (!modalnie) {
+    okno->show();
+    return -1;
+  }
+  okno->setWindowModality(Qt::ApplicationModal);
+  int wynik = -1;
+  QEventLoop petla;
+  connect(okno, &frmPracownikDaneLst::zamknieta, &petla, [&wynik, &petla](int r) {
+    wynik = r;
+    petla.quit();
+  });
+  connect(okno, &QObject::destroyed, &petla, &QEventLoop::quit);
+  okno->show();
+  petla.exec();
+  return wynik;
+}
+
+void frmPracownikDaneLst::inicjalizuj_forme(bool CzyPrzyciskUzyj) {
+  CzyPrzyciskUzyj_ = CzyPrzyciskUzyj;
+  // Offered while browsing a row only.
+  uzyj_->setEnabled(CzyPrzyciskUzyj_ && kasuj_->isEnabled());
+}
+
+// ---------------------------------------------------------------- layout
+
+void frmPracownikDaneLst::zbuduj() {
+  auto* uklad = new QHBoxLayout(this);
+  uklad->setContentsMargins(6, 6, 6, 6);
+  uklad->addWidget(zbuduj_liste(), 1);
+
+  auto* prawa = new QVBoxLayout;
+  fraWybierz_ = new QGroupBox(QStringLiteral("Wybierz:"));
+  fraWybierz_->setObjectName(QStringLiteral("fraWybierz"));
+  wybierz_ = new QButtonGroup(this);
+  auto* wybierz = new QHBoxLayout(fraWybierz_);
+  wybierz->addWidget(opcja(QStringLiteral("Wszyscy"), QStringLiteral("Option3_0"), wybierz_, 0));
+  wybierz->addWidget(opcja(QStringLiteral("Urzędy"), QStringLiteral("Option3_1"), wybierz_, 1));
+  wybierz->addWidget(opcja(QStringLiteral("Pracownicy"), QStringLiteral("Option3_2"), wybierz_, 2));
+  wybierz->addStretch();
+  connect(wybierz_, &QButtonGroup::idClicked, this, &frmPracownikDaneLst::Option3_Click);
+
+  fraDomyslna_ = new QGroupBox;
+  fraDomyslna_->setObjectName(QStringLiteral("fraDomyslna"));
+  cmdDomyslna_ = new QPushButton(QStringLiteral("Ustaw jako domyślną"));
+  cmdDomyslna_->setObjectName(QStringLiteral("cmdDomyslna"));
+  cmdDomyslna_->setMinimumWidth(cmdDomyslna_->sizeHint().width() + 12);
+  lblDomyslna_ = new QLabel(QStringLiteral("FIRMA DOMYŚLNA"));
+  lblDomyslna_->setObjectName(QStringLiteral("lblDomyslna"));
+  lblDomyslna_->setStyleSheet(QStringLiteral("color: #b00000; font-weight: bold;"));
+  lblDomyslna_->hide();
+  auto* domyslna = new QHBoxLayout(fraDomyslna_);
+  domyslna->addWidget(cmdDomyslna_);
+  domyslna->addWidget(lblDomyslna_);
+  domyslna->addStretch();
+  connect(cmdDomyslna_, &QPushButton::clicked, this, &frmPracownikDaneLst::ustaw_domyslna);
+
+  prawa->addWidget(fraWybierz_);
+  prawa->addWidget(fraDomyslna_);
+  prawa->addWidget(zbuduj_karte(), 1);
+  uklad->addLayout(prawa);
+  zbuduj_pasek(uklad);
+}
+
+QWidget* frmPracownikDaneLst::zbuduj_liste() {
+  auto* lewa = new QWidget;
+  auto* uklad = new QGridLayout(lewa);
+  uklad->setContentsMargins(0, 0, 0, 0);
+
+  filtrSkrot_ = new QLineEdit;
+  filtrSkrot_->setObjectName(QStringLiteral("filtrSkrot"));
+  filtrSkrot_->setFixedWidth(piksele(1000));
+  filtrNazwa_ = new QLineEdit;
+  filtrNazwa_->setObjectName(QStringLiteral("filtrNazwa"));
+  uklad->addWidget(etykieta(QStringLiteral("Skrót"), filtrSkrot_), 0, 0);
+  uklad->addWidget(etykieta(QStringLiteral("Nazwa"), filtrNazwa_), 0, 1);
+  uklad->addWidget(filtrSkrot_, 1, 0);
+  uklad->addWidget(filtrNazwa_, 1, 1);
+  connect(filtrSkrot_, &QLineEdit::textChanged, this, [this] { filtr_zmieniony(filtrSkrot_); });
+  connect(filtrNazwa_, &QLineEdit::textChanged, this, [this] { filtr_zmieniony(filtrNazwa_); });
+
+  model_ = new KontrahenciModel(this);
+  LvwDB = new QTreeView;
+  LvwDB->setObjectName(QStringLiteral("LvwDB"));
+  LvwDB->setModel(model_);
+  LvwDB->setRootIsDecorated(false);
+  LvwDB->setUniformRowHeights(true);
+  LvwDB->setAllColumnsShowFocus(true);
+  LvwDB->setSelectionMode(QAbstractItemView::SingleSelection);
+  LvwDB->setSelectionBehavior(QAbstractItemView::SelectRows);
+  LvwDB->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  LvwDB->header()->setSectionsClickable(true);
+  LvwDB->header()->setSectionsMovable(false);
+  LvwDB->header()->setStretchLastSection(true);
+  // The row's id stays in a column nobody sees.
+  LvwDB->setColumnHidden(KontrahenciModel::kId, true);
+  LvwDB->setColumnWidth(KontrahenciModel::kSkrot, piksele(1000));
+  LvwDB->setColumnWidth(KontrahenciModel::kNazwa, piksele(5550));
+  LvwDB->setMinimumWidth(piksele(1000 + 5550) + 20);
+  connect(LvwDB->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+          &frmPracownikDaneLst::pokaz_biezacy);
+  connect(LvwDB, &QTreeView::clicked, this, &frmPracownikDaneLst::pokaz_biezacy);
+  connect(LvwDB->header(), &QHeaderView::sectionClicked, this, &frmPracownikDaneLst::sortuj);
+  uklad->addWidget(LvwDB, 2, 0, 1, 2);
+
+  fraSzukaj_ = new QGroupBox(QStringLiteral("Wyszukiwanie"));
+  fraSzukaj_->setObjectName(QStringLiteral("fraSzukaj"));
+  kolumnaSzukania_ = new QButtonGroup(this);
+  auto* rodzaj = new QButtonGroup(this);
+  txtSzukaj_ = new QLineEdit;
+  txtSzukaj_->setObjectName(QStringLiteral("txtSzukaj"));
+  auto* szukaj = new QPushButton(QStringLiteral("Szukaj"));
+  szukaj->setObjectName(QStringLiteral("cmdSzukaj"));
+  szukaj->setToolTip(QStringLiteral("Wyszukaj wg numeru"));
+  auto* wszystkie = new QPushButton(QStringLiteral("Wszystkie"));
+  wszystkie->setObjectName(QStringLiteral("cmdWszystkie"));
+  wszystkie->setToolTip(QStringLiteral("Pokaż wszystkie"));
+  auto* poczatek = opcja(QStringLiteral("Początek"), QStringLiteral("optPoczatek"), rodzaj, 0);
+  optCiag_ = opcja(QStringLiteral("Ciąg"), QStringLiteral("optCiag"), rodzaj, 1);
+  poczatek->setChecked(true);
+
+  auto* szukanie = new QGridLayout(fraSzukaj_);
+  auto* kolumny = new QHBoxLayout;
+  kolumny->addWidget(opcja(QStringLiteral("Nazwa"), QStringLiteral("optNazwa"), kolumnaSzukania_,
+                           int(Sito::Kolumna::Nazwa)));
+  kolumny->addWidget(opcja(QStringLiteral("Skrót"), QStringLiteral("optSkrot"), kolumnaSzukania_,
+                           int(Sito::Kolumna::Skrot)));
+  kolumny->addWidget(
+      opcja(QStringLiteral("NIP"), QStringLiteral("optNip"), kolumnaSzukania_, int(Sito::Kolumna::Nip)));
+  kolumny->addWidget(opcja(QStringLiteral("Miasto"), QStringLiteral("optMiasto"), kolumnaSzukania_,
+                           int(Sito::Kolumna::Miasto)));
+  kolumny->addStretch();
+  kolumny->addWidget(poczatek);
+  kolumny->addWidget(optCiag_);
+  kolumnaSzukania_->button(int(Sito::Kolumna::Nazwa))->setChecked(true);
+  szukanie->addLayout(kolumny, 0, 0, 1, 3);
+  szukanie->addWidget(txtSzukaj_, 1, 0);
+  szukanie->addWidget(szukaj, 1, 1);
+  szukanie->addWidget(wszystkie, 1, 2);
+  connect(szukaj, &QPushButton::clicked, this, &frmPracownikDaneLst::szukaj);
+  connect(txtSzukaj_, &QLineEdit::returnPressed, this, &frmPracownikDaneLst::szukaj);
+  connect(wszystkie, &QPushButton::clicked, this, [this] {
+    Sito s;
+    s.porzadek = Sito::Porzadek::Skrot;
+    polaczenie_lst(s);
+  });
+  uklad->addWidget(fraSzukaj_, 3, 0, 1, 2);
+  return lewa;
+}
+
+QLineEdit* frmPracownikDaneLst::pole(const char* nazwa, int limit, void (K::*ustaw)(const QString&),
+                                     const QString& (K::*czytaj)() const) {
+  auto* e = new QLineEdit;
+  e->setObjectName(QString::fromLatin1(nazwa));
+  if (limit > 0) {
+    e->setMaxLength(limit);
+    // A longer stored text is shown whole and may be shortened, not
+    // lengthened.
+    connect(e, &QLineEdit::textEdited, e,
+            [e, limit] { e->setMaxLength(qMax(limit, int(e->text().size()))); });
+  }
+  pola_.push_back({e, limit, ustaw, czytaj});
+  return e;
+}
+
+QWidget* frmPracownikDaneLst::zakladka_dane() {
+  auto* w = new QWidget;
+  auto* g = new QGridLayout(w);
+  QLineEdit* skrot = pole("skrot", 54, &K::set_skrot, &K::skrot);
+  QLineEdit* nazwa = pole("nazwa", 54, &K::set_nazwa, &K::nazwa);
+  QLineEdit* kod = pole("kod", 6, &K::set_kod, &K::kod);
+  kod->setMaximumWidth(70);
+  QLineEdit* miasto = pole("miejscowosc", 54, &K::set_miejscowosc, &K::miejscowosc);
+  QLineEdit* ulica = pole("ulica", 54, &K::set_ulica, &K::ulica);
+  QLineEdit* dom = pole("numerdomu", 0, &K::set_numerdomu, &K::numerdomu);
+  QLineEdit* lokal = pole("jednostka", 0, &K::set_jednostka, &K::jednostka);
+  dom->setMaximumWidth(70);
+  lokal->setMaximumWidth(70);
+
+  g->addWidget(etykieta(QStringLiteral("Skrót"), skrot), 0, 0);
+  g->addWidget(skrot, 0, 1, 1, 3);
+  g->addWidget(etykieta(QStringLiteral("Nazwa"), nazwa), 1, 0);
+  g->addWidget(nazwa, 1, 1, 1, 3);
+  g->addWidget(etykieta(QStringLiteral("Kod"), kod), 2, 0);
+  g->addWidget(kod, 2, 1);
+  g->addWidget(etykieta(QStringLiteral("Miasto"), miasto), 2, 2);
+  g->addWidget(miasto, 2, 3);
+  g->addWidget(etykieta(QStringLiteral("Ulica"), ulica), 3, 0);
+  g->addWidget(ulica, 3, 1, 1, 3);
+  g->addWidget(etykieta(QStringLiteral("Nr dom."), dom), 4, 0);
+  g->addWidget(dom, 4, 1);
+  g->addWidget(etykieta(QStringLiteral("Nr. Lok."), lokal), 4, 2);
+  auto* lok = new QHBoxLayout;
+  lok->addWidget(lokal);
+  lok->addStretch();
+  g->addLayout(lok, 4, 3);
+
+  auto* identyfikacja = new QGroupBox(QStringLiteral("Dane identyfikacyjne"));
+  auto* gi = new QGridLayout(identyfikacja);
+  int kolumna = 0;
+  for (const auto& [tekst, e] :
+       {std::pair{QStringLiteral("NIP"), pole("nip", 0, &K::set_nip, &K::nip)},
+        std::pair{QStringLiteral("Regon"), pole("regon", 0, &K::set_regon, &K::regon)},
+        std::pair{QStringLiteral("Pesel"), pole("pesel", 0, &K::set_pesel, &K::pesel)}}) {
+    gi->addWidget(etykieta(tekst, e), 0, kolumna);
+    gi->addWidget(e, 1, kolumna++);
+  }
+  g->addWidget(identyfikacja, 5, 0, 1, 4);
+
+  chkUrzad_ = new QCheckBox(QStringLiteral("Urząd"));
+  chkUrzad_->setObjectName(QStringLiteral("chkUrzad"));
+  chkPracownik_ = new QCheckBox(QStringLiteral("Pracownik"));
+  chkPracownik_->setObjectName(QStringLiteral("chkPracownik"));
+  chkAukcja_ = new QCheckBox(QStringLiteral("Aukcja"));
+  chkAukcja_->setObjectName(QStringLiteral("chkAukcja"));
+  chkAukcja_->hide();
+  auto* znaczniki = new QHBoxLayout;
+  znaczniki->addWidget(chkUrzad_);
+  znaczniki->addWidget(chkPracownik_);
+  znaczniki->addWidget(chkAukcja_);
+  znaczniki->addStretch();
+  g->addLayout(znaczniki, 6, 0, 1, 4);
+  g->setRowStretch(7, 1);
+  g->setColumnStretch(3, 1);
+  return w;
+}
+
+QWidget* frmPracownikDaneLst::zakladka_konta() {
+  auto* w = new QWidget;
+  auto* v = new QVBoxLayout(w);
+  podpowiadaj_ = new QButtonGroup(this);
+  struct Konto {
+    QString tytul;
+    QLineEdit* bank_nazwa;
+    QLineEdit* lk;
+    QLineEdit* bank;
+    QLineEdit* rachunek;
+  };
+  const Konto konta[] = {
+      {QStringLiteral("Konto 1"), pole("w_banku1", 54, &K::set_w_banku1, &K::w_banku1),
+       pole("Lk", 2, &K::set_Lk, &K::Lk), pole("NrBanku", 8, &K::set_NrBanku, &K::NrBanku),
+       pole("rachunek1", 34, &K::set_rachunek1, &K::rachunek1)},
+      {QStringLiteral("Konto 2"), pole("w_banku2", 54, &K::set_w_banku2, &K::w_banku2),
+       pole("lk2", 2, &K::set_lk2, &K::lk2), pole("NrBanku2", 8, &K::set_NrBanku2, &K::NrBanku2),
+       pole("rachunek2", 34, &K::set_rachunek2, &K::rachunek2)},
+  };
+  for (int i = 0; i < 2; ++i) {
+    const Konto& k = konta[i];
+    auto* ramka = new QGroupBox(k.tytul);
+    auto* g = new QGridLayout(ramka);
+    g->addWidget(etykieta(QStringLiteral("W Banku"), k.bank_nazwa), 0, 0);
+    g->addWidget(k.bank_nazwa, 0, 1);
+
+    auto* rachunek = new QGroupBox(QStringLiteral("Rachunek"));
+    auto* gr = new QGridLayout(rachunek);
+    k.lk->setFixedWidth(32);
+    k.bank->setFixedWidth(80);
+    // Sixteen digits of a standard account stay readable.
+    k.rachunek->setMinimumWidth(k.rachunek->fontMetrics().horizontalAdvance(QString(18, QLatin1Char('0'))));
+    gr->addWidget(etykieta(QStringLiteral("L.K."), k.lk), 0, 0);
+    gr->addWidget(etykieta(QStringLiteral("Bank"), k.bank), 0, 1);
+    gr->addWidget(etykieta(QStringLiteral("Konto"), k.rachunek), 0, 2);
+    gr->addWidget(k.lk, 1, 0);
+    gr->addWidget(k.bank, 1, 1);
+    gr->addWidget(k.rachunek, 1, 2);
+    auto* kreator = new QPushButton(QStringLiteral("Konto"));
+    kreator->setObjectName(QStringLiteral("cmdKonto_%1").arg(i));
+    kreator->setToolTip(QStringLiteral("Kreator - rozbicie konta"));
+    kreator->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    gr->addWidget(kreator, 1, 3);
+    gr->setColumnStretch(2, 1);
+    kreatory_.push_back(kreator);
+    connect(kreator, &QPushButton::clicked, this, [k] { kreator_konta(k.lk, k.bank, k.rachunek, true); });
+    g->addWidget(rachunek, 1, 0, 1, 2);
+
+    auto* podpowiadaj = new QRadioButton(QStringLiteral("Podpowiadaj"));
+    podpowiadaj->setObjectName(QStringLiteral("optPodpowiadaj_%1").arg(i));
+    podpowiadaj_->addButton(podpowiadaj, i);
+    g->addWidget(podpowiadaj, 2, 0, 1, 2);
+    v->addWidget(ramka);
+  }
+  podpowiadaj_->button(0)->setChecked(true);
+  connect(podpowiadaj_, &QButtonGroup::idClicked, this, &frmPracownikDaneLst::podpowiadaj);
+  v->addStretch();
+  return w;
+}
+
+QWidget* frmPracownikDaneLst::zakladka_kontakt() {
+  auto* w = new QWidget;
+  auto* v = new QVBoxLayout(w);
+  auto* g = new QGridLayout;
+  int wiersz = 0;
+  for (const auto& [tekst, e] :
+       {std::pair{QStringLiteral("Telefon 1"), pole("telefon1", 0, &K::set_telefon1, &K::telefon1)},
+        std::pair{QStringLiteral("Telefon 2"), pole("telefon2", 0, &K::set_telefon2, &K::telefon2)},
+        std::pair{QStringLiteral("Fax"), pole("telefax", 0, &K::set_telefax, &K::telefax)},
+        std::pair{QStringLiteral("Email"), pole("email", 0, &K::set_email, &K::email)},
+        std::pair{QStringLiteral("WWW"), pole("www", 0, &K::set_www, &K::www)}}) {
+    g->addWidget(etykieta(tekst, e), wiersz, 0);
+    g->addWidget(e, wiersz++, 1);
+  }
+  v->addLayout(g);
+
+  auto* osoby = new QGroupBox(QStringLiteral("Osoby do kontaktu"));
+  auto* go = new QGridLayout(osoby);
+  go->addWidget(new QLabel(QStringLiteral("Imie Nazwisko")), 0, 1);
+  go->addWidget(new QLabel(QStringLiteral("Telefon")), 0, 2);
+  go->addWidget(new QLabel(QStringLiteral("Email")), 0, 3);
+  const std::vector<std::vector<QLineEdit*>> wiersze{
+      {pole("imienazwiskoosoba1", 0, &K::set_imienazwiskoosoba1, &K::imienazwiskoosoba1),
+       pole("telefonosoba1", 0, &K::set_telefonosoba1, &K::telefonosoba1),
+       pole("emailosoba1", 0, &K::set_emailosoba1, &K::emailosoba1)},
+      {pole("imienazwiskoosoba2", 0, &K::set_imienazwiskoosoba2, &K::imienazwiskoosoba2),
+       pole("telefonosoba2", 0, &K::set_telefonosoba2, &K::telefonosoba2),
+       pole("emailosoba2", 0, &K::set_emailosoba2, &K::emailosoba2)}};
+  for (int i = 0; i < 2; ++i) {
+    go->addWidget(new QLabel(QString::number(i + 1)), i + 1, 0);
+    for (int j = 0; j < 3; ++j) go->addWidget(wiersze[size_t(i)][size_t(j)], i + 1, j + 1);
+  }
+  go->setColumnStretch(1, 3);
+  go->setColumnStretch(2, 2);
+  go->setColumnStretch(3, 3);
+  v->addWidget(osoby);
+  v->addStretch();
+  return w;
+}
+
+QWidget* frmPracownikDaneLst::zbuduj_karte() {
+  karta_ = new QTabWidget;
+  karta_->setObjectName(QStringLiteral("SSTab1"));
+  karta_->addTab(zakladka_dane(), QStringLiteral("Dane"));
+  karta_->addTab(zakladka_konta(), QStringLiteral("Konta"));
+  karta_->addTab(zakladka_kontakt(), QStringLiteral("Kontakt"));
+  notatki_ = new QPlainTextEdit;
+  notatki_->setObjectName(QStringLiteral("notatki"));
+  karta_->addTab(notatki_, QStringLiteral("Notatki"));
+  return karta_;
+}
+
+void frmPracownikDaneLst::zbuduj_pasek(QLayout* uklad) {
+  auto* pasek = new QToolBar;
+  pasek->setObjectName(QStringLiteral("Toolbar1"));
+  pasek->setOrientation(Qt::Vertical);
+  pasek->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+  pasek->setIconSize(QSize(24, 24));
+  const auto akcja = [this, pasek](QStyle::StandardPixmap obrazek, const QString& tekst, const QString& klucz,
+                                   const QString& podpowiedz) {
+    QAction* a = pasek->addAction(style()->standardIcon(obrazek), tekst);
+    a->setObjectName(klucz);
+    a->setToolTip(podpowiedz);
+    return a;
+  };
+  nowy_ = akcja(QStyle::SP_FileIcon, QStringLiteral("Nowy"), QStringLiteral("nowy"),
+                QStringLiteral("Nowy kontrahent [Shift + Ins]"));
+  edytuj_ = akcja(QStyle::SP_FileDialogContentsView, QStringLiteral("Edytuj"), QStringLiteral("edytuj"),
+                  QStringLiteral("Edycja wybranego [F4]"));
+  zatwierdz_ = akcja(QStyle::SP_DialogSaveButton, QStringLiteral("Zapisz"), QStringLiteral("zatwierdz"),
+                     QStringLiteral("Zatwierdź [F10]"));
+  anuluj_ = akcja(QStyle::SP_DialogCancelButton, QStringLiteral("Anuluj Zmiany"), QStringLiteral("anuluj"),
+                  QStringLiteral("Anuluj Zmiany [Shift + ESC]"));
+  kasuj_ = akcja(QStyle::SP_TrashIcon, QStringLiteral("Usun"), QStringLiteral("kasuj"),
+                 QStringLiteral("Kasuj wybrany [Shift + Del]"));
+  uzyj_ = akcja(QStyle::SP_DialogApplyButton, QStringLiteral("Użyj"), QStringLiteral("uzyj"),
+                QStringLiteral("Użyj wybrany [Shift + Enter]"));
+  connect(nowy_, &QAction::triggered, this, &frmPracownikDaneLst::nowy);
+  connect(edytuj_, &QAction::triggered, this, &frmPracownikDaneLst::edytuj);
+  connect(zatwierdz_, &QAction::triggered, this, [this] { zapisz(); });
+  connect(anuluj_, &QAction::triggered, this, &frmPracownikDaneLst::anuluj);
+  connect(kasuj_, &QAction::triggered, this, &frmPracownikDaneLst::usun);
+  connect(uzyj_, &QAction::triggered, this, &frmPracownikDaneLst::uzyj);
+  uklad->addWidget(pasek);
+}
+
+void frmPracownikDaneLst::umiesc() {
+  // Left edge of the screen, under the main window's toolbar.
+  if (ekrany::obszar()) {
+    QWidget* glowne = ekrany::obszar()->window();
+    int gora = glowne->geometry().top() + piksele(1000);
+    if (auto* pasek = glowne->findChild<QToolBar*>()) gora += pasek->height();
+    move(0, gora);
+  }
+  const QSize potrzebne = minimumSizeHint();
+  resize(qMax(piksele(11790) - 8, potrzebne.width()), qMax(piksele(6810) - 30, potrzebne.height()));
+}
+
+// ---------------------------------------------------------------- list and card
+
+void frmPracownikDaneLst::polaczenie_lst(const Sito& s, bool zBazy) {
+  if (zBazy) {
+    model_->ustaw(ListaKontrahentow(rekord_.wiersze_listy(tabela_)), s);
+  } else {
+    model_->filtruj(s);
+  }
+  if (model_->rowCount() == 0) {
+    ustaw_pokazany_id(QString());
+    return;
+  }
+  LvwDB->selectionModel()->setCurrentIndex(model_->index(0, KontrahenciModel::kSkrot),
+                                           QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+  LvwDB->scrollToTop();
+}
+
+void frmPracownikDaneLst::pokaz_biezacy() {
+  const QModelIndex i = LvwDB->currentIndex();
+  if (!i.isValid()) return;
+  ustaw_pokazany_id(model_->index(i.row(), KontrahenciModel::kId).data().toString());
+}
+
+void frmPracownikDaneLst::ustaw_pokazany_id(const QString& id, bool wczytajZawsze) {
+  if (id == pokazany_id_ && !wczytajZawsze) return;
+  pokazany_id_ = id;
+  if (id.isEmpty()) {
+    wyczysc_karte();
+    return;
+  }
+  try {
+    if (!rekord_.wczytaj(id.trimmed().toInt(), tabela_)) {
+      messages().show(QStringLiteral("Brak zestawu rekordów"), kTytulProgramu);
+      ustaw_pasek(StanPaska::BrakWiersza);
+      return;
+    }
+  } catch (const AppError& e) {
+    messages().show(QString::number(e.numer()) + QLatin1Char(' ') + e.opis() +
+                        QStringLiteral("frmPracownikDane.przypisz_pola"),
+                    kTytulProgramu, Messages::Icon::Critical);
+    return;
+  }
+  przypisz_pola_lst();
+}
+
+void frmPracownikDaneLst::ustaw_tekst(const PoleKarty& p, const QString& tekst) {
+  if (p.limit > 0) p.edit->setMaxLength(qMax(p.limit, int(tekst.size())));
+  p.edit->setText(tekst);
+}
+
+void frmPracownikDaneLst::przypisz_pola_lst() {
+  for (const PoleKarty& p : pola_) ustaw_tekst(p, (rekord_.*p.czytaj)());
+  notatki_->setPlainText(rekord_.notatki());
+  const qint16 konto = rekord_.domyslnekonto();
+  podpowiadane_konto_ = konto == K::kBrakKonta ? QString() : QString::number(konto);
+  // A row that suggests no account leaves the button of the row before.
+  if (!podpowiadane_konto_.isEmpty()) podpowiadaj_->button(konto)->setChecked(true);
+  if (tabela_ == K::kKontrach) {
+    chkUrzad_->setChecked(rekord_.klienturzad() != 0);
+    chkPracownik_->setChecked(rekord_.czypracownik() != 0);
+  } else {
+    ustaw_domyslna_widoczna(QString::number(rekord_.domyslnafirma()));
+  }
+  ustaw_pasek(StanPaska::Przegladanie);
+}
+
+void frmPracownikDaneLst::ustaw_domyslna_widoczna(const QString& znacznik) {
+  znacznik_domyslnej_ = znacznik;
+  const bool domyslna = znacznik == QLatin1String("1");
+  cmdDomyslna_->setEnabled(!domyslna);
+  lblDomyslna_->setVisible(domyslna);
+}
+
+void frmPracownikDaneLst::wyczysc_karte() {
+  for (const PoleKarty& p : pola_) ustaw_tekst(p, QString());
+  notatki_->clear();
+}
+
+ListaKontrahentow::Wiersz frmPracownikDaneLst::wiersz_karty(qint32 id1) const {
+  return {id1,
+          rekord_.skrot(),
+          rekord_.nazwa(),
+          rekord_.nip(),
+          rekord_.miejscowosc(),
+          rekord_.klienturzad(),
+          rekord_.czypracownik()};
+}
+
+void frmPracownikDaneLst::odswiez_edytowanego(qint32 OstatnioEdytowany) {
+  ustaw_pokazany_id(QString::number(OstatnioEdytowany), true);
+  model_->zmien(LvwDB->currentIndex().row(), wiersz_karty(OstatnioEdytowany));
+}
+
+void frmPracownikDaneLst::zaznacz_dodanego(qint32 lngIdOstatniDodany) {
+  ustaw_pokazany_id(QString::number(lngIdOstatniDodany), true);
+  const int wiersz = model_->dodaj_na_koncu(wiersz_karty(lngIdOstatniDodany));
+  const QModelIndex i = model_->index(wiersz, KontrahenciModel::kSkrot);
+  LvwDB->selectionModel()->setCurrentIndex(i,
+                                           QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+  LvwDB->scrollTo(i);
+}
+
+void frmPracownikDaneLst::Option3_Click(int Index) {
+  if (edycja_ || ladowanie_) return;
+  Sito s;
+  s.wybor = Sito::Wybor(Index);
+  s.porzadek = tabela_ == K::kMy ? Sito::Porzadek::Id : Sito::Porzadek::Skrot;
+  polaczenie_lst(s);
+}
+
+void frmPracownikDaneLst::sortuj(int kolumna) {
+  if (kolumna == KontrahenciModel::kId) return;
+  straz_filtra_ = true;
+  filtrSkrot_->clear();
+  filtrNazwa_->clear();
+  straz_filtra_ = false;
+  Sito s;
+  s.porzadek = kolumna == KontrahenciModel::kSkrot ? Sito::Porzadek::Skrot : Sito::Porzadek::Nazwa;
+  polaczenie_lst(s);
+}
+
+void frmPracownikDaneLst::filtr_zmieniony(QLineEdit* zmieniony) {
+  if (straz_filtra_) return;
+  straz_filtra_ = true;
+  (zmieniony == filtrNazwa_ ? filtrSkrot_ : filtrNazwa_)->clear();
+  straz_filtra_ = false;
+  Sito s;
+  s.kolumna = zmieniony == filtrNazwa_ ? Sito::Kolumna::Nazwa : Sito::Kolumna::Skrot;
+  s.tekst = zmieniony->text().trimmed();
+  s.porzadek = Sito::Porzadek::Nazwa;
+  polaczenie_lst(s, false);
+}
+
+void frmPracownikDaneLst::szukaj() {
+  if (txtSzukaj_->text().trimmed().isEmpty()) {
+    messages().show(QStringLiteral("Wprowadź kryteria wyszukiwania"), kTytulProgramu);
+    txtSzukaj_->setFocus();
+    return;
+  }
+  wybierz_->button(0)->setChecked(true);
+  Option3_Click(0);
+  Sito s;
+  s.kolumna = Sito::Kolumna(kolumnaSzukania_->checkedId());
+  s.tekst = txtSzukaj_->text();
+  s.ciag = optCiag_->isChecked();
+  polaczenie_lst(s, false);
+}
+
+// ---------------------------------------------------------------- states
+
+void frmPracownikDaneLst::ustaw_pasek(StanPaska s) {
+  const bool przegladanie = s == StanPaska::Przegladanie;
+  const bool edycja = s == StanPaska::Edycja;
+  nowy_->setEnabled(!edycja);
+  edytuj_->setEnabled(przegladanie);
+  zatwierdz_->setEnabled(edycja);
+  anuluj_->setEnabled(edycja);
+  kasuj_->setEnabled(przegladanie);
+  uzyj_->setEnabled(przegladanie && CzyPrzyciskUzyj_);
+}
+
+void frmPracownikDaneLst::ustaw_pola(bool edytowalne, bool biale) {
+  const QColor tlo =
+      biale ? QApplication::palette().color(QPalette::Base) : QApplication::palette().color(QPalette::Button);
+  const auto ustaw = [&](QWidget* w) {
+    QPalette p = w->palette();
+    p.setColor(QPalette::Base, tlo);
+    w->setPalette(p);
+  };
+  for (const PoleKarty& p : pola_) {
+    p.edit->setReadOnly(!edytowalne);
+    ustaw(p.edit);
+  }
+  notatki_->setReadOnly(!edytowalne);
+  ustaw(notatki_);
+  for (QPushButton* k : kreatory_) k->setEnabled(edytowalne);
+}
+
+void frmPracownikDaneLst::ustaw_przegladanie(bool biale) {
+  ustaw_pola(false, biale);
+  chkUrzad_->setEnabled(false);
+  chkPracownik_->setEnabled(false);
+  fraDomyslna_->setEnabled(true);
+  if (tabela_ == K::kKontrach) {
+    fraWybierz_->setEnabled(true);
+    fraSzukaj_->setEnabled(true);
+    filtrSkrot_->setEnabled(true);
+    filtrNazwa_->setEnabled(true);
+  }
+  ustaw_pasek(StanPaska::Przegladanie);
+  stan_rekordu_ = kPrzegladanie;
+  LvwDB->setEnabled(true);
+}
+
+void frmPracownikDaneLst::nowy() {
+  if (!pokazany_id_.trimmed().isEmpty()) zapamietany_id_ = pokazany_id_.trimmed().toInt();
+  LvwDB->setEnabled(false);
+  wyczysc_karte();
+  ustaw_pola(true, true);
+  if (tabela_ == K::kKontrach) {
+    for (QCheckBox* c : {chkUrzad_, chkPracownik_}) {
+      c->setEnabled(true);
+      c->setChecked(false);
+    }
+  }
+  zablokuj({fraWybierz_, fraDomyslna_, fraSzukaj_, filtrSkrot_, filtrNazwa_});
+  ustaw_domyslna_widoczna(QStringLiteral("0"));
+  podpowiadaj_->button(0)->setChecked(true);
+  podpowiadane_konto_ = QStringLiteral("0");
+  stan_rekordu_ = kDodawanie;
+  ustaw_pasek(StanPaska::Edycja);
+  karta_->setCurrentIndex(0);
+  pola_.front().edit->setFocus();
+}
+
+void frmPracownikDaneLst::edytuj() {
+  if (pokazany_id_.isEmpty()) {
+    messages().show(QStringLiteral("Brak pozycji do poprawiania"), kTytulProgramu);
+    return;
+  }
+  zapamietany_id_ = pokazany_id_.trimmed().toInt();
+  LvwDB->setEnabled(false);
+  edycja_ = true;
+  ustaw_pola(true, true);
+  if (tabela_ == K::kKontrach) {
+    chkUrzad_->setEnabled(true);
+    chkPracownik_->setEnabled(true);
+  }
+  zablokuj({fraWybierz_, fraSzukaj_, filtrSkrot_, filtrNazwa_});
+  stan_rekordu_ = kEdycja;
+  ustaw_pasek(StanPaska::Edycja);
+}
+
+int frmPracownikDaneLst::wybrane_konto() const { return podpowiadaj_->checkedId() == 1 ? 1 : 0; }
+
+void frmPracownikDaneLst::zapisz(bool biale) {
+  edycja_ = false;
+  if (findChild<QLineEdit*>(QStringLiteral("nazwa"))->text().trimmed().isEmpty()) {
+    messages().show(QStringLiteral("Pole \"nazwa\" musi być wypełnione"), kBlad, Messages::Icon::Critical);
+    return;
+  }
+  LvwDB->setEnabled(true);
+  for (const PoleKarty& p : pola_) (rekord_.*p.ustaw)(p.edit->text().trimmed());
+  rekord_.set_notatki(notatki_->toPlainText().trimmed());
+  if (tabela_ == K::kKontrach) {
+    rekord_.set_klienturzad(chkUrzad_->isChecked() ? 1 : 0);
+    rekord_.set_czypracownik(chkPracownik_->isChecked() ? 1 : 0);
+  } else {
+    rekord_.set_domyslnafirma(qint16(znacznik_domyslnej_.toInt()));
+  }
+  rekord_.set_domyslnekonto(podpowiadane_konto_.isEmpty() ? qint16(wybrane_konto())
+                                                          : qint16(podpowiadane_konto_.toInt()));
+
+  bool zapisany = true;
+  // The record works on the table of the caller mode, which other screens
+  // may have changed since this one opened.
+  stan().tryb_kartoteki = tryb_;
+  try {
+    if (stan_rekordu_ == kDodawanie) {
+      zaznacz_dodanego(rekord_.Zapisz_nowego_kontrahenta().id1);
+    } else if (stan_rekordu_ == kEdycja) {
+      const qint32 id = pokazany_id_.trimmed().toInt();
+      rekord_.zapisz_po_edycji_kontrahent(id, tabela_);
+      odswiez_edytowanego(id);
+    }
+  } catch (const AppError& e) {
+    messages().show(QString::number(e.numer()) + QLatin1Char(' ') + e.opis(), kTytulProgramu,
+                    Messages::Icon::Critical);
+    zapisany = false;
+  }
+
+  ustaw_przegladanie(biale);
+  // The suggested account belongs to the stored row; after a failed save
+  // the card does not show a stored row.
+  if (!zapisany || pokazany_id_.trimmed().isEmpty()) return;
+  rekord_.ustaw_domyslne_konto(pokazany_id_.trimmed().toInt(), tabela_, qint16(wybrane_konto()));
+  podpowiadane_konto_ = QString::number(wybrane_konto());
+}
+
+void frmPracownikDaneLst::anuluj() {
+  edycja_ = false;
+  ustaw_przegladanie(false);
+  // Back to the row shown before, read again from the table.
+  ustaw_pokazany_id(QString::number(zapamietany_id_), true);
+}
+
+void frmPracownikDaneLst::usun() {
+  if (!messages().askYesNo(QStringLiteral("Czy na pewno chcesz usunąć aktualnego Kontrahenta  ??? "),
+                           QStringLiteral("Usuwanie pracownika"))) {
+    return;
+  }
+  stan().tryb_kartoteki = tryb_;
+  try {
+    rekord_.usun_pracownika(pokazany_id_);
+  } catch (const AppError& e) {
+    messages().show(e.opis(), kTytulProgramu, Messages::Icon::Critical);
+    return;
+  }
+  Sito s;
+  s.porzadek = Sito::Porzadek::Skrot;
+  polaczenie_lst(s);
+}
+
+void frmPracownikDaneLst::uzyj() {
+  if (pokazany_id_.isEmpty()) {
+    messages().show(QStringLiteral("Kartoteka pusta"), kTytulProgramu);
+    return;
+  }
+  modalResult_ = 1;
+  const auto tekst = [this](const char* nazwa) {
+    return findChild<QLineEdit*>(QLatin1String(nazwa))->text();
+  };
+  const bool drugie = wybrane_konto() == 1;
+  WybranaKarta k;
+  k.id1 = pokazany_id_;
+  k.nazwa = tekst("nazwa");
+  k.ulica = tekst("ulica");
+  k.numerdomu = tekst("numerdomu");
+  k.numermieszk = tekst("jednostka");
+  k.miejscowosc = tekst("miejscowosc");
+  k.kod = tekst("kod");
+  k.nip = tekst("nip");
+  k.regon = tekst("regon");
+  k.pesel = tekst("pesel");
+  k.lk = tekst(drugie ? "lk2" : "Lk");
+  k.nr_banku = tekst(drugie ? "NrBanku2" : "NrBanku");
+  k.rachunek = tekst(drugie ? "rachunek2" : "rachunek1");
+  k.aukcja = chkAukcja_->isChecked() ? 1 : 0;
+  przekaz_wybrany(tryb_, k);
+
+  stan().tryb_kartoteki = tryb_;
+  ekrany::przekaz_odbiorcy(tryb_);
+  close();
+}
+
+void frmPracownikDaneLst::ustaw_domyslna() {
+  if (pokazany_id_.trimmed().isEmpty()) return;
+  rekord_.ustaw_domyslna_firme(pokazany_id_.trimmed().toInt());
+  ustaw_domyslna_widoczna(QStringLiteral("1"));
+}
+
+void frmPracownikDaneLst::podpowiadaj(int konto) {
+  podpowiadane_konto_ = QString::number(konto);
+  if (stan_rekordu_ == kDodawanie || pokazany_id_.trimmed().isEmpty()) return;
+  rekord_.ustaw_domyslne_konto(pokazany_id_.trimmed().toInt(), tabela_, qint16(konto));
+}
+
+// ---------------------------------------------------------------- keys and closing
+
+bool frmPracownikDaneLst::eventFilter(QObject* obj, QEvent* ev) {
+  if (ev->type() != QEvent::KeyPress || !obj->isWidgetType() ||
+      static_cast<QWidget*>(obj)->window() != this) {
+    return false;
+  }
+  const auto* k = static_cast<QKeyEvent*>(ev);
+  const Qt::KeyboardModifiers m = k->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier);
+  // A key acts only when its button does: F4 while adding must not turn
+  // the new row into an edit of the row shown before.
+  const auto wykonaj = [](QAction* a, const std::function<void()>& f) {
+    if (a->isEnabled()) f();
+    return true;
+  };
+  switch (k->key()) {
+    case Qt::Key_Escape: close(); return true;
+    case Qt::Key_Insert:
+      if (m != Qt::ControlModifier) return false;
+      return wykonaj(nowy_, [this] { nowy(); });
+    case Qt::Key_F4: return wykonaj(edytuj_, [this] { edytuj(); });
+    case Qt::Key_F10: return wykonaj(zatwierdz_, [this] { zapisz(true); });
+    default: return false;
+  }
+}
+
+void frmPracownikDaneLst::closeEvent(QCloseEvent* ev) {
+  if (stan_rekordu_ != kPrzegladanie) {
+    messages().show(QStringLiteral("Nie możesz zamknąc formularza w trakcie trwania operacji na rekordzie, "
+                                   "zachowaj zmiany i wyjdź"),
+                    kBlad, Messages::Icon::Critical);
+    ev->ignore();
+    return;
+  }
+  ev->accept();
+  Q_EMIT zamknieta(modalResult_);
+}
