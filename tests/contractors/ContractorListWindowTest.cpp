@@ -1,0 +1,657 @@
+#include <gtest/gtest.h>
+#include <QAction>
+#include <QApplication>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTest>
+#include <QTimer>
+#include <QTreeView>
+#include <memory>
+
+#include "contractors/ContractorListWindow.h"
+#include "contractors/ContractorRecord.h"
+#include "contractors/Registration.h"
+#include "core/AppState.h"
+#include "core/ScreenRegistry.h"
+#include "tests/support/DatabaseRows.h"
+#include "tests/support/ProgramFolderFixture.h"
+
+namespace {
+
+const QString kNieZamkne =
+    "Nie możesz zamknąc formularza w trakcie trwania operacji na rekordzie, zachowaj zmiany i wyjdź";
+
+class ContractorListWindowTest : public ProgramFolderTest {
+ protected:
+  void TearDown() override {
+    okno.reset();
+    ekrany::wyczysc();
+    ProgramFolderTest::TearDown();
+  }
+
+  // A row stored through the record; the lambda sets more properties.
+  qint32 dodaj(int tryb, const QString& skrot, const QString& nazwa,
+               const std::function<void(clsPKontrach&)>& reszta = {}) {
+    stan().tryb_kartoteki = tryb;
+    clsPKontrach k;
+    k.set_skrot(skrot);
+    k.set_nazwa(nazwa);
+    if (reszta) reszta(k);
+    return k.Zapisz_nowego_kontrahenta().id1;
+  }
+
+  frmPracownikDaneLst& otworz(int tryb, bool uzyj = true) {
+    stan().tryb_kartoteki = tryb;
+    okno = std::make_unique<frmPracownikDaneLst>(tryb);
+    okno->inicjalizuj_forme(uzyj);
+    okno->show();
+    return *okno;
+  }
+
+  template <typename T = QLineEdit>
+  T* w(const char* nazwa) {
+    T* x = okno->findChild<T*>(QLatin1String(nazwa));
+    EXPECT_TRUE(x) << nazwa;
+    return x;
+  }
+  QAction* akcja(const char* klucz) { return w<QAction>(klucz); }
+  void kliknij(const char* klucz) { akcja(klucz)->trigger(); }
+  QTreeView* lista() { return w<QTreeView>("LvwDB"); }
+
+  // The short names the list shows, top to bottom.
+  QStringList skroty() {
+    QStringList out;
+    const QAbstractItemModel* m = lista()->model();
+    for (int r = 0; r < m->rowCount(); ++r) out << m->index(r, 1).data().toString();
+    return out;
+  }
+  QString biezacy_skrot() { return lista()->currentIndex().siblingAtColumn(1).data().toString(); }
+  // Which of the six toolbar buttons are on.
+  QString pasek() {
+    QString s;
+    for (const char* k : {"nowy", "edytuj", "zatwierdz", "anuluj", "kasuj", "uzyj"}) {
+      s += akcja(k)->isEnabled() ? '1' : '0';
+    }
+    return s;
+  }
+  void klawisz(Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier) { QTest::keyClick(lista(), k, m); }
+
+  std::unique_ptr<frmPracownikDaneLst> okno;
+};
+
+TEST_F(ContractorListWindowTest, AnEmptyTable) {
+  otworz(1);
+  EXPECT_TRUE(skroty().isEmpty());
+  EXPECT_EQ(w("nazwa")->text(), "");
+  EXPECT_EQ(pasek(), "110011");
+
+  kliknij("edytuj");
+  kliknij("uzyj");
+  EXPECT_EQ(msgs.texts_shown(), (QStringList{"Brak pozycji do poprawiania", "Kartoteka pusta"}));
+  EXPECT_TRUE(okno->isVisible());
+
+  // Cancelling a new row goes back to a row that never was.
+  msgs.shown.clear();
+  kliknij("nowy");
+  EXPECT_EQ(pasek(), "001100");
+  kliknij("anuluj");
+  EXPECT_EQ(msgs.texts_shown(), QStringList{"Brak zestawu rekordów"});
+  EXPECT_EQ(pasek(), "100000");
+  EXPECT_EQ(okno->stan_rekordu(), frmPracownikDaneLst::kPrzegladanie);
+  EXPECT_EQ(db_count("kontrach"), 0);
+}
+
+TEST_F(ContractorListWindowTest, ANewRowIsStoredAppendedAndShown) {
+  dodaj(1, "BETA", "Beta");
+  dodaj(1, "DELTA", "Delta");
+  otworz(1);
+  EXPECT_EQ(skroty(), (QStringList{"BETA", "DELTA"}));
+
+  kliknij("nowy");
+  EXPECT_EQ(okno->stan_rekordu(), frmPracownikDaneLst::kDodawanie);
+  EXPECT_FALSE(lista()->isEnabled());
+  EXPECT_FALSE(w("nazwa")->isReadOnly());
+  EXPECT_FALSE(w<QGroupBox>("fraSzukaj")->isEnabled());
+  EXPECT_FALSE(w<QGroupBox>("fraWybierz")->isEnabled());
+  EXPECT_EQ(w("nazwa")->text(), "");
+  w("skrot")->setText("  ALFA ");
+  w("nazwa")->setText("Alfa Łączność; 100% O'Brien");
+  w("ulica")->setText("Długa");
+  w("jednostka")->setText("7a");
+  w("rachunek2")->setText("2222");
+  w<QPlainTextEdit>("notatki")->setPlainText("dzwonić rano");
+  w<QCheckBox>("chkUrzad")->setChecked(true);
+  // While adding, "Podpowiadaj" only marks the account to store.
+  w<QRadioButton>("optPodpowiadaj_1")->click();
+  kliknij("zatwierdz");
+
+  EXPECT_TRUE(msgs.shown.empty()) << msgs.texts_shown().join('|').toStdString();
+  const QVariantMap r = db_row("SELECT * FROM kontrach WHERE skrot = 'ALFA'");
+  ASSERT_FALSE(r.isEmpty());
+  EXPECT_EQ(r["nazwa"].toString(), "Alfa Łączność; 100% O'Brien");
+  EXPECT_EQ(r["numermieszk"].toString(), "7a");
+  EXPECT_EQ(r["rachunek2"].toString(), "2222");
+  EXPECT_EQ(r["notatki"].toString(), "dzwonić rano");
+  EXPECT_EQ(r["klienturzad"].toInt(), 1);
+  EXPECT_EQ(r["czypracownik"].toInt(), 0);
+  EXPECT_EQ(r["domyslnekonto"].toInt(), 1);
+  EXPECT_EQ(r["pesel"].toString(), "");
+
+  // At the end, not in its sorted place, and on the card.
+  EXPECT_EQ(skroty(), (QStringList{"BETA", "DELTA", "ALFA"}));
+  EXPECT_EQ(biezacy_skrot(), "ALFA");
+  EXPECT_EQ(w("nazwa")->text(), "Alfa Łączność; 100% O'Brien");
+  EXPECT_TRUE(w("nazwa")->isReadOnly());
+  EXPECT_FALSE(w<QCheckBox>("chkUrzad")->isEnabled());
+  EXPECT_EQ(pasek(), "110011");
+  EXPECT_EQ(okno->stan_rekordu(), frmPracownikDaneLst::kPrzegladanie);
+  EXPECT_TRUE(lista()->isEnabled());
+  EXPECT_TRUE(w<QGroupBox>("fraSzukaj")->isEnabled());
+
+  // The new row is found by the quick filter like any other.
+  w("filtrNazwa")->setText("alfa ł");
+  EXPECT_EQ(skroty(), QStringList{"ALFA"});
+}
+
+TEST_F(ContractorListWindowTest, EditingNeedsANameAndRewritesTheRow) {
+  const qint32 id = dodaj(1, "BETA", "Beta", [](clsPKontrach& k) { k.set_czypracownik(1); });
+  const qint32 inny = dodaj(1, "GAMMA", "Gamma");
+  const QVariantMap innyPrzed = db_row("SELECT * FROM kontrach WHERE id1 = ?", {inny});
+  otworz(1);
+
+  kliknij("edytuj");
+  EXPECT_EQ(okno->stan_rekordu(), frmPracownikDaneLst::kEdycja);
+  EXPECT_EQ(pasek(), "001100");
+  EXPECT_TRUE(w<QCheckBox>("chkPracownik")->isChecked());
+  w("nazwa")->setText("   ");
+  kliknij("zatwierdz");
+  ASSERT_EQ(msgs.shown.size(), 1u);
+  EXPECT_EQ(msgs.shown[0].text, "Pole \"nazwa\" musi być wypełnione");
+  EXPECT_EQ(msgs.shown[0].title, "Błąd");
+  EXPECT_EQ(okno->stan_rekordu(), frmPracownikDaneLst::kEdycja);
+  EXPECT_EQ(db_row("SELECT nazwa FROM kontrach WHERE id1 = ?", {id})["nazwa"].toString(), "Beta");
+
+  w("nazwa")->setText(" Beta Bis ");
+  w("skrot")->setText("BETA2");
+  w("miejscowosc")->setText("Łódź");
+  w<QCheckBox>("chkPracownik")->setChecked(false);
+  kliknij("zatwierdz");
+  const QVariantMap r = db_row("SELECT * FROM kontrach WHERE id1 = ?", {id});
+  EXPECT_EQ(r["nazwa"].toString(), "Beta Bis");
+  EXPECT_EQ(r["skrot"].toString(), "BETA2");
+  EXPECT_EQ(r["miejscowosc"].toString(), "Łódź");
+  EXPECT_EQ(r["czypracownik"].toInt(), 0);
+  EXPECT_EQ(db_row("SELECT * FROM kontrach WHERE id1 = ?", {inny}), innyPrzed);
+  EXPECT_EQ(skroty(), (QStringList{"BETA2", "GAMMA"}));
+  EXPECT_EQ(lista()->model()->index(0, 2).data().toString(), "Beta Bis");
+  EXPECT_EQ(okno->stan_rekordu(), frmPracownikDaneLst::kPrzegladanie);
+
+  // Cancelling an edit shows the stored row again.
+  kliknij("edytuj");
+  w("nazwa")->setText("Nie zapisana");
+  kliknij("anuluj");
+  EXPECT_EQ(w("nazwa")->text(), "Beta Bis");
+  EXPECT_EQ(db_row("SELECT nazwa FROM kontrach WHERE id1 = ?", {id})["nazwa"].toString(), "Beta Bis");
+  EXPECT_EQ(pasek(), "110011");
+}
+
+TEST_F(ContractorListWindowTest, DeletingAsksFirst) {
+  dodaj(1, "CCC", "Ccc");
+  dodaj(1, "AAA", "Aaa");
+  dodaj(1, "BBB", "Bbb");
+  otworz(1);
+  EXPECT_EQ(biezacy_skrot(), "AAA");
+
+  msgs.yesNo = {false};
+  kliknij("kasuj");
+  ASSERT_EQ(msgs.shown.size(), 1u);
+  EXPECT_EQ(msgs.shown[0].text, "Czy na pewno chcesz usunąć aktualnego Kontrahenta  ??? ");
+  EXPECT_EQ(msgs.shown[0].title, "Usuwanie pracownika");
+  EXPECT_EQ(db_count("kontrach"), 3);
+
+  msgs.yesNo = {true};
+  kliknij("kasuj");
+  EXPECT_EQ(db_count("kontrach"), 2);
+  EXPECT_EQ(skroty(), (QStringList{"BBB", "CCC"}));
+  EXPECT_EQ(w("skrot")->text(), "BBB");
+}
+
+TEST_F(ContractorListWindowTest, NoClosingWhileAddingOrEditing) {
+  dodaj(1, "AAA", "Aaa");
+  otworz(1);
+  for (const char* poczatek : {"nowy", "edytuj"}) {
+    SCOPED_TRACE(poczatek);
+    msgs.shown.clear();
+    kliknij(poczatek);
+    EXPECT_FALSE(okno->close());
+    klawisz(Qt::Key_Escape, Qt::ShiftModifier);
+    EXPECT_TRUE(okno->isVisible());
+    ASSERT_EQ(msgs.shown.size(), 2u);
+    EXPECT_EQ(msgs.shown[0].text, kNieZamkne);
+    EXPECT_EQ(msgs.shown[0].title, "Błąd");
+    kliknij("anuluj");
+  }
+  EXPECT_TRUE(okno->close());
+  EXPECT_EQ(db_count("kontrach"), 1);
+}
+
+TEST_F(ContractorListWindowTest, Keyboard) {
+  const qint32 id = dodaj(1, "AAA", "Aaa");
+  otworz(1);
+
+  // Shift+Insert is no shortcut; Ctrl+Insert starts a new row.
+  QTest::keyClick(w("filtrNazwa"), Qt::Key_Insert, Qt::ShiftModifier);
+  EXPECT_EQ(okno->stan_rekordu(), frmPracownikDaneLst::kPrzegladanie);
+  QTest::keyClick(w("filtrNazwa"), Qt::Key_Insert, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_EQ(okno->stan_rekordu(), frmPracownikDaneLst::kPrzegladanie);
+  klawisz(Qt::Key_Insert, Qt::ControlModifier);
+  EXPECT_EQ(okno->stan_rekordu(), frmPracownikDaneLst::kDodawanie);
+  // F4 while adding would turn the new row into an edit of the old one.
+  QTest::keyClick(w("skrot"), Qt::Key_F4);
+  EXPECT_EQ(okno->stan_rekordu(), frmPracownikDaneLst::kDodawanie);
+  QTest::keyClicks(w("skrot"), "NOWY");
+  QTest::keyClicks(w("nazwa"), "Nowy kontrahent");
+  QTest::keyClick(w("nazwa"), Qt::Key_F10);
+  EXPECT_EQ(okno->stan_rekordu(), frmPracownikDaneLst::kPrzegladanie);
+  EXPECT_EQ(db_count("kontrach"), 2);
+  EXPECT_EQ(biezacy_skrot(), "NOWY");
+
+  // F4 edits the shown row, F10 stores it.
+  lista()->setCurrentIndex(lista()->model()->index(0, 1));
+  EXPECT_EQ(w("skrot")->text(), "AAA");
+  klawisz(Qt::Key_F4);
+  EXPECT_EQ(okno->stan_rekordu(), frmPracownikDaneLst::kEdycja);
+  QTest::keyClicks(w("nazwa"), " 2");
+  QTest::keyClick(w("nazwa"), Qt::Key_F10);
+  EXPECT_EQ(db_row("SELECT nazwa FROM kontrach WHERE id1 = ?", {id})["nazwa"].toString(), "Aaa 2");
+  // F10 while browsing stores nothing.
+  klawisz(Qt::Key_F10);
+  EXPECT_TRUE(msgs.shown.empty()) << msgs.texts_shown().join('|').toStdString();
+
+  klawisz(Qt::Key_Escape);
+  EXPECT_FALSE(okno->isVisible());
+}
+
+TEST_F(ContractorListWindowTest, SearchByColumnFromTheStartOrAnywhere) {
+  dodaj(1, "LODZ", "ŁÓDŹ SP. Z O.O.", [](clsPKontrach& k) {
+    k.set_miejscowosc("Łódź");
+    k.set_klienturzad(1);
+  });
+  dodaj(1, "HURT", "Hurtownia Łódzka", [](clsPKontrach& k) {
+    k.set_miejscowosc("Zgierz");
+    k.set_nip("725-100-20-30");
+  });
+  dodaj(1, "ZDROWIE", "100% Zdrowia");
+  dodaj(1, "DROBNE", "1000 Drobiazgów");
+  dodaj(1, "O_B", "O'Brien * Synowie", [](clsPKontrach& k) { k.set_nip("111*222"); });
+  otworz(1);
+
+  struct Przypadek {
+    const char* kolumna;
+    QString tekst;
+    bool ciag;
+    QStringList znalezione;
+  };
+  const std::vector<Przypadek> przypadki{
+      {"optNazwa", "łódź", false, {"LODZ"}},    {"optNazwa", "ŁÓD", true, {"LODZ", "HURT"}},
+      {"optNazwa", "ŁÓDZ", true, {"HURT"}},     {"optNazwa", "łódzka", false, {}},
+      {"optNazwa", "100%", false, {"ZDROWIE"}}, {"optNazwa", "o'brien *", false, {"O_B"}},
+      {"optNazwa", "*", true, {"O_B"}},         {"optNazwa", "_", true, {}},
+      {"optSkrot", "o_", false, {"O_B"}},       {"optSkrot", "r", true, {"HURT", "ZDROWIE", "DROBNE"}},
+      {"optNip", "725", false, {"HURT"}},       {"optNip", "1*2", true, {"O_B"}},
+      {"optMiasto", "łÓdŹ", false, {"LODZ"}},
+  };
+  for (const Przypadek& p : przypadki) {
+    SCOPED_TRACE((p.tekst + (p.ciag ? " ciąg" : " początek")).toStdString());
+    // A search always runs over every contractor.
+    w<QRadioButton>("Option3_1")->click();
+    ASSERT_EQ(skroty(), QStringList{"LODZ"});
+    w<QRadioButton>(p.kolumna)->click();
+    w<QRadioButton>(p.ciag ? "optCiag" : "optPoczatek")->click();
+    w("txtSzukaj")->setText(p.tekst);
+    w<QPushButton>("cmdSzukaj")->click();
+    EXPECT_EQ(skroty(), p.znalezione);
+    EXPECT_TRUE(w<QRadioButton>("Option3_0")->isChecked());
+    EXPECT_EQ(w("skrot")->text(), p.znalezione.value(0));
+  }
+  EXPECT_TRUE(msgs.shown.empty());
+
+  w("txtSzukaj")->setText("   ");
+  w<QPushButton>("cmdSzukaj")->click();
+  EXPECT_EQ(msgs.texts_shown(), QStringList{"Wprowadź kryteria wyszukiwania"});
+  w<QPushButton>("cmdWszystkie")->click();
+  EXPECT_EQ(skroty(), (QStringList{"DROBNE", "HURT", "LODZ", "O_B", "ZDROWIE"}));
+}
+
+TEST_F(ContractorListWindowTest, QuickFiltersMatchTheStartAndSortByName) {
+  dodaj(1, "ZZ", "łódzka hurtownia");
+  dodaj(1, "LL", "ŁÓDŹ SP. Z O.O.");
+  dodaj(1, "AB", "Mielec");
+  dodaj(1, "AA", "Lublin");
+  otworz(1);
+
+  // In Polish order "łódzka" comes before "łódź".
+  w("filtrNazwa")->setText("  ŁÓD ");
+  EXPECT_EQ(skroty(), (QStringList{"ZZ", "LL"}));
+  EXPECT_EQ(w("skrot")->text(), "ZZ");
+  w("filtrSkrot")->setText("a");
+  EXPECT_EQ(w("filtrNazwa")->text(), "");
+  EXPECT_EQ(skroty(), (QStringList{"AA", "AB"}));
+  // Emptied, a filter lists every row, by name.
+  w("filtrSkrot")->clear();
+  EXPECT_EQ(skroty(), (QStringList{"AA", "ZZ", "LL", "AB"}));
+
+  // A heading clears both filters and lists everything in its order.
+  w("filtrNazwa")->setText("m");
+  lista()->header()->sectionClicked(1);
+  EXPECT_EQ(w("filtrNazwa")->text(), "");
+  EXPECT_EQ(skroty(), (QStringList{"AA", "AB", "LL", "ZZ"}));
+  lista()->header()->sectionClicked(2);
+  EXPECT_EQ(skroty(), (QStringList{"AA", "ZZ", "LL", "AB"}));
+}
+
+TEST_F(ContractorListWindowTest, TaxOfficeModeStartsWithTaxOffices) {
+  dodaj(1, "US2", "Drugi Urząd Skarbowy", [](clsPKontrach& k) { k.set_klienturzad(1); });
+  dodaj(1, "ABC", "Abc", [](clsPKontrach& k) { k.set_czypracownik(1); });
+  dodaj(1, "US1", "Pierwszy Urząd Skarbowy", [](clsPKontrach& k) { k.set_klienturzad(1); });
+  otworz(6);
+  EXPECT_EQ(okno->windowTitle(), "Kontrahenci");
+  EXPECT_TRUE(w<QRadioButton>("Option3_1")->isChecked());
+  EXPECT_EQ(skroty(), (QStringList{"US1", "US2"}));
+
+  w<QRadioButton>("Option3_0")->click();
+  EXPECT_EQ(skroty(), (QStringList{"ABC", "US1", "US2"}));
+  w<QRadioButton>("Option3_2")->click();
+  EXPECT_EQ(skroty(), QStringList{"ABC"});
+  // The headings list every row, whatever the choice.
+  lista()->header()->sectionClicked(2);
+  EXPECT_EQ(skroty(), (QStringList{"ABC", "US2", "US1"}));
+}
+
+// Rows with a name of 80 characters and two accounts, account 2 suggested.
+class UseTest : public ContractorListWindowTest {
+ protected:
+  QString nazwa80() {
+    QString n;
+    for (int i = 0; i < 80; ++i) n += QChar(u'a' + i % 26);
+    n[0] = u'Ż';
+    return n;
+  }
+  qint32 wiersz(int tryb) {
+    return dodaj(tryb, "SKROT", nazwa80(), [](clsPKontrach& k) {
+      k.set_ulica("Długa");
+      k.set_numerdomu("5");
+      k.set_jednostka("7");
+      k.set_miejscowosc("Łódź");
+      k.set_kod("90-001");
+      k.set_nip("111");
+      k.set_regon("222");
+      k.set_pesel("333");
+      k.set_Lk("11");
+      k.set_NrBanku("10201026");
+      k.set_rachunek1("1111");
+      k.set_w_banku1("PKO");
+      k.set_lk2("22");
+      k.set_NrBanku2("11402004");
+      k.set_rachunek2("2222");
+      k.set_w_banku2("mBank");
+      k.set_telefon1("42 000");
+      k.set_domyslnekonto(1);
+      k.set_klienturzad(1);
+    });
+  }
+};
+
+TEST_F(UseTest, FillsTheBufferOfTheModeAndCallsItsReceiver) {
+  for (int tryb : {1, 2, 4, 6, 7, 8, 10, 11, 12, 13, 14, 20}) {
+    SCOPED_TRACE(tryb);
+    stan().baza_danych.exec("DELETE FROM kontrach");
+    stan().baza_danych.exec("DELETE FROM my");
+    stan().bufor_dokumentu = {};
+    const qint32 id = wiersz(tryb);
+    QList<int> wywolani;
+    for (int t : {1, 2, 4, 6, 7, 8, 10, 11, 12, 13, 14, 20}) {
+      ekrany::zarejestruj_odbiorce(t, [t, &wywolani] { wywolani << t; });
+    }
+    // What the buffer had of the fields that are not handed over.
+    DaneKontrahenta* bufory[] = {&stan().wybrany_kontrahent, &stan().wybrany_urzad,
+                                 &stan().wybrany_platnik_us, &stan().wybrany_platnik_zus};
+    for (DaneKontrahenta* b : bufory) {
+      *b = {};
+      b->skrot = b->w_banku = "przedtem";
+    }
+
+    otworz(tryb);
+    w("kod")->setText(" 90-01");
+    // Whichever tab is open, account 2 is the suggested one.
+    w<QTabWidget>("SSTab1")->setCurrentIndex(3);
+    kliknij("uzyj");
+
+    EXPECT_EQ(okno->modalResult(), 1);
+    EXPECT_FALSE(okno->isVisible());
+    EXPECT_EQ(wywolani, QList<int>{tryb});
+    const DaneKontrahenta& b = tryb == 4   ? stan().wybrany_platnik_zus
+                               : tryb == 6 ? stan().wybrany_urzad
+                               : tryb == 7 ? stan().wybrany_platnik_us
+                                           : stan().wybrany_kontrahent;
+    EXPECT_EQ(b.id1, id);
+    EXPECT_EQ(b.nazwa, nazwa80().left(tryb == 4 || tryb == 6 || tryb == 7 ? 54 : 80));
+    EXPECT_EQ(b.lk, "22");
+    EXPECT_EQ(b.nr_banku, "11402004");
+    EXPECT_EQ(b.rachunek, "2222");
+    EXPECT_EQ(b.ulica, "Długa");
+    EXPECT_EQ(b.numerdomu, "5");
+    EXPECT_EQ(b.numermieszk, "7");
+    EXPECT_EQ(b.miejscowosc, "Łódź");
+    EXPECT_EQ(b.kod, " 90-01");
+    EXPECT_EQ(b.nip, "111");
+    EXPECT_EQ(b.regon, "222");
+    EXPECT_EQ(b.pesel, "333");
+    EXPECT_EQ(b.skrot, "przedtem");
+    EXPECT_EQ(b.w_banku, "przedtem");
+    EXPECT_EQ(b.telefon1, "");
+    for (const DaneKontrahenta* inny : bufory) {
+      EXPECT_EQ(inny->id1, inny == &b ? id : 0);
+    }
+    EXPECT_EQ(stan().bufor_dokumentu.id_my, tryb == 2 ? id : 0);
+    EXPECT_EQ(stan().bufor_dokumentu.id_kontrah, 0);
+    okno.reset();
+  }
+  EXPECT_TRUE(msgs.shown.empty());
+}
+
+TEST_F(UseTest, TheDocumentKeepsItsContractorIdUpToDate) {
+  const qint32 id = wiersz(1);
+  stan().bufor_dokumentu.id_kontrah = 99;
+  otworz(1);
+  kliknij("uzyj");
+  EXPECT_EQ(stan().bufor_dokumentu.id_kontrah, id);
+  EXPECT_EQ(stan().bufor_dokumentu.id_my, 0);
+}
+
+TEST_F(UseTest, PodpowiadajIsStoredAtOnceAndKeptForARowWithoutChoice) {
+  const qint32 id = wiersz(1);
+  // A row that names no suggested account.
+  stan().baza_danych.exec(
+      "INSERT INTO kontrach (skrot, nazwa, Lk, nr_banku, rachunek1, lk2, nr_banku2, "
+      "rachunek2) VALUES ('ZZZ', 'Bez wyboru', '33', '33333333', '3333', '44', "
+      "'44444444', '4444')");
+  otworz(1);
+  ASSERT_EQ(skroty(), (QStringList{"SKROT", "ZZZ"}));
+  EXPECT_TRUE(w<QRadioButton>("optPodpowiadaj_1")->isChecked());
+
+  w<QRadioButton>("optPodpowiadaj_0")->click();
+  EXPECT_EQ(db_row("SELECT domyslnekonto FROM kontrach WHERE id1 = ?", {id})["domyslnekonto"].toInt(), 0);
+  w<QRadioButton>("optPodpowiadaj_1")->click();
+  EXPECT_EQ(db_row("SELECT domyslnekonto FROM kontrach WHERE id1 = ?", {id})["domyslnekonto"].toInt(), 1);
+
+  lista()->setCurrentIndex(lista()->model()->index(1, 1));
+  EXPECT_EQ(w("skrot")->text(), "ZZZ");
+  EXPECT_TRUE(w<QRadioButton>("optPodpowiadaj_1")->isChecked());
+  kliknij("uzyj");
+  EXPECT_EQ(stan().wybrany_kontrahent.nazwa, "Bez wyboru");
+  EXPECT_EQ(stan().wybrany_kontrahent.lk, "44");
+  EXPECT_EQ(stan().wybrany_kontrahent.nr_banku, "44444444");
+  EXPECT_EQ(stan().wybrany_kontrahent.rachunek, "4444");
+  EXPECT_EQ(stan().wybrany_kontrahent.aukcja, 0);
+}
+
+TEST_F(ContractorListWindowTest, OwnCompaniesAndTheDefaultOne) {
+  const qint32 a = dodaj(2, "ZETA", "Zeta", [](clsPKontrach& k) { k.set_domyslnafirma(1); });
+  const qint32 b = dodaj(2, "ALFA", "Alfa");
+  dodaj(1, "KONTRAHENT", "Kontrahent");
+  otworz(2);
+  EXPECT_EQ(okno->windowTitle(), "Nasze Firmy");
+  EXPECT_EQ(skroty(), (QStringList{"ZETA", "ALFA"}));
+  EXPECT_TRUE(w<QGroupBox>("fraWybierz")->isHidden());
+  EXPECT_FALSE(w<QGroupBox>("fraDomyslna")->isHidden());
+  EXPECT_FALSE(w("filtrNazwa")->isEnabled());
+  EXPECT_FALSE(w<QGroupBox>("fraSzukaj")->isEnabled());
+  EXPECT_FALSE(w<QPushButton>("cmdDomyslna")->isEnabled());
+  EXPECT_TRUE(w<QLabel>("lblDomyslna")->isVisibleTo(okno.get()));
+
+  lista()->setCurrentIndex(lista()->model()->index(1, 1));
+  EXPECT_TRUE(w<QPushButton>("cmdDomyslna")->isEnabled());
+  EXPECT_FALSE(w<QLabel>("lblDomyslna")->isVisibleTo(okno.get()));
+  w<QPushButton>("cmdDomyslna")->click();
+  EXPECT_FALSE(w<QPushButton>("cmdDomyslna")->isEnabled());
+  EXPECT_TRUE(w<QLabel>("lblDomyslna")->isVisibleTo(okno.get()));
+  EXPECT_EQ(db_row("SELECT mdomyslnafirma FROM my WHERE id1 = ?", {a})["mdomyslnafirma"].toInt(), 0);
+  EXPECT_EQ(db_row("SELECT mdomyslnafirma FROM my WHERE id1 = ?", {b})["mdomyslnafirma"].toInt(), 1);
+
+  // Editing the default company keeps its mark; a new one has none.
+  kliknij("edytuj");
+  w("nazwa")->setText("Alfa Bis");
+  kliknij("zatwierdz");
+  kliknij("nowy");
+  w("skrot")->setText("NOWA");
+  w("nazwa")->setText("Nowa");
+  kliknij("zatwierdz");
+  EXPECT_EQ(db_row("SELECT mnazwa, mdomyslnafirma FROM my WHERE id1 = ?", {b})["mdomyslnafirma"].toInt(), 1);
+  EXPECT_EQ(db_row("SELECT mdomyslnafirma FROM my WHERE mskrot = 'NOWA'")["mdomyslnafirma"].toInt(), 0);
+  EXPECT_EQ(db_count("my"), 3);
+  EXPECT_EQ(db_count("kontrach"), 1);
+
+  // Deleting lists the rest by short name.
+  msgs.yesNo = {true};
+  kliknij("kasuj");
+  EXPECT_EQ(skroty(), (QStringList{"ALFA", "ZETA"}));
+  EXPECT_TRUE(msgs.texts_shown().size() == 1);
+}
+
+TEST_F(ContractorListWindowTest, AccountWizard) {
+  otworz(1);
+  EXPECT_FALSE(w<QPushButton>("cmdKonto_0")->isEnabled());
+  kliknij("nowy");
+  ASSERT_TRUE(w<QPushButton>("cmdKonto_1")->isEnabled());
+  msgs.texts = {QString("PL 12 1020 1026-0000 0000 1234 5678"), std::nullopt, QString("1234567890")};
+  w<QPushButton>("cmdKonto_1")->click();
+  EXPECT_EQ(w("lk2")->text(), "12");
+  EXPECT_EQ(w("NrBanku2")->text(), "10201026");
+  EXPECT_EQ(w("rachunek2")->text(), "0000000012345678");
+  EXPECT_EQ(w("Lk")->text(), "");
+  w<QPushButton>("cmdKonto_1")->click();
+  w<QPushButton>("cmdKonto_1")->click();
+  EXPECT_EQ(w("rachunek2")->text(), "0000000012345678");
+  EXPECT_EQ(msgs.texts_shown(),
+            (QStringList{"Wprowadz numer konta w dowolnej postaci", "Wprowadz numer konta w dowolnej postaci",
+                         "Wcisnieto 'Anuluj'", "Wprowadz numer konta w dowolnej postaci"}));
+}
+
+TEST_F(ContractorListWindowTest, CardBoxesLimitWhatIsTyped) {
+  // A name of 80 characters stored elsewhere is shown whole.
+  QString dluga(80, 'n');
+  dodaj(1, "AAA", dluga);
+  otworz(1);
+  EXPECT_EQ(w("nazwa")->text(), dluga);
+
+  kliknij("nowy");
+  const std::vector<std::pair<const char*, int>> limity{
+      {"skrot", 54},    {"nazwa", 54},   {"kod", 6},          {"miejscowosc", 54}, {"ulica", 54},
+      {"w_banku1", 54}, {"Lk", 2},       {"NrBanku", 8},      {"rachunek1", 34},   {"w_banku2", 54},
+      {"lk2", 2},       {"NrBanku2", 8}, {"rachunek2", 34},   {"numerdomu", 60},   {"nip", 60},
+      {"telefon1", 60}, {"email", 60},   {"emailosoba2", 60},
+  };
+  const QString wpis(60, 'x');
+  for (const auto& [pole, limit] : limity) {
+    QTest::keyClicks(w(pole), wpis);
+    EXPECT_EQ(w(pole)->text().size(), limit) << pole;
+  }
+}
+
+TEST_F(ContractorListWindowTest, MainWindowKeysOpenTheListForBrowsing) {
+  dodaj(1, "KONTRAHENT", "Kontrahent");
+  dodaj(2, "FIRMA", "Firma");
+  zarejestruj_ekrany_kontrahenci();
+  const auto otwarta = [] {
+    frmPracownikDaneLst* o = nullptr;
+    for (QWidget* t : QApplication::topLevelWidgets()) {
+      if (auto* f = qobject_cast<frmPracownikDaneLst*>(t); f && f->isVisible()) o = f;
+    }
+    return o;
+  };
+
+  ASSERT_TRUE(ekrany::otworz("kontrachenci"));
+  frmPracownikDaneLst* k = otwarta();
+  ASSERT_TRUE(k);
+  EXPECT_EQ(k->windowTitle(), "Kontrahenci");
+  EXPECT_EQ(stan().tryb_kartoteki, 1);
+  EXPECT_EQ(stan().kartoteka_otwarta, 1);
+  EXPECT_FALSE(k->findChild<QAction*>("uzyj")->isEnabled());
+
+  // A document screen asking for the same table gets "Użyj" on it.
+  ekrany::otworz_kartoteke(1, true);
+  EXPECT_EQ(otwarta(), k);
+  EXPECT_TRUE(k->findChild<QAction*>("uzyj")->isEnabled());
+
+  // Another table replaces the list, unless it is busy with a row.
+  k->findChild<QAction*>("edytuj")->trigger();
+  ASSERT_TRUE(ekrany::otworz("my"));
+  EXPECT_EQ(otwarta(), k);
+  EXPECT_EQ(msgs.texts_shown(), QStringList{kNieZamkne});
+  k->findChild<QAction*>("anuluj")->trigger();
+  ASSERT_TRUE(ekrany::otworz("my"));
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  frmPracownikDaneLst* m = otwarta();
+  ASSERT_TRUE(m);
+  EXPECT_EQ(m->windowTitle(), "Nasze Firmy");
+  EXPECT_EQ(m->tryb(), 2);
+  EXPECT_FALSE(m->findChild<QAction*>("uzyj")->isEnabled());
+  m->close();
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_FALSE(otwarta());
+}
+
+TEST_F(ContractorListWindowTest, TheAuctionCardWaitsForTheModalList) {
+  const qint32 id = dodaj(1, "KUPIEC", "Kupiec");
+  zarejestruj_ekrany_kontrahenci();
+  const auto uzyj = [] {
+    for (QWidget* t : QApplication::topLevelWidgets()) {
+      if (auto* f = qobject_cast<frmPracownikDaneLst*>(t); f && f->isVisible()) {
+        EXPECT_TRUE(f->isModal());
+        f->findChild<QAction*>("uzyj")->trigger();
+      }
+    }
+  };
+  QTimer::singleShot(0, uzyj);
+  EXPECT_EQ(ekrany::otworz_kartoteke(20, true, true), 1);
+  EXPECT_EQ(stan().wybrany_kontrahent.id1, id);
+
+  QTimer::singleShot(0, [] {
+    for (QWidget* t : QApplication::topLevelWidgets()) {
+      if (auto* f = qobject_cast<frmPracownikDaneLst*>(t); f && f->isVisible()) f->close();
+    }
+  });
+  EXPECT_EQ(ekrany::otworz_kartoteke(20, true, true), -1);
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+}  // namespace
