@@ -1,5 +1,6 @@
 #include <QApplication>
 
+#include "auctions/Registration.h"
 #include "bank/Registration.h"
 #include "contractors/Registration.h"
 #include "core/AppState.h"
@@ -17,6 +18,7 @@ int main(int argc, char** argv) {
   zarejestruj_ekrany_core();
   zarejestruj_ekrany_bank();
   zarejestruj_ekrany_kontrahenci();
+  zarejestruj_ekrany_aukcje();
 
   frmSplash splash;
   splash.start();

@@ -3,6 +3,7 @@
 #include <QDate>
 #include <QString>
 
+#include "auctions/AuctionBuffer.h"
 #include "bank/DocumentBuffer.h"
 #include "contractors/ContractorBuffer.h"
 #include "core/Database.h"
@@ -45,6 +46,9 @@ struct AppState {
   DaneKontrahenta wybrany_urzad;
   DaneKontrahenta wybrany_platnik_us;
   DaneKontrahenta wybrany_platnik_zus;
+
+  // The auction handed to the bank transfer screen by the auction list.
+  WybranaAukcja wybrana_aukcja;
 };
 
 AppState& stan();

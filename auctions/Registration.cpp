@@ -1,0 +1,6 @@
+#include "auctions/Registration.h"
+
+#include "auctions/AuctionListWindow.h"
+#include "core/ScreenRegistry.h"
+
+void zarejestruj_ekrany_aukcje() { ekrany::zarejestruj(kEkranAukcji, &frmDaneAukcji::otworz); }
