@@ -12,7 +12,6 @@
 #include <QVBoxLayout>
 
 #include "auctions/AuctionDialogParts.h"
-#include "auctions/Registration.h"
 #include "core/AccountRules.h"
 #include "core/AppState.h"
 #include "core/KeyFilters.h"
@@ -251,16 +250,14 @@ void frmKartaAukcji::anuluj() {
 }
 
 void frmKartaAukcji::wybierz_kontrahenta() {
-  // The list leaves the chosen contractor in the buffer; an empty buffer
-  // afterwards means nothing was chosen.
-  stan().tryb_kartoteki = 20;
-  stan().wybrany_kontrahent = DaneKontrahenta();
-  ekrany::otworz(kKartotekaAukcji);
+  // Mode 20 calls no receiver: the card reads the buffer once the list has
+  // closed with "Użyj".
+  if (ekrany::otworz_kartoteke(20, true, true) != 1) return;
   const DaneKontrahenta& k = stan().wybrany_kontrahent;
-  if (k.id1 == 0) return;
   kod_->setText(k.kod);
   miejscowosc_->setText(k.miejscowosc);
   adres_->setText(k.ulica);
   nazwa_->setText(k.nazwa);
-  nick_->setText(k.nick);
+  // The contractor file keeps no nicks: a typed one is not wiped out.
+  if (!k.nick.isEmpty()) nick_->setText(k.nick);
 }

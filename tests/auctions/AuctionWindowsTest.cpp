@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <QAction>
 #include <QApplication>
 #include <QDesktopServices>
 #include <QLineEdit>
@@ -7,6 +8,7 @@
 #include <QRegularExpression>
 #include <QTabWidget>
 #include <QTest>
+#include <QTimer>
 #include <QTreeWidget>
 #include <QUrl>
 
@@ -14,6 +16,9 @@
 #include "auctions/AuctionListWindow.h"
 #include "auctions/AuctionRecord.h"
 #include "auctions/Registration.h"
+#include "contractors/ContractorListWindow.h"
+#include "contractors/ContractorRecord.h"
+#include "contractors/Registration.h"
 #include "core/AppState.h"
 #include "core/ScreenRegistry.h"
 #include "tests/support/DatabaseLock.h"
@@ -407,34 +412,51 @@ TEST_F(AuctionCardTest, TheAccountWizardTakesOnlyTwentySixDigits) {
   }
 }
 
-TEST_F(AuctionCardTest, F2TakesTheContractorChosenInModeTwenty) {
-  int wywolania = 0;
-  DaneKontrahenta wybor;
-  wybor.id1 = 4;
-  wybor.kod = "00-950";
-  wybor.miejscowosc = "Warszawa";
-  wybor.ulica = "Marszałkowska";
-  wybor.nazwa = "Kowalski";
-  wybor.nick = "kowal";
-  ekrany::zarejestruj(kKartotekaAukcji, [&] {
-    ++wywolania;
-    EXPECT_EQ(stan().tryb_kartoteki, 20);
-    stan().wybrany_kontrahent = wybor;
+// Presses "Użyj" on the modal contractor list, or closes it, once it shows.
+void po_otwarciu_kartoteki(bool uzyj) {
+  QTimer::singleShot(0, [uzyj] {
+    for (QWidget* t : QApplication::topLevelWidgets()) {
+      auto* lista = qobject_cast<frmPracownikDaneLst*>(t);
+      if (!lista || !lista->isVisible()) continue;
+      EXPECT_TRUE(lista->isModal());
+      EXPECT_EQ(lista->tryb(), 20);
+      if (uzyj) {
+        lista->findChild<QAction*>("uzyj")->trigger();
+      } else {
+        lista->close();
+      }
+    }
   });
+}
+
+TEST_F(AuctionCardTest, F2TakesTheContractorChosenInModeTwenty) {
+  stan().tryb_kartoteki = 1;
+  clsPKontrach kupiec;
+  kupiec.set_skrot("KOWAL");
+  kupiec.set_nazwa("Kowalski");
+  kupiec.set_ulica("Marszałkowska 1");
+  kupiec.set_miejscowosc("Warszawa");
+  kupiec.set_kod("00-950");
+  kupiec.Zapisz_nowego_kontrahenta();
+  zarejestruj_ekrany_kontrahenci();
+  wpisz(karta.get(), "txtNick", "kowal_77");
+
+  po_otwarciu_kartoteki(true);
   kliknij(karta.get(), "btnF2");
-  EXPECT_EQ(wywolania, 1);
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_EQ(stan().tryb_kartoteki, 20);
   EXPECT_EQ(tekst(karta.get(), "txtKod"), "00-950");
   EXPECT_EQ(tekst(karta.get(), "txtMiejscowosc"), "Warszawa");
-  EXPECT_EQ(tekst(karta.get(), "txtAdres"), "Marszałkowska");
+  EXPECT_EQ(tekst(karta.get(), "txtAdres"), "Marszałkowska 1");
   EXPECT_EQ(tekst(karta.get(), "txtNazwa"), "Kowalski");
-  EXPECT_EQ(tekst(karta.get(), "txtNick"), "kowal");
+  // The contractor file has no nick to give: the typed one stays.
+  EXPECT_EQ(tekst(karta.get(), "txtNick"), "kowal_77");
 
-  // Closed without a choice: the boxes stay, even with an older choice in
-  // the buffer.
+  // Closed without a choice: the boxes stay.
   wpisz(karta.get(), "txtNazwa", "wpisana");
-  ekrany::zarejestruj(kKartotekaAukcji, [&] { ++wywolania; });
+  po_otwarciu_kartoteki(false);
   kliknij(karta.get(), "btnF2");
-  EXPECT_EQ(wywolania, 2);
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_EQ(tekst(karta.get(), "txtNazwa"), "wpisana");
 }
 
