@@ -140,7 +140,6 @@ frmDaneAukcji::frmDaneAukcji(QWidget* parent) : QDialog(parent) {
   connect(lista_, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* item) {
     if (item) ustaw_wybrany(item->text(kId));
   });
-  connect(lista_, &QTreeWidget::itemDoubleClicked, this, &frmDaneAukcji::edytuj);
   connect(dodaj, &QPushButton::clicked, this, &frmDaneAukcji::dodaj);
   connect(edytuj, &QPushButton::clicked, this, &frmDaneAukcji::edytuj);
   connect(usun, &QPushButton::clicked, this, &frmDaneAukcji::usun);
