@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QMap>
 #include <QStringList>
 
 #include "core/AppError.h"
@@ -177,25 +178,38 @@ const std::vector<Przypadek>& przypadki() {
 
 class PrintPlanTest : public ProgramFolderTest, public ::testing::WithParamInterface<Przypadek> {
  protected:
-  void SetUp() override {
-    ProgramFolderTest::SetUp();
-    zapisz(QStringLiteral("wydruk/poczatekx=3"));
-    zapisz(QStringLiteral("wydruk/poczateky=4,0"));
-    for (int n = 1; n <= 12; ++n) zapisz(QStringLiteral("wlasny/%1=%2").arg(n).arg(100 + n));
-    for (int n : {1, 2}) zapisz(QStringLiteral("zus/%1=%2").arg(n).arg(200 + n));
-    for (int n : {1, 2, 4, 5}) zapisz(QStringLiteral("us/%1=%2").arg(n).arg(300 + n));
-    for (int i = 0; i < 26; ++i) zapisz(QStringLiteral("parametry_nadruku/%1=%2,5").arg(i).arg(i));
-  }
-  void zapisz(const QString& ustawienie) {
-    const QString sekcja = ustawienie.section(QLatin1Char('/'), 0, 0);
-    const QString reszta = ustawienie.section(QLatin1Char('/'), 1);
-    zapisz_ini(sekcja, reszta.section(QLatin1Char('='), 0, 0), reszta.section(QLatin1Char('='), 1), ini());
+  // Writes the settings file at once: the layout settings of the case over
+  // the common ones below.
+  void zapisz(const QStringList& ustawienia) {
+    QStringList wszystkie{QStringLiteral("wydruk/poczatekx=3"), QStringLiteral("wydruk/poczateky=4,0"),
+                          QStringLiteral("wydruk/rodzaj=1"), QStringLiteral("wydruk/rodzajnadruk=0"),
+                          QStringLiteral("wydruk_nadruk/wn=0"), QStringLiteral("wydruk_nadruk/wnzus=0"),
+                          QStringLiteral("wydruk_nadruk/wnpodatek=0"), QStringLiteral("nadruk_us/jakiwydruk=0")};
+    for (int n = 1; n <= 12; ++n) wszystkie << QStringLiteral("wlasny/%1=%2").arg(n).arg(100 + n);
+    for (int n : {1, 2}) wszystkie << QStringLiteral("zus/%1=%2").arg(n).arg(200 + n);
+    for (int n : {1, 2, 4, 5}) wszystkie << QStringLiteral("us/%1=%2").arg(n).arg(300 + n);
+    for (int i = 0; i < 26; ++i) wszystkie << QStringLiteral("parametry_nadruku/%1=%2,5").arg(i).arg(i);
+    wszystkie += ustawienia;
+
+    QMap<QString, QMap<QString, QString>> sekcje;
+    for (const QString& u : wszystkie) {
+      const QString klucz = u.section(QLatin1Char('/'), 1).section(QLatin1Char('='), 0, 0);
+      sekcje[u.section(QLatin1Char('/'), 0, 0)][klucz] = u.section(QLatin1Char('='), 1);
+    }
+    QFile plik(ini());
+    ASSERT_TRUE(plik.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    for (auto s = sekcje.cbegin(); s != sekcje.cend(); ++s) {
+      plik.write(QStringLiteral("[%1]\n").arg(s.key()).toUtf8());
+      for (auto k = s->cbegin(); k != s->cend(); ++k) {
+        plik.write(QStringLiteral("%1=%2\n").arg(k.key(), k.value()).toUtf8());
+      }
+    }
   }
 };
 
 TEST_P(PrintPlanTest, PlacesEveryCopyOfTheLayout) {
   const Przypadek& c = GetParam();
-  for (const QString& u : c.ustawienia) zapisz(u);
+  zapisz(c.ustawienia);
 
   const PlanWydruku plan = plan_wydruku(c.JakiDokument, ini());
 
