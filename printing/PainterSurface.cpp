@@ -106,7 +106,6 @@ void PainterSurface::draw(const DrawCall& c) {
       p.restore();
       break;
     }
-    case DrawCall::Kind::NewPage:
-      break;
+    case DrawCall::Kind::NewPage: break;
   }
 }

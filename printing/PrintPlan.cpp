@@ -228,19 +228,12 @@ PlanWydruku plan_wydruku(int JakiDokument, const QString& plik) {
         bank_formularz(plik, plan);
       }
       break;
-    case 1:
-      zus(plik, plan);
-      break;
-    case 2:
-      skarbowy(plik, plan);
-      break;
+    case 1: zus(plik, plan); break;
+    case 2: skarbowy(plik, plan); break;
     case 3:
     case 4:
-    case 5:
-      zestawienie(JakiDokument, plik, plan);
-      break;
-    default:
-      throw nieznany_uklad(QStringLiteral("JakiDokument"), JakiDokument);
+    case 5: zestawienie(JakiDokument, plik, plan); break;
+    default: throw nieznany_uklad(QStringLiteral("JakiDokument"), JakiDokument);
   }
   return plan;
 }

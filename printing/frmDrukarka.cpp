@@ -248,12 +248,8 @@ void frmDrukarka::drukowanie_warunkowe(PrintTarget& cel, bool kopieUDrukarki) {
         no_to_drukuj(p);
         break;
       case 1:
-      case 2:
-        no_to_drukuj(p);
-        break;
-      default:
-        wyslij_do_wydruku(1, p);
-        break;
+      case 2: no_to_drukuj(p); break;
+      default: wyslij_do_wydruku(1, p); break;
     }
   } catch (const AppError& e) {
     blad(e, QStringLiteral("drukowanie_warunkowe"));

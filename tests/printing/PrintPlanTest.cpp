@@ -181,10 +181,11 @@ class PrintPlanTest : public ProgramFolderTest, public ::testing::WithParamInter
   // Writes the settings file at once: the layout settings of the case over
   // the common ones below.
   void zapisz(const QStringList& ustawienia) {
-    QStringList wszystkie{QStringLiteral("wydruk/poczatekx=3"), QStringLiteral("wydruk/poczateky=4,0"),
-                          QStringLiteral("wydruk/rodzaj=1"), QStringLiteral("wydruk/rodzajnadruk=0"),
-                          QStringLiteral("wydruk_nadruk/wn=0"), QStringLiteral("wydruk_nadruk/wnzus=0"),
-                          QStringLiteral("wydruk_nadruk/wnpodatek=0"), QStringLiteral("nadruk_us/jakiwydruk=0")};
+    QStringList wszystkie{
+        QStringLiteral("wydruk/poczatekx=3"),        QStringLiteral("wydruk/poczateky=4,0"),
+        QStringLiteral("wydruk/rodzaj=1"),           QStringLiteral("wydruk/rodzajnadruk=0"),
+        QStringLiteral("wydruk_nadruk/wn=0"),        QStringLiteral("wydruk_nadruk/wnzus=0"),
+        QStringLiteral("wydruk_nadruk/wnpodatek=0"), QStringLiteral("nadruk_us/jakiwydruk=0")};
     for (int n = 1; n <= 12; ++n) wszystkie << QStringLiteral("wlasny/%1=%2").arg(n).arg(100 + n);
     for (int n : {1, 2}) wszystkie << QStringLiteral("zus/%1=%2").arg(n).arg(200 + n);
     for (int n : {1, 2, 4, 5}) wszystkie << QStringLiteral("us/%1=%2").arg(n).arg(300 + n);
