@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QDate>
 #include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QGridLayout>
 #include <QLabel>
@@ -217,6 +218,9 @@ void frmDrukarka::ZapiszPdf_Click() {
   try {
     const QString plik = wybierz_plik_pdf(proponowany_plik_pdf(stan().JakiDokument, QDate::currentDate()));
     if (plik.isEmpty()) return;
+    if (QFile f(plik); !f.open(QIODevice::WriteOnly)) {
+      throw AppError(75, QStringLiteral("Nie można zapisać pliku %1").arg(plik));
+    }
     KursorOczekiwania kursor;
     PdfPrintService pdf(plik);
     drukuj_kopie(pdf, false);

@@ -296,13 +296,27 @@ TEST_F(frmDrukarkaTest, SavePdfRunsThePrintIntoAFileEvenWithoutPrinters) {
   EXPECT_TRUE(msgs.shown.empty());
 }
 
-TEST_F(frmDrukarkaTest, CancellingTheFileChoiceDoesNothing) {
-  auto d = dialog();
-  d->show();
-  d->wybierz_plik_pdf = [](const QString&) { return QString(); };
-  d->ZapiszPdf_Click();
-  EXPECT_TRUE(d->isVisible());
-  EXPECT_TRUE(zapisy.empty());
+TEST_F(frmDrukarkaTest, ACancelledOrUnwritableFileLeavesTheDialogOpen) {
+  const struct {
+    const char* plik;
+    size_t komunikatow;
+  } przypadki[] = {{"", 0}, {"/nie/ma/takiego/folderu/x.pdf", 1}};
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(p.plik);
+    msgs.shown.clear();
+    auto d = dialog();
+    d->show();
+    d->wybierz_plik_pdf = [&](const QString&) { return QString::fromLatin1(p.plik); };
+    d->ZapiszPdf_Click();
+    EXPECT_TRUE(d->isVisible());
+    EXPECT_TRUE(zapisy.empty());
+    EXPECT_TRUE(klasy.wywolania.empty());
+    ASSERT_EQ(msgs.shown.size(), p.komunikatow);
+    if (p.komunikatow) {
+      EXPECT_TRUE(
+          msgs.shown[0].text.endsWith(QStringLiteral("; Klasa: frmDrukarka;Funkcja:ZapiszPdf_Click")));
+    }
+  }
 }
 
 TEST_F(frmDrukarkaTest, TheCopiesBoxTakesDigitsOnly) {
