@@ -21,4 +21,5 @@ run: install
 test: setup
 	cmake -S . -B build-test -DCMAKE_BUILD_TYPE=Debug -DFORMULANT_WERROR=ON
 	cmake --build build-test -j$(JOBS)
+	bash scripts/cups_pdf.sh
 	cd build-test && ctest --output-on-failure -j$(JOBS)

@@ -1,7 +1,10 @@
 #pragma once
 
 #include <QDate>
+#include <QList>
+#include <QSqlRecord>
 #include <QString>
+#include <array>
 
 #include "auctions/AuctionBuffer.h"
 #include "bank/DocumentBuffer.h"
@@ -49,6 +52,29 @@ struct AppState {
 
   // The auction handed to the bank transfer screen by the auction list.
   WybranaAukcja wybrana_aukcja;
+
+  // State of the current print job: box mode copied from the print dialog,
+  // 1 during a real print run and 0 during a preview run, orientation
+  // (1 landscape), the preview page being drawn, and the overprint
+  // calibration values in millimetres ([parametry_nadruku] 0..25).
+  int FlagaKratek = 0;
+  int CzyDrukowanie = 0;
+  int Orientacja = 0;
+  int NrStronyPodgladu = 0;
+  std::array<double, 26> ParametryNadruku{};
+
+  // Rows the statement and report printouts read; emptied when the print
+  // dialog closes.
+  QList<QSqlRecord> zestaw_roboczy;
+  // The temporary table of the account statement; the print dialog drops it
+  // when it closes.
+  QString tabela_zestawienia;
+
+  // The register's mark that removes a printed working copy after printing,
+  // and the document kind the register shows.
+  int usun_po_wydruku = 0;
+  int nr_usun_po_wydruku = 0;
+  int rejestr_pzs = 0;
 };
 
 AppState& stan();

@@ -1,0 +1,63 @@
+#include "printing/Dispatcher.h"
+
+#include "core/AppError.h"
+#include "core/AppState.h"
+#include "core/Messages.h"
+#include "printing/Form1.h"
+#include "printing/PrintPlan.h"
+#include "printing/PrintService.h"
+#include "printing/PrintSurface.h"
+
+namespace {
+
+void ustaw_orientacje(PrintTarget& cel, bool pozioma, int PodgladCzyWydruk) {
+  const bool przyjeta = cel.ustaw_orientacje(pozioma);
+  stan().Orientacja = pozioma ? 1 : 0;
+  if (!przyjeta) messages().show(kBrakDrukarki, kTytulProgramu, Messages::Icon::Warning);
+  if (PodgladCzyWydruk == 0) Form1::zaladuj().ustaw_podglad(stan().Orientacja);
+}
+
+void pokaz_blad_wydruku(int numer, const QString& opis) {
+  const QString tekst = numer == 9
+                            ? QStringLiteral("Błąd nr: 9 Opis: Brak poprawnie zainstalowanej drukarki")
+                            : QStringLiteral("Błąd nr: %1 Opis: %2wyslij_do_wydruku").arg(numer).arg(opis);
+  messages().show(tekst, kTytulProgramu, Messages::Icon::Critical);
+}
+
+}  // namespace
+
+int liczba_kopii(const QString& tekst) {
+  bool ok = false;
+  const int n = tekst.trimmed().toInt(&ok);
+  if (!ok) throw AppError(13, QStringLiteral("Niezgodność typów"));
+  return n;
+}
+
+bool wyslij_do_wydruku(int PodgladCzyWydruk, const PrzebiegWydruku& przebieg) {
+  PrintTarget& cel = *przebieg.cel;
+  PrintSurface* printerk = nullptr;
+  try {
+    if (PodgladCzyWydruk == 1) {
+      cel.wybierz_drukarke(przebieg.drukarka);
+      if (przebieg.ObslugujeKopie) cel.ustaw_kopie(liczba_kopii(przebieg.kopie));
+    }
+    printerk = &cel.printer();
+
+    const int rodzaj = stan().JakiDokument;
+    PlanWydruku plan = plan_wydruku(rodzaj, sciezka_ini());
+    for (const bool pozioma : plan.orientacje) ustaw_orientacje(cel, pozioma, PodgladCzyWydruk);
+    for (PlanWydruku::Krok& krok : plan.kopie) {
+      krok.kopia.PodgladCzyWydruk = PodgladCzyWydruk;
+      klasa_wydruku(krok.klasa)(krok.kopia, *printerk);
+    }
+    if (rodzaj == 0 && stan().CzyDrukowanie == 1 && przebieg.czysc_kontrahenta) przebieg.czysc_kontrahenta();
+    printerk->EndDoc();
+    return true;
+  } catch (const AppError& e) {
+    pokaz_blad_wydruku(e.numer(), e.opis());
+  } catch (const std::exception& e) {
+    pokaz_blad_wydruku(0, QString::fromUtf8(e.what()));
+  }
+  if (printerk) printerk->KillDoc();
+  return false;
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QString>
+#include <functional>
+
+class PrintTarget;
+
+// What the print dialog hands the dispatcher for one run.
+struct PrzebiegWydruku {
+  // The system's printer or a PDF file.
+  PrintTarget* cel = nullptr;
+  // The printer chosen in the dialog's list (print runs).
+  QString drukarka;
+  // The printer makes the copies; then the copies count is set from `kopie`.
+  bool ObslugujeKopie = false;
+  QString kopie;
+  // Bank transfers: the entry screen clears its recipient after a real print.
+  std::function<void()> czysc_kontrahenta;
+};
+
+// The message shown when a printer refuses the orientation.
+inline const QString kBrakDrukarki =
+    QStringLiteral("Brak, lub niewłaściwie zainstalowana drukarka w systemie");
+
+// Draws the current job (JakiDokument) once: on the printer when
+// PodgladCzyWydruk is 1, on the preview pages when it is 0. Sets the
+// orientation, calls the printing class of the kind once per copy at the
+// copy's origin and ends the document. An error shows its message, drops
+// what this run drew and returns false.
+bool wyslij_do_wydruku(int PodgladCzyWydruk, const PrzebiegWydruku& przebieg);
+
+// The copies box as a number; AppError 13 when it holds none.
+int liczba_kopii(const QString& tekst);

@@ -1,0 +1,73 @@
+#include "printing/Form3.h"
+
+#include <QMdiSubWindow>
+#include <QPointer>
+#include <QScrollArea>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+#include "core/AppState.h"
+#include "core/ScreenRegistry.h"
+#include "printing/Form1.h"
+
+namespace {
+QPointer<Form3> g_form3;
+}  // namespace
+
+Form3& Form3::zaladuj() {
+  if (!g_form3) g_form3 = new Form3;
+  return *g_form3;
+}
+
+Form3* Form3::zaladowany() { return g_form3; }
+
+void Form3::zwolnij() {
+  if (!g_form3) return;
+  if (auto* sub = qobject_cast<QMdiSubWindow*>(g_form3->parentWidget())) {
+    delete sub;
+  } else {
+    delete g_form3;
+  }
+}
+
+Form3::Form3() {
+  setObjectName(QStringLiteral("Form3"));
+  setWindowTitle(QStringLiteral("Form3"));
+  auto* uklad = new QVBoxLayout(this);
+  uklad->setContentsMargins(0, 0, 0, 0);
+  auto* pasek = new QToolBar(this);
+  connect(pasek->addAction(QStringLiteral("Drukuj")), &QAction::triggered, this, [this] { zrob_podglad(); });
+  uklad->addWidget(pasek);
+
+  auto* ramka = new QScrollArea(this);
+  ramka->setBackgroundRole(QPalette::Dark);
+  auto* zawartosc = new QWidget;
+  obraz_ = new PagePicture(zawartosc);
+  // A landscape A4 page, grown in steps of one twip.
+  obraz_->ustaw_rozmiar(twipy_krawedzi(297, 100, 1), twipy_krawedzi(210, 100, 1));
+  obraz_->move(qRound(500 * logicalDpiX() / 1440.0), 0);
+  zawartosc->resize(obraz_->x() + obraz_->width(), obraz_->height());
+  ramka->setWidget(zawartosc);
+  uklad->addWidget(ramka, 1);
+}
+
+void Form3::zrob_podglad() {
+  Form1& podglad = Form1::zaladuj();
+  podglad.strona(stan().NrStronyPodgladu).surface().PaintPicture(Picture1().picture(), 0, 0);
+  podglad.wyswietl_status();
+  podglad.pokaz();
+}
+
+void Form3::zrob_wydruk(PrintSurface& printer) {
+  printer.PaintPicture(Picture1().picture(), 0, 0);
+  printer.EndDoc();
+}
+
+void Form3::pokaz() {
+  if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget())) {
+    sub->show();
+    sub->raise();
+    return;
+  }
+  ekrany::pokaz_w_oknie(this);
+}

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QPainter>
+#include <QPointF>
+
+#include "printing/PrintSurface.h"
+
+class QPrinter;
+
+// A print surface that paints with QPainter: on a printer (a real one or a
+// PDF file) or, through a painter that is already active, on a widget or an
+// image. Millimetres are mapped onto device dots by the device's resolution
+// and no scaling transform is used, so a font of 10 points comes out as 10
+// points and a line width counts device dots.
+class PainterSurface : public PrintSurface {
+ public:
+  // On a printer: painting starts with the first drawing step (so a surface
+  // that draws nothing sends nothing), EndDoc finishes the job.
+  explicit PainterSurface(QPrinter& printer);
+  // With an active painter over a page of the given size; NewPage and EndDoc
+  // do nothing.
+  PainterSurface(QPainter& painter, double szerokosc, double wysokosc);
+  ~PainterSurface() override;
+
+  double ScaleWidth() const override;
+  double ScaleHeight() const override;
+  void NewPage() override;
+  void EndDoc() override;
+  void KillDoc() override;
+
+ protected:
+  void draw(const DrawCall& call) override;
+  // The painter of the printer, started when needed; AppError 482 when the
+  // printer cannot start a job.
+  QPainter& painter();
+  QPrinter* drukarka() const { return printer_; }
+  // A printer job is open.
+  bool rozpoczety() const { return wlasny_.isActive(); }
+
+ private:
+  QPointF naUrzadzenie(double x, double y) const;
+  void ustawPioro(QPainter& p, const DrawCall& c) const;
+
+  QPrinter* printer_ = nullptr;
+  QPainter wlasny_;
+  QPainter* zewnetrzny_ = nullptr;
+  double szerokosc_ = 0, wysokosc_ = 0;
+  double dotowNaMmX_ = 1, dotowNaMmY_ = 1;
+};

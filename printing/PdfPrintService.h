@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QPrinter>
+#include <QString>
+
+#include "printing/PainterSurface.h"
+#include "printing/PrintService.h"
+
+// Print runs into one PDF file instead of a printer: every run that a
+// command repeats (one per copy) adds its pages to the same file.
+class PdfPrintService final : public PrintTarget {
+ public:
+  explicit PdfPrintService(const QString& plik);
+
+  // The file is the printer.
+  void wybierz_drukarke(const QString&) override {}
+  // The copies are repeated runs.
+  bool ustaw_kopie(int) override { return false; }
+  bool ustaw_orientacje(bool pozioma) override;
+  PrintSurface& printer() override { return powierzchnia_; }
+
+  // Closes the file; false when nothing was drawn into it.
+  bool zakoncz();
+  // The page and its printable area.
+  QPageLayout uklad_strony() const { return drukarka_.pageLayout(); }
+
+ private:
+  // EndDoc ends one run: the next drawing starts on a new page.
+  class Powierzchnia final : public PainterSurface {
+   public:
+    explicit Powierzchnia(QPrinter& p) : PainterSurface(p) {}
+    void EndDoc() override;
+    bool zakoncz();
+
+   protected:
+    void draw(const DrawCall& call) override;
+
+   private:
+    bool nowaStrona_ = false;
+  };
+
+  QPrinter drukarka_;
+  Powierzchnia powierzchnia_;
+};

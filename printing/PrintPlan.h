@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QString>
+#include <vector>
+
+#include "printing/PrintingClasses.h"
+
+// A number of millimetres from bazapath.ini, with the decimal comma or
+// point ("-999" when the key is missing); AppError 13 when the value is no
+// number.
+double liczba_ini(const QString& sekcja, const QString& klucz, const QString& plik);
+// A colour or other whole number from bazapath.ini; AppError 13 when the
+// value is no number.
+int calkowita_ini(const QString& sekcja, const QString& klucz, const QString& plik);
+
+// Loads ParametryNadruku from [parametry_nadruku] 0..25; a value that is no
+// number shows the error box and leaves it and the rest as they were.
+void odczytaj_parametry_nadruku(const QString& plik);
+
+// How the current job goes onto the sheet: the orientation steps in their
+// order (true landscape; the last one is the page's orientation) and the
+// copies in drawing order, each with the printing class that draws it.
+struct PlanWydruku {
+  struct Krok {
+    KlasaWydruku klasa;
+    Kopia kopia;
+  };
+  std::vector<bool> orientacje;
+  std::vector<Krok> kopie;
+};
+
+// The placement of the job of kind JakiDokument (0 bank transfer, 1 ZUS,
+// 2 tax, 3 collective order, 4 account statement, 5 report) after the
+// settings in plik; the overprint of a bank transfer loads ParametryNadruku
+// first. AppError 5 for a layout number the program does not know.
+PlanWydruku plan_wydruku(int JakiDokument, const QString& plik);

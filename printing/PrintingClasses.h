@@ -1,0 +1,59 @@
+#pragma once
+
+#include <QString>
+#include <functional>
+
+class PrintSurface;
+
+// One copy of a document on the sheet, as the dispatcher hands it to the
+// printing class of the document kind.
+struct Kopia {
+  // Origin of the copy in millimetres.
+  double rozX = 0;
+  double rozY = 0;
+  // True on the last copy of the sheet.
+  bool ostatnia = false;
+  // 0: draw on the current preview page; 1: draw on printerk.
+  int PodgladCzyWydruk = 0;
+  // Colours (red + 256 * green + 65536 * blue): fill and line colour of the
+  // bank, ZUS and tax forms; line and text colour of the collective order,
+  // the statement and the report.
+  int kolorwypelnienia = 0;
+  int KolorLini = 0;
+  int KolorTekstu = 0;
+  // Cell pitch in millimetres: JakiSkok of the bank form, DlugoscKratki of
+  // the others.
+  double skok = 0;
+  // Copy number on the sheet.
+  int przebiegt = 1;
+  // The postal deposit form (bank form only).
+  bool CzyToPocztowy = false;
+};
+
+// The printing classes, one entry each.
+enum class KlasaWydruku {
+  clsWydruk,                 // DrukujZamow: full bank transfer form
+  clsWydruk1,                // DrukujSameZnaki: bank transfer overprint
+  clsWydrukZus,              // DrukujWydrukZus: full ZUS form
+  clsNadrukZus,              // DrukujWydrukZus: ZUS overprint
+  clsWydrukSkarbowy,         // DrukujSkarbowy: full tax form
+  clsNadrukSkarbowy,         // DrukujSkarbowy: tax overprint
+  clsWydrukZbiorowka,        // DrukujZbiorowka: collective order
+  clsWydrukZbiorowkaWplywy,  // DrukujZbiorowka: account statement
+  clsRaporty,                // DrukujZbiorowka: report
+};
+
+// The entry of a printing class: draws one copy; printerk is the printer
+// surface of the run.
+using WejscieWydruku = std::function<void(const Kopia& kopia, PrintSurface& printerk)>;
+
+// A printing class registers its entry from its subsystem's registration
+// function; a later registration replaces an earlier one.
+void zarejestruj_klase_wydruku(KlasaWydruku klasa, WejscieWydruku wejscie);
+// The registered entry; AppError 91 when the class is not there.
+const WejscieWydruku& klasa_wydruku(KlasaWydruku klasa);
+// Forgets every entry (tests).
+void wyczysc_klasy_wydruku();
+
+// "clsWydruk.DrukujZamow" and so on.
+QString nazwa_wejscia(KlasaWydruku klasa);

@@ -1,0 +1,56 @@
+#include "tests/printing/FakePrinting.h"
+
+#include "core/AppError.h"
+#include "core/AppState.h"
+#include "printing/Form1.h"
+#include "printing/Form3.h"
+#include "printing/RunSurface.h"
+
+void FakePrinters::wybierz_drukarke(const QString& nazwa) {
+  if (!nazwy.contains(nazwa)) throw AppError(9, QStringLiteral("Indeks poza zakresem"));
+  wybrana = nazwa;
+}
+
+bool FakePrinters::ustaw_kopie(int n) {
+  kopie = n;
+  return przyjmujeKopie;
+}
+
+bool FakePrinters::ustaw_orientacje(bool pozioma) {
+  if (!przyjmujeOrientacje) return false;
+  orientacje.push_back(pozioma);
+  return true;
+}
+
+FakeClasses::FakeClasses() {
+  const KlasaWydruku wszystkie[] = {KlasaWydruku::clsWydruk,          KlasaWydruku::clsWydruk1,
+                                    KlasaWydruku::clsWydrukZus,       KlasaWydruku::clsNadrukZus,
+                                    KlasaWydruku::clsWydrukSkarbowy,  KlasaWydruku::clsNadrukSkarbowy,
+                                    KlasaWydruku::clsWydrukZbiorowka, KlasaWydruku::clsWydrukZbiorowkaWplywy,
+                                    KlasaWydruku::clsRaporty};
+  for (const KlasaWydruku klasa : wszystkie) {
+    zarejestruj_klase_wydruku(klasa, [this, klasa](const Kopia& k, PrintSurface& printerk) {
+      wywolania.push_back({klasa, k, &printerk});
+      if (klasa == zepsuta && k.przebiegt == zepsutaKopia) throw AppError(7, QStringLiteral("zepsuta klasa"));
+      // The bank form of print kind "." draws into the page buffer.
+      PrintSurface& s = klasa == KlasaWydruku::clsWydruk && stan().RodzajWydruku == 5
+                            ? Form3::zaladuj().Picture1()
+                            : powierzchnia_przebiegu(printerk, k.PodgladCzyWydruk);
+      for (int strona = 0; strona < stronRaportu; ++strona) {
+        if (strona > 0) {
+          if (k.PodgladCzyWydruk == 1) {
+            s.NewPage();
+          } else {
+            Form1::zaladuj().dodaj_strone(++stan().NrStronyPodgladu);
+          }
+        }
+        PrintSurface& cel = k.PodgladCzyWydruk == 1 || strona == 0 ? s : strona_podgladu();
+        cel.CurrentX = k.rozX;
+        cel.CurrentY = k.rozY;
+        cel.Print(QStringLiteral("%1 %2 s%3").arg(nazwa_wejscia(klasa)).arg(k.przebiegt).arg(strona + 1));
+      }
+    });
+  }
+}
+
+FakeClasses::~FakeClasses() { wyczysc_klasy_wydruku(); }
