@@ -7,6 +7,7 @@
 #include "core/Registration.h"
 #include "core/SplashWindow.h"
 #include "core/ToolbarIcons.h"
+#include "options/Registration.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
@@ -17,6 +18,7 @@ int main(int argc, char** argv) {
   zarejestruj_ekrany_core();
   zarejestruj_ekrany_bank();
   zarejestruj_ekrany_kontrahenci();
+  zarejestruj_ekrany_opcje();
 
   frmSplash splash;
   splash.start();
