@@ -8,6 +8,7 @@
 #include "core/Registration.h"
 #include "core/SplashWindow.h"
 #include "core/ToolbarIcons.h"
+#include "options/Registration.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
@@ -19,6 +20,7 @@ int main(int argc, char** argv) {
   zarejestruj_ekrany_bank();
   zarejestruj_ekrany_kontrahenci();
   zarejestruj_ekrany_aukcje();
+  zarejestruj_ekrany_opcje();
 
   frmSplash splash;
   splash.start();

@@ -7,6 +7,7 @@
 
 #include "core/AppError.h"
 #include "core/Database.h"
+#include "core/LayoutPictures.h"
 #include "core/Schema.h"
 
 namespace {
@@ -21,11 +22,11 @@ QString numerowane(const QStringList& wartosci) {
 }  // namespace
 
 QString domyslne_ustawienia(const QString& katalog) {
-  // Colours are red + 256 * green + 65536 * blue.
-  const QString szaryWypelnienie = QStringLiteral("14737632");     // 224,224,224
-  const QString szaraLinia = QStringLiteral("8421504");            // 128,128,128
-  const QString czerwoneWypelnienie = QStringLiteral("14474495");  // 255,220,220
-  const QString czerwonaLinia = QStringLiteral("204");             // 204,0,0
+  using namespace kolory_poczatkowe;
+  const QString szaryWypelnienie = QString::number(szare_wypelnienie);
+  const QString szaraLinia = QString::number(szara_linia);
+  const QString czerwoneWypelnienie = QString::number(czerwone_wypelnienie);
+  const QString czerwonaLinia = QString::number(czerwona_linia);
 
   QString s;
   s += QStringLiteral("[sciezka_bazy]\nbaza=%1/dane\n2=12\n\n").arg(katalog);
@@ -82,6 +83,8 @@ void przygotuj_folder_programu(const QString& katalog) {
           -1, QStringLiteral("Nie można utworzyć folderu %1").arg(dir.filePath(QString::fromLatin1(sub))));
     }
   }
+
+  zapisz_obrazki_ukladow(dir.filePath(QStringLiteral("img")));
 
   const QString ini = dir.filePath(QStringLiteral("bazapath.ini"));
   if (!QFileInfo::exists(ini)) {

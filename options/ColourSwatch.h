@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QtGlobal>
+
+#include "core/ClickableLabel.h"
+
+// A small bordered field whose background is a colour of the settings file
+// (red + 256 * green + 65536 * blue); a click asks for another colour.
+class ProbkaKoloru : public EtykietaKlikana {
+  Q_OBJECT
+ public:
+  explicit ProbkaKoloru(QWidget* parent = nullptr);
+
+  qint64 kolor() const { return kolor_; }
+  void ustaw_kolor(qint64 kolor);
+
+ private:
+  qint64 kolor_ = 0xFFFFFF;
+};

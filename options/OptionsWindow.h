@@ -1,0 +1,160 @@
+#pragma once
+
+#include <QList>
+#include <QPair>
+#include <QString>
+#include <QStringList>
+#include <QTimer>
+#include <QWidget>
+#include <functional>
+
+class QCheckBox;
+class QComboBox;
+class QGridLayout;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QTabWidget;
+class QToolButton;
+class PoleWaluty;
+class ProbkaKoloru;
+class RysunekOdstepow;
+
+// The options window "Opcje": every print setting of bazapath.ini, read when
+// the window opens and shown read-only; "Popraw" makes everything editable
+// and "Zapisz" writes it all back and refreshes the print settings the
+// program holds for the run. The full printout / overprint choices are
+// written the moment they are made.
+class frmOpcje : public QWidget {
+  Q_OBJECT
+ public:
+  // The three kinds of document with a calibrated overprint, in the order of
+  // their tabs.
+  enum Grupa { kBank = 0, kZus = 1, kUs = 2 };
+
+  explicit frmOpcje(QWidget* parent = nullptr);
+
+  // Opens the window in the frame of the main window, or brings the open one
+  // to the front.
+  static frmOpcje* otworz();
+
+  void popraw();
+  void zapisz();
+  // 0 while browsing, -1 while editing.
+  int tryb_edycji() const { return tryb_edycji_; }
+  // The picture file shown for the chosen bank layout.
+  QString pokazany_obrazek() const { return pokazany_obrazek_; }
+
+ protected:
+  void closeEvent(QCloseEvent* e) override;
+
+ private:
+  struct Pole {
+    QLineEdit* pole = nullptr;
+    QToolButton* gora = nullptr;
+    QToolButton* dol = nullptr;
+  };
+
+  // Building the tabs.
+  QWidget* zakladka_ogolne();
+  QWidget* zakladka_bank_ogolne();
+  QWidget* zakladka_bank_nadruk();
+  QWidget* zakladka_zus_ogolne();
+  QWidget* zakladka_zus_nadruk();
+  QWidget* zakladka_us_ogolne();
+  QWidget* zakladka_us_nadruk();
+  QWidget* dwie_zakladki(QWidget* ogolne, QWidget* nadruk);
+  QCheckBox* znacznik(const QString& tekst, const QString& nazwa);
+  ProbkaKoloru* probka(const QString& nazwa, int szerokosc, int wysokosc);
+  QGroupBox* ramka_wn(Grupa g);
+  // A calibration box with its two arrows, for the index of the group.
+  QWidget* pole_kalibracji(Grupa g, int indeks);
+  // Rows of captions and calibration boxes: (caption, index) each.
+  QGridLayout* siatka_kalibracji(Grupa g, const QList<QPair<QString, int>>& wiersze);
+  // A frame of such rows for the indexes pierwszy, pierwszy + co_ile, ...
+  QGroupBox* ramka_kalibracji(const QString& tytul, Grupa g, const QStringList& podpisy, int pierwszy,
+                              int co_ile);
+  void do_edycji(QWidget* w);
+
+  // Loading, group by group.
+  void laduj();
+  void grupa(const std::function<void()>& wczytaj, bool zglaszaj);
+  void wybierz_wn(Grupa g, int wybor);
+  void wypelnij_rodzaje_bank();
+  void wypelnij_rodzaje_us();
+  void pokaz_obrazek(int indeks);
+
+  // Saving, in the order the settings are written.
+  void zapisz_ogolne();
+  void zapisz_bank_ogolne();
+  void zapisz_kalibracje(Grupa g);
+  void zapisz_zus_ogolne();
+  void zapisz_us_ogolne();
+
+  void ustaw_edycje(bool edycja);
+  void wybierz_kolor(ProbkaKoloru* p);
+  void wybierz_czcionke();
+
+  // The arrows: a click steps once; holding a bank or ZUS arrow repeats the
+  // step, and holding an arrow of a bank spacing box makes its bar blink.
+  void krok(Grupa g, int indeks, bool wGore);
+  void strzalka_wcisnieta(Grupa g, int indeks, bool wGore);
+  void strzalka_zwolniona();
+  void mrugnij();
+
+  int tryb_edycji_ = 0;
+  int wn_[3] = {0, 0, 0};
+
+  QList<QWidget*> edytowalne_;
+  QPushButton* popraw_;
+  QPushButton* zapisz_;
+  QTabWidget* zakladki_;
+
+  // "Ogólne".
+  QCheckBox* kratki_;
+  QCheckBox* duzelitery_;
+  QCheckBox* czydzielicbank_;
+  QCheckBox* uzywacbufora_;
+  QLineEdit* poczatekx_;
+  QLineEdit* poczateky_;
+  QLineEdit* czcionkarozmiar_;
+  QLineEdit* czcionkarodzaj_;
+  QPushButton* czcionka_;
+
+  // "Bankowe".
+  PoleWaluty* waluta_;
+  QRadioButton* wydruk_[3];
+  QRadioButton* nadruk_[3];
+  QComboBox* rodzaj_bank_;
+  QLabel* obrazek_;
+  QString pokazany_obrazek_;
+  QCheckBox* skreslenie_;
+  QCheckBox* data_bank_;
+  ProbkaKoloru* wlasny_[13] = {};
+  RysunekOdstepow* odstepy_;
+
+  // "Zus".
+  QCheckBox* data_zus_;
+  ProbkaKoloru* zus_kolor_[3] = {};
+  QLineEdit* lkzus_;
+  QLineEdit* kontozus_;
+
+  // "Podatki".
+  QCheckBox* data_us_;
+  QComboBox* rodzaj_us_;
+  ProbkaKoloru* us_kolor_[6] = {};
+
+  // The calibration boxes of each group and the flags beside them.
+  QList<Pole> pola_[3];
+  QList<QPair<QString, QCheckBox*>> znaczniki_[3];
+
+  // The arrow being held.
+  QTimer powtarzanie_;
+  QTimer miganie_;
+  Grupa grupa_ = kBank;
+  int indeks_ = 0;
+  bool w_gore_ = true;
+  bool zapalony_ = false;
+};

@@ -1,0 +1,8 @@
+#include "options/Registration.h"
+
+#include "core/ScreenRegistry.h"
+#include "options/OptionsWindow.h"
+
+void zarejestruj_ekrany_opcje() {
+  ekrany::zarejestruj(QStringLiteral("opcje"), [] { frmOpcje::otworz(); });
+}
