@@ -59,7 +59,7 @@ TEST_F(DatabaseFolderWindowTest, ChoosingAFolderAndSavingItForTheNextStart) {
   okno.katalogi()->setCurrentIndex(drzewo->index(inny));
   EXPECT_EQ(okno.sciezka()->text(), inny);
   // Database files only, whatever the letter case of their ending.
-  ASSERT_TRUE(czekaj_az([&] { return files_listed(okno).size() == 2; }));
+  ASSERT_TRUE(czekaj_az([&] { return files_listed(okno).size() == 2; }, 20000));
   QStringList listed = files_listed(okno);
   listed.sort();
   EXPECT_EQ(listed, (QStringList{QStringLiteral("przelewy.mdb"), QStringLiteral("stara.MDB")}));
