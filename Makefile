@@ -2,6 +2,8 @@
 # make test  - installs what is missing, builds everything and runs the whole test suite
 PREFIX ?= $(HOME)/Formulant
 JOBS ?= $(shell nproc)
+# Seconds each fuzz target runs in the test command (longer runs: scripts/fuzz.sh 600).
+FUZZ_SECONDS ?= 15
 
 .PHONY: run test setup build install
 
@@ -23,3 +25,4 @@ test: setup
 	cmake --build build-test -j$(JOBS)
 	bash scripts/cups_pdf.sh
 	cd build-test && ctest --output-on-failure -j$(JOBS)
+	bash scripts/fuzz.sh $(FUZZ_SECONDS)

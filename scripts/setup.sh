@@ -4,7 +4,7 @@
 set -euo pipefail
 
 PACKAGES=(
-  build-essential cmake pkg-config ccache
+  build-essential cmake pkg-config ccache clang libclang-rt-14-dev
   qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite qt6-translations-l10n qt6-qpa-plugins
   libgl-dev libxcb1-dev libzip-dev libsqlite3-dev zipcmp zipmerge ziptool unzip
   libgtest-dev libgmock-dev libbenchmark-dev
