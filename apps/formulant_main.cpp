@@ -9,6 +9,7 @@
 #include "core/SplashWindow.h"
 #include "core/ToolbarIcons.h"
 #include "options/Registration.h"
+#include "zus_tax/Registration.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
@@ -21,6 +22,7 @@ int main(int argc, char** argv) {
   zarejestruj_ekrany_kontrahenci();
   zarejestruj_ekrany_aukcje();
   zarejestruj_ekrany_opcje();
+  zarejestruj_ekrany_zus_tax();
 
   frmSplash splash;
   splash.start();

@@ -10,6 +10,7 @@
 #include "bank/DocumentBuffer.h"
 #include "contractors/ContractorBuffer.h"
 #include "core/Database.h"
+#include "zus_tax/ZusBuffer.h"
 
 // The process-wide state of the main program, kept in one object so that a
 // test can start from a clean slate with resetuj_stan().
@@ -75,6 +76,16 @@ struct AppState {
   int usun_po_wydruku = 0;
   int nr_usun_po_wydruku = 0;
   int rejestr_pzs = 0;
+
+  // The ZUS document of the ZUS screen and its printouts; its transfer (0)
+  // or deposit (1) mode and whether the texts go into the boxes one
+  // character each (1). The printouts also take the date the screen shows
+  // and whether it is to be printed.
+  DaneZus biezacy_zus;
+  int tryb_wplaty_zus = 0;
+  int zus_w_kratkach = 0;
+  int DrukujDateZus = 0;
+  QString DataDoWydrukuZus;
 };
 
 AppState& stan();

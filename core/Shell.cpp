@@ -1,6 +1,8 @@
 #include "core/Shell.h"
 
 #include <QDesktopServices>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QUrl>
 
 void wyslij_email(const QString& adres) {
@@ -9,4 +11,17 @@ void wyslij_email(const QString& adres) {
   // As a path, so that the address cannot add headers or a body.
   url.setPath(adres.trimmed());
   QDesktopServices::openUrl(url);
+}
+
+QString znajdz_kalkulator() {
+  for (const char* nazwa : {"gnome-calculator", "kcalc", "galculator", "mate-calc", "xcalc"}) {
+    const QString sciezka = QStandardPaths::findExecutable(QString::fromLatin1(nazwa));
+    if (!sciezka.isEmpty()) return sciezka;
+  }
+  return {};
+}
+
+void uruchom_kalkulator() {
+  const QString kalkulator = znajdz_kalkulator();
+  if (!kalkulator.isEmpty()) QProcess::startDetached(kalkulator, {});
 }

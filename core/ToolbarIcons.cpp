@@ -222,6 +222,56 @@ void wyjscie(QPainter& p) {
   p.drawPolygon(grot);
 }
 
+void drukarka(QPainter& p) {
+  // Paper going in at the top, the printer's body, the printout coming out.
+  p.setPen(kontur());
+  p.setBrush(Qt::white);
+  p.drawRect(QRectF(9.5, 3.5, 13, 9));
+  p.setBrush(QColor(120, 130, 145));
+  p.drawRoundedRect(QRectF(3.5, 11.5, 25, 11), 2, 2);
+  p.setPen(Qt::NoPen);
+  p.setBrush(kZielony);
+  p.drawEllipse(QPointF(24.5, 15), 1.3, 1.3);
+  p.setPen(kontur());
+  p.setBrush(Qt::white);
+  p.drawRect(QRectF(8.5, 18.5, 15, 11));
+  p.setPen(QPen(kNiebieski, 1.4, Qt::SolidLine, Qt::FlatCap));
+  for (int i = 0; i < 2; ++i) p.drawLine(QPointF(11, 22.5 + i * 3.5), QPointF(21, 22.5 + i * 3.5));
+}
+
+void kalkulator(QPainter& p) {
+  p.setPen(kontur());
+  p.setBrush(QColor(70, 80, 95));
+  p.drawRoundedRect(QRectF(6.5, 2.5, 19, 27), 2, 2);
+  p.setBrush(QColor(200, 230, 200));
+  p.drawRect(QRectF(9.5, 5.5, 13, 6));
+  p.setPen(Qt::NoPen);
+  for (int rzad = 0; rzad < 3; ++rzad) {
+    for (int kol = 0; kol < 3; ++kol) {
+      p.setBrush(kol == 2 && rzad == 2 ? kPomaranczowy : QColor(235, 238, 242));
+      p.drawRect(QRectF(9.5 + kol * 4.6, 14 + rzad * 4.8, 3.4, 3.4));
+    }
+  }
+}
+
+void kalendarz(QPainter& p) {
+  p.setPen(kontur());
+  p.setBrush(Qt::white);
+  p.drawRect(QRectF(3.5, 5.5, 25, 23));
+  p.setBrush(kCzerwony);
+  p.drawRect(QRectF(3.5, 5.5, 25, 6));
+  p.setPen(QPen(kKontur, 2, Qt::SolidLine, Qt::RoundCap));
+  p.drawLine(QPointF(9, 3), QPointF(9, 8));
+  p.drawLine(QPointF(23, 3), QPointF(23, 8));
+  p.setPen(Qt::NoPen);
+  for (int rzad = 0; rzad < 3; ++rzad) {
+    for (int kol = 0; kol < 4; ++kol) {
+      p.setBrush(rzad == 1 && kol == 2 ? kNiebieski : QColor(160, 170, 185));
+      p.drawRect(QRectF(6.5 + kol * 5.5, 14 + rzad * 4.5, 3, 3));
+    }
+  }
+}
+
 QPixmap narysuj(const Rysunek& r, int rozmiar) {
   QPixmap pm(rozmiar, rozmiar);
   pm.fill(Qt::transparent);
@@ -252,6 +302,9 @@ const QHash<QString, Rysunek>& rysunki() {
       {QStringLiteral("kontrachenci"), kontrahenci},
       {QStringLiteral("my"), nasze},
       {QStringLiteral("koniec"), wyjscie},
+      {QStringLiteral("drukuj"), drukarka},
+      {QStringLiteral("kalkulator"), kalkulator},
+      {QStringLiteral("kalendarz"), kalendarz},
   };
   return r;
 }

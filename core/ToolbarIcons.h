@@ -4,7 +4,9 @@
 #include <QString>
 
 // The pictures of the main window's toolbar keys ("new", "newzus", ...,
-// "koniec"), drawn in one flat style; an empty icon for an unknown key.
+// "koniec") and of the picture buttons of the entry screens ("drukuj",
+// "kalkulator", "kalendarz"), drawn in one flat style; an empty icon for an
+// unknown key.
 QIcon ikona_paska(const QString& klucz);
 
 // The program's own picture (window icon, splash and about window).

@@ -1,0 +1,67 @@
+#include "zus_tax/PaymentRules.h"
+
+#include <QLocale>
+
+#include "contractors/ContractorBuffer.h"
+#include "core/AppState.h"
+#include "core/IniFile.h"
+#include "core/Money.h"
+#include "core/TextUtils.h"
+
+int pozycja_kodu(const std::vector<PozycjaListy>& lista, const QString& kod) {
+  for (size_t i = 0; i < lista.size(); ++i) {
+    if (lista[i].kod == kod) return static_cast<int>(i);
+  }
+  return -1;
+}
+
+QString wyluskaj_numeryczny_nip(const QString& tekst) {
+  QString cyfry;
+  for (const QChar c : tekst) {
+    if (c >= QLatin1Char('0') && c <= QLatin1Char('9')) cyfry += c;
+  }
+  return cyfry;
+}
+
+QString adres_platnika(const DaneKontrahenta& p, bool zKodem) {
+  QString adres = p.miejscowosc + QLatin1Char(' ') + p.ulica + QLatin1Char(' ') + p.numerdomu;
+  if (zKodem) adres = p.kod + QLatin1Char(' ') + adres;
+  if (!p.numermieszk.isEmpty()) adres += QLatin1Char('/') + p.numermieszk;
+  return adres;
+}
+
+std::optional<QString> identyfikator_platnika(const QString& kod, const DaneKontrahenta& p) {
+  if (kod == QLatin1String("N")) return p.nip;
+  if (kod == QLatin1String("R")) return p.regon;
+  if (kod == QLatin1String("P")) return p.pesel;
+  return std::nullopt;
+}
+
+QString kwota_po_edycji(const QString& tekst, QString* komunikat) {
+  QString blad;
+  if (!sprawdz_kwote(tekst, blad)) {
+    if (komunikat) *komunikat = blad;
+    return QStringLiteral("0,00");
+  }
+  return Money::parse(tekst)->toText();
+}
+
+QString data_krotka(const QDate& data) { return QLocale().toString(data, QLocale::ShortFormat); }
+
+std::optional<QDate> data_z_tekstu(const QString& tekst) {
+  const QString t = tekst.trimmed();
+  QDate d = QLocale().toDate(t, QLocale::ShortFormat);
+  if (!d.isValid()) d = QLocale().toDate(t, QStringLiteral("d.M.yyyy"));
+  if (!d.isValid()) d = QDate::fromString(t, Qt::ISODate);
+  if (!d.isValid()) return std::nullopt;
+  return d;
+}
+
+QString tekst_ini(const QString& sekcja, const QString& klucz) {
+  const QString v = czytaj_ini(sekcja, klucz, sciezka_ini());
+  return v == kBrakKlucza ? QString() : v;
+}
+
+bool flaga_ini(const QString& sekcja, const QString& klucz) {
+  return czytaj_ini(sekcja, klucz, sciezka_ini()).trimmed() == QLatin1String("1");
+}

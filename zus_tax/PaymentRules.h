@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QDate>
+#include <QString>
+#include <optional>
+#include <vector>
+
+struct DaneKontrahenta;
+
+// Rules shared by the ZUS and tax payment screens.
+
+// An entry of a choice list and the code it stores.
+struct PozycjaListy {
+  QString tekst;
+  QString kod;
+};
+// The position of the entry with the code; -1 when no entry has it.
+int pozycja_kodu(const std::vector<PozycjaListy>& lista, const QString& kod);
+
+// The decimal digits of the text in their order; dashes, blanks, letters
+// and everything else are dropped (NIP and identifiers as stored).
+QString wyluskaj_numeryczny_nip(const QString& tekst);
+
+// The payer's address as the second name line shows it: town, street and
+// house number, "/" and the flat when there is one; with the postal code in
+// front once the contractor list has been opened in this run.
+QString adres_platnika(const DaneKontrahenta& platnik, bool zKodem);
+
+// The payer's identifier of a type code: "N" the NIP, "R" the REGON, "P"
+// the PESEL; no value for the other types.
+std::optional<QString> identyfikator_platnika(const QString& kod, const DaneKontrahenta& platnik);
+
+// The amount field after the user leaves it: the amount with two decimals,
+// or "0,00" with the complaint of sprawdz_kwote in *komunikat when the text
+// is no amount.
+QString kwota_po_edycji(const QString& tekst, QString* komunikat);
+
+// A date as the date fields show it (the short date of the program's
+// locale), and a typed date read back; no value when the text is no date.
+QString data_krotka(const QDate& data);
+std::optional<QDate> data_z_tekstu(const QString& tekst);
+
+// A text setting of bazapath.ini for a screen field: a missing key gives an
+// empty text.
+QString tekst_ini(const QString& sekcja, const QString& klucz);
+// A 0/1 setting of bazapath.ini: true only for 1.
+bool flaga_ini(const QString& sekcja, const QString& klucz);

@@ -1,0 +1,72 @@
+#include "zus_tax/ZusEntry.h"
+
+#include "core/AppError.h"
+#include "core/TextUtils.h"
+#include "zus_tax/PaymentRules.h"
+#include "zus_tax/ZusBuffer.h"
+#include "zus_tax/ZusLists.h"
+
+namespace {
+
+QString kod(const std::vector<PozycjaListy>& lista, int pozycja) {
+  if (pozycja < 0 || pozycja >= static_cast<int>(lista.size())) return {};
+  return lista[pozycja].kod;
+}
+
+// The fields both copies take as the controls hold them.
+void przepisz_wspolne(const PolaZus& p, DaneZus& d) {
+  d.nazwaplatnik = p.nazwaplatnik;
+  d.nazwacdplatnik = p.nazwacdplatnik;
+  d.nipplatnik = wyluskaj_numeryczny_nip(p.nipplatnik);
+  d.lkplatnik = p.lkplatnik;
+  d.bankplatnik = p.bankplatnik;
+  d.rachunekplatnik = p.rachunekplatnik;
+  d.numeriduzup = p.numeriduzup;
+  d.deklaracja1 = p.deklaracja1;
+  d.deklaracja2 = p.deklaracja2;
+  d.nrdeklaracji = p.nrdeklaracji;
+  d.symbol = p.symbol;
+  d.kwota = p.kwota;
+  d.id_platnik = p.id_platnik;
+  const std::optional<QDate> data = data_z_tekstu(p.data);
+  if (!data) throw AppError(13, QStringLiteral("Niezgodność typów"));
+  d.data = *data;
+  d.iduzup = kod(identyfikatory_zus(), p.identyfikator);
+  d.typwplaty = kod(typy_wplaty_zus(), p.typ_wplaty);
+}
+
+}  // namespace
+
+SprawdzeniePol sprawdz_pola(const PolaZus& p, int tryb_wplaty_zus) {
+  SprawdzeniePol w;
+  const auto dodaj = [&w](const char* tekst, bool blad) {
+    utylity().AddToMsg(w.komunikat, QString::fromUtf8(tekst));
+    if (blad) w.blad = true;
+  };
+  if (p.nazwaplatnik.isEmpty()) dodaj("Brak nazwy płatnika", true);
+  if (p.nazwacdplatnik.isEmpty()) dodaj("Brak nazwy cd płatnika ", false);
+  if (p.bankplatnik.isEmpty() && !p.wplata) dodaj("Brak numeru banku płatnika", true);
+  if (p.rachunekplatnik.isEmpty() && tryb_wplaty_zus == 0) dodaj("Brak numeru banku płatnika", true);
+  if (p.nipplatnik.isEmpty()) dodaj("Brak numeru NIP", true);
+  if (p.kwota.isEmpty()) dodaj("Brak Kwoty", false);
+  return w;
+}
+
+void przepisz_dane(const PolaZus& p, DaneZus& d) {
+  przepisz_wspolne(p, d);
+  d.nrdecyzji = p.nrdecyzji.trimmed();
+  d.rachkontozus = kod(fundusze_zus(), p.fundusz);
+  d.bufor = p.do_bufora ? 1 : 0;
+}
+
+void przepisz_dane_cykl(const PolaZus& p, DaneZus& d) {
+  d.lkkontozus = p.lkzus;
+  d.rachkontozus = p.kontozus;
+  przepisz_wspolne(p, d);
+  d.celkontozus = kod(fundusze_zus(), p.fundusz);
+}
+
+QString konto_zus(const DaneZus& d) {
+  if (d.rachkontozus.size() == 26) return d.rachkontozus;
+  return d.lkkontozus + d.rachkontozus;
+}

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QString>
+
+struct DaneZus;
+
+// What the controls of the ZUS screen hold when a command runs.
+struct PolaZus {
+  // Hidden fields: the ZUS account of the templates ([zus] lkzus, kontozus).
+  QString lkzus;
+  QString kontozus;
+  QString nazwaplatnik;
+  QString nazwacdplatnik;
+  QString nipplatnik;
+  QString lkplatnik;
+  QString bankplatnik;
+  QString rachunekplatnik;
+  QString numeriduzup;
+  QString deklaracja1;
+  QString deklaracja2;
+  QString nrdeklaracji;
+  QString nrdecyzji;
+  QString symbol;
+  QString kwota;
+  QString data;
+  QString id_platnik;
+  // Positions chosen in the fund, identifier type and payment type lists.
+  int fundusz = 0;
+  int identyfikator = 0;
+  int typ_wplaty = 0;
+  // "Wpłata" selected; "Do Bufora" ticked.
+  bool wplata = false;
+  bool do_bufora = false;
+};
+
+// The outcome of sprawdz_pola: the complaints one a line (shown together
+// when there are any) and whether one of them stops printing.
+struct SprawdzeniePol {
+  QString komunikat;
+  bool blad = false;
+};
+SprawdzeniePol sprawdz_pola(const PolaZus& p, int tryb_wplaty_zus);
+
+// The screen into the document buffer for printing or storing. The fields
+// the screen does not show (lkkontozus, celkontozus) keep what the buffer
+// held. AppError 13 when the date field holds no date.
+void przepisz_dane(const PolaZus& p, DaneZus& d);
+// The screen into the buffer as a template: the ZUS account from the
+// settings and the fund in celkontozus; the decision number and the
+// buffer state are not copied.
+void przepisz_dane_cykl(const PolaZus& p, DaneZus& d);
+
+// The 26-digit ZUS account of the document, whichever way it was stored:
+// whole in rachkontozus, or split into lkkontozus and rachkontozus.
+QString konto_zus(const DaneZus& d);

@@ -1,0 +1,134 @@
+#include "zus_tax/ZusRecord.h"
+
+#include <QSqlQuery>
+#include <QVariant>
+#include <optional>
+
+#include "core/AppError.h"
+#include "core/AppState.h"
+#include "core/ErrorBox.h"
+#include "core/SqlText.h"
+
+namespace {
+
+const QString kKlasa = QStringLiteral("clsZus");
+
+std::function<void()>& pokaz_zus() {
+  static std::function<void()> f;
+  return f;
+}
+
+// The stored columns in the order they are written, with their fields.
+struct PoleTekstowe {
+  const char* kolumna;
+  QString DaneZus::*pole;
+};
+const PoleTekstowe kPolaTekstowe[] = {
+    {"lkkontozus", &DaneZus::lkkontozus},     {"rachkontozus", &DaneZus::rachkontozus},
+    {"celkontozus", &DaneZus::celkontozus},   {"nazwaplatnik", &DaneZus::nazwaplatnik},
+    {"nazwacdplatnik", &DaneZus::nazwacdplatnik}, {"nipplatnik", &DaneZus::nipplatnik},
+    {"lkplatnik", &DaneZus::lkplatnik},       {"bankplatnik", &DaneZus::bankplatnik},
+    {"rachunekplatnik", &DaneZus::rachunekplatnik}, {"iduzup", &DaneZus::iduzup},
+    {"numeriduzup", &DaneZus::numeriduzup},   {"deklaracja1", &DaneZus::deklaracja1},
+    {"deklaracja2", &DaneZus::deklaracja2},   {"nrdeklaracji", &DaneZus::nrdeklaracji},
+    {"typwplaty", &DaneZus::typwplaty},       {"symbol", &DaneZus::symbol},
+    {"kwota", &DaneZus::kwota},
+};
+
+// The payer's id as the long column takes it; an empty one stays NULL.
+QVariant id_platnika(const QString& tekst) {
+  if (tekst.isEmpty()) return {};
+  bool ok = false;
+  const qint32 id = tekst.trimmed().toInt(&ok);
+  if (!ok) throw AppError(13, QStringLiteral("Niezgodność typów"));
+  return id;
+}
+
+}  // namespace
+
+void zarejestruj_pokaz_zus(std::function<void()> pokaz) { pokaz_zus() = std::move(pokaz); }
+
+void clsZus::edytuj_wybrany(qint32 nr_id) {
+  wczytaj(QStringLiteral("kartotekazus"), nr_id, QStringLiteral("edytuj_wybrany"));
+}
+
+void clsZus::edytuj_wybrany_cykl(qint32 nr_id) {
+  wczytaj(QStringLiteral("kartotekazuscykl"), nr_id, QStringLiteral("edytuj_wybrany_cykl"));
+}
+
+void clsZus::wczytaj(const QString& tabela, qint32 nr_id, const QString& funkcja) {
+  QSqlQuery q;
+  try {
+    q = stan().baza_danych.exec(QStringLiteral("SELECT * FROM ") + tabela + QStringLiteral(" WHERE nr_id = ?"),
+                                {nr_id});
+  } catch (const AppError& e) {
+    pokaz_blad(e.opis(), e.numer(), kKlasa, funkcja);
+    return;
+  }
+  edytuj_do_zmiennej(q, nr_id);
+}
+
+void clsZus::edytuj_do_zmiennej(QSqlQuery& q, qint32 nr_id) {
+  try {
+    if (!q.next()) throw brak_rekordu(nr_id);
+    DaneZus d;
+    for (const PoleTekstowe& p : kPolaTekstowe) {
+      const QString v = q.value(QLatin1String(p.kolumna)).toString();
+      if (!v.isEmpty()) d.*p.pole = v;
+    }
+    const QString data = q.value(QStringLiteral("data")).toString();
+    if (!data.isEmpty()) d.data = QDate::fromString(data.left(10), Qt::ISODate);
+    const QString nrdecyzji = q.value(QStringLiteral("nrdecyzji")).toString();
+    if (!nrdecyzji.isEmpty()) d.nrdecyzji = nrdecyzji;
+    const QVariant id = q.value(QStringLiteral("id_platnik"));
+    if (!id.isNull() && !id.toString().isEmpty()) d.id_platnik = QString::number(id.toLongLong());
+    stan().biezacy_zus = d;
+  } catch (const AppError& e) {
+    pokaz_blad(e.opis(), e.numer(), kKlasa, QStringLiteral("edytuj_do_zmiennej"));
+    return;
+  }
+  if (pokaz_zus()) pokaz_zus()();
+}
+
+bool clsZus::zapisz_kartoteka() {
+  return zapisz_nowy_rekord(QStringLiteral("kartotekazus"), stan().biezacy_zus,
+                            QStringLiteral("Zapisz kartoteka"));
+}
+
+bool clsZus::zapisz_kartoteka_cykl() {
+  return zapisz_nowy_rekord(QStringLiteral("kartotekazuscykl"), stan().biezacy_zus,
+                            QStringLiteral("zapisz_kartoteka_cykl"));
+}
+
+bool clsZus::zapisz_nowy_rekord(const QString& tabela, const DaneZus& d, const QString& funkcja) {
+  // The values first: a field the row cannot take stops the save before
+  // anything is written.
+  QStringList kolumny;
+  QVariantList wartosci;
+  try {
+    for (const PoleTekstowe& p : kPolaTekstowe) {
+      kolumny << QLatin1String(p.kolumna);
+      wartosci << tekst_lub_null(d.*p.pole);
+    }
+    kolumny << QStringLiteral("data") << QStringLiteral("bufor") << QStringLiteral("id_platnik")
+            << QStringLiteral("nrdecyzji");
+    wartosci << (d.data.isValid() ? QVariant(data_sql(d.data)) : QVariant()) << d.bufor
+             << id_platnika(d.id_platnik) << tekst_lub_null(d.nrdecyzji);
+  } catch (const AppError& e) {
+    pokaz_blad(e.opis(), e.numer(), kKlasa, QStringLiteral("zapisz_nowy_rekord"));
+    return false;
+  }
+  try {
+    Database& db = stan().baza_danych;
+    Transaction tx(db);
+    db.exec(QStringLiteral("INSERT INTO ") + tabela + QStringLiteral(" (") + kolumny.join(QStringLiteral(", ")) +
+                QStringLiteral(") VALUES (") + QStringList(kolumny.size(), QStringLiteral("?")).join(QStringLiteral(", ")) +
+                QLatin1Char(')'),
+            wartosci);
+    tx.commit();
+  } catch (const AppError& e) {
+    pokaz_blad(e.opis(), e.numer(), kKlasa, funkcja);
+    return false;
+  }
+  return true;
+}
