@@ -84,7 +84,8 @@ void polacz_bufor_i_druk(QCheckBox* doBufora, QCheckBox* iDrukuj) {
   zastosuj();
 }
 
-QCalendarWidget* dodaj_kalendarz(QWidget* ekran, QLineEdit* pole, QAbstractButton* przycisk, const QDate& miesiac) {
+QCalendarWidget* dodaj_kalendarz(QWidget* ekran, QLineEdit* pole, QAbstractButton* przycisk,
+                                 const QDate& miesiac) {
   auto* kalendarz = new QCalendarWidget(ekran);
   kalendarz->setObjectName(QStringLiteral("MonthView1"));
   kalendarz->setGridVisible(true);

@@ -33,4 +33,5 @@ void polacz_bufor_i_druk(QCheckBox* doBufora, QCheckBox* iDrukuj);
 // The hidden calendar of a date field on the screen `ekran`: the button
 // shows it on the month of `miesiac`; a clicked day goes into the field as a
 // short date and hides it again.
-QCalendarWidget* dodaj_kalendarz(QWidget* ekran, QLineEdit* pole, QAbstractButton* przycisk, const QDate& miesiac);
+QCalendarWidget* dodaj_kalendarz(QWidget* ekran, QLineEdit* pole, QAbstractButton* przycisk,
+                                 const QDate& miesiac);

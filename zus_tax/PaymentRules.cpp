@@ -1,7 +1,5 @@
 #include "zus_tax/PaymentRules.h"
 
-#include <QLocale>
-
 #include "contractors/ContractorBuffer.h"
 #include "core/AppState.h"
 #include "core/IniFile.h"
@@ -46,12 +44,11 @@ QString kwota_po_edycji(const QString& tekst, QString* komunikat) {
   return Money::parse(tekst)->toText();
 }
 
-QString data_krotka(const QDate& data) { return QLocale().toString(data, QLocale::ShortFormat); }
+QString data_krotka(const QDate& data) { return data.toString(QStringLiteral("dd.MM.yyyy")); }
 
 std::optional<QDate> data_z_tekstu(const QString& tekst) {
   const QString t = tekst.trimmed();
-  QDate d = QLocale().toDate(t, QLocale::ShortFormat);
-  if (!d.isValid()) d = QLocale().toDate(t, QStringLiteral("d.M.yyyy"));
+  QDate d = QDate::fromString(t, QStringLiteral("d.M.yyyy"));
   if (!d.isValid()) d = QDate::fromString(t, Qt::ISODate);
   if (!d.isValid()) return std::nullopt;
   return d;

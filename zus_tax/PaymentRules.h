@@ -35,8 +35,9 @@ std::optional<QString> identyfikator_platnika(const QString& kod, const DaneKont
 // is no amount.
 QString kwota_po_edycji(const QString& tekst, QString* komunikat);
 
-// A date as the date fields show it (the short date of the program's
-// locale), and a typed date read back; no value when the text is no date.
+// A date as the date fields show it (dd.mm.yyyy), and a typed date read
+// back (also without leading zeros, or as yyyy-mm-dd); no value when the
+// text is no date.
 QString data_krotka(const QDate& data);
 std::optional<QDate> data_z_tekstu(const QString& tekst);
 

@@ -4,10 +4,14 @@
 // fund's digit up in a fixed-pitch list.
 const std::vector<PozycjaListy>& fundusze_zus() {
   static const std::vector<PozycjaListy> l{
-      {QStringLiteral("Ubezpieczenie społeczne - 83                 1"), QStringLiteral("83101010230000261395100000")},
-      {QStringLiteral("Ubezpieczenie zdrowotne - 78                 2"), QStringLiteral("78101010230000261395200000")},
-      {QStringLiteral("FP i FGŚP                         - 73                 3"), QStringLiteral("73101010230000261395300000")},
-      {QStringLiteral("FEP                                   - 68                 4"), QStringLiteral("68101010230000261395400000")},
+      {QStringLiteral("Ubezpieczenie społeczne - 83                 1"),
+       QStringLiteral("83101010230000261395100000")},
+      {QStringLiteral("Ubezpieczenie zdrowotne - 78                 2"),
+       QStringLiteral("78101010230000261395200000")},
+      {QStringLiteral("FP i FGŚP                         - 73                 3"),
+       QStringLiteral("73101010230000261395300000")},
+      {QStringLiteral("FEP                                   - 68                 4"),
+       QStringLiteral("68101010230000261395400000")},
   };
   return l;
 }

@@ -24,14 +24,22 @@ struct PoleTekstowe {
   QString DaneZus::*pole;
 };
 const PoleTekstowe kPolaTekstowe[] = {
-    {"lkkontozus", &DaneZus::lkkontozus},     {"rachkontozus", &DaneZus::rachkontozus},
-    {"celkontozus", &DaneZus::celkontozus},   {"nazwaplatnik", &DaneZus::nazwaplatnik},
-    {"nazwacdplatnik", &DaneZus::nazwacdplatnik}, {"nipplatnik", &DaneZus::nipplatnik},
-    {"lkplatnik", &DaneZus::lkplatnik},       {"bankplatnik", &DaneZus::bankplatnik},
-    {"rachunekplatnik", &DaneZus::rachunekplatnik}, {"iduzup", &DaneZus::iduzup},
-    {"numeriduzup", &DaneZus::numeriduzup},   {"deklaracja1", &DaneZus::deklaracja1},
-    {"deklaracja2", &DaneZus::deklaracja2},   {"nrdeklaracji", &DaneZus::nrdeklaracji},
-    {"typwplaty", &DaneZus::typwplaty},       {"symbol", &DaneZus::symbol},
+    {"lkkontozus", &DaneZus::lkkontozus},
+    {"rachkontozus", &DaneZus::rachkontozus},
+    {"celkontozus", &DaneZus::celkontozus},
+    {"nazwaplatnik", &DaneZus::nazwaplatnik},
+    {"nazwacdplatnik", &DaneZus::nazwacdplatnik},
+    {"nipplatnik", &DaneZus::nipplatnik},
+    {"lkplatnik", &DaneZus::lkplatnik},
+    {"bankplatnik", &DaneZus::bankplatnik},
+    {"rachunekplatnik", &DaneZus::rachunekplatnik},
+    {"iduzup", &DaneZus::iduzup},
+    {"numeriduzup", &DaneZus::numeriduzup},
+    {"deklaracja1", &DaneZus::deklaracja1},
+    {"deklaracja2", &DaneZus::deklaracja2},
+    {"nrdeklaracji", &DaneZus::nrdeklaracji},
+    {"typwplaty", &DaneZus::typwplaty},
+    {"symbol", &DaneZus::symbol},
     {"kwota", &DaneZus::kwota},
 };
 
@@ -59,8 +67,8 @@ void clsZus::edytuj_wybrany_cykl(qint32 nr_id) {
 void clsZus::wczytaj(const QString& tabela, qint32 nr_id, const QString& funkcja) {
   QSqlQuery q;
   try {
-    q = stan().baza_danych.exec(QStringLiteral("SELECT * FROM ") + tabela + QStringLiteral(" WHERE nr_id = ?"),
-                                {nr_id});
+    q = stan().baza_danych.exec(
+        QStringLiteral("SELECT * FROM ") + tabela + QStringLiteral(" WHERE nr_id = ?"), {nr_id});
   } catch (const AppError& e) {
     pokaz_blad(e.opis(), e.numer(), kKlasa, funkcja);
     return;
@@ -121,8 +129,9 @@ bool clsZus::zapisz_nowy_rekord(const QString& tabela, const DaneZus& d, const Q
   try {
     Database& db = stan().baza_danych;
     Transaction tx(db);
-    db.exec(QStringLiteral("INSERT INTO ") + tabela + QStringLiteral(" (") + kolumny.join(QStringLiteral(", ")) +
-                QStringLiteral(") VALUES (") + QStringList(kolumny.size(), QStringLiteral("?")).join(QStringLiteral(", ")) +
+    db.exec(QStringLiteral("INSERT INTO ") + tabela + QStringLiteral(" (") +
+                kolumny.join(QStringLiteral(", ")) + QStringLiteral(") VALUES (") +
+                QStringList(kolumny.size(), QStringLiteral("?")).join(QStringLiteral(", ")) +
                 QLatin1Char(')'),
             wartosci);
     tx.commit();

@@ -1,0 +1,129 @@
+#include <gtest/gtest.h>
+
+#include "core/AppState.h"
+#include "tests/support/DatabaseRows.h"
+#include "tests/support/ProgramFolderFixture.h"
+#include "zus_tax/ZusRecord.h"
+
+namespace {
+
+class ZusRecordTest : public ProgramFolderTest {
+ protected:
+  void TearDown() override {
+    zarejestruj_pokaz_zus(nullptr);
+    ProgramFolderTest::TearDown();
+  }
+
+  static DaneZus pelny() {
+    DaneZus d;
+    d.lkkontozus = "83";
+    d.rachkontozus = "101010230000261395100000";
+    d.celkontozus = "83101010230000261395100000";
+    d.nazwaplatnik = "Firma Kowalski";
+    d.nazwacdplatnik = "Kraków Długa 5/2";
+    d.nipplatnik = "1234567890";
+    d.lkplatnik = "12";
+    d.bankplatnik = "10201026";
+    d.rachunekplatnik = "0000111122223333";
+    d.iduzup = "P";
+    d.numeriduzup = "80010112345";
+    d.deklaracja1 = "2009";
+    d.deklaracja2 = "03";
+    d.nrdeklaracji = "01";
+    d.typwplaty = "M";
+    d.symbol = "ZU";
+    d.kwota = "1234,50";
+    d.nrdecyzji = "DEC/7";
+    d.bufor = 1;
+    d.data = QDate(2009, 3, 5);
+    d.id_platnik = "42";
+    return d;
+  }
+};
+
+TEST_F(ZusRecordTest, ADocumentAndATemplateAreStoredWholeAndLoadBackIntoTheBuffer) {
+  for (const bool cykl : {false, true}) {
+    SCOPED_TRACE(cykl ? "kartotekazuscykl" : "kartotekazus");
+    const QString tabela = cykl ? "kartotekazuscykl" : "kartotekazus";
+    stan().biezacy_zus = pelny();
+    clsZus zus;
+    ASSERT_TRUE(cykl ? zus.zapisz_kartoteka_cykl() : zus.zapisz_kartoteka());
+
+    const QVariantMap r = db_row("SELECT * FROM " + tabela);
+    EXPECT_EQ(r["rachkontozus"].toString(), "101010230000261395100000");
+    EXPECT_EQ(r["nazwacdplatnik"].toString(), "Kraków Długa 5/2");
+    EXPECT_EQ(r["data"].toString(), "2009-03-05");
+    EXPECT_EQ(r["nrdecyzji"].toString(), "DEC/7");
+    EXPECT_EQ(r["bufor"].toInt(), 1);
+    EXPECT_EQ(r["id_platnik"].toInt(), 42);
+
+    int pokazano = 0;
+    zarejestruj_pokaz_zus([&pokazano] { ++pokazano; });
+    stan().biezacy_zus = DaneZus{};
+    stan().biezacy_zus.bufor = 1;
+    const qint32 nr = r["nr_id"].toInt();
+    cykl ? zus.edytuj_wybrany_cykl(nr) : zus.edytuj_wybrany(nr);
+    DaneZus oczekiwany = pelny();
+    oczekiwany.bufor = 0;  // the state is not loaded
+    const DaneZus& b = stan().biezacy_zus;
+    EXPECT_EQ(b.lkkontozus, oczekiwany.lkkontozus);
+    EXPECT_EQ(b.celkontozus, oczekiwany.celkontozus);
+    EXPECT_EQ(b.numeriduzup, oczekiwany.numeriduzup);
+    EXPECT_EQ(b.typwplaty, oczekiwany.typwplaty);
+    EXPECT_EQ(b.kwota, oczekiwany.kwota);
+    EXPECT_EQ(b.data, oczekiwany.data);
+    EXPECT_EQ(b.nrdecyzji, oczekiwany.nrdecyzji);
+    EXPECT_EQ(b.id_platnik, "42");
+    EXPECT_EQ(b.bufor, 0);
+    EXPECT_EQ(pokazano, 1);
+  }
+  EXPECT_TRUE(msgs.shown.empty());
+}
+
+TEST_F(ZusRecordTest, EmptyTextsStayNullAndLoadingReplacesTheWholeBuffer) {
+  DaneZus d;
+  d.nazwaplatnik = "Sam";
+  d.data = QDate(2010, 1, 2);
+  stan().biezacy_zus = d;
+  ASSERT_TRUE(clsZus().zapisz_kartoteka());
+  const QVariantMap r = db_row("SELECT * FROM kartotekazus");
+  for (const char* k : {"lkkontozus", "rachkontozus", "nipplatnik", "kwota", "nrdecyzji", "id_platnik"}) {
+    EXPECT_TRUE(r[k].isNull()) << k;
+  }
+  EXPECT_EQ(r["bufor"].toInt(), 0);
+
+  // A field the row leaves empty does not keep what the buffer held before.
+  stan().biezacy_zus = pelny();
+  clsZus().edytuj_wybrany(r["nr_id"].toInt());
+  EXPECT_EQ(stan().biezacy_zus.nazwaplatnik, "Sam");
+  EXPECT_TRUE(stan().biezacy_zus.kwota.isEmpty());
+  EXPECT_TRUE(stan().biezacy_zus.id_platnik.isEmpty());
+}
+
+TEST_F(ZusRecordTest, FailuresShowTheErrorBoxAndLeaveNoRow) {
+  // A payer id that is no number stops the write before anything lands.
+  stan().biezacy_zus = pelny();
+  stan().biezacy_zus.id_platnik = "x1";
+  EXPECT_FALSE(clsZus().zapisz_kartoteka());
+  EXPECT_EQ(db_count("kartotekazus"), 0);
+  ASSERT_EQ(msgs.shown.size(), 1u);
+  EXPECT_TRUE(msgs.shown[0].text.endsWith("; Klasa: clsZus;Funkcja:zapisz_nowy_rekord"));
+
+  // The table is gone: the save names its own operation.
+  stan().baza_danych.dropTable("kartotekazuscykl");
+  stan().biezacy_zus = pelny();
+  EXPECT_FALSE(clsZus().zapisz_kartoteka_cykl());
+  ASSERT_EQ(msgs.shown.size(), 2u);
+  EXPECT_TRUE(msgs.shown[1].text.endsWith(";Funkcja:zapisz_kartoteka_cykl"));
+
+  // A number with no row: nothing is shown on the screen, the buffer stays.
+  int pokazano = 0;
+  zarejestruj_pokaz_zus([&pokazano] { ++pokazano; });
+  clsZus().edytuj_wybrany(999);
+  EXPECT_EQ(pokazano, 0);
+  EXPECT_EQ(stan().biezacy_zus.nazwaplatnik, "Firma Kowalski");
+  ASSERT_EQ(msgs.shown.size(), 3u);
+  EXPECT_TRUE(msgs.shown[2].text.endsWith(";Funkcja:edytuj_do_zmiennej"));
+}
+
+}  // namespace
