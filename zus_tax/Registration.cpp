@@ -1,10 +1,25 @@
 #include "zus_tax/Registration.h"
 
 #include "core/ScreenRegistry.h"
+#include "printing/AfterPrint.h"
+#include "printing/PrintingClasses.h"
 #include "zus_tax/ZusRecord.h"
+#include "zus_tax/clsNadrukZus.h"
+#include "zus_tax/clsWydrukZus.h"
 #include "zus_tax/frmWystawZus.h"
 
 void zarejestruj_ekrany_zus_tax() {
   ekrany::zarejestruj(QStringLiteral("newzus"), [] { frmWystawZus::otworz(); });
   zarejestruj_pokaz_zus([] { frmWystawZus::otworz()->wypelnij_z_kartoteki(); });
+
+  zarejestruj_klase_wydruku(KlasaWydruku::clsWydrukZus, [](const Kopia& k, PrintSurface& printerk) {
+    clsWydrukZus().DrukujWydrukZus(k.rozX, k.rozY, k.ostatnia, printerk, k.PodgladCzyWydruk,
+                                   k.kolorwypelnienia, k.KolorLini, k.skok, k.przebiegt);
+  });
+  zarejestruj_klase_wydruku(KlasaWydruku::clsNadrukZus, [](const Kopia& k, PrintSurface& printerk) {
+    clsNadrukZus().DrukujWydrukZus(k.rozX, k.rozY, k.ostatnia, printerk, k.PodgladCzyWydruk,
+                                   k.kolorwypelnienia, k.KolorLini, k.skok, k.przebiegt);
+  });
+  // A printed ZUS document is stored as printed, with its "Do Bufora" state.
+  zarejestruj_zapis_po_wydruku(1, [] { clsZus().zapisz_kartoteka(); });
 }

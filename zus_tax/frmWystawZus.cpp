@@ -27,6 +27,7 @@
 #include "core/TextUtils.h"
 #include "core/ToolbarIcons.h"
 #include "core/Twips.h"
+#include "printing/frmDrukarka.h"
 #include "zus_tax/PaymentControls.h"
 #include "zus_tax/PaymentRules.h"
 #include "zus_tax/ZusLists.h"
@@ -99,7 +100,11 @@ frmWystawZus::frmWystawZus(QWidget* parent) : QWidget(parent) {
   utworz_kontrolki();
   // The outer size is 8235 x 5610 twips; the frame takes the rest.
   setFixedSize(twipy(8235) - 8, twipy(5610) - 30);
-  pokaz_dialog_wydruku = [](frmWystawZus*) {};
+  pokaz_dialog_wydruku = [](frmWystawZus* ekran) {
+    EkranWolajacy wolajacy;
+    wolajacy.okno = ekran;
+    frmDrukarka::otworz(wolajacy);
+  };
   form_load();
   ekrany::zarejestruj_odbiorce(4, [ekran = QPointer<frmWystawZus>(this)] {
     if (ekran) ekran->przypisz_odbiorce();

@@ -1,17 +1,11 @@
 #include <gtest/gtest.h>
 #include <QDateTime>
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
 #include <QFontMetricsF>
 #include <QImage>
 #include <QPageLayout>
-#include <QProcess>
-#include <QRegularExpression>
-#include <QThread>
 
 #include "printing/SystemPrintService.h"
-#include "tests/printing/PdfWords.h"
+#include "tests/support/CupsPdfQueue.h"
 
 namespace {
 
@@ -24,36 +18,6 @@ const QImage& obraz_72dpi() {
     return o;
   }();
   return obraz;
-}
-
-// A CUPS-PDF queue of the system and the folder its PDF files land in.
-struct KolejkaPdf {
-  QString nazwa;
-  QString katalog;
-};
-
-QString uruchom(const QString& program, const QStringList& argumenty) {
-  QProcess p;
-  p.start(program, argumenty);
-  if (!p.waitForFinished(10000)) return {};
-  return QString::fromUtf8(p.readAllStandardOutput());
-}
-
-// Finds a queue whose device is "cups-pdf:/<instance>" and reads the output
-// folder from that instance's settings (scripts/cups_pdf.sh prepares one).
-std::optional<KolejkaPdf> znajdz_kolejke_pdf() {
-  static const QRegularExpression urzadzenie(QStringLiteral("device for ([^:]+): cups-pdf:/(\\S+)"));
-  const QString lista = uruchom(QStringLiteral("lpstat"), {QStringLiteral("-v")});
-  for (auto it = urzadzenie.globalMatch(lista); it.hasNext();) {
-    const auto m = it.next();
-    QFile ustawienia(QStringLiteral("/etc/cups/cups-pdf-%1.conf").arg(m.captured(2)));
-    if (!ustawienia.open(QIODevice::ReadOnly)) continue;
-    for (const QString& wiersz : QString::fromUtf8(ustawienia.readAll()).split(QLatin1Char('\n'))) {
-      if (wiersz.startsWith(QStringLiteral("Out ")))
-        return KolejkaPdf{m.captured(1), wiersz.mid(4).trimmed()};
-    }
-  }
-  return std::nullopt;
 }
 
 TEST(CupsPrintTest, ADocumentPrintsThroughTheSystemQueueWhereTheSurfacePutIt) {
@@ -81,18 +45,7 @@ TEST(CupsPrintTest, ADocumentPrintsThroughTheSystemQueueWhereTheSurfacePutIt) {
   s.Print(QStringLiteral("Formulant"));
   s.EndDoc();
 
-  // Wait for the queue's PDF that holds the marker.
-  std::vector<PdfWord> slowa;
-  for (int proba = 0; proba < 120 && !find_word(slowa, znacznik); ++proba) {
-    QThread::msleep(500);
-    const auto pliki =
-        QDir(kolejka->katalog).entryInfoList({QStringLiteral("*.pdf")}, QDir::Files, QDir::Time);
-    for (const QFileInfo& plik : pliki) {
-      if (plik.lastModified() < start) break;
-      slowa = pdf_words(plik.filePath());
-      if (find_word(slowa, znacznik)) break;
-    }
-  }
+  const std::vector<PdfWord> slowa = czekaj_na_pdf(*kolejka, start, znacznik);
   const PdfWord* maly = find_word(slowa, znacznik);
   const PdfWord* duzy = find_word(slowa, QStringLiteral("Formulant"));
   ASSERT_TRUE(maly && duzy) << "no PDF with the printed text in " << kolejka->katalog.toStdString();

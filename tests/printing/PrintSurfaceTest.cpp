@@ -11,7 +11,7 @@
 #include "printing/PainterSurface.h"
 #include "printing/PdfPrintService.h"
 #include "printing/RecordingSurface.h"
-#include "tests/printing/PdfWords.h"
+#include "tests/support/PdfWords.h"
 
 namespace {
 

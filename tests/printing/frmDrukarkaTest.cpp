@@ -16,7 +16,7 @@
 #include "printing/Form3.h"
 #include "printing/frmDrukarka.h"
 #include "tests/printing/FakePrinting.h"
-#include "tests/printing/PdfWords.h"
+#include "tests/support/PdfWords.h"
 #include "tests/support/ProgramFolderFixture.h"
 
 namespace {

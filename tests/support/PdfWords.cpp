@@ -1,4 +1,4 @@
-#include "tests/printing/PdfWords.h"
+#include "tests/support/PdfWords.h"
 
 #include <QProcess>
 #include <QRegularExpression>

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QDateTime>
+#include <QString>
+#include <optional>
+#include <vector>
+
+#include "tests/support/PdfWords.h"
+
+// A CUPS-PDF queue of the system (scripts/cups_pdf.sh prepares one) and the
+// folder its PDF files land in.
+struct KolejkaPdf {
+  QString nazwa;
+  QString katalog;
+};
+
+// The first queue whose device is "cups-pdf:/<instance>", with the output
+// folder from that instance's settings; no value when there is none.
+std::optional<KolejkaPdf> znajdz_kolejke_pdf();
+
+// The words of the queue's PDF written after `od` that holds the word
+// `znacznik`; waits up to a minute for it, empty when none came.
+std::vector<PdfWord> czekaj_na_pdf(const KolejkaPdf& kolejka, const QDateTime& od, const QString& znacznik);

@@ -1,0 +1,467 @@
+#include <gtest/gtest.h>
+#include <QApplication>
+#include <QCheckBox>
+#include <QDateTime>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPageLayout>
+#include <QToolButton>
+#include <algorithm>
+#include <cmath>
+#include <functional>
+
+#include "core/AppState.h"
+#include "core/IniFile.h"
+#include "core/ScreenRegistry.h"
+#include "printing/AfterPrint.h"
+#include "printing/Form1.h"
+#include "printing/PrintService.h"
+#include "printing/PrintingClasses.h"
+#include "printing/RecordingSurface.h"
+#include "printing/SystemPrintService.h"
+#include "printing/frmDrukarka.h"
+#include "tests/support/CupsPdfQueue.h"
+#include "tests/support/DatabaseRows.h"
+#include "tests/support/ProgramFolderFixture.h"
+#include "zus_tax/Registration.h"
+#include "zus_tax/clsNadrukZus.h"
+#include "zus_tax/clsWydrukZus.h"
+#include "zus_tax/frmWystawZus.h"
+
+namespace {
+
+using K = DrawCall::Kind;
+
+constexpr int kSzary = 14737632;
+
+// One printer whose page is a recording surface.
+class JednaDrukarka final : public PrintService {
+ public:
+  QStringList drukarki() const override { return {QStringLiteral("Testowa")}; }
+  void wybierz_drukarke(const QString&) override {}
+  bool ustaw_kopie(int) override { return true; }
+  bool ustaw_orientacje(bool pozioma) override {
+    pozioma_ = pozioma;
+    return true;
+  }
+  PrintSurface& printer() override { return strona; }
+  void ustaw_strone(QWidget*) override {}
+
+  RecordingSurface strona;
+  bool pozioma_ = true;
+};
+
+bool blisko(double a, double b) { return std::abs(a - b) < 1e-6; }
+
+DaneZus dokument() {
+  DaneZus d;
+  d.rachkontozus = "83101010230000261395100000";
+  d.nazwaplatnik = "Firma Kowalski";
+  d.nazwacdplatnik = "Kraków Długa 5/7";
+  d.nipplatnik = "1234567890";
+  d.lkplatnik = "12";
+  d.bankplatnik = "10201026";
+  d.rachunekplatnik = "0000111122223333";
+  d.iduzup = "R";
+  d.numeriduzup = "351234567";
+  d.deklaracja1 = "2009";
+  d.deklaracja2 = "03";
+  d.nrdeklaracji = "01";
+  d.typwplaty = "S";
+  d.symbol = "ZU";
+  d.kwota = "1234,50";
+  d.nrdecyzji = "DEC 7";
+  d.data = QDate(2009, 3, 5);
+  d.id_platnik = "0";
+  return d;
+}
+
+class ZusPrintoutTest : public ProgramFolderTest {
+ protected:
+  void SetUp() override {
+    ProgramFolderTest::SetUp();
+    AppState& s = stan();
+    s.biezacy_zus = dokument();
+    s.DrukujDateZus = 1;
+    s.DataDoWydrukuZus = "05.03.2009";
+    s.data_startu = QDate(2009, 3, 5);
+  }
+  void TearDown() override {
+    wyczysc_klasy_wydruku();
+    wyczysc_czynnosci_po_wydruku();
+    ekrany::wyczysc();
+    delete Form1::zaladowany();
+    ProgramFolderTest::TearDown();
+  }
+
+  void pelny(int przebiegt = 1) {
+    clsWydrukZus().DrukujWydrukZus(10, 10, false, rys, 1, kSzary, 0, 4.86, przebiegt);
+  }
+  void nadruk() { clsNadrukZus().DrukujWydrukZus(10, 10, false, rys, 1, kSzary, 0, 4.86, 1); }
+
+  std::vector<DrawCall> wywolania(const std::function<bool(const DrawCall&)>& warunek) const {
+    std::vector<DrawCall> w;
+    std::copy_if(rys.calls().begin(), rys.calls().end(), std::back_inserter(w), warunek);
+    return w;
+  }
+  // The texts drawn with their top left corner at (x, y).
+  QStringList teksty_w(double x, double y) const {
+    QStringList t;
+    for (const DrawCall& c : wywolania(
+             [&](const DrawCall& c) { return c.kind == K::Text && blisko(c.x1, x) && blisko(c.y1, y); })) {
+      t << c.text;
+    }
+    return t;
+  }
+  // The first text drawn with this content.
+  const DrawCall* tekst(const QString& t) const {
+    for (const DrawCall& c : rys.calls()) {
+      if (c.kind == K::Text && c.text == t) return &c;
+    }
+    return nullptr;
+  }
+  // Rectangles with these corners.
+  std::vector<DrawCall> prostokaty(double x1, double y1, double x2, double y2) const {
+    return wywolania([&](const DrawCall& c) {
+      return c.kind == K::Rectangle && blisko(c.x1, x1) && blisko(c.y1, y1) && blisko(c.x2, x2) &&
+             blisko(c.y2, y2);
+    });
+  }
+  // The characters one a cell along a row: from x, every `krok` mm.
+  QString w_kratkach(double x, double y, double krok, int ile) const {
+    QString s;
+    for (int i = 0; i < ile; ++i) s += teksty_w(x + i * krok, y).join(QString());
+    return s;
+  }
+  // The vertical texts of the pictures painted at (x, y).
+  QStringList paski_w(double x, double y) const {
+    QStringList t;
+    for (const DrawCall& c : wywolania(
+             [&](const DrawCall& c) { return c.kind == K::Picture && blisko(c.x1, x) && blisko(c.y1, y); })) {
+      for (const DrawCall& w : c.picture->calls) {
+        if (w.kind == K::VerticalText) t << w.text;
+      }
+    }
+    return t;
+  }
+
+  RecordingSurface rys;
+};
+
+TEST_F(ZusPrintoutTest, TheFullFormDrawsItsFrameStripsAndCellRowsAtTheCopyOrigin) {
+  pelny(1);
+  // Frame: the dashed outline of the copy, the main frame, the stamp circle.
+  const auto zarys = prostokaty(10, 10, 159.1, 116);
+  ASSERT_EQ(zarys.size(), 1u);
+  EXPECT_TRUE(zarys[0].dashed);
+  EXPECT_EQ(zarys[0].color, kSzary);
+  ASSERT_EQ(prostokaty(17, 13, 152, 90).size(), 1u);
+  EXPECT_FALSE(prostokaty(17, 13, 152, 90)[0].dashed);
+  EXPECT_EQ(prostokaty(17, 91.1, 85.5, 114.9).size(), 1u);
+  const auto kolo = wywolania([](const DrawCall& c) { return c.kind == K::Circle; });
+  ASSERT_EQ(kolo.size(), 1u);
+  EXPECT_TRUE(blisko(kolo[0].x1, 120) && blisko(kolo[0].y1, 103.1) && blisko(kolo[0].x2, 7));
+  EXPECT_TRUE(kolo[0].dashed);
+
+  // The title strips along both edges, the bank's copy first.
+  EXPECT_EQ(paski_w(13, 10), QStringList{"Polecenie przelewu/wpłata gotówkowa"});
+  EXPECT_EQ(paski_w(154.1, 10), QStringList{"    Odcinek dla banku   "});
+  const DrawCall* tytul = tekst("Zakład Ubezpieczeń Społecznych");
+  ASSERT_TRUE(tytul);
+  EXPECT_TRUE(blisko(tytul->x1, 20) && blisko(tytul->y1, 15.5));
+  EXPECT_EQ(tytul->fontSize, 11);
+  EXPECT_TRUE(tytul->fontBold);
+  EXPECT_EQ(tytul->color, kSzary);
+  EXPECT_EQ(teksty_w(133.5, 113), QStringList{"za błędy płatnika"});
+  EXPECT_EQ(teksty_w(78, 80.3), QStringList{"12.Nr decyzji/umowy/tytułu wykonawczego"});
+
+  // Cell rows: the ZUS account row of 26 cells with its dividers and the
+  // ticks of its groups; the decision row ticked at every boundary.
+  EXPECT_EQ(prostokaty(17, 32, 147, 37.6).size(), 1u);
+  const auto dzielniki = wywolania([](const DrawCall& c) {
+    return c.kind == K::Line && blisko(c.y1, 32) && blisko(c.y2, 37.6) && blisko(c.x1, c.x2) && c.x1 > 17 &&
+           c.x1 < 147;
+  });
+  EXPECT_EQ(dzielniki.size(), 25u);
+  const auto znaczniki = [&](double dol) {
+    std::vector<double> x;
+    for (const DrawCall& c : wywolania([&](const DrawCall& c) {
+           return c.kind == K::Rectangle && c.filled && blisko(c.y1, dol) && blisko(c.y2, dol - 5.6 + 3.7333);
+         })) {
+      EXPECT_TRUE(blisko(c.x2 - c.x1, 1));
+      x.push_back(c.x1 + 0.5);
+    }
+    return x;
+  };
+  EXPECT_EQ(znaczniki(37.6), (std::vector<double>{27, 47, 67, 87, 107}));
+  // Bottom of the last row of boxes: 16 ticks of the decision, 1 of the declaration.
+  EXPECT_EQ(znaczniki(88.4).size(), 17u);
+  EXPECT_EQ(prostokaty(142, 90, 152, 95.6).size(), 1u);  // symbol
+
+  // The payer's copy.
+  rys.clear();
+  pelny(2);
+  EXPECT_EQ(paski_w(154.1, 10), QStringList{"Odcinek dla  płatnika"});
+}
+
+TEST_F(ZusPrintoutTest, TheTransferOrDepositMarkCrossesWOrPAndTheCurrencyIsPln) {
+  for (const int tryb : {0, 1}) {
+    SCOPED_TRACE(tryb);
+    stan().tryb_wplaty_zus = tryb;
+    rys.clear();
+    pelny();
+    EXPECT_EQ(teksty_w(58, 41), (tryb == 0 ? QStringList{"W", "X"} : QStringList{"W"}));
+    EXPECT_EQ(teksty_w(63, 41), (tryb == 1 ? QStringList{"P", "X"} : QStringList{"P"}));
+    EXPECT_EQ(w_kratkach(73, 41, 5, 3), "PLN");
+    const DrawCall* w = tekst("W");
+    ASSERT_TRUE(w);
+    EXPECT_EQ(w->fontSize, 12);
+    EXPECT_FALSE(w->fontBold);
+    EXPECT_EQ(w->color, 0);
+    const DrawCall* x = tekst("X");
+    ASSERT_TRUE(x);
+    EXPECT_EQ(x->fontSize, 13);
+    EXPECT_TRUE(x->fontBold);
+  }
+}
+
+TEST_F(ZusPrintoutTest, TheDataGoIntoTheirCellsOrWholeAsTheBoxSettingSays) {
+  zapisz_ini("wydruk", "czcionkarodzaj", "Courier new CE", ini());
+  zapisz_ini("wydruk", "czcionkarozmiar", "10", ini());
+  for (const int kratki : {0, 1}) {
+    SCOPED_TRACE(kratki);
+    stan().zus_w_kratkach = kratki;
+    rys.clear();
+    pelny();
+    // Always one character a cell.
+    EXPECT_EQ(w_kratkach(18, 32.8, 5, 26), "83101010230000261395100000");
+    EXPECT_EQ(w_kratkach(93, 41, 5, 7), "1234,50");
+    EXPECT_EQ(w_kratkach(73, 75.2, 5, 1), "R");
+    EXPECT_EQ(w_kratkach(83, 75.2, 5, 9), "351234567");
+    EXPECT_EQ(w_kratkach(18, 83.6, 5, 1), "S");
+    EXPECT_EQ(w_kratkach(28, 83.6, 5, 2), "01");
+    EXPECT_EQ(w_kratkach(43, 83.6, 5, 2), "03");
+    EXPECT_EQ(w_kratkach(53, 83.6, 5, 4), "2009");
+    EXPECT_EQ(w_kratkach(143, 90.8, 5, 2), "ZU");
+    // The box setting.
+    if (kratki == 1) {
+      EXPECT_EQ(w_kratkach(18, 58.3, 5, 14), "Firma Kowalski");
+      EXPECT_EQ(w_kratkach(18, 75.2, 5, 10), "1234567890");
+      EXPECT_EQ(w_kratkach(68, 49.8, 5, 16), "0000111122223333");
+      EXPECT_EQ(w_kratkach(78, 83.6, 5, 5), "DEC 7");
+    } else {
+      EXPECT_EQ(teksty_w(18, 58.3), QStringList{"Firma Kowalski"});
+      EXPECT_EQ(teksty_w(18, 66.8), QStringList{"Kraków Długa 5/7"});
+      EXPECT_EQ(teksty_w(18, 75.2), QStringList{"1234567890"});
+      EXPECT_EQ(teksty_w(18, 49.8), QStringList{"12"});
+      EXPECT_EQ(teksty_w(28, 49.8), QStringList{"10201026"});
+      EXPECT_EQ(teksty_w(68, 49.8), QStringList{"0000111122223333"});
+      EXPECT_EQ(teksty_w(78, 83.6), QStringList{"DEC 7"});
+    }
+    const DrawCall* kwota = tekst("1");
+    ASSERT_TRUE(kwota);
+    EXPECT_EQ(kwota->fontName, "Courier new CE");
+    EXPECT_EQ(kwota->fontSize, 10);
+    EXPECT_TRUE(kwota->fontBold);
+    EXPECT_EQ(kwota->color, 0);
+  }
+
+  // The date, when "Data" is ticked, at size 10 in black.
+  const DrawCall* data = tekst("05.03.2009");
+  ASSERT_TRUE(data);
+  EXPECT_TRUE(blisko(data->x1, 25) && blisko(data->y1, 92));
+  EXPECT_EQ(data->fontSize, 10);
+  EXPECT_FALSE(data->fontBold);
+
+  // A deposit: the amount in words from the account cell 11, capitals on
+  // request, no date.
+  zapisz_ini("wydruk", "duzelitery", "1", ini());
+  stan().zus_w_kratkach = 0;
+  stan().DrukujDateZus = 0;
+  stan().biezacy_zus.lkplatnik.clear();
+  stan().biezacy_zus.bankplatnik.clear();
+  stan().biezacy_zus.rachunekplatnik = "jed*dwa*trz*czt* 50/100";
+  rys.clear();
+  pelny();
+  EXPECT_EQ(teksty_w(68, 49.8), QStringList{"jed*dwa*trz*czt* 50/100"});
+  EXPECT_TRUE(teksty_w(18, 49.8).isEmpty());
+  EXPECT_TRUE(teksty_w(28, 49.8).isEmpty());
+  EXPECT_EQ(teksty_w(18, 58.3), QStringList{"FIRMA KOWALSKI"});
+  EXPECT_EQ(teksty_w(18, 66.8), QStringList{"KRAKÓW DŁUGA 5/7"});
+  EXPECT_FALSE(tekst("05.03.2009"));
+}
+
+TEST_F(ZusPrintoutTest, TheOverprintPutsTheDataWhereTheCalibrationSays) {
+  // Offsets 2 and 3 mm, rows 2..9 at 20, 30, ..., 90 mm, cells 5.08 mm.
+  zapisz_ini("nadruk_zus", "0", "2", ini());
+  zapisz_ini("nadruk_zus", "1", "3", ini());
+  for (int n = 2; n <= 9; ++n) zapisz_ini("nadruk_zus", QString::number(n), QString::number(n * 10), ini());
+  zapisz_ini("nadruk_zus", "11", "5,08", ini());
+  for (const char* k : {"rachunek", "waluta", "pw", "symbol"}) zapisz_ini("nadruk_zus", k, "1", ini());
+  zapisz_ini("wydruk", "czcionkarozmiar", "14", ini());
+  const auto kx = [](int k) { return 10 + 2 + 10.5 + k * 5.08; };
+  const auto wy = [](int n) { return 10 + n * 10 + 3; };
+
+  // A document keeps the whole account; a template keeps it split. Both
+  // print alike.
+  DaneZus szablon = dokument();
+  szablon.lkkontozus = "83";
+  szablon.rachkontozus = "101010230000261395100000";
+  for (const DaneZus& d : {dokument(), szablon}) {
+    stan().biezacy_zus = d;
+    stan().zus_w_kratkach = 0;
+    rys.clear();
+    nadruk();
+    EXPECT_EQ(teksty_w(kx(1), wy(2)), QStringList{"83"});
+    EXPECT_EQ(teksty_w(kx(3), wy(2)), QStringList{"101010230000261395100000"});
+  }
+  EXPECT_EQ(teksty_w(kx(16), wy(3)), QStringList{"1234,50"});
+  EXPECT_EQ(w_kratkach(kx(12), wy(3), 5.08, 3), "PLN");
+  EXPECT_EQ(teksty_w(kx(9), wy(3)), QStringList{"X"});
+  EXPECT_EQ(teksty_w(kx(1), wy(4)), QStringList{"12"});
+  EXPECT_EQ(teksty_w(kx(3), wy(4)), QStringList{"10201026"});
+  EXPECT_EQ(teksty_w(kx(11), wy(4)), QStringList{"0000111122223333"});
+  EXPECT_EQ(teksty_w(kx(1), wy(5)), QStringList{"Firma Kowalski"});
+  EXPECT_EQ(teksty_w(kx(1), wy(6)), QStringList{"Kraków Długa 5/7"});
+  EXPECT_EQ(teksty_w(kx(1), wy(7)), QStringList{"1234567890"});
+  EXPECT_EQ(teksty_w(kx(12), wy(7)), QStringList{"R"});
+  EXPECT_EQ(teksty_w(kx(14), wy(7)), QStringList{"351234567"});
+  EXPECT_EQ(teksty_w(kx(1), wy(8)), QStringList{"S"});
+  EXPECT_EQ(teksty_w(kx(3), wy(8)), QStringList{"01"});
+  EXPECT_EQ(teksty_w(kx(6), wy(8)), QStringList{"03"});
+  EXPECT_EQ(teksty_w(kx(8), wy(8)), QStringList{"2009"});
+  EXPECT_EQ(teksty_w(kx(13), wy(8)), QStringList{"DEC 7"});
+  EXPECT_EQ(teksty_w(kx(26), wy(9)), QStringList{"ZU"});
+  EXPECT_EQ(teksty_w(kx(2), wy(9) + 1.5), QStringList{"05.03.2009"});
+  for (const DrawCall& c : wywolania([](const DrawCall& c) { return c.kind == K::Text; })) {
+    EXPECT_EQ(c.fontSize, 9);
+    EXPECT_TRUE(c.fontBold);
+    EXPECT_EQ(c.color, 0);
+  }
+  // Nothing but the data.
+  EXPECT_TRUE(wywolania([](const DrawCall& c) { return c.kind != K::Text; }).empty());
+
+  // In cells, a deposit: one character a cell, the mark on cell 10.
+  stan().zus_w_kratkach = 1;
+  stan().tryb_wplaty_zus = 1;
+  rys.clear();
+  nadruk();
+  EXPECT_EQ(w_kratkach(kx(1), wy(5), 5.08, 14), "Firma Kowalski");
+  EXPECT_EQ(w_kratkach(kx(1), wy(2), 5.08, 26), "83101010230000261395100000");
+  EXPECT_EQ(teksty_w(kx(10), wy(3)), QStringList{"X"});
+
+  // The blank carries the currency, the mark, the symbol and the account.
+  for (const char* k : {"rachunek", "waluta", "pw", "symbol"}) zapisz_ini("nadruk_zus", k, "0", ini());
+  rys.clear();
+  nadruk();
+  for (const char* t : {"P", "X", "Z"}) EXPECT_FALSE(tekst(QString::fromLatin1(t))) << t;
+  EXPECT_TRUE(wywolania([&](const DrawCall& c) { return blisko(c.y1, wy(2)); }).empty());
+  EXPECT_EQ(w_kratkach(kx(16), wy(3), 5.08, 7), "1234,50");
+  EXPECT_TRUE(msgs.shown.empty());
+}
+
+TEST_F(ZusPrintoutTest, ACalibrationValueThatIsNoNumberStopsTheOverprintThere) {
+  zapisz_ini("nadruk_zus", "8", "osiem", ini());
+  nadruk();
+  EXPECT_TRUE(rys.texts().contains("1234567890"));  // row 7 came before
+  EXPECT_FALSE(rys.texts().contains("S"));
+  EXPECT_FALSE(rys.texts().contains("DEC 7"));
+  ASSERT_EQ(msgs.shown.size(), 1u);
+  EXPECT_TRUE(msgs.shown[0].text.endsWith("; Klasa: claNadrukZus;Funkcja:wypelnij_pola"));
+}
+
+TEST_F(ZusPrintoutTest, TheScreenPrintsBothCopiesOnOnePortraitSheetAndStoresThePrintedDocument) {
+  zarejestruj_ekrany_zus_tax();
+  JednaDrukarka drukarka;
+  frmWystawZus ekran;
+  ekran.show();
+  ekran.pokaz_dialog_wydruku = [&drukarka](frmWystawZus* e) {
+    EkranWolajacy wolajacy;
+    wolajacy.okno = e;
+    auto* d = new frmDrukarka(drukarka, wolajacy);
+    d->setAttribute(Qt::WA_DeleteOnClose);
+    d->show();
+  };
+  ekran.Text2_0->setText("Firma Kowalski");
+  ekran.Text2_1->setText("Kraków");
+  ekran.Text6_3->setText("123-456-78-90");
+  ekran.Text6_0->setText("12");
+  ekran.Text6_1->setText("10201026");
+  ekran.Text6_2->setText("0000111122223333");
+  ekran.Text7->setText("99,00");
+  ekran.Command3->click();
+  ASSERT_TRUE(msgs.shown.empty()) << msgs.texts_shown().join("|").toStdString();
+  EXPECT_FALSE(ekran.isEnabled());
+
+  frmDrukarka* dialog = nullptr;
+  for (QWidget* w : QApplication::topLevelWidgets()) {
+    if (auto* d = qobject_cast<frmDrukarka*>(w)) dialog = d;
+  }
+  ASSERT_TRUE(dialog);
+  dialog->Command1_Click();
+
+  ASSERT_EQ(drukarka.strona.documents().size(), 1u);
+  EXPECT_FALSE(drukarka.pozioma_);
+  const std::vector<DrawCall>& strona = drukarka.strona.documents()[0];
+  int zarysy = 0;
+  double dol = 0;
+  for (const DrawCall& c : strona) {
+    if (c.kind == K::Rectangle && c.dashed) {
+      ++zarysy;
+      EXPECT_TRUE(blisko(c.x1, 10) && blisko(c.x2, 159.1));
+      EXPECT_TRUE(blisko(c.y1, 10) || blisko(c.y1, 116));
+    }
+    dol = std::max({dol, c.y1, c.kind == K::Text ? c.y1 : c.y2});
+  }
+  EXPECT_EQ(zarysy, 2);
+  EXPECT_LE(dol, 222.0);
+  EXPECT_TRUE(ekran.isEnabled());
+
+  const QVariantMap r = db_row("SELECT * FROM kartotekazus");
+  EXPECT_EQ(r["nazwaplatnik"].toString(), "Firma Kowalski");
+  EXPECT_EQ(r["kwota"].toString(), "99,00");
+  EXPECT_EQ(r["bufor"].toInt(), 0);
+  EXPECT_EQ(db_count("kartotekazus"), 1);
+}
+
+TEST_F(ZusPrintoutTest, ARealPrintThroughCupsPutsTheFormOnPaperWhereTheLayoutSays) {
+  const auto kolejka = znajdz_kolejke_pdf();
+  if (!kolejka)
+    GTEST_SKIP() << "No CUPS-PDF printer queue: run scripts/cups_pdf.sh as root (make test does it)";
+  zarejestruj_ekrany_zus_tax();
+  const QString znacznik = QStringLiteral("ZUS%1").arg(QDateTime::currentMSecsSinceEpoch() % 100000000);
+  stan().biezacy_zus.nazwaplatnik = znacznik;
+  stan().zus_w_kratkach = 0;
+  stan().JakiDokument = 1;
+
+  SystemPrintService usluga;
+  ASSERT_TRUE(usluga.drukarki().contains(kolejka->nazwa));
+  frmDrukarka dialog(usluga);
+  dialog.lst->setCurrentRow(usluga.drukarki().indexOf(kolejka->nazwa));
+  const QRectF obszar = usluga.drukarka().pageLayout().paintRect(QPageLayout::Point);
+  const QDateTime start = QDateTime::currentDateTime().addSecs(-1);
+  dialog.Command1_Click();
+  EXPECT_TRUE(msgs.shown.empty()) << msgs.texts_shown().join("|").toStdString();
+
+  const std::vector<PdfWord> slowa = czekaj_na_pdf(*kolejka, start, znacznik);
+  ASSERT_FALSE(slowa.empty()) << "no PDF with the printed form in " << kolejka->katalog.toStdString();
+  // The payer's name of both copies, one form height apart.
+  std::vector<const PdfWord*> nazwy;
+  for (const PdfWord& w : slowa) {
+    if (w.text == znacznik) nazwy.push_back(&w);
+  }
+  ASSERT_EQ(nazwy.size(), 2u);
+  EXPECT_NEAR(nazwy[0]->xMin, obszar.left() + 18 * kPtNaMm, 1.5);
+  EXPECT_NEAR(nazwy[1]->yMin - nazwy[0]->yMin, 106 * kPtNaMm, 1.5);
+  EXPECT_LT(nazwy[0]->yMin, obszar.top() + 58.3 * kPtNaMm + 4);
+  EXPECT_GT(nazwy[0]->yMax, obszar.top() + 58.3 * kPtNaMm);
+  // Printed texts of the form in their places.
+  const PdfWord* kwota = find_word(slowa, QStringLiteral("03.Kwota"));
+  ASSERT_TRUE(kwota);
+  EXPECT_NEAR(kwota->xMin, obszar.left() + 93 * kPtNaMm, 1.5);
+  EXPECT_NEAR(kwota->yMin, obszar.top() + 37.7 * kPtNaMm, 2);
+  EXPECT_TRUE(find_word(slowa, QStringLiteral("Identyfikatora")));
+  EXPECT_EQ(db_count("kartotekazus"), 1);
+}
+
+}  // namespace
