@@ -44,10 +44,13 @@ QString domyslne_ustawienia(const QString& katalog) {
   s += QStringLiteral("[parametry_nadruku]\n") + numerowane(bank) +
        QStringLiteral("waluta=1\npw=1\nsymbol=0\njakisymbol=\n\n");
 
-  const QStringList zus{QStringLiteral("5"),    QStringLiteral("5"),     QStringLiteral("14,5"),
-                        QStringLiteral("23"),   QStringLiteral("31,5"),  QStringLiteral("40"),
-                        QStringLiteral("48,5"), QStringLiteral("57"),    QStringLiteral("65,5"),
-                        QStringLiteral("74"),   QStringLiteral("148,5"), QStringLiteral("5,08")};
+  // ZUS overprint: placed so that the characters land in the cells of the
+  // full ZUS form that the program prints (the layout of the ZUS blank), the
+  // second copy 106 mm below the first as on that form.
+  const QStringList zus{QStringLiteral("-7,5"), QStringLiteral("0"),    QStringLiteral("22,8"),
+                        QStringLiteral("31"),   QStringLiteral("39,8"), QStringLiteral("48,3"),
+                        QStringLiteral("56,8"), QStringLiteral("65,2"), QStringLiteral("73,6"),
+                        QStringLiteral("80,8"), QStringLiteral("6"),    QStringLiteral("5")};
   s += QStringLiteral("[nadruk_zus]\n") + numerowane(zus) +
        QStringLiteral("rachunek=1\nwaluta=1\nsymbol=0\npw=1\njakisymbol=\n\n");
 
@@ -60,8 +63,8 @@ QString domyslne_ustawienia(const QString& katalog) {
   s += QStringLiteral("[nadruk_us]\n") + numerowane(us) +
        QStringLiteral("waluta=1\nsymbol=0\npw=1\njakiwydruk=0\njakinadruk=0\n\n");
 
-  s += QStringLiteral("[zus]\n1=%1\n2=%2\ndata=1\nlkzus=0\nkontozus=0\n\n")
-           .arg(szaryWypelnienie, czerwoneWypelnienie);
+  // The full ZUS form draws its lines and labels in these colours.
+  s += QStringLiteral("[zus]\n1=%1\n2=%2\ndata=1\nlkzus=0\nkontozus=0\n\n").arg(szaraLinia, czerwonaLinia);
   s += QStringLiteral("[us]\n1=%1\n2=%2\n4=%3\n5=%4\ndata=1\n\n")
            .arg(czerwoneWypelnienie, szaryWypelnienie, czerwonaLinia, szaraLinia);
 

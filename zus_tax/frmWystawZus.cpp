@@ -11,6 +11,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QAbstractItemView>
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QRadioButton>
@@ -123,6 +124,7 @@ frmWystawZus* frmWystawZus::otworz() {
   auto* e = new frmWystawZus;
   otwarty_ekran() = e;
   if (QMdiSubWindow* ramka = ekrany::pokaz_w_oknie(e)) {
+    ramka->resize(ramka->minimumSizeHint());
     ramka->move(0, 0);
     ramka->setWindowFlags(ramka->windowFlags() & ~Qt::WindowMaximizeButtonHint);
   }
@@ -135,8 +137,12 @@ void frmWystawZus::utworz_kontrolki() {
   Combo1 = lista(kontoZus, "Combo1");
   // A fixed-pitch font: the fund entries line up their numbers with blanks.
   QFont staly(QStringLiteral("Courier new CE"));
-  staly.setPointSize(9);
+  staly.setPointSize(8);
   Combo1->setFont(staly);
+  // The list opens as wide as its entries; the closed box takes the room
+  // the frame has.
+  Combo1->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+  Combo1->setMinimumContentsLength(30);
   Label9 = new QLabel(QStringLiteral("ZUS"), kontoZus);
   Label9->setObjectName(QStringLiteral("Label9"));
   QFont duzy(QStringLiteral("Arial"));
@@ -157,9 +163,9 @@ void frmWystawZus::utworz_kontrolki() {
   auto* platnik = new QGroupBox(QStringLiteral("Płatnik"), this);
   Text2_0 = pole(platnik, "Text2_0", 100);
   Text2_1 = pole(platnik, "Text2_1", 54);
-  Text6_3 = pole(platnik, "Text6_3", 15, 110);
-  Text6_0 = pole(platnik, "Text6_0", 2, 28);
-  Text6_1 = pole(platnik, "Text6_1", 8, 76);
+  Text6_3 = pole(platnik, "Text6_3", 15, 96);
+  Text6_0 = pole(platnik, "Text6_0", 2, 24);
+  Text6_1 = pole(platnik, "Text6_1", 8, 64);
   Text6_2 = pole(platnik, "Text6_2", 50);
   Text6_4 = ukryte(platnik, "Text6_4", 8);
   Command1_1 = przycisk(platnik, "Command1_1", QStringLiteral("my"), QStringLiteral("Kartoteka"), 30);
@@ -171,7 +177,7 @@ void frmWystawZus::utworz_kontrolki() {
   Label4->setBuddy(Text3);
 
   auto* ukladPlatnika = new QGridLayout(platnik);
-  ukladPlatnika->setContentsMargins(6, 2, 6, 4);
+  ukladPlatnika->setContentsMargins(4, 2, 4, 4);
   ukladPlatnika->setVerticalSpacing(3);
   ukladPlatnika->addWidget(etykieta(QStringLiteral("Nazwa"), Text2_0), 0, 0);
   ukladPlatnika->addWidget(Text2_0, 0, 1, 1, 6);
@@ -180,8 +186,9 @@ void frmWystawZus::utworz_kontrolki() {
   ukladPlatnika->addWidget(Text2_1, 1, 1, 1, 6);
   ukladPlatnika->addWidget(etykieta(QStringLiteral("NIP"), Text6_3), 2, 0);
   auto* konto = new QHBoxLayout;
+  konto->setSpacing(3);
   konto->addWidget(Text6_3);
-  konto->addSpacing(8);
+  konto->addSpacing(2);
   konto->addWidget(etykieta(QStringLiteral("L.k."), Text6_0));
   konto->addWidget(Text6_0);
   konto->addWidget(etykieta(QStringLiteral("Bank"), Text6_1));
@@ -189,13 +196,13 @@ void frmWystawZus::utworz_kontrolki() {
   konto->addWidget(etykieta(QStringLiteral("Rachunek"), Text6_2));
   konto->addWidget(Text6_2, 1);
   ukladPlatnika->addLayout(konto, 2, 1, 1, 7);
-  ukladPlatnika->addWidget(etykieta(QStringLiteral("Typ Id. Uzup"), Combo2), 3, 0);
   auto* identyfikator = new QHBoxLayout;
+  identyfikator->addWidget(etykieta(QStringLiteral("Typ Id. Uzup"), Combo2));
   identyfikator->addWidget(Combo2);
   identyfikator->addSpacing(8);
   identyfikator->addWidget(Label4);
   identyfikator->addWidget(Text3, 1);
-  ukladPlatnika->addLayout(identyfikator, 3, 1, 1, 7);
+  ukladPlatnika->addLayout(identyfikator, 3, 0, 1, 8);
   ukladPlatnika->setColumnStretch(1, 1);
 
   // The declaration and the payment.
@@ -349,6 +356,7 @@ void frmWystawZus::wypelnij_listy() {
   wypelnij(Combo1, fundusze_zus());
   wypelnij(Combo2, identyfikatory_zus());
   wypelnij(Combo3, typy_wplaty_zus());
+  Combo1->view()->setMinimumWidth(Combo1->view()->sizeHintForColumn(0) + 24);
 }
 
 void frmWystawZus::Combo2_Click() {

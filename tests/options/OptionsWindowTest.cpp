@@ -248,7 +248,7 @@ TEST_F(OptionsWindowTest, CalibrationKeysAreWrittenWithALeadingBlankAndMissingOn
   open();
   EXPECT_EQ(box("parametry_nadruku", 5)->text(), "-999");
   EXPECT_EQ(box("nadruk_us", 16)->text(), "-999");
-  EXPECT_EQ(box("nadruk_zus", 10)->text(), "148,5");
+  EXPECT_EQ(box("nadruk_zus", 10)->text(), "6");
 
   edit();
   box("nadruk_zus", 10)->setText("150");
@@ -278,7 +278,7 @@ TEST_F(OptionsWindowTest, AFailingGroupStopsOnlyItself) {
 
   // The ZUS group stopped at its missing flag, after the boxes and the first
   // flag; the bank group likewise, without a message.
-  EXPECT_EQ(box("nadruk_zus", 11)->text(), "5,08");
+  EXPECT_EQ(box("nadruk_zus", 11)->text(), "5");
   EXPECT_TRUE(find<QCheckBox>("nadruk_zus_rachunek")->isChecked());
   EXPECT_FALSE(find<QCheckBox>("nadruk_zus_pw")->isChecked());
   EXPECT_TRUE(find<QCheckBox>("parametry_nadruku_waluta")->isChecked());
@@ -289,7 +289,7 @@ TEST_F(OptionsWindowTest, AFailingGroupStopsOnlyItself) {
   EXPECT_EQ(find<ProbkaKoloru>("wlasny_4")->kolor(), 0xFFFFFF);
   EXPECT_EQ(find<ProbkaKoloru>("us_1")->kolor(), 14474495);
   EXPECT_EQ(find<ProbkaKoloru>("us_4")->kolor(), 0xFFFFFF);
-  EXPECT_EQ(find<ProbkaKoloru>("zus_2")->kolor(), 14474495);
+  EXPECT_EQ(find<ProbkaKoloru>("zus_2")->kolor(), 204);
   EXPECT_TRUE(find<QCheckBox>("nadruk_us_pw")->isChecked());
   EXPECT_EQ(find<QLineEdit>("wydruk_czcionkarodzaj")->text(), "Arial CE");
 }
@@ -350,7 +350,7 @@ TEST_F(OptionsWindowTest, EverySettingIsWrittenWhereItWasRead) {
                                                               {"nadruk_us", "jakinadruk", "0"},
                                                               {"wlasny", "12", "8421504"},
                                                               {"us", "4", "204"},
-                                                              {"zus", "1", "14737632"},
+                                                              {"zus", "1", "8421504"},
                                                               {"wydruk", "czcionkarodzaj", "Arial CE"},
                                                               {"wydruk", "czcionkarozmiar", "10"}};
   for (const auto& [section, key, value] : expected) {
@@ -452,7 +452,7 @@ TEST_F(OptionsWindowTest, ArrowsStepOnceAClickAndRepeatWhileHeld) {
   // ZUS arrows repeat too; tax arrows act once per click.
   auto* zusUp = find<QToolButton>("nadruk_zus_3_gora");
   QTest::mousePress(zusUp, Qt::LeftButton);
-  EXPECT_TRUE(czekaj_az([&] { return box("nadruk_zus", 3)->text() == "23,1"; }));
+  EXPECT_TRUE(czekaj_az([&] { return box("nadruk_zus", 3)->text() == "31,1"; }));
   QTest::mouseRelease(zusUp, Qt::LeftButton);
   auto* taxUp = find<QToolButton>("nadruk_us_5_gora");
   QTest::mousePress(taxUp, Qt::LeftButton);

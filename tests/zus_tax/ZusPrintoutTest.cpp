@@ -23,6 +23,7 @@
 #include "tests/support/CupsPdfQueue.h"
 #include "tests/support/DatabaseRows.h"
 #include "tests/support/ProgramFolderFixture.h"
+#include "tests/zus_tax/ZusSample.h"
 #include "zus_tax/Registration.h"
 #include "zus_tax/clsNadrukZus.h"
 #include "zus_tax/clsWydrukZus.h"
@@ -53,35 +54,12 @@ class JednaDrukarka final : public PrintService {
 
 bool blisko(double a, double b) { return std::abs(a - b) < 1e-6; }
 
-DaneZus dokument() {
-  DaneZus d;
-  d.rachkontozus = "83101010230000261395100000";
-  d.nazwaplatnik = "Firma Kowalski";
-  d.nazwacdplatnik = "Kraków Długa 5/7";
-  d.nipplatnik = "1234567890";
-  d.lkplatnik = "12";
-  d.bankplatnik = "10201026";
-  d.rachunekplatnik = "0000111122223333";
-  d.iduzup = "R";
-  d.numeriduzup = "351234567";
-  d.deklaracja1 = "2009";
-  d.deklaracja2 = "03";
-  d.nrdeklaracji = "01";
-  d.typwplaty = "S";
-  d.symbol = "ZU";
-  d.kwota = "1234,50";
-  d.nrdecyzji = "DEC 7";
-  d.data = QDate(2009, 3, 5);
-  d.id_platnik = "0";
-  return d;
-}
-
 class ZusPrintoutTest : public ProgramFolderTest {
  protected:
   void SetUp() override {
     ProgramFolderTest::SetUp();
     AppState& s = stan();
-    s.biezacy_zus = dokument();
+    s.biezacy_zus = przykladowy_zus();
     s.DrukujDateZus = 1;
     s.DataDoWydrukuZus = "05.03.2009";
     s.data_startu = QDate(2009, 3, 5);
@@ -304,10 +282,10 @@ TEST_F(ZusPrintoutTest, TheOverprintPutsTheDataWhereTheCalibrationSays) {
 
   // A document keeps the whole account; a template keeps it split. Both
   // print alike.
-  DaneZus szablon = dokument();
+  DaneZus szablon = przykladowy_zus();
   szablon.lkkontozus = "83";
   szablon.rachkontozus = "101010230000261395100000";
-  for (const DaneZus& d : {dokument(), szablon}) {
+  for (const DaneZus& d : {przykladowy_zus(), szablon}) {
     stan().biezacy_zus = d;
     stan().zus_w_kratkach = 0;
     rys.clear();
@@ -370,7 +348,7 @@ TEST_F(ZusPrintoutTest, ACalibrationValueThatIsNoNumberStopsTheOverprintThere) {
   EXPECT_TRUE(msgs.shown[0].text.endsWith("; Klasa: claNadrukZus;Funkcja:wypelnij_pola"));
 }
 
-TEST_F(ZusPrintoutTest, TheScreenPrintsBothCopiesOnOnePortraitSheetAndStoresThePrintedDocument) {
+TEST_F(ZusPrintoutTest, TheScreenPreviewsAndPrintsBothCopiesOnOnePortraitSheetAndStoresThePrintedDocument) {
   zarejestruj_ekrany_zus_tax();
   JednaDrukarka drukarka;
   frmWystawZus ekran;
@@ -398,6 +376,16 @@ TEST_F(ZusPrintoutTest, TheScreenPrintsBothCopiesOnOnePortraitSheetAndStoresTheP
     if (auto* d = qobject_cast<frmDrukarka*>(w)) dialog = d;
   }
   ASSERT_TRUE(dialog);
+  // The preview first: the same drawing on the preview page, nothing sent.
+  dialog->Command3_Click();
+  ASSERT_TRUE(Form1::zaladowany());
+  const RecordingSurface& podglad = Form1::zaladowany()->strona(0).surface();
+  EXPECT_EQ(std::count_if(podglad.calls().begin(), podglad.calls().end(),
+                          [](const DrawCall& c) { return c.kind == K::Rectangle && c.dashed; }),
+            2);
+  EXPECT_TRUE(drukarka.strona.documents().empty());
+  EXPECT_EQ(db_count("kartotekazus"), 0);
+
   dialog->Command1_Click();
 
   ASSERT_EQ(drukarka.strona.documents().size(), 1u);

@@ -3,6 +3,7 @@
 #include "core/AppState.h"
 #include "tests/support/DatabaseRows.h"
 #include "tests/support/ProgramFolderFixture.h"
+#include "tests/zus_tax/ZusSample.h"
 #include "zus_tax/ZusRecord.h"
 
 namespace {
@@ -14,28 +15,13 @@ class ZusRecordTest : public ProgramFolderTest {
     ProgramFolderTest::TearDown();
   }
 
+  // The sample as a template keeps it, with its state and payer.
   static DaneZus pelny() {
-    DaneZus d;
+    DaneZus d = przykladowy_zus();
     d.lkkontozus = "83";
     d.rachkontozus = "101010230000261395100000";
     d.celkontozus = "83101010230000261395100000";
-    d.nazwaplatnik = "Firma Kowalski";
-    d.nazwacdplatnik = "Kraków Długa 5/2";
-    d.nipplatnik = "1234567890";
-    d.lkplatnik = "12";
-    d.bankplatnik = "10201026";
-    d.rachunekplatnik = "0000111122223333";
-    d.iduzup = "P";
-    d.numeriduzup = "80010112345";
-    d.deklaracja1 = "2009";
-    d.deklaracja2 = "03";
-    d.nrdeklaracji = "01";
-    d.typwplaty = "M";
-    d.symbol = "ZU";
-    d.kwota = "1234,50";
-    d.nrdecyzji = "DEC/7";
     d.bufor = 1;
-    d.data = QDate(2009, 3, 5);
     d.id_platnik = "42";
     return d;
   }
@@ -51,9 +37,9 @@ TEST_F(ZusRecordTest, ADocumentAndATemplateAreStoredWholeAndLoadBackIntoTheBuffe
 
     const QVariantMap r = db_row("SELECT * FROM " + tabela);
     EXPECT_EQ(r["rachkontozus"].toString(), "101010230000261395100000");
-    EXPECT_EQ(r["nazwacdplatnik"].toString(), "Kraków Długa 5/2");
+    EXPECT_EQ(r["nazwacdplatnik"].toString(), "Kraków Długa 5/7");
     EXPECT_EQ(r["data"].toString(), "2009-03-05");
-    EXPECT_EQ(r["nrdecyzji"].toString(), "DEC/7");
+    EXPECT_EQ(r["nrdecyzji"].toString(), "DEC 7");
     EXPECT_EQ(r["bufor"].toInt(), 1);
     EXPECT_EQ(r["id_platnik"].toInt(), 42);
 
