@@ -126,7 +126,6 @@ frmWystawZus* frmWystawZus::otworz() {
   if (QMdiSubWindow* ramka = ekrany::pokaz_w_oknie(e)) {
     ramka->resize(ramka->minimumSizeHint());
     ramka->move(0, 0);
-    ramka->setWindowFlags(ramka->windowFlags() & ~Qt::WindowMaximizeButtonHint);
   }
   return e;
 }
