@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QAbstractItemView>
+#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QRadioButton>
@@ -116,9 +117,12 @@ frmWystawZus* frmWystawZus::otwarty() { return otwarty_ekran(); }
 
 frmWystawZus* frmWystawZus::otworz() {
   if (frmWystawZus* e = otwarty_ekran()) {
-    if (QWidget* ramka = e->parentWidget()) ramka->raise();
-    e->raise();
-    e->activateWindow();
+    auto* ramka = qobject_cast<QMdiSubWindow*>(e->parentWidget());
+    if (ramka && ramka->mdiArea()) {
+      ramka->mdiArea()->setActiveSubWindow(ramka);
+    } else {
+      e->activateWindow();
+    }
     return e;
   }
   auto* e = new frmWystawZus;
