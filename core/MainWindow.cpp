@@ -172,7 +172,7 @@ void frmMain::utworzPasekStanu() {
 void frmMain::odswiezZegar() {
   const QDateTime teraz = QDateTime::currentDateTime();
   godzina_->setText(QLocale().toString(teraz.time(), QLocale::ShortFormat));
-  data_->setText(QLocale().toString(teraz.date(), QLocale::ShortFormat));
+  data_->setText(teraz.date().toString(QStringLiteral("dd.MM.yyyy")));
 }
 
 void frmMain::odswiezKlawisze() {
