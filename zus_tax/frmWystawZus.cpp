@@ -30,6 +30,7 @@
 #include "core/ToolbarIcons.h"
 #include "core/Twips.h"
 #include "printing/frmDrukarka.h"
+#include "zus_tax/FormWidgets.h"
 #include "zus_tax/PaymentControls.h"
 #include "zus_tax/PaymentRules.h"
 #include "zus_tax/ZusLists.h"
@@ -42,50 +43,6 @@ const QString kEkran = QStringLiteral("frmWystawZus");
 QPointer<frmWystawZus>& otwarty_ekran() {
   static QPointer<frmWystawZus> e;
   return e;
-}
-
-// The hourglass for the length of a command.
-struct Klepsydra {
-  Klepsydra() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-  ~Klepsydra() { QApplication::restoreOverrideCursor(); }
-};
-
-QLineEdit* pole(QWidget* rodzic, const char* nazwa, int maks, int szerokosc = 0) {
-  auto* e = new QLineEdit(rodzic);
-  e->setObjectName(QLatin1String(nazwa));
-  e->setMaxLength(maks);
-  if (szerokosc > 0) e->setFixedWidth(szerokosc);
-  return e;
-}
-
-QLineEdit* ukryte(QWidget* rodzic, const char* nazwa, int maks = 32767) {
-  QLineEdit* e = pole(rodzic, nazwa, maks);
-  e->hide();
-  return e;
-}
-
-QToolButton* przycisk(QWidget* rodzic, const char* nazwa, const QString& ikona, const QString& podpowiedz,
-                      int rozmiar = 36) {
-  auto* b = new QToolButton(rodzic);
-  b->setObjectName(QLatin1String(nazwa));
-  b->setIcon(ikona_paska(ikona));
-  b->setIconSize(QSize(rozmiar - 10, rozmiar - 10));
-  b->setFixedSize(rozmiar, rozmiar);
-  b->setToolTip(podpowiedz);
-  return b;
-}
-
-QComboBox* lista(QWidget* rodzic, const char* nazwa) {
-  auto* c = new QComboBox(rodzic);
-  c->setObjectName(QLatin1String(nazwa));
-  c->setEditable(false);
-  return c;
-}
-
-QLabel* etykieta(const QString& tekst, QWidget* dla) {
-  auto* l = new QLabel(tekst, dla->parentWidget());
-  l->setBuddy(dla);
-  return l;
 }
 
 void wybierz_kod(QComboBox* c, const std::vector<PozycjaListy>& l, const QString& kod) {
@@ -371,23 +328,7 @@ void frmWystawZus::Combo2_Click() {
   Text3->setText(identyfikator_platnika(kod, stan().wybrany_platnik_zus).value_or(QString()));
 }
 
-void frmWystawZus::przypisz_domyslnego_odbiorce() {
-  const DaneKontrahenta& f = stan().domyslna_firma;
-  DaneKontrahenta& p = stan().wybrany_platnik_zus;
-  p.id1 = f.id1;
-  p.nazwa = f.nazwa;
-  p.ulica = f.ulica;
-  p.lk = f.lk;
-  p.nr_banku = f.nr_banku;
-  p.numerdomu = f.numerdomu;
-  p.numermieszk = f.numermieszk;
-  p.rachunek = f.rachunek;
-  p.miejscowosc = f.miejscowosc;
-  p.regon = f.regon;
-  p.pesel = f.pesel;
-  p.nip = f.nip;
-  p.kod = f.kod;
-}
+void frmWystawZus::przypisz_domyslnego_odbiorce() { przejmij_domyslna_firme(stan().wybrany_platnik_zus); }
 
 void frmWystawZus::przypisz_odbiorce() {
   const DaneKontrahenta& p = stan().wybrany_platnik_zus;

@@ -23,6 +23,7 @@
 #include "tests/support/CupsPdfQueue.h"
 #include "tests/support/DatabaseRows.h"
 #include "tests/support/ProgramFolderFixture.h"
+#include "tests/zus_tax/TestPrinter.h"
 #include "tests/zus_tax/ZusSample.h"
 #include "zus_tax/Registration.h"
 #include "zus_tax/clsNadrukZus.h"
@@ -34,23 +35,6 @@ namespace {
 using K = DrawCall::Kind;
 
 constexpr int kSzary = 14737632;
-
-// One printer whose page is a recording surface.
-class JednaDrukarka final : public PrintService {
- public:
-  QStringList drukarki() const override { return {QStringLiteral("Testowa")}; }
-  void wybierz_drukarke(const QString&) override {}
-  bool ustaw_kopie(int) override { return true; }
-  bool ustaw_orientacje(bool pozioma) override {
-    pozioma_ = pozioma;
-    return true;
-  }
-  PrintSurface& printer() override { return strona; }
-  void ustaw_strone(QWidget*) override {}
-
-  RecordingSurface strona;
-  bool pozioma_ = true;
-};
 
 bool blisko(double a, double b) { return std::abs(a - b) < 1e-6; }
 
