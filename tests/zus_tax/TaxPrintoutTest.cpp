@@ -199,6 +199,8 @@ TEST_F(TaxPrintoutTest, TheDataGoIntoTheirCellsAndTheDepositSpellsFromTheRowStar
   zapisz_ini("wydruk", "duzelitery", "1", ini());
   stan().us_w_kratkach = 0;
   stan().tryb_wplaty_us = 1;
+  stan().biezacy_skarbowy.lkplatnik.clear();
+  stan().biezacy_skarbowy.bankplatnik.clear();
   stan().biezacy_skarbowy.rachunekplatnik = "sto pięćdziesiąt 00/100";
   rys.clear();
   pelny();
@@ -239,6 +241,8 @@ TEST_F(TaxPrintoutTest, TheOverprintPutsTheDataWhereTheCalibrationSays) {
   // In cells, a deposit: the mark on cell 9, the words from cell 0.
   stan().us_w_kratkach = 1;
   stan().tryb_wplaty_us = 1;
+  stan().biezacy_skarbowy.lkplatnik.clear();
+  stan().biezacy_skarbowy.bankplatnik.clear();
   stan().biezacy_skarbowy.rachunekplatnik = "sto";
   rys.clear();
   nadruk();
@@ -339,8 +343,12 @@ TEST_F(TaxPrintoutTest, ARealPrintThroughCupsPutsTheFormOnPaper) {
     if (w.text == znacznik) nazwy.push_back(&w);
   }
   ASSERT_EQ(nazwy.size(), 2u);
-  EXPECT_NEAR(nazwy[0]->xMin, obszar.left() + (k + 1) * kPtNaMm, 1.5);
-  EXPECT_NEAR(nazwy[1]->yMin - nazwy[0]->yMin, 101 * kPtNaMm, 1.5);
+  // The landscape sheet comes out of the queue turned: the form's rows run
+  // down the PDF page, so the two copies stand side by side, 101 mm apart,
+  // and the payer's row lies 45 mm from the form's top edge.
+  EXPECT_NEAR(nazwy[0]->yMin, nazwy[1]->yMin, 0.5);
+  EXPECT_NEAR(std::abs(nazwy[1]->xMin - nazwy[0]->xMin), 101 * kPtNaMm, 1.5);
+  EXPECT_NEAR(std::min(nazwy[0]->xMin, nazwy[1]->xMin), obszar.top() + 45 * kPtNaMm, 4);
   const PdfWord* typ = find_word(slowa, QStringLiteral("organu"));
   ASSERT_TRUE(typ);
   EXPECT_TRUE(find_word(slowa, QStringLiteral("zleceniodawcy")));
