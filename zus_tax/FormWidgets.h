@@ -2,9 +2,11 @@
 
 #include <QString>
 
+class QCheckBox;
 class QComboBox;
 class QLabel;
 class QLineEdit;
+class QRadioButton;
 class QToolButton;
 class QWidget;
 
@@ -29,3 +31,28 @@ QToolButton* przycisk(QWidget* rodzic, const char* nazwa, const QString& ikona, 
 QComboBox* lista(QWidget* rodzic, const char* nazwa);
 // The caption of a field (its buddy).
 QLabel* etykieta(const QString& tekst, QWidget* dla);
+
+// Brings an open screen to the front: activates its frame in the main
+// window, or the window itself when it has no frame.
+void pokaz_na_wierzchu(QWidget* ekran);
+// Shows a new screen in a frame of the main window at its top left corner.
+void pokaz_w_lewym_rogu(QWidget* ekran);
+
+// The date, mode, option and command controls both payment screens have:
+// "Data" with its field and calendar button, "Przelew"/"Wpłata", "W
+// kratkach", "Do Bufora" with its print box (captioned `iDrukuj`), and the
+// template, calculator and print buttons.
+struct KontrolkiDokumentu {
+  QCheckBox* Check4;
+  QLineEdit* Text8;
+  QToolButton* Command2;
+  QRadioButton* Option1;
+  QRadioButton* Option2;
+  QCheckBox* Check1;
+  QCheckBox* Check2;
+  QCheckBox* Check3;
+  QToolButton* Command8;
+  QToolButton* Command7;
+  QToolButton* Command3;
+};
+KontrolkiDokumentu utworz_kontrolki_dokumentu(QWidget* ekran, const QString& iDrukuj, int szerokoscDaty);

@@ -156,18 +156,7 @@ void clsWydrukSkarbowy::pola_podpisu() {
   s.Line(x(91), y(77.5), x(111), y(96), L_, Box::B);
   s.FillStyle = 1;
   const AppState& st = stan();
-  if (st.DrukujDateUs == 1) {
-    const double rozmiar = s.FontSize;
-    const bool gruba = s.FontBold;
-    const int kolor = s.ForeColor;
-    s.FontSize = 10;
-    s.FontBold = false;
-    s.ForeColor = 0;
-    drukuj_tekst(s, st.DataDoWydrukuUs, x(5), y(79));
-    s.FontSize = rozmiar;
-    s.FontBold = gruba;
-    s.ForeColor = kolor;
-  }
+  if (st.DrukujDateUs == 1) drukuj_date(s, st.DataDoWydrukuUs, x(5), y(79));
 }
 
 void clsWydrukSkarbowy::linie_przerywane() {

@@ -1,6 +1,5 @@
 #include "zus_tax/frmWystawSkarbowy.h"
 
-#include <QButtonGroup>
 #include <QCalendarWidget>
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -10,7 +9,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMdiSubWindow>
 #include <QPointer>
 #include <QRadioButton>
 #include <QToolButton>
@@ -77,17 +75,12 @@ frmWystawSkarbowy* frmWystawSkarbowy::otwarty() { return otwarty_ekran(); }
 
 frmWystawSkarbowy* frmWystawSkarbowy::otworz() {
   if (frmWystawSkarbowy* e = otwarty_ekran()) {
-    if (QWidget* ramka = e->parentWidget()) ramka->raise();
-    e->raise();
-    e->activateWindow();
+    pokaz_na_wierzchu(e);
     return e;
   }
   auto* e = new frmWystawSkarbowy;
   otwarty_ekran() = e;
-  if (QMdiSubWindow* ramka = ekrany::pokaz_w_oknie(e)) {
-    ramka->resize(ramka->minimumSizeHint());
-    ramka->move(0, 0);
-  }
+  pokaz_w_lewym_rogu(e);
   return e;
 }
 
@@ -193,26 +186,18 @@ void frmWystawSkarbowy::utworz_kontrolki() {
   zobowiazanie->addWidget(Text12);
 
   // Date, mode and options.
-  Check4 = new QCheckBox(QStringLiteral("Data"), this);
-  Check4->setObjectName(QStringLiteral("Check4"));
-  Text8 = pole(this, "Text8", 32767, 80);
-  Command2 = przycisk(this, "Command2", QStringLiteral("kalendarz"), QStringLiteral("Wybierz datę"), 26);
-  Option1 = new QRadioButton(QStringLiteral("Przelew"), this);
-  Option1->setObjectName(QStringLiteral("Option1"));
-  Option2 = new QRadioButton(QStringLiteral("Wpłata"), this);
-  Option2->setObjectName(QStringLiteral("Option2"));
-  auto* tryb = new QButtonGroup(this);
-  tryb->addButton(Option1);
-  tryb->addButton(Option2);
-  Check1 = new QCheckBox(QStringLiteral("W kratkach"), this);
-  Check1->setObjectName(QStringLiteral("Check1"));
-  Check2 = new QCheckBox(QStringLiteral("Do Bufora"), this);
-  Check2->setObjectName(QStringLiteral("Check2"));
-  Check3 = new QCheckBox(QStringLiteral("... i drukuj"), this);
-  Check3->setObjectName(QStringLiteral("Check3"));
-  Command8 = przycisk(this, "Command8", QStringLiteral("cykl"), QStringLiteral("Dodaj do Cyklicznych"));
-  Command7 = przycisk(this, "Command7", QStringLiteral("kalkulator"), QStringLiteral("Kalkulator"));
-  Command3 = przycisk(this, "Command3", QStringLiteral("drukuj"), QStringLiteral("Drukuj"), 44);
+  const KontrolkiDokumentu k = utworz_kontrolki_dokumentu(this, QStringLiteral("... i drukuj"), 80);
+  Check4 = k.Check4;
+  Text8 = k.Text8;
+  Command2 = k.Command2;
+  Option1 = k.Option1;
+  Option2 = k.Option2;
+  Check1 = k.Check1;
+  Check2 = k.Check2;
+  Check3 = k.Check3;
+  Command8 = k.Command8;
+  Command7 = k.Command7;
+  Command3 = k.Command3;
 
   auto* data = new QHBoxLayout;
   data->addWidget(Check4);

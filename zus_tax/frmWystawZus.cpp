@@ -2,7 +2,6 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
-#include <QButtonGroup>
 #include <QCalendarWidget>
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -12,8 +11,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMdiArea>
-#include <QMdiSubWindow>
 #include <QPointer>
 #include <QRadioButton>
 #include <QToolButton>
@@ -74,20 +71,12 @@ frmWystawZus* frmWystawZus::otwarty() { return otwarty_ekran(); }
 
 frmWystawZus* frmWystawZus::otworz() {
   if (frmWystawZus* e = otwarty_ekran()) {
-    auto* ramka = qobject_cast<QMdiSubWindow*>(e->parentWidget());
-    if (ramka && ramka->mdiArea()) {
-      ramka->mdiArea()->setActiveSubWindow(ramka);
-    } else {
-      e->activateWindow();
-    }
+    pokaz_na_wierzchu(e);
     return e;
   }
   auto* e = new frmWystawZus;
   otwarty_ekran() = e;
-  if (QMdiSubWindow* ramka = ekrany::pokaz_w_oknie(e)) {
-    ramka->resize(ramka->minimumSizeHint());
-    ramka->move(0, 0);
-  }
+  pokaz_w_lewym_rogu(e);
   return e;
 }
 
@@ -200,26 +189,18 @@ void frmWystawZus::utworz_kontrolki() {
   wplata->addWidget(Text7);
 
   // Date, mode and options.
-  Check4 = new QCheckBox(QStringLiteral("Data"), this);
-  Check4->setObjectName(QStringLiteral("Check4"));
-  Text8 = pole(this, "Text8", 32767, 84);
-  Command2 = przycisk(this, "Command2", QStringLiteral("kalendarz"), QStringLiteral("Wybierz datę"), 26);
-  Option1 = new QRadioButton(QStringLiteral("Przelew"), this);
-  Option1->setObjectName(QStringLiteral("Option1"));
-  Option2 = new QRadioButton(QStringLiteral("Wpłata"), this);
-  Option2->setObjectName(QStringLiteral("Option2"));
-  auto* tryb = new QButtonGroup(this);
-  tryb->addButton(Option1);
-  tryb->addButton(Option2);
-  Check1 = new QCheckBox(QStringLiteral("W kratkach"), this);
-  Check1->setObjectName(QStringLiteral("Check1"));
-  Check2 = new QCheckBox(QStringLiteral("Do Bufora"), this);
-  Check2->setObjectName(QStringLiteral("Check2"));
-  Check3 = new QCheckBox(QStringLiteral("... i  drukuj"), this);
-  Check3->setObjectName(QStringLiteral("Check3"));
-  Command8 = przycisk(this, "Command8", QStringLiteral("cykl"), QStringLiteral("Dodaj do Cyklicznych"));
-  Command7 = przycisk(this, "Command7", QStringLiteral("kalkulator"), QStringLiteral("Kalkulator"));
-  Command3 = przycisk(this, "Command3", QStringLiteral("drukuj"), QStringLiteral("Drukuj"), 44);
+  const KontrolkiDokumentu k = utworz_kontrolki_dokumentu(this, QStringLiteral("... i  drukuj"), 84);
+  Check4 = k.Check4;
+  Text8 = k.Text8;
+  Command2 = k.Command2;
+  Option1 = k.Option1;
+  Option2 = k.Option2;
+  Check1 = k.Check1;
+  Check2 = k.Check2;
+  Check3 = k.Check3;
+  Command8 = k.Command8;
+  Command7 = k.Command7;
+  Command3 = k.Command3;
 
   auto* data = new QHBoxLayout;
   data->addWidget(Check4);
