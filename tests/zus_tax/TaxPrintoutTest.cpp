@@ -19,6 +19,7 @@
 #include "tests/support/CupsPdfQueue.h"
 #include "tests/support/DatabaseRows.h"
 #include "tests/support/ProgramFolderFixture.h"
+#include "tests/zus_tax/PrintoutFixture.h"
 #include "tests/zus_tax/TestPrinter.h"
 #include "zus_tax/Registration.h"
 #include "zus_tax/clsNadrukSkarbowy.h"
@@ -32,8 +33,6 @@ constexpr double k = 4.86;
 constexpr double g = 27 * k;
 constexpr int kTlo = 0xC0C0FF;
 constexpr int kLinia = 0x0000A0;
-
-bool blisko(double a, double b) { return std::abs(a - b) < 1e-6; }
 
 DaneSkarbowe przykladowy_skarbowy() {
   DaneSkarbowe d;
@@ -59,10 +58,10 @@ DaneSkarbowe przykladowy_skarbowy() {
   return d;
 }
 
-class TaxPrintoutTest : public ProgramFolderTest {
+class TaxPrintoutTest : public PrintoutTest {
  protected:
   void SetUp() override {
-    ProgramFolderTest::SetUp();
+    PrintoutTest::SetUp();
     AppState& s = stan();
     s.biezacy_skarbowy = przykladowy_skarbowy();
     s.DrukujDateUs = 1;
@@ -72,55 +71,11 @@ class TaxPrintoutTest : public ProgramFolderTest {
     zapisz_ini("wydruk", "czcionkarodzaj", "Courier new CE", ini());
     zapisz_ini("wydruk", "czcionkarozmiar", "10", ini());
   }
-  void TearDown() override {
-    wyczysc_klasy_wydruku();
-    wyczysc_czynnosci_po_wydruku();
-    ekrany::wyczysc();
-    delete Form1::zaladowany();
-    ProgramFolderTest::TearDown();
-  }
 
   void pelny(int przebiegt = 1) {
     clsWydrukSkarbowy().DrukujSkarbowy(10, 20, false, rys, 1, kTlo, kLinia, k, przebiegt);
   }
   void nadruk() { clsNadrukSkarbowy().DrukujSkarbowy(10, 20, false, rys, 1, kTlo, 0, k, 1); }
-
-  std::vector<DrawCall> wywolania(const std::function<bool(const DrawCall&)>& warunek) const {
-    std::vector<DrawCall> w;
-    std::copy_if(rys.calls().begin(), rys.calls().end(), std::back_inserter(w), warunek);
-    return w;
-  }
-  QStringList teksty_w(double x, double y) const {
-    QStringList t;
-    for (const DrawCall& c : wywolania(
-             [&](const DrawCall& c) { return c.kind == K::Text && blisko(c.x1, x) && blisko(c.y1, y); })) {
-      t << c.text;
-    }
-    return t;
-  }
-  QString w_kratkach(double x, double y, double krok, int ile) const {
-    QString s;
-    for (int i = 0; i < ile; ++i) s += teksty_w(x + i * krok, y).join(QString());
-    return s;
-  }
-  std::vector<DrawCall> prostokaty(double x1, double y1, double x2, double y2) const {
-    return wywolania([&](const DrawCall& c) {
-      return c.kind == K::Rectangle && blisko(c.x1, x1) && blisko(c.y1, y1) && blisko(c.x2, x2) &&
-             blisko(c.y2, y2);
-    });
-  }
-  QStringList paski_w(double x, double y) const {
-    QStringList t;
-    for (const DrawCall& c : wywolania(
-             [&](const DrawCall& c) { return c.kind == K::Picture && blisko(c.x1, x) && blisko(c.y1, y); })) {
-      for (const DrawCall& w : c.picture->calls) {
-        if (w.kind == K::VerticalText) t << w.text;
-      }
-    }
-    return t;
-  }
-
-  RecordingSurface rys;
 };
 
 TEST_F(TaxPrintoutTest, TheFullFormDrawsBackgroundRowsBandsAndBoxesAtTheCopyOrigin) {
