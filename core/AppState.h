@@ -10,6 +10,8 @@
 #include "bank/DocumentBuffer.h"
 #include "contractors/ContractorBuffer.h"
 #include "core/Database.h"
+#include "zus_tax/TaxBuffer.h"
+#include "zus_tax/TaxRecord.h"
 #include "zus_tax/ZusBuffer.h"
 
 // The process-wide state of the main program, kept in one object so that a
@@ -86,6 +88,16 @@ struct AppState {
   int zus_w_kratkach = 0;
   int DrukujDateZus = 0;
   QString DataDoWydrukuZus;
+
+  // The tax document of the tax screen as its printouts draw it, and as it
+  // is stored; transfer (0) or deposit (1) mode, the box mode, and the date
+  // the screen shows with whether it is to be printed.
+  DaneSkarbowe biezacy_skarbowy;
+  clsSkarbowy dokument_skarbowy;
+  int tryb_wplaty_us = 0;
+  int us_w_kratkach = 0;
+  int DrukujDateUs = 0;
+  QString DataDoWydrukuUs;
 };
 
 AppState& stan();

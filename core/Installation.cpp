@@ -54,12 +54,16 @@ QString domyslne_ustawienia(const QString& katalog) {
   s += QStringLiteral("[nadruk_zus]\n") + numerowane(zus) +
        QStringLiteral("rachunek=1\nwaluta=1\nsymbol=0\npw=1\njakisymbol=\n\n");
 
-  const QStringList us{QStringLiteral("5"),     QStringLiteral("5"),    QStringLiteral("14,5"),
-                       QStringLiteral("23"),    QStringLiteral("31,5"), QStringLiteral("40"),
-                       QStringLiteral("48,5"),  QStringLiteral("57"),   QStringLiteral("65,5"),
-                       QStringLiteral("74"),    QStringLiteral("82,5"), QStringLiteral("8,5"),
-                       QStringLiteral("148,5"), QStringLiteral("105"),  QStringLiteral("5,08"),
-                       QStringLiteral("0"),     QStringLiteral("0")};
+  // Tax overprint: placed so that the characters land in the cells of the
+  // full tax form that the program prints (4.86 mm cells), the lower copies
+  // 101 mm below the upper ones and the right-hand ones 145.8 mm across, as
+  // on that form.
+  const QStringList us{QStringLiteral("0"),  QStringLiteral("0"),  QStringLiteral("3"),
+                       QStringLiteral("11"), QStringLiteral("21"), QStringLiteral("30"),
+                       QStringLiteral("38"), QStringLiteral("45"), QStringLiteral("54,5"),
+                       QStringLiteral("62"), QStringLiteral("71"), QStringLiteral("8,5"),
+                       QStringLiteral("0"),  QStringLiteral("11"), QStringLiteral("4,86"),
+                       QStringLiteral("0"),  QStringLiteral("0")};
   s += QStringLiteral("[nadruk_us]\n") + numerowane(us) +
        QStringLiteral("waluta=1\nsymbol=0\npw=1\njakiwydruk=0\njakinadruk=0\n\n");
 

@@ -20,3 +20,16 @@ void drukuj_pole(PrintSurface& s, const QString& tekst, double x, double y, doub
     drukuj_tekst(s, tekst, x, y);
   }
 }
+
+void drukuj_date(PrintSurface& s, const QString& data, double x, double y) {
+  const double rozmiar = s.FontSize;
+  const bool gruba = s.FontBold;
+  const int kolor = s.ForeColor;
+  s.FontSize = 10;
+  s.FontBold = false;
+  s.ForeColor = 0;
+  drukuj_tekst(s, data, x, y);
+  s.FontSize = rozmiar;
+  s.FontBold = gruba;
+  s.ForeColor = kolor;
+}

@@ -14,3 +14,6 @@ void drukuj_znaki(PrintSurface& s, const QString& tekst, double x, double y, dou
 void drukuj_pole(PrintSurface& s, const QString& tekst, double x, double y, double krok, bool wKratkach);
 // One piece at (x, y).
 void drukuj_tekst(PrintSurface& s, const QString& tekst, double x, double y);
+// The date by the payer's stamp: size 10, not bold, black; the font and
+// colour are restored afterwards.
+void drukuj_date(PrintSurface& s, const QString& data, double x, double y);

@@ -28,6 +28,23 @@ QString adres_platnika(const DaneKontrahenta& p, bool zKodem) {
   return adres;
 }
 
+void przejmij_domyslna_firme(DaneKontrahenta& p) {
+  const DaneKontrahenta& f = stan().domyslna_firma;
+  p.id1 = f.id1;
+  p.nazwa = f.nazwa;
+  p.ulica = f.ulica;
+  p.lk = f.lk;
+  p.nr_banku = f.nr_banku;
+  p.numerdomu = f.numerdomu;
+  p.numermieszk = f.numermieszk;
+  p.rachunek = f.rachunek;
+  p.miejscowosc = f.miejscowosc;
+  p.regon = f.regon;
+  p.pesel = f.pesel;
+  p.nip = f.nip;
+  p.kod = f.kod;
+}
+
 std::optional<QString> identyfikator_platnika(const QString& kod, const DaneKontrahenta& p) {
   if (kod == QLatin1String("N")) return p.nip;
   if (kod == QLatin1String("R")) return p.regon;

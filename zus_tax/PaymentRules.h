@@ -26,6 +26,10 @@ QString wyluskaj_numeryczny_nip(const QString& tekst);
 // front once the contractor list has been opened in this run.
 QString adres_platnika(const DaneKontrahenta& platnik, bool zKodem);
 
+// The default own company (domyslna_firma) as the payer: its id, names,
+// address, account and identifiers.
+void przejmij_domyslna_firme(DaneKontrahenta& platnik);
+
 // The payer's identifier of a type code: "N" the NIP, "R" the REGON, "P"
 // the PESEL; no value for the other types.
 std::optional<QString> identyfikator_platnika(const QString& kod, const DaneKontrahenta& platnik);

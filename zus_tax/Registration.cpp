@@ -1,11 +1,16 @@
 #include "zus_tax/Registration.h"
 
+#include "core/AppState.h"
 #include "core/ScreenRegistry.h"
 #include "printing/AfterPrint.h"
 #include "printing/PrintingClasses.h"
+#include "zus_tax/TaxRecord.h"
 #include "zus_tax/ZusRecord.h"
+#include "zus_tax/clsNadrukSkarbowy.h"
 #include "zus_tax/clsNadrukZus.h"
+#include "zus_tax/clsWydrukSkarbowy.h"
 #include "zus_tax/clsWydrukZus.h"
+#include "zus_tax/frmWystawSkarbowy.h"
 #include "zus_tax/frmWystawZus.h"
 
 void zarejestruj_ekrany_zus_tax() {
@@ -22,4 +27,16 @@ void zarejestruj_ekrany_zus_tax() {
   });
   // A printed ZUS document is stored as printed, with its "Do Bufora" state.
   zarejestruj_zapis_po_wydruku(1, [] { clsZus().zapisz_kartoteka(); });
+
+  ekrany::zarejestruj(QStringLiteral("newus"), [] { frmWystawSkarbowy::otworz(); });
+  zarejestruj_klase_wydruku(KlasaWydruku::clsWydrukSkarbowy, [](const Kopia& k, PrintSurface& printerk) {
+    clsWydrukSkarbowy().DrukujSkarbowy(k.rozX, k.rozY, k.ostatnia, printerk, k.PodgladCzyWydruk,
+                                       k.kolorwypelnienia, k.KolorLini, k.skok, k.przebiegt);
+  });
+  zarejestruj_klase_wydruku(KlasaWydruku::clsNadrukSkarbowy, [](const Kopia& k, PrintSurface& printerk) {
+    clsNadrukSkarbowy().DrukujSkarbowy(k.rozX, k.rozY, k.ostatnia, printerk, k.PodgladCzyWydruk,
+                                       k.kolorwypelnienia, k.KolorLini, k.skok, k.przebiegt);
+  });
+  // A printed tax document is stored as printed, with its "Do Bufora" state.
+  zarejestruj_zapis_po_wydruku(2, [] { stan().dokument_skarbowy.zapisz_kartoteka(); });
 }

@@ -79,18 +79,7 @@ void clsWydrukZus::ramka() {
   s.DrawStyle = 0;
 
   const AppState& st = stan();
-  if (st.DrukujDateZus == 1) {
-    const double rozmiar = s.FontSize;
-    const bool gruba = s.FontBold;
-    const int kolor = s.ForeColor;
-    s.FontSize = 10;
-    s.FontBold = false;
-    s.ForeColor = 0;
-    drukuj_tekst(s, st.DataDoWydrukuZus, x(15), y(82));
-    s.FontSize = rozmiar;
-    s.FontBold = gruba;
-    s.ForeColor = kolor;
-  }
+  if (st.DrukujDateZus == 1) drukuj_date(s, st.DataDoWydrukuZus, x(15), y(82));
 }
 
 void clsWydrukZus::teksty(int KolorLini, int przebiegt) {

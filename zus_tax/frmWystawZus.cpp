@@ -2,7 +2,6 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
-#include <QButtonGroup>
 #include <QCalendarWidget>
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -12,8 +11,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMdiArea>
-#include <QMdiSubWindow>
 #include <QPointer>
 #include <QRadioButton>
 #include <QToolButton>
@@ -30,6 +27,7 @@
 #include "core/ToolbarIcons.h"
 #include "core/Twips.h"
 #include "printing/frmDrukarka.h"
+#include "zus_tax/FormWidgets.h"
 #include "zus_tax/PaymentControls.h"
 #include "zus_tax/PaymentRules.h"
 #include "zus_tax/ZusLists.h"
@@ -42,50 +40,6 @@ const QString kEkran = QStringLiteral("frmWystawZus");
 QPointer<frmWystawZus>& otwarty_ekran() {
   static QPointer<frmWystawZus> e;
   return e;
-}
-
-// The hourglass for the length of a command.
-struct Klepsydra {
-  Klepsydra() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-  ~Klepsydra() { QApplication::restoreOverrideCursor(); }
-};
-
-QLineEdit* pole(QWidget* rodzic, const char* nazwa, int maks, int szerokosc = 0) {
-  auto* e = new QLineEdit(rodzic);
-  e->setObjectName(QLatin1String(nazwa));
-  e->setMaxLength(maks);
-  if (szerokosc > 0) e->setFixedWidth(szerokosc);
-  return e;
-}
-
-QLineEdit* ukryte(QWidget* rodzic, const char* nazwa, int maks = 32767) {
-  QLineEdit* e = pole(rodzic, nazwa, maks);
-  e->hide();
-  return e;
-}
-
-QToolButton* przycisk(QWidget* rodzic, const char* nazwa, const QString& ikona, const QString& podpowiedz,
-                      int rozmiar = 36) {
-  auto* b = new QToolButton(rodzic);
-  b->setObjectName(QLatin1String(nazwa));
-  b->setIcon(ikona_paska(ikona));
-  b->setIconSize(QSize(rozmiar - 10, rozmiar - 10));
-  b->setFixedSize(rozmiar, rozmiar);
-  b->setToolTip(podpowiedz);
-  return b;
-}
-
-QComboBox* lista(QWidget* rodzic, const char* nazwa) {
-  auto* c = new QComboBox(rodzic);
-  c->setObjectName(QLatin1String(nazwa));
-  c->setEditable(false);
-  return c;
-}
-
-QLabel* etykieta(const QString& tekst, QWidget* dla) {
-  auto* l = new QLabel(tekst, dla->parentWidget());
-  l->setBuddy(dla);
-  return l;
 }
 
 void wybierz_kod(QComboBox* c, const std::vector<PozycjaListy>& l, const QString& kod) {
@@ -117,20 +71,12 @@ frmWystawZus* frmWystawZus::otwarty() { return otwarty_ekran(); }
 
 frmWystawZus* frmWystawZus::otworz() {
   if (frmWystawZus* e = otwarty_ekran()) {
-    auto* ramka = qobject_cast<QMdiSubWindow*>(e->parentWidget());
-    if (ramka && ramka->mdiArea()) {
-      ramka->mdiArea()->setActiveSubWindow(ramka);
-    } else {
-      e->activateWindow();
-    }
+    pokaz_na_wierzchu(e);
     return e;
   }
   auto* e = new frmWystawZus;
   otwarty_ekran() = e;
-  if (QMdiSubWindow* ramka = ekrany::pokaz_w_oknie(e)) {
-    ramka->resize(ramka->minimumSizeHint());
-    ramka->move(0, 0);
-  }
+  pokaz_w_lewym_rogu(e);
   return e;
 }
 
@@ -243,26 +189,18 @@ void frmWystawZus::utworz_kontrolki() {
   wplata->addWidget(Text7);
 
   // Date, mode and options.
-  Check4 = new QCheckBox(QStringLiteral("Data"), this);
-  Check4->setObjectName(QStringLiteral("Check4"));
-  Text8 = pole(this, "Text8", 32767, 84);
-  Command2 = przycisk(this, "Command2", QStringLiteral("kalendarz"), QStringLiteral("Wybierz datę"), 26);
-  Option1 = new QRadioButton(QStringLiteral("Przelew"), this);
-  Option1->setObjectName(QStringLiteral("Option1"));
-  Option2 = new QRadioButton(QStringLiteral("Wpłata"), this);
-  Option2->setObjectName(QStringLiteral("Option2"));
-  auto* tryb = new QButtonGroup(this);
-  tryb->addButton(Option1);
-  tryb->addButton(Option2);
-  Check1 = new QCheckBox(QStringLiteral("W kratkach"), this);
-  Check1->setObjectName(QStringLiteral("Check1"));
-  Check2 = new QCheckBox(QStringLiteral("Do Bufora"), this);
-  Check2->setObjectName(QStringLiteral("Check2"));
-  Check3 = new QCheckBox(QStringLiteral("... i  drukuj"), this);
-  Check3->setObjectName(QStringLiteral("Check3"));
-  Command8 = przycisk(this, "Command8", QStringLiteral("cykl"), QStringLiteral("Dodaj do Cyklicznych"));
-  Command7 = przycisk(this, "Command7", QStringLiteral("kalkulator"), QStringLiteral("Kalkulator"));
-  Command3 = przycisk(this, "Command3", QStringLiteral("drukuj"), QStringLiteral("Drukuj"), 44);
+  const KontrolkiDokumentu k = utworz_kontrolki_dokumentu(this, QStringLiteral("... i  drukuj"), 84);
+  Check4 = k.Check4;
+  Text8 = k.Text8;
+  Command2 = k.Command2;
+  Option1 = k.Option1;
+  Option2 = k.Option2;
+  Check1 = k.Check1;
+  Check2 = k.Check2;
+  Check3 = k.Check3;
+  Command8 = k.Command8;
+  Command7 = k.Command7;
+  Command3 = k.Command3;
 
   auto* data = new QHBoxLayout;
   data->addWidget(Check4);
@@ -371,23 +309,7 @@ void frmWystawZus::Combo2_Click() {
   Text3->setText(identyfikator_platnika(kod, stan().wybrany_platnik_zus).value_or(QString()));
 }
 
-void frmWystawZus::przypisz_domyslnego_odbiorce() {
-  const DaneKontrahenta& f = stan().domyslna_firma;
-  DaneKontrahenta& p = stan().wybrany_platnik_zus;
-  p.id1 = f.id1;
-  p.nazwa = f.nazwa;
-  p.ulica = f.ulica;
-  p.lk = f.lk;
-  p.nr_banku = f.nr_banku;
-  p.numerdomu = f.numerdomu;
-  p.numermieszk = f.numermieszk;
-  p.rachunek = f.rachunek;
-  p.miejscowosc = f.miejscowosc;
-  p.regon = f.regon;
-  p.pesel = f.pesel;
-  p.nip = f.nip;
-  p.kod = f.kod;
-}
+void frmWystawZus::przypisz_domyslnego_odbiorce() { przejmij_domyslna_firme(stan().wybrany_platnik_zus); }
 
 void frmWystawZus::przypisz_odbiorce() {
   const DaneKontrahenta& p = stan().wybrany_platnik_zus;

@@ -23,6 +23,8 @@
 #include "tests/support/CupsPdfQueue.h"
 #include "tests/support/DatabaseRows.h"
 #include "tests/support/ProgramFolderFixture.h"
+#include "tests/zus_tax/PrintoutFixture.h"
+#include "tests/zus_tax/TestPrinter.h"
 #include "tests/zus_tax/ZusSample.h"
 #include "zus_tax/Registration.h"
 #include "zus_tax/clsNadrukZus.h"
@@ -35,95 +37,21 @@ using K = DrawCall::Kind;
 
 constexpr int kSzary = 14737632;
 
-// One printer whose page is a recording surface.
-class JednaDrukarka final : public PrintService {
- public:
-  QStringList drukarki() const override { return {QStringLiteral("Testowa")}; }
-  void wybierz_drukarke(const QString&) override {}
-  bool ustaw_kopie(int) override { return true; }
-  bool ustaw_orientacje(bool pozioma) override {
-    pozioma_ = pozioma;
-    return true;
-  }
-  PrintSurface& printer() override { return strona; }
-  void ustaw_strone(QWidget*) override {}
-
-  RecordingSurface strona;
-  bool pozioma_ = true;
-};
-
-bool blisko(double a, double b) { return std::abs(a - b) < 1e-6; }
-
-class ZusPrintoutTest : public ProgramFolderTest {
+class ZusPrintoutTest : public PrintoutTest {
  protected:
   void SetUp() override {
-    ProgramFolderTest::SetUp();
+    PrintoutTest::SetUp();
     AppState& s = stan();
     s.biezacy_zus = przykladowy_zus();
     s.DrukujDateZus = 1;
     s.DataDoWydrukuZus = "05.03.2009";
     s.data_startu = QDate(2009, 3, 5);
   }
-  void TearDown() override {
-    wyczysc_klasy_wydruku();
-    wyczysc_czynnosci_po_wydruku();
-    ekrany::wyczysc();
-    delete Form1::zaladowany();
-    ProgramFolderTest::TearDown();
-  }
 
   void pelny(int przebiegt = 1) {
     clsWydrukZus().DrukujWydrukZus(10, 10, false, rys, 1, kSzary, 0, 4.86, przebiegt);
   }
   void nadruk() { clsNadrukZus().DrukujWydrukZus(10, 10, false, rys, 1, kSzary, 0, 4.86, 1); }
-
-  std::vector<DrawCall> wywolania(const std::function<bool(const DrawCall&)>& warunek) const {
-    std::vector<DrawCall> w;
-    std::copy_if(rys.calls().begin(), rys.calls().end(), std::back_inserter(w), warunek);
-    return w;
-  }
-  // The texts drawn with their top left corner at (x, y).
-  QStringList teksty_w(double x, double y) const {
-    QStringList t;
-    for (const DrawCall& c : wywolania(
-             [&](const DrawCall& c) { return c.kind == K::Text && blisko(c.x1, x) && blisko(c.y1, y); })) {
-      t << c.text;
-    }
-    return t;
-  }
-  // The first text drawn with this content.
-  const DrawCall* tekst(const QString& t) const {
-    for (const DrawCall& c : rys.calls()) {
-      if (c.kind == K::Text && c.text == t) return &c;
-    }
-    return nullptr;
-  }
-  // Rectangles with these corners.
-  std::vector<DrawCall> prostokaty(double x1, double y1, double x2, double y2) const {
-    return wywolania([&](const DrawCall& c) {
-      return c.kind == K::Rectangle && blisko(c.x1, x1) && blisko(c.y1, y1) && blisko(c.x2, x2) &&
-             blisko(c.y2, y2);
-    });
-  }
-  // The characters one a cell along a row: from x, every `krok` mm.
-  QString w_kratkach(double x, double y, double krok, int ile) const {
-    QString s;
-    for (int i = 0; i < ile; ++i) s += teksty_w(x + i * krok, y).join(QString());
-    return s;
-  }
-  // The vertical texts of the pictures painted at (x, y).
-  QStringList paski_w(double x, double y) const {
-    QStringList t;
-    for (const DrawCall& c : wywolania(
-             [&](const DrawCall& c) { return c.kind == K::Picture && blisko(c.x1, x) && blisko(c.y1, y); })) {
-      for (const DrawCall& w : c.picture->calls) {
-        if (w.kind == K::VerticalText) t << w.text;
-      }
-    }
-    return t;
-  }
-
-  RecordingSurface rys;
 };
 
 TEST_F(ZusPrintoutTest, TheFullFormDrawsItsFrameStripsAndCellRowsAtTheCopyOrigin) {

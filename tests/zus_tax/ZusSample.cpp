@@ -1,5 +1,8 @@
 #include "tests/zus_tax/ZusSample.h"
 
+#include "core/AppState.h"
+#include "tests/support/DatabaseRows.h"
+
 DaneZus przykladowy_zus() {
   DaneZus d;
   d.rachkontozus = "83101010230000261395100000";
@@ -21,4 +24,13 @@ DaneZus przykladowy_zus() {
   d.data = QDate(2009, 3, 5);
   d.id_platnik = "0";
   return d;
+}
+
+qint32 wstaw_domyslna_firme() {
+  stan().baza_danych.exec(
+      "INSERT INTO my (mskrot, mnazwa, mulica, mnumerdomu, mnumermieszk, mkod, mmiejscowosc, mnip, mregon, "
+      "mpesel, mlk, mnr_banku, mrachunek1, mdomyslnekonto, mdomyslnafirma) VALUES ('KOW', 'Firma Kowalski', "
+      "'Długa', '5', '7', '30-001', 'Kraków', '123-456-78-90', '351234567', '80010112345', '12', '10201026', "
+      "'0000111122223333', 0, 1)");
+  return db_row("SELECT max(id1) AS id FROM my")["id"].toInt();
 }

@@ -1,7 +1,14 @@
 #pragma once
 
+#include <QtGlobal>
+
 #include "zus_tax/ZusBuffer.h"
 
 // A ZUS document with every field filled: a transfer of the social
 // insurance fund by an own company, second identifier REGON.
 DaneZus przykladowy_zus();
+
+// Stores the default own company "Firma Kowalski" (NIP 123-456-78-90, REGON
+// 351234567, PESEL 80010112345, account 12 10201026 0000111122223333) and
+// returns its id1.
+qint32 wstaw_domyslna_firme();

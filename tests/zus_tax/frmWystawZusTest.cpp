@@ -15,6 +15,7 @@
 #include "core/ScreenRegistry.h"
 #include "tests/support/DatabaseRows.h"
 #include "tests/support/ProgramFolderFixture.h"
+#include "tests/zus_tax/ZusSample.h"
 #include "zus_tax/Registration.h"
 #include "zus_tax/ZusRecord.h"
 #include "zus_tax/frmWystawZus.h"
@@ -37,15 +38,7 @@ class ZusScreenTest : public ProgramFolderTest {
   }
 
   // The default own company, account 1 suggested.
-  qint32 domyslna_firma() {
-    stan().baza_danych.exec(
-        "INSERT INTO my (mskrot, mnazwa, mulica, mnumerdomu, mnumermieszk, mkod, mmiejscowosc, mnip, mregon, "
-        "mpesel, mlk, mnr_banku, mrachunek1, mdomyslnekonto, mdomyslnafirma) VALUES ('KOW', 'Firma "
-        "Kowalski', "
-        "'Długa', '5', '7', '30-001', 'Kraków', '123-456-78-90', '351234567', '80010112345', '12', "
-        "'10201026', '0000111122223333', 0, 1)");
-    return db_row("SELECT max(id1) AS id FROM my")["id"].toInt();
-  }
+  qint32 domyslna_firma() { return wstaw_domyslna_firme(); }
 
   frmWystawZus& otworz() {
     ekran = std::make_unique<frmWystawZus>();

@@ -1,0 +1,101 @@
+#include "zus_tax/FormWidgets.h"
+
+#include <QApplication>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QRadioButton>
+#include <QToolButton>
+
+#include "core/ScreenRegistry.h"
+#include "core/ToolbarIcons.h"
+
+Klepsydra::Klepsydra() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+Klepsydra::~Klepsydra() { QApplication::restoreOverrideCursor(); }
+
+QLineEdit* pole(QWidget* rodzic, const char* nazwa, int maks, int szerokosc) {
+  auto* e = new QLineEdit(rodzic);
+  e->setObjectName(QLatin1String(nazwa));
+  e->setMaxLength(maks);
+  if (szerokosc > 0) e->setFixedWidth(szerokosc);
+  return e;
+}
+
+QLineEdit* ukryte(QWidget* rodzic, const char* nazwa, int maks) {
+  QLineEdit* e = pole(rodzic, nazwa, maks);
+  e->hide();
+  return e;
+}
+
+QToolButton* przycisk(QWidget* rodzic, const char* nazwa, const QString& ikona, const QString& podpowiedz,
+                      int rozmiar) {
+  auto* b = new QToolButton(rodzic);
+  b->setObjectName(QLatin1String(nazwa));
+  b->setIcon(ikona_paska(ikona));
+  b->setIconSize(QSize(rozmiar - 10, rozmiar - 10));
+  b->setFixedSize(rozmiar, rozmiar);
+  b->setToolTip(podpowiedz);
+  return b;
+}
+
+QComboBox* lista(QWidget* rodzic, const char* nazwa) {
+  auto* c = new QComboBox(rodzic);
+  c->setObjectName(QLatin1String(nazwa));
+  c->setEditable(false);
+  return c;
+}
+
+QLabel* etykieta(const QString& tekst, QWidget* dla) {
+  auto* l = new QLabel(tekst, dla->parentWidget());
+  l->setBuddy(dla);
+  return l;
+}
+
+void pokaz_na_wierzchu(QWidget* ekran) {
+  auto* ramka = qobject_cast<QMdiSubWindow*>(ekran->parentWidget());
+  if (ramka && ramka->mdiArea()) {
+    ramka->mdiArea()->setActiveSubWindow(ramka);
+  } else {
+    ekran->activateWindow();
+  }
+}
+
+void pokaz_w_lewym_rogu(QWidget* ekran) {
+  if (QMdiSubWindow* ramka = ekrany::pokaz_w_oknie(ekran)) {
+    ramka->resize(ramka->minimumSizeHint());
+    ramka->move(0, 0);
+  }
+}
+
+KontrolkiDokumentu utworz_kontrolki_dokumentu(QWidget* e, const QString& iDrukuj, int szerokoscDaty) {
+  const auto znacznik = [e](const QString& tekst, const char* nazwa) {
+    auto* c = new QCheckBox(tekst, e);
+    c->setObjectName(QLatin1String(nazwa));
+    return c;
+  };
+  const auto opcja = [e](const QString& tekst, const char* nazwa) {
+    auto* o = new QRadioButton(tekst, e);
+    o->setObjectName(QLatin1String(nazwa));
+    return o;
+  };
+  KontrolkiDokumentu k;
+  k.Check4 = znacznik(QStringLiteral("Data"), "Check4");
+  k.Text8 = pole(e, "Text8", 32767, szerokoscDaty);
+  k.Command2 = przycisk(e, "Command2", QStringLiteral("kalendarz"), QStringLiteral("Wybierz datę"), 26);
+  k.Option1 = opcja(QStringLiteral("Przelew"), "Option1");
+  k.Option2 = opcja(QStringLiteral("Wpłata"), "Option2");
+  auto* tryb = new QButtonGroup(e);
+  tryb->addButton(k.Option1);
+  tryb->addButton(k.Option2);
+  k.Check1 = znacznik(QStringLiteral("W kratkach"), "Check1");
+  k.Check2 = znacznik(QStringLiteral("Do Bufora"), "Check2");
+  k.Check3 = znacznik(iDrukuj, "Check3");
+  k.Command8 = przycisk(e, "Command8", QStringLiteral("cykl"), QStringLiteral("Dodaj do Cyklicznych"));
+  k.Command7 = przycisk(e, "Command7", QStringLiteral("kalkulator"), QStringLiteral("Kalkulator"));
+  k.Command3 = przycisk(e, "Command3", QStringLiteral("drukuj"), QStringLiteral("Drukuj"), 44);
+  return k;
+}

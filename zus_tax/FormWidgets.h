@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QString>
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QRadioButton;
+class QToolButton;
+class QWidget;
+
+// Building blocks of the ZUS and tax payment screens.
+
+// The hourglass for the length of a command.
+struct Klepsydra {
+  Klepsydra();
+  ~Klepsydra();
+  Klepsydra(const Klepsydra&) = delete;
+  Klepsydra& operator=(const Klepsydra&) = delete;
+};
+
+// A text field of at most `maks` characters, of a fixed width when given.
+QLineEdit* pole(QWidget* rodzic, const char* nazwa, int maks, int szerokosc = 0);
+// A field the user never sees.
+QLineEdit* ukryte(QWidget* rodzic, const char* nazwa, int maks = 32767);
+// A square tool button with a toolbar icon and a tooltip.
+QToolButton* przycisk(QWidget* rodzic, const char* nazwa, const QString& ikona, const QString& podpowiedz,
+                      int rozmiar = 36);
+// A choice list the user cannot type into.
+QComboBox* lista(QWidget* rodzic, const char* nazwa);
+// The caption of a field (its buddy).
+QLabel* etykieta(const QString& tekst, QWidget* dla);
+
+// Brings an open screen to the front: activates its frame in the main
+// window, or the window itself when it has no frame.
+void pokaz_na_wierzchu(QWidget* ekran);
+// Shows a new screen in a frame of the main window at its top left corner.
+void pokaz_w_lewym_rogu(QWidget* ekran);
+
+// The date, mode, option and command controls both payment screens have:
+// "Data" with its field and calendar button, "Przelew"/"Wpłata", "W
+// kratkach", "Do Bufora" with its print box (captioned `iDrukuj`), and the
+// template, calculator and print buttons.
+struct KontrolkiDokumentu {
+  QCheckBox* Check4;
+  QLineEdit* Text8;
+  QToolButton* Command2;
+  QRadioButton* Option1;
+  QRadioButton* Option2;
+  QCheckBox* Check1;
+  QCheckBox* Check2;
+  QCheckBox* Check3;
+  QToolButton* Command8;
+  QToolButton* Command7;
+  QToolButton* Command3;
+};
+KontrolkiDokumentu utworz_kontrolki_dokumentu(QWidget* ekran, const QString& iDrukuj, int szerokoscDaty);

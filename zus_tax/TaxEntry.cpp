@@ -1,0 +1,46 @@
+#include "zus_tax/TaxEntry.h"
+
+#include "zus_tax/PaymentRules.h"
+#include "zus_tax/TaxRecord.h"
+
+namespace {
+
+// The id of a contractor chosen from the list; no value for anything typed.
+bool numer_id(const QString& tekst, qint32* id) {
+  bool ok = false;
+  const qint32 v = tekst.trimmed().toInt(&ok);
+  *id = ok ? v : 0;
+  return ok;
+}
+
+}  // namespace
+
+QString przepisz_skarbowy(const PolaSkarbowe& p, DaneSkarbowe& b, clsSkarbowy& d) {
+  b = p.dane;
+  b.iduzup = wyluskaj_numeryczny_nip(b.iduzup);
+
+  d.nazwaus = b.nazwaus;
+  d.nazwacdus = b.nazwacdus;
+  d.uslk = b.uslk;
+  d.usbank = b.usbank;
+  d.usrachunek = b.usrachunek;
+  d.Kwota = b.kwota;
+  d.lkplatnik = b.lkplatnik;
+  d.bankplatnik = b.bankplatnik;
+  d.rachunekplatnik = b.rachunekplatnik;
+  d.nazwaplatnik = b.nazwaplatnik;
+  d.nazwacdplatnik = b.nazwacdplatnik;
+  d.iduzup = b.iduzup;
+  d.typiduzup = b.typiduzup;
+  d.rokokresu = b.rokokresu;
+  d.typokresu = b.typokresu;
+  d.nrokresu = b.nrokresu;
+  d.symbolformularza = b.symbolformularza;
+  d.identyfikacjazobowiazania = b.identyfikacjazobowiazania;
+  d.symbol = b.symbol;
+  const bool platnik = numer_id(p.id_platnik, &d.id_platnik);
+  const bool urzad = numer_id(p.id_us, &d.id_us);
+  d.bufor = p.do_bufora ? 1 : 0;
+  if (platnik && urzad) return {};
+  return QStringLiteral("Przy wypełnianiu pól staraj się korzystać z kartoteki (13)");
+}

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QString>
+
+#include "zus_tax/TaxBuffer.h"
+
+class clsSkarbowy;
+
+// What the controls of the tax screen hold when a command runs: the texts
+// with the codes of the two lists, the hidden ids of the payer and of the
+// tax office, and "Do Bufora".
+struct PolaSkarbowe {
+  DaneSkarbowe dane;
+  QString id_platnik;
+  QString id_us;
+  bool do_bufora = false;
+};
+
+// The screen into the print buffer and the document to store: the
+// identifier reduced to its digits. An id that holds no number (the payer
+// or the office was typed, not chosen) is stored as 0, and the hint
+// "Przy wypełnianiu pól staraj się korzystać z kartoteki (13)" is returned
+// for the user; empty when both ids are numbers.
+QString przepisz_skarbowy(const PolaSkarbowe& p, DaneSkarbowe& bufor, clsSkarbowy& dokument);

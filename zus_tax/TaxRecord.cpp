@@ -1,0 +1,94 @@
+#include "zus_tax/TaxRecord.h"
+
+#include <QSqlQuery>
+#include <QStringList>
+#include <QVariant>
+
+#include "core/AppError.h"
+#include "core/AppState.h"
+#include "core/SqlText.h"
+
+namespace {
+
+struct PoleTekstowe {
+  const char* kolumna;
+  QString clsSkarbowy::*pole;
+};
+// The text columns in the order they are written.
+const PoleTekstowe kPolaTekstowe[] = {
+    {"nazwaus", &clsSkarbowy::nazwaus},
+    {"nazwacdus", &clsSkarbowy::nazwacdus},
+    {"uslk", &clsSkarbowy::uslk},
+    {"usbank", &clsSkarbowy::usbank},
+    {"usrachunek", &clsSkarbowy::usrachunek},
+    {"kwota", &clsSkarbowy::Kwota},
+    {"lkplatnik", &clsSkarbowy::lkplatnik},
+    {"bankplatnik", &clsSkarbowy::bankplatnik},
+    {"rachunekplatnik", &clsSkarbowy::rachunekplatnik},
+    {"nazwaplatnik", &clsSkarbowy::nazwaplatnik},
+    {"nazwacdplatnik", &clsSkarbowy::nazwacdplatnik},
+    {"iduzup", &clsSkarbowy::iduzup},
+    {"typiduzup", &clsSkarbowy::typiduzup},
+    {"rokokresu", &clsSkarbowy::rokokresu},
+    {"typokresu", &clsSkarbowy::typokresu},
+    {"nrokresu", &clsSkarbowy::nrokresu},
+    {"symbolformularza", &clsSkarbowy::symbolformularza},
+    {"identyfikacjazobowiazania", &clsSkarbowy::identyfikacjazobowiazania},
+    {"symbol", &clsSkarbowy::symbol},
+};
+
+struct PoleLiczbowe {
+  const char* kolumna;
+  qint32 clsSkarbowy::*pole;
+};
+const PoleLiczbowe kPolaLiczbowe[] = {
+    {"id_platnik", &clsSkarbowy::id_platnik},
+    {"id_us", &clsSkarbowy::id_us},
+    {"bufor", &clsSkarbowy::bufor},
+};
+
+}  // namespace
+
+void clsSkarbowy::edytuj_wybrany(qint32 nr_id) { wczytaj(QStringLiteral("kartotekaskarbowy"), nr_id); }
+
+void clsSkarbowy::edytuj_wybrany_cykl(qint32 nr_id) {
+  wczytaj(QStringLiteral("kartotekaskarbowycykl"), nr_id);
+}
+
+void clsSkarbowy::wczytaj(const QString& tabela, qint32 nr_id) {
+  QSqlQuery q = stan().baza_danych.exec(
+      QStringLiteral("SELECT * FROM ") + tabela + QStringLiteral(" WHERE nr_id = ?"), {nr_id});
+  if (!q.next()) throw brak_rekordu(nr_id);
+  for (const PoleTekstowe& p : kPolaTekstowe) {
+    const QString v = q.value(QLatin1String(p.kolumna)).toString();
+    if (!v.isEmpty()) this->*p.pole = v;
+  }
+  for (const PoleLiczbowe& p : kPolaLiczbowe) {
+    const QVariant v = q.value(QLatin1String(p.kolumna));
+    if (!v.isNull() && !v.toString().isEmpty()) this->*p.pole = v.toInt();
+  }
+}
+
+void clsSkarbowy::zapisz_kartoteka() const { zapisz(QStringLiteral("kartotekaskarbowy")); }
+
+void clsSkarbowy::zapisz_kartoteka_cykl() const { zapisz(QStringLiteral("kartotekaskarbowycykl")); }
+
+void clsSkarbowy::zapisz(const QString& tabela) const {
+  QStringList kolumny{QStringLiteral("data")};
+  QVariantList wartosci{data_sql(QDate::currentDate())};
+  for (const PoleTekstowe& p : kPolaTekstowe) {
+    kolumny << QLatin1String(p.kolumna);
+    wartosci << tekst_lub_null(this->*p.pole);
+  }
+  for (const PoleLiczbowe& p : kPolaLiczbowe) {
+    kolumny << QLatin1String(p.kolumna);
+    wartosci << this->*p.pole;
+  }
+  Database& db = stan().baza_danych;
+  Transaction tx(db);
+  db.exec(QStringLiteral("INSERT INTO ") + tabela + QStringLiteral(" (") +
+              kolumny.join(QStringLiteral(", ")) + QStringLiteral(") VALUES (") +
+              QStringList(kolumny.size(), QStringLiteral("?")).join(QStringLiteral(", ")) + QLatin1Char(')'),
+          wartosci);
+  tx.commit();
+}
