@@ -73,10 +73,13 @@ struct AppState {
   // when it closes.
   QString tabela_zestawienia;
 
-  // The register's mark that removes a printed working copy after printing,
-  // and the document kind the register shows.
+  // The register's mark that removes a printed working copy after printing:
+  // set (1), the document's nr_id and its kind (0 bank, 1 ZUS, 2 tax); and
+  // the document kinds the register and the cyclic documents window show.
+  int cykl_pzs = 0;
   int usun_po_wydruku = 0;
   int nr_usun_po_wydruku = 0;
+  int rodzaj_usun_po_wydruku = 0;
   int rejestr_pzs = 0;
 
   // The ZUS document of the ZUS screen and its printouts; its transfer (0)

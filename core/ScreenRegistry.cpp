@@ -20,6 +20,10 @@ QHash<int, Odbiorca>& odbiorcy() {
   static QHash<int, Odbiorca> h;
   return h;
 }
+QHash<int, OtwieraczDokumentu>& dokumenty() {
+  static QHash<int, OtwieraczDokumentu> h;
+  return h;
+}
 }  // namespace
 
 void zarejestruj(const QString& klucz, Otwieracz otworz) { otwieracze().insert(klucz, std::move(otworz)); }
@@ -36,6 +40,7 @@ bool zarejestrowany(const QString& klucz) { return otwieracze().contains(klucz);
 void wyczysc() {
   otwieracze().clear();
   odbiorcy().clear();
+  dokumenty().clear();
   g_kartoteka = nullptr;
 }
 
@@ -58,6 +63,14 @@ QMdiSubWindow* pokaz_w_oknie(QWidget* w) {
   return sub;
 }
 
+void aktywuj(QWidget* w) {
+  if (auto* sub = qobject_cast<QMdiSubWindow*>(w->parentWidget()); sub && sub->mdiArea()) {
+    sub->mdiArea()->setActiveSubWindow(sub);
+  } else {
+    w->activateWindow();
+  }
+}
+
 void zarejestruj_kartoteke(OtwieraczKartoteki otworz) { g_kartoteka = std::move(otworz); }
 
 int otworz_kartoteke(int tryb, bool przyciskUzyj, bool modalnie) {
@@ -75,6 +88,17 @@ bool przekaz_odbiorcy(int tryb) {
   const Odbiorca odbiorca = it.value();
   odbiorca();
   return true;
+}
+
+void zarejestruj_dokument(int rodzaj, OtwieraczDokumentu otworz) {
+  dokumenty().insert(rodzaj, std::move(otworz));
+}
+
+QWidget* otworz_dokument(int rodzaj, qint32 nr_id, bool cykl) {
+  const auto it = dokumenty().constFind(rodzaj);
+  if (it == dokumenty().constEnd() || !it.value()) return nullptr;
+  const OtwieraczDokumentu otworz = it.value();
+  return otworz(nr_id, cykl);
 }
 
 }  // namespace ekrany

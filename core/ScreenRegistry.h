@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QtGlobal>
 #include <functional>
 
 class QMdiArea;
@@ -20,7 +21,7 @@ void zarejestruj(const QString& klucz, Otwieracz otworz);
 // Opens the screen of the key; false when no screen is registered for it.
 bool otworz(const QString& klucz);
 bool zarejestrowany(const QString& klucz);
-// Forgets every opener and receiver (tests).
+// Forgets every opener, receiver and document opener (tests).
 void wyczysc();
 
 // The multi-document frame of the main window, once it exists.
@@ -29,6 +30,9 @@ QMdiArea* obszar();
 // Shows the widget as a child window of the frame (or as a top-level window
 // when there is no frame, as in tests). The widget is deleted when closed.
 QMdiSubWindow* pokaz_w_oknie(QWidget* w);
+// Brings a screen that is already open to the front: its child window in
+// the frame, or the window itself.
+void aktywuj(QWidget* w);
 
 // The contractor list, opened by the screens that need a contractor, a tax
 // office or an own company. The caller mode (tryb_kartoteki) says which
@@ -55,5 +59,27 @@ using Odbiorca = std::function<void()>;
 void zarejestruj_odbiorce(int tryb, Odbiorca odbiorca);
 // Calls the receiver of the mode; false when none is registered.
 bool przekaz_odbiorcy(int tryb);
+
+// Stored documents reopened in the entry screen of their kind (0 bank
+// transfer, 1 ZUS payment, 2 tax payment) by the register and the cyclic
+// documents window. Each entry screen registers how it loads a document of
+// its table (cykl false) or a template of its cyclic table (cykl true) with
+// its record, fills itself with it and shows itself:
+//
+//   ekrany::zarejestruj_dokument(0, [](qint32 nr_id, bool cykl) -> QWidget* {
+//     clsDokument d;
+//     cykl ? d.edytuj_wybrany_cykl(nr_id) : d.edytuj_wybrany(nr_id);
+//     frmWystawNC::otworz();
+//     frmWystawNC::otwarty()->wypelnij_z_kartoteki(d);
+//     return frmWystawNC::otwarty();
+//   });
+//
+// The opener returns the entry screen it showed (nullptr when it showed
+// none); the caller may watch it close.
+using OtwieraczDokumentu = std::function<QWidget*(qint32 nr_id, bool cykl)>;
+void zarejestruj_dokument(int rodzaj, OtwieraczDokumentu otworz);
+// Opens the document in the entry screen of its kind; nullptr when no
+// entry screen is registered for the kind.
+QWidget* otworz_dokument(int rodzaj, qint32 nr_id, bool cykl);
 
 }  // namespace ekrany

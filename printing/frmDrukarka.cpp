@@ -266,7 +266,12 @@ void frmDrukarka::no_to_drukuj(const PrzebiegWydruku& p) {
     // A run that did not print stores nothing.
     const bool wydrukowano = wyslij_do_wydruku(1, p);
     if (rodzaj != 0) {
-      if (wydrukowano) zapisz_raz(rodzaj);
+      if (wydrukowano) {
+        zapisz_raz(rodzaj);
+        // The register's mark removes a bank transfer printed again; a ZUS
+        // or tax print leaves nothing for it to remove.
+        stan().usun_po_wydruku = 0;
+      }
       return;
     }
     if (wydrukowano) {

@@ -154,6 +154,18 @@ TEST_F(frmDrukarkaTest, APrintedWorkingCopyLeavesTheRegisterWhenMarked) {
   EXPECT_EQ(stan().usun_po_wydruku, 0);
 }
 
+TEST_F(frmDrukarkaTest, AZusOrTaxPrintDropsTheMarkAndRemovesNothing) {
+  for (const int rodzaj : {1, 2}) {
+    SCOPED_TRACE(rodzaj);
+    stan().JakiDokument = rodzaj;
+    stan().usun_po_wydruku = 1;
+    stan().nr_usun_po_wydruku = 42;
+    dialog()->Command1_Click();
+    EXPECT_EQ(stan().usun_po_wydruku, 0);
+  }
+  EXPECT_TRUE(usuniete.empty());
+}
+
 TEST_F(frmDrukarkaTest, ARunThatFailsStoresNothingAndLeavesTheMark) {
   stan().JakiDokument = 0;
   stan().usun_po_wydruku = 1;

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <QWidget>
+#include <memory>
+
+class ListaDokumentow;
+class QCalendarWidget;
+class QComboBox;
+class QLineEdit;
+class QPushButton;
+class QToolButton;
+class QTreeView;
+class RamkaPlatnika;
+class clsObslugaTree;
+
+// The cyclic documents window "Cykliczne": the templates of bank transfers,
+// ZUS payments or tax payments of one own company. A template opens in the
+// entry screen of its kind and is issued from there as a new document; the
+// template itself stays until it is deleted here.
+class frmZbiorowkaCykl : public QWidget {
+  Q_OBJECT
+ public:
+  explicit frmZbiorowkaCykl(QWidget* parent = nullptr);
+  ~frmZbiorowkaCykl() override;
+
+  // The opener of the toolbar key "cykl": one window at a time.
+  static void otworz();
+
+  // Shows wybrany_kontrahent in the frame "Płatnik" (the receiver of the
+  // contractor list in caller mode 12); a new company refreshes the list.
+  void przepisznas();
+  // Refills the list with the templates of the company and kind; true when
+  // templates were listed.
+  bool GetTitles();
+  // Sets the columns of the kind.
+  void inicjalizuj_liste();
+
+  // Picks the own company from the contractor file.
+  void Command1_Click();
+  // "Skasuj": deletes the selected template after the question.
+  void Command8_Click();
+  // A double click on the list: opens the selected template.
+  void LvwDB_DblClick();
+
+  RamkaPlatnika* Frame1 = nullptr;
+  QLineEdit* Text7 = nullptr;
+  QToolButton* Command4 = nullptr;
+  QLineEdit* Text5 = nullptr;
+  QToolButton* Command6 = nullptr;
+  QCalendarWidget* MonthView1 = nullptr;
+  QCalendarWidget* MonthView2 = nullptr;
+  QPushButton* Command2 = nullptr;
+  QTreeView* LvwDB = nullptr;
+  QComboBox* Combo1 = nullptr;
+  QToolButton* Command8 = nullptr;
+  QToolButton* Command7 = nullptr;
+  QLineEdit* Text3 = nullptr;
+  QLineEdit* Text4 = nullptr;
+
+ private:
+  void zbuduj();
+  void form_load();
+  void Combo1_Click(int indeks);
+  void pokaz_kalendarz(QCalendarWidget* kalendarz, QLineEdit* pole);
+
+  ListaDokumentow* model_ = nullptr;
+  std::unique_ptr<clsObslugaTree> obsluga_;
+  // False while the window loads.
+  bool zaladowany_ = false;
+};

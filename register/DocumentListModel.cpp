@@ -1,0 +1,75 @@
+#include "register/DocumentListModel.h"
+
+#include <QDate>
+#include <QStringList>
+
+namespace {
+
+QStringList naglowki(int rodzaj) {
+  switch (rodzaj) {
+    case 1:
+      return {QStringLiteral("Data"), QStringLiteral("Kwota"), QStringLiteral("Tytułem"),
+              QStringLiteral("Nr ID")};
+    case 2:
+      return {QStringLiteral("Data"), QStringLiteral("Kwota"), QStringLiteral("Zobowiązanie"),
+              QStringLiteral("Nr ID")};
+    default:
+      return {QStringLiteral("Data"), QStringLiteral("Kwota"), QStringLiteral("Kontrahent"),
+              QStringLiteral("Tytułem"), QStringLiteral("Nr ID")};
+  }
+}
+
+// A stored date in the short date format of the screens.
+QString data_krotka(const QString& iso) {
+  const QDate d = QDate::fromString(iso, Qt::ISODate);
+  return d.isValid() ? d.toString(QStringLiteral("dd.MM.yyyy")) : iso;
+}
+
+}  // namespace
+
+void ListaDokumentow::ustaw_rodzaj(int rodzaj) {
+  beginResetModel();
+  rodzaj_ = rodzaj;
+  wiersze_.clear();
+  endResetModel();
+}
+
+int ListaDokumentow::kolumna_nr_id() const { return columnCount() - 1; }
+
+void ListaDokumentow::ustaw(std::vector<WierszDokumentu> wiersze) {
+  beginResetModel();
+  wiersze_ = std::move(wiersze);
+  endResetModel();
+}
+
+void ListaDokumentow::wyczysc() { ustaw({}); }
+
+int ListaDokumentow::rowCount(const QModelIndex& parent) const {
+  return parent.isValid() ? 0 : static_cast<int>(wiersze_.size());
+}
+
+int ListaDokumentow::columnCount(const QModelIndex& parent) const {
+  return parent.isValid() ? 0 : static_cast<int>(naglowki(rodzaj_).size());
+}
+
+QVariant ListaDokumentow::data(const QModelIndex& index, int role) const {
+  if (!index.isValid() || index.row() >= rowCount()) return {};
+  const WierszDokumentu& w = wiersze_[static_cast<size_t>(index.row())];
+  const int kolumna = index.column();
+  if (role == Qt::TextAlignmentRole && kolumna == 1) return int(Qt::AlignRight | Qt::AlignVCenter);
+  if (role != Qt::DisplayRole && role != Qt::ToolTipRole) return {};
+  if (kolumna == kolumna_nr_id()) return QString::number(w.nr_id);
+  switch (kolumna) {
+    case 0: return data_krotka(w.data);
+    case 1: return w.kwota;
+    case 2: return w.kolumna3;
+    case 3: return w.kolumna4;
+    default: return {};
+  }
+}
+
+QVariant ListaDokumentow::headerData(int section, Qt::Orientation orientation, int role) const {
+  if (orientation != Qt::Horizontal || role != Qt::DisplayRole) return {};
+  const QStringList n = naglowki(rodzaj_);
+  return section >= 0 && section < n.size() ? QVariant(n.at(section)) : QVariant();
+}
