@@ -2,6 +2,7 @@
 
 #include "auctions/Registration.h"
 #include "bank/Registration.h"
+#include "collective/Registration.h"
 #include "contractors/Registration.h"
 #include "core/AppState.h"
 #include "core/ApplicationSetup.h"
@@ -9,6 +10,7 @@
 #include "core/SplashWindow.h"
 #include "core/ToolbarIcons.h"
 #include "options/Registration.h"
+#include "register/Registration.h"
 #include "zus_tax/Registration.h"
 
 int main(int argc, char** argv) {
@@ -23,6 +25,8 @@ int main(int argc, char** argv) {
   zarejestruj_ekrany_aukcje();
   zarejestruj_ekrany_opcje();
   zarejestruj_ekrany_zus_tax();
+  zarejestruj_ekrany_rejestr();
+  zarejestruj_ekrany_zbiorcze();
 
   frmSplash splash;
   splash.start();

@@ -1,0 +1,6 @@
+#pragma once
+
+// Registers the collective order (toolbar key "newzbior") with the screen
+// registry, and the collective order and statement printouts with the print
+// dialog.
+void zarejestruj_ekrany_zbiorcze();
