@@ -6,7 +6,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QStyle>
@@ -19,6 +18,7 @@
 #include "core/AppState.h"
 #include "core/DateField.h"
 #include "core/DateText.h"
+#include "core/FixedWindow.h"
 #include "core/FocusLeave.h"
 #include "core/KeyFilters.h"
 #include "core/Messages.h"
@@ -30,12 +30,6 @@
 namespace {
 
 constexpr int kTrybKontrahenta = 11;
-
-QLineEdit* pole(const char* nazwa, int znaki, QWidget* rodzic) {
-  QLineEdit* p = pole_tekstowe(znaki, rodzic);
-  p->setObjectName(QLatin1String(nazwa));
-  return p;
-}
 
 // A box as wide as its characters need.
 QLineEdit* krotkie(QLineEdit* p, int znaki) {
@@ -89,12 +83,12 @@ frmWplywy::frmWplywy(ZestawienieDlaWplywu zestawienie, QWidget* rodzic)
   setWindowTitle(QStringLiteral("Dodaj "));
 
   auto* odbiorca = new QGroupBox(QStringLiteral("Odbiorca"), this);
-  Text2[0] = pole("Text2_0", 54, odbiorca);
-  Text2[1] = pole("Text2_1", 54, odbiorca);
-  Text6[0] = krotkie(pole("Text6_0", 2, odbiorca), 2);
-  Text6[1] = krotkie(pole("Text6_1", 8, odbiorca), 8);
-  Text10 = pole("Text10", 34, odbiorca);
-  Text7 = pole("Text7", 32767, odbiorca);
+  Text2[0] = pole_tekstowe("Text2_0", 54, odbiorca);
+  Text2[1] = pole_tekstowe("Text2_1", 54, odbiorca);
+  Text6[0] = krotkie(pole_tekstowe("Text6_0", 2, odbiorca), 2);
+  Text6[1] = krotkie(pole_tekstowe("Text6_1", 8, odbiorca), 8);
+  Text10 = pole_tekstowe("Text10", 34, odbiorca);
+  Text7 = pole_tekstowe("Text7", 32767, odbiorca);
   Text7->hide();
   Command1 = maly_przycisk(QStyle::SP_FileDialogContentsView, QStringLiteral("Wybierz z kartoteki"),
                            "Command1_1", odbiorca);
@@ -122,8 +116,8 @@ frmWplywy::frmWplywy(ZestawienieDlaWplywu zestawienie, QWidget* rodzic)
   Check3->setObjectName(QStringLiteral("Check3"));
   Text5 = new PoleDaty(true, this);
   Text5->setObjectName(QStringLiteral("Text5"));
-  Text3 = pole("Text3_0", 54, this);
-  Text4 = krotkie(pole("Text4", 12, this), 12);
+  Text3 = pole_tekstowe("Text3_0", 54, this);
+  Text4 = krotkie(pole_tekstowe("Text4", 12, this), 12);
   Text4->setAlignment(Qt::AlignRight);
   dodaj_filtr_kwoty(Text4);
 
@@ -148,16 +142,20 @@ frmWplywy::frmWplywy(ZestawienieDlaWplywu zestawienie, QWidget* rodzic)
   auto* kwota = new QHBoxLayout;
   kwota->addWidget(Text4);
   kwota->addStretch(1);
-  kwota->addWidget(Command7);
-  kwota->addWidget(Command3);
   dol->addWidget(etykieta(QStringLiteral("Kwota"), Text4, this), 2, 0);
   dol->addLayout(kwota, 2, 1);
+
+  auto* przyciski = new QHBoxLayout;
+  przyciski->addStretch(1);
+  przyciski->addWidget(Command7);
+  przyciski->addWidget(Command3);
 
   auto* uklad = new QVBoxLayout(this);
   uklad->setContentsMargins(6, 6, 6, 6);
   uklad->addWidget(odbiorca);
   uklad->addLayout(dol);
   uklad->addStretch(1);
+  uklad->addLayout(przyciski);
 
   connect(Command1, &QToolButton::clicked, this, &frmWplywy::Command1_Click);
   connect(Command5, &QToolButton::clicked, this, &frmWplywy::Command5_Click);
@@ -178,20 +176,11 @@ frmWplywy::frmWplywy(ZestawienieDlaWplywu zestawienie, QWidget* rodzic)
 
 void frmWplywy::otworz(const ZestawienieDlaWplywu& zestawienie) {
   auto* okno = new frmWplywy(zestawienie);
-  const QSize rozmiar(qMax(twipy(5550), okno->sizeHint().width()),
-                      qMax(twipy(4335) - 30, okno->sizeHint().height()));
-  okno->setFixedSize(rozmiar);
-  QMdiSubWindow* sub = ekrany::pokaz_w_oknie(okno);
-  QWidget* ramka = sub ? static_cast<QWidget*>(sub) : okno;
-  if (sub) {
-    sub->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                        Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
-    sub->show();
-  }
+  QMdiSubWindow* sub = pokaz_staly(okno, 5550, 4335);
   // 600 twips to the right of and below the statement's top-left corner.
   if (QWidget* nad = zestawienie.okno) {
     QWidget* ramkaNad = qobject_cast<QMdiSubWindow*>(nad->parentWidget()) ? nad->parentWidget() : nad;
-    ramka->move(ramkaNad->pos() + QPoint(twipy(600), twipy(600)));
+    (sub ? static_cast<QWidget*>(sub) : okno)->move(ramkaNad->pos() + QPoint(twipy(600), twipy(600)));
   }
 }
 

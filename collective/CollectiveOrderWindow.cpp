@@ -1,14 +1,10 @@
 #include "collective/CollectiveOrderWindow.h"
 
-#include <QGridLayout>
 #include <QHBoxLayout>
-#include <QLabel>
 #include <QLineEdit>
-#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QPushButton>
-#include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -17,6 +13,7 @@
 #include "core/AppState.h"
 #include "core/DateField.h"
 #include "core/DateText.h"
+#include "core/FixedWindow.h"
 #include "core/Messages.h"
 #include "core/ScreenRegistry.h"
 #include "core/Shell.h"
@@ -24,6 +21,7 @@
 #include "core/Twips.h"
 #include "core/WaitCursor.h"
 #include "printing/frmDrukarka.h"
+#include "register/AccountPeriodPanel.h"
 #include "register/MovementList.h"
 #include "register/OwnAccountFrame.h"
 
@@ -45,38 +43,23 @@ frmZbiorowka::frmZbiorowka(QWidget* rodzic) : QWidget(rodzic) {
   setObjectName(QStringLiteral("frmZbiorowka"));
   setWindowTitle(QStringLiteral("Zbiorcze polecenie przelewów"));
 
-  Ramka = new RamkaKonta(QStringLiteral("Płatnik"), this);
-  Text7 = new PoleDaty(false, this);
-  Text7->setObjectName(QStringLiteral("Text7"));
-  Text5 = new PoleDaty(true, this);
-  Text5->setObjectName(QStringLiteral("Text5"));
-  Command2 = przycisk(QStringLiteral("Pokaż !"), "Command2", this);
-
-  auto* daty = new QGridLayout;
-  daty->setVerticalSpacing(3);
-  daty->addWidget(new QLabel(QStringLiteral("OD"), this), 0, 0);
-  daty->addWidget(Text7, 0, 1);
-  daty->addWidget(new QLabel(QStringLiteral("DO"), this), 1, 0);
-  daty->addWidget(Text5, 1, 1);
-  daty->addWidget(Command2, 2, 1);
-  daty->setRowStretch(3, 1);
-
-  auto* gora = new QHBoxLayout;
-  gora->addWidget(Ramka, 1);
-  gora->addLayout(daty);
+  auto* gora = new PanelKontaIOkresu(QStringLiteral("Płatnik"), this);
+  Ramka = gora->Ramka;
+  Text7 = gora->Text7;
+  Text5 = gora->Text5;
+  Command2 = gora->Command2;
 
   Lista = new ListaOperacji(false, kSzerokosci, this);
   Lista->setObjectName(QStringLiteral("Lista"));
   Command7 = przycisk(QStringLiteral("Kalkulator"), "Command7", this);
   Command3 = przycisk(QStringLiteral("Drukuj"), "Command3", this);
-  Command3->setIcon(style()->standardIcon(QStyle::SP_FileDialogDetailedView));
   Lista->wierszSum->addWidget(Command7);
   Lista->wierszSum->addWidget(Command3);
 
   auto* uklad = new QVBoxLayout(this);
   uklad->setContentsMargins(6, 6, 6, 6);
   uklad->setSpacing(4);
-  uklad->addLayout(gora);
+  uklad->addWidget(gora);
   uklad->addWidget(Lista, 1);
 
   connect(Command2, &QPushButton::clicked, this, &frmZbiorowka::GetTitles);
@@ -84,12 +67,7 @@ frmZbiorowka::frmZbiorowka(QWidget* rodzic) : QWidget(rodzic) {
   connect(Command3, &QPushButton::clicked, this, &frmZbiorowka::Command3_Click);
   connect(Command7, &QPushButton::clicked, this, [] { uruchom_kalkulator(); });
 
-  // Opening: the calendars on the start month, both dates today; from now
-  // on any change of a date or of the payer refreshes the list.
-  Text7->ustaw_miesiac(stan().data_startu);
-  Text5->ustaw_miesiac(stan().data_startu);
-  Text7->ustaw_date(QDate::currentDate());
-  Text5->ustaw_date(QDate::currentDate());
+  // From now on any change of a date or of the payer refreshes the list.
   connect(Text7->tekst, &QLineEdit::textChanged, this, &frmZbiorowka::GetTitles);
   connect(Text5->tekst, &QLineEdit::textChanged, this, &frmZbiorowka::GetTitles);
   connect(Ramka->Text1, &QLineEdit::textChanged, this, &frmZbiorowka::GetTitles);
@@ -97,32 +75,14 @@ frmZbiorowka::frmZbiorowka(QWidget* rodzic) : QWidget(rodzic) {
   ekrany::zarejestruj_odbiorce(kTrybPlatnika, [ekran = QPointer(this)] {
     if (ekran) ekran->przepisznas();
   });
-  if (domyslna_firma_do_wybranego()) {
-    stan().tryb_kartoteki = kTrybPlatnika;
-    przepisznas();
-    stan().tryb_kartoteki = 0;
-  }
+  gora->pokaz_domyslna_firme(kTrybPlatnika);
 }
 
 void frmZbiorowka::otworz() {
   static QPointer<frmZbiorowka> otwarte;
-  if (otwarte) {
-    if (auto* sub = qobject_cast<QMdiSubWindow*>(otwarte->parentWidget())) {
-      sub->mdiArea()->setActiveSubWindow(sub);
-    } else {
-      otwarte->activateWindow();
-    }
-    return;
-  }
+  if (na_wierzch(otwarte)) return;
   otwarte = new frmZbiorowka;
-  otwarte->setFixedSize(qMax(twipy(7425) - 8, otwarte->sizeHint().width()),
-                        qMax(twipy(5865) - 30, otwarte->sizeHint().height()));
-  if (QMdiSubWindow* sub = ekrany::pokaz_w_oknie(otwarte)) {
-    sub->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                        Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
-    sub->move(twipy(100), twipy(100));
-    sub->show();
-  }
+  if (QMdiSubWindow* sub = pokaz_staly(otwarte, 7425, 5865)) sub->move(twipy(100), twipy(100));
 }
 
 void frmZbiorowka::przepisznas() { Ramka->przepisznas(); }

@@ -7,8 +7,9 @@ namespace {
 const char* const kLimit = "limit_wpisywania";
 }
 
-QLineEdit* pole_tekstowe(int znaki, QWidget* rodzic) {
+QLineEdit* pole_tekstowe(const char* nazwa, int znaki, QWidget* rodzic) {
   auto* p = new QLineEdit(rodzic);
+  p->setObjectName(QLatin1String(nazwa));
   p->setMaxLength(znaki);
   p->setProperty(kLimit, znaki);
   return p;

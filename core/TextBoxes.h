@@ -5,8 +5,8 @@
 class QLineEdit;
 class QWidget;
 
-// A text box whose typing stops at `znaki` characters.
-QLineEdit* pole_tekstowe(int znaki, QWidget* rodzic);
+// A text box named `nazwa` whose typing stops at `znaki` characters.
+QLineEdit* pole_tekstowe(const char* nazwa, int znaki, QWidget* rodzic);
 // Fills such a box from the files or the buffers. A text longer than the
 // typing limit is kept whole, so what is stored or printed from the box is
 // what the file holds.

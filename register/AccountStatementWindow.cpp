@@ -5,11 +5,9 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QPushButton>
-#include <QStyle>
 #include <QTabWidget>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -20,6 +18,7 @@
 #include "core/AppState.h"
 #include "core/DateField.h"
 #include "core/DateText.h"
+#include "core/FixedWindow.h"
 #include "core/FocusLeave.h"
 #include "core/IncomingPaymentLink.h"
 #include "core/KeyFilters.h"
@@ -31,6 +30,7 @@
 #include "core/Twips.h"
 #include "core/WaitCursor.h"
 #include "printing/frmDrukarka.h"
+#include "register/AccountPeriodPanel.h"
 #include "register/MovementList.h"
 #include "register/OwnAccountFrame.h"
 #include "register/StatementPrintRows.h"
@@ -78,25 +78,11 @@ frmWnMa::frmWnMa(QWidget* rodzic) : QWidget(rodzic) {
   setObjectName(QStringLiteral("frmWnMa"));
   setWindowTitle(QStringLiteral("Stan Konta"));
 
-  Ramka = new RamkaKonta(QStringLiteral("Firma"), this);
-  Text7 = new PoleDaty(false, this);
-  Text7->setObjectName(QStringLiteral("Text7"));
-  Text5 = new PoleDaty(true, this);
-  Text5->setObjectName(QStringLiteral("Text5"));
-  Command2 = przycisk(QStringLiteral("Pokaż !"), "Command2", this);
-
-  auto* daty = new QGridLayout;
-  daty->setVerticalSpacing(3);
-  daty->addWidget(new QLabel(QStringLiteral("OD"), this), 0, 0);
-  daty->addWidget(Text7, 0, 1);
-  daty->addWidget(new QLabel(QStringLiteral("DO"), this), 1, 0);
-  daty->addWidget(Text5, 1, 1);
-  daty->addWidget(Command2, 2, 1);
-  daty->setRowStretch(3, 1);
-
-  auto* gora = new QHBoxLayout;
-  gora->addWidget(Ramka, 1);
-  gora->addLayout(daty);
+  auto* gora = new PanelKontaIOkresu(QStringLiteral("Firma"), this);
+  Ramka = gora->Ramka;
+  Text7 = gora->Text7;
+  Text5 = gora->Text5;
+  Command2 = gora->Command2;
 
   Obciazenia = new ListaOperacji(true, kSzerokosci, this);
   Obciazenia->setObjectName(QStringLiteral("Obciazenia"));
@@ -129,7 +115,6 @@ frmWnMa::frmWnMa(QWidget* rodzic) : QWidget(rodzic) {
   gruba.setBold(true);
   Saldo->setFont(gruba);
   Drukuj = przycisk(QStringLiteral("Drukuj"), "Drukuj", this);
-  Drukuj->setIcon(style()->standardIcon(QStyle::SP_FileDialogDetailedView));
   Kalkulator = przycisk(QStringLiteral("Kalkulator"), "Kalkulator", this);
 
   auto* sumy = new QGridLayout;
@@ -152,7 +137,7 @@ frmWnMa::frmWnMa(QWidget* rodzic) : QWidget(rodzic) {
   auto* uklad = new QVBoxLayout(this);
   uklad->setContentsMargins(6, 6, 6, 6);
   uklad->setSpacing(4);
-  uklad->addLayout(gora);
+  uklad->addWidget(gora);
   uklad->addWidget(SSTab1, 1);
   uklad->addLayout(sumy);
 
@@ -175,15 +160,10 @@ frmWnMa::frmWnMa(QWidget* rodzic) : QWidget(rodzic) {
     przelicz_saldo();
   });
 
-  // Loading: the calendars on the start month, both dates today; from now
-  // on a change of a date or of the company refreshes the lists.
   Check1_Click();
-  Text7->ustaw_miesiac(stan().data_startu);
-  Text5->ustaw_miesiac(stan().data_startu);
-  Text7->ustaw_date(QDate::currentDate());
-  Text5->ustaw_date(QDate::currentDate());
-  // A typed first date refreshes once it reads as a date, not at every
-  // keystroke of an unfinished one.
+  // From now on a change of a date or of the company refreshes the lists; a
+  // typed first date once it reads as a date, not at every keystroke of an
+  // unfinished one.
   connect(Text7->tekst, &QLineEdit::textChanged, this, [this](const QString& t) {
     if (data_z_tekstu(t).isValid()) odswiez_listy();
   });
@@ -193,34 +173,14 @@ frmWnMa::frmWnMa(QWidget* rodzic) : QWidget(rodzic) {
   ekrany::zarejestruj_odbiorce(kTrybFirmy, [ekran = QPointer(this)] {
     if (ekran) ekran->przepisznas();
   });
-  if (domyslna_firma_do_wybranego()) {
-    stan().tryb_kartoteki = kTrybFirmy;
-    przepisznas();
-    stan().tryb_kartoteki = 0;
-  }
+  gora->pokaz_domyslna_firme(kTrybFirmy);
 }
 
 void frmWnMa::otworz() {
   static QPointer<frmWnMa> otwarte;
-  if (otwarte) {
-    if (auto* sub = qobject_cast<QMdiSubWindow*>(otwarte->parentWidget())) {
-      sub->mdiArea()->setActiveSubWindow(sub);
-    } else {
-      otwarte->activateWindow();
-    }
-    return;
-  }
+  if (na_wierzch(otwarte)) return;
   otwarte = new frmWnMa;
-  otwarte->setFixedSize(qMax(twipy(7470) - 8, otwarte->sizeHint().width()),
-                        qMax(twipy(6690) - 30, otwarte->sizeHint().height()));
-  if (QMdiSubWindow* sub = ekrany::pokaz_w_oknie(otwarte)) {
-    // A fixed frame without minimise and maximise buttons at (100, 100)
-    // twips.
-    sub->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                        Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
-    sub->move(twipy(100), twipy(100));
-    sub->show();
-  }
+  if (QMdiSubWindow* sub = pokaz_staly(otwarte, 7470, 6690)) sub->move(twipy(100), twipy(100));
 }
 
 void frmWnMa::przepisznas() { Ramka->przepisznas(); }

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QSignalBlocker>
+#include <QStyle>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -50,6 +51,10 @@ ListaOperacji::ListaOperacji(bool zRodzajem, const int (&szerokosci)[4], QWidget
   LvwDB->setHeaderLabels(naglowki);
   LvwDB->header()->setStretchLastSection(false);
   for (int k = 0; k < 4; ++k) LvwDB->setColumnWidth(k, twipy(szerokosci[k]));
+  // The date column also holds the check box: wide enough for both.
+  const int data = LvwDB->fontMetrics().horizontalAdvance(QStringLiteral("00.00.0000")) +
+                   LvwDB->style()->pixelMetric(QStyle::PM_IndicatorWidth) + 24;
+  LvwDB->setColumnWidth(kData, qMax(twipy(szerokosci[kData]), data));
   for (int k = 4; k < naglowki.size(); ++k) LvwDB->setColumnHidden(k, true);
   LvwDB->headerItem()->setTextAlignment(kKwota, Qt::AlignRight | Qt::AlignVCenter);
 

@@ -15,12 +15,6 @@
 
 namespace {
 
-QLineEdit* pole(const char* nazwa, int znaki, QWidget* rodzic) {
-  QLineEdit* p = pole_tekstowe(znaki, rodzic);
-  p->setObjectName(QLatin1String(nazwa));
-  return p;
-}
-
 QLabel* etykieta(const QString& tekst, QWidget* pole, QWidget* rodzic) {
   auto* l = new QLabel(tekst, rodzic);
   l->setBuddy(pole);
@@ -51,11 +45,11 @@ bool domyslna_firma_do_wybranego() {
 }
 
 RamkaKonta::RamkaKonta(const QString& tytul, QWidget* rodzic) : QGroupBox(tytul, rodzic) {
-  Text2[0] = pole("Text2_0", 27, this);
-  Text2[1] = pole("Text2_1", 27, this);
-  Text6[0] = pole("Text6_0", 2, this);
-  Text6[1] = pole("Text6_1", 8, this);
-  Text6[2] = pole("Text6_2", 50, this);
+  Text2[0] = pole_tekstowe("Text2_0", 27, this);
+  Text2[1] = pole_tekstowe("Text2_1", 27, this);
+  Text6[0] = pole_tekstowe("Text6_0", 2, this);
+  Text6[1] = pole_tekstowe("Text6_1", 8, this);
+  Text6[2] = pole_tekstowe("Text6_2", 50, this);
   const QFontMetrics fm = fontMetrics();
   Text6[0]->setFixedWidth(fm.horizontalAdvance(QStringLiteral("00")) + 12);
   Text6[1]->setFixedWidth(fm.horizontalAdvance(QStringLiteral("00000000")) + 12);

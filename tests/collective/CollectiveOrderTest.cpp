@@ -12,16 +12,10 @@
 #include "printing/frmDrukarka.h"
 #include "register/MovementList.h"
 #include "register/OwnAccountFrame.h"
-#include "tests/register/AccountDocuments.h"
+#include "tests/register/AccountFixtures.h"
 #include "tests/support/ProgramFolderFixture.h"
 
 namespace {
-
-QStringList kolumna(const ListaOperacji* lista, int k) {
-  QStringList t;
-  for (int i = 0; i < lista->LvwDB->topLevelItemCount(); ++i) t << lista->LvwDB->topLevelItem(i)->text(k);
-  return t;
-}
 
 class CollectiveOrderTest : public ProgramFolderTest {
  protected:

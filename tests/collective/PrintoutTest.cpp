@@ -1,13 +1,19 @@
 #include <gtest/gtest.h>
+#include <QDateTime>
+#include <QPageLayout>
 #include <QSqlField>
 #include <QSqlRecord>
 
 #include "collective/CollectiveOrderPrint.h"
+#include "collective/Registration.h"
 #include "collective/StatementPrint.h"
 #include "core/AppState.h"
+#include "printing/Dispatcher.h"
 #include "printing/Form1.h"
 #include "printing/PrintingClasses.h"
 #include "printing/RecordingSurface.h"
+#include "printing/SystemPrintService.h"
+#include "tests/support/CupsPdfQueue.h"
 #include "tests/support/ProgramFolderFixture.h"
 
 namespace {
@@ -48,6 +54,35 @@ std::vector<const DrawCall*> kroki_rodzaju(const std::vector<DrawCall>& kroki, D
   return w;
 }
 
+const QString A = QStringLiteral("Arial CE");
+const QString C = QStringLiteral("Courier new CE");
+
+// A text where a layout table puts it.
+struct Oczekiwany {
+  QString tekst;
+  double x, y;
+  QString czcionka;
+  double rozmiar;
+  bool gruba;
+  int kolor;
+};
+
+// Each text is drawn at its place with its font and colour.
+void sprawdz_napisy(const std::vector<DrawCall>& kroki, const std::vector<Oczekiwany>& oczekiwane) {
+  for (const Oczekiwany& o : oczekiwane) {
+    SCOPED_TRACE(o.tekst.toStdString());
+    const auto c = std::find_if(kroki.begin(), kroki.end(), [&o](const DrawCall& k) {
+      return k.kind == DrawCall::Kind::Text && k.text == o.tekst && qAbs(k.y1 - o.y) < 1e-9;
+    });
+    ASSERT_NE(c, kroki.end());
+    EXPECT_DOUBLE_EQ(c->x1, o.x);
+    EXPECT_EQ(c->fontName, o.czcionka);
+    EXPECT_EQ(c->fontSize, o.rozmiar);
+    EXPECT_EQ(c->fontBold, o.gruba);
+    EXPECT_EQ(c->color, o.kolor);
+  }
+}
+
 Kopia kopia(double x, double y, bool ostatnia = false) {
   Kopia k;
   k.rozX = x;
@@ -58,6 +93,26 @@ Kopia kopia(double x, double y, bool ostatnia = false) {
   k.KolorTekstu = 0;
   return k;
 }
+
+// Prints the current job (JakiDokument) through the dispatcher on the
+// CUPS-PDF queue; the words of the PDF that holds the marker, and the
+// printable area of the page in points.
+std::vector<PdfWord> drukuj_na_kolejce(const KolejkaPdf& kolejka, const QString& znacznik, QRectF& obszar) {
+  zarejestruj_ekrany_zbiorcze();
+  stan().CzyDrukowanie = 1;
+  SystemPrintService usluga;
+  PrzebiegWydruku przebieg;
+  przebieg.cel = &usluga;
+  przebieg.drukarka = kolejka.nazwa;
+  przebieg.kopie = "1";
+  const QDateTime start = QDateTime::currentDateTime().addSecs(-1);
+  if (!wyslij_do_wydruku(1, przebieg)) return {};
+  obszar = usluga.drukarka().pageLayout().paintRect(QPageLayout::Point);
+  return czekaj_na_pdf(kolejka, start, znacznik);
+}
+
+constexpr const char* kBezKolejki =
+    "No CUPS-PDF printer queue: run scripts/cups_pdf.sh as root (make test does it)";
 
 class CollectiveOrderPrintTest : public ProgramFolderTest {
  protected:
@@ -83,45 +138,27 @@ TEST_F(CollectiveOrderPrintTest, OneCopyWithItsHeaderLinesTotalAndSignature) {
   clsWydrukZbiorowka::DrukujZbiorowka(kopia(20, 0), drukarka);
   const auto& k = drukarka.calls();
 
-  const struct {
-    QString tekst;
-    double x, y;
-    double rozmiar;
-    bool gruba;
-    int kolor;
-  } oczekiwane[] = {
-      {"ZBIORCZE POLECENIE", 21, 2 * kKrok, 7, true, kKolorLini},
-      {"A", 80, 2 * kKrok, 10, true, kKolorLini},
-      {"PRZELEWÓW z dn. ", 21, 4 * kKrok, 7, true, kKolorLini},
-      {"31.03.2023", 45, 4 * kKrok, 7, true, 0},
-      {"Prosimy o wykonanie", 21, 6 * kKrok, 7, false, kKolorLini},
-      {"załączonych poleceń", 21, 7 * kKrok, 7, false, kKolorLini},
-      {"przelewów sztuk : ", 21, 8 * kKrok, 7, false, kKolorLini},
-      {"2", 45, 8 * kKrok, 7, false, 0},
-      {"z naszego rachunku bankowego Nr.", 21, 9 * kKrok, 7, false, kKolorLini},
-      {"12 34567890 1111222233334444", 21, 10 * kKrok, 8, true, 0},
-      {"                1,00", 40, 13 * kKrok + 1.5, 8, true, 0},
-      {"   1", 22, 13 * kKrok + 1.5, 8, false, kKolorLini},
-      {"                    ", 40, 14 * kKrok + 1.5, 8, true, 0},
-      {"   2", 22, 14 * kKrok + 1.5, 8, false, kKolorLini},
-      {"RAZEM : ", 25, 18 * kKrok, 8, true, kKolorLini},
-      {"                2,00", 40, 18 * kKrok, 8, true, 0},
-      {QString(43, '.'), 21, 50 * kKrok, 7, true, kKolorLini},
-      {"           (pieczęć i podpisy)             ", 21, 51 * kKrok, 7, true, kKolorLini},
-  };
-  for (const auto& o : oczekiwane) {
-    SCOPED_TRACE(o.tekst.toStdString());
-    const DrawCall* c = napis(k, o.tekst);
-    if (!c) continue;
-    EXPECT_DOUBLE_EQ(c->x1, o.x);
-    EXPECT_DOUBLE_EQ(c->y1, o.y);
-    EXPECT_EQ(c->fontSize, o.rozmiar);
-    EXPECT_EQ(c->fontBold, o.gruba);
-    EXPECT_EQ(c->color, o.kolor);
-    EXPECT_EQ(c->fontName, o.rozmiar == 8 || o.tekst.startsWith('.') || o.tekst.startsWith(' ')
-                               ? "Courier new CE"
-                               : "Arial CE");
-  }
+  const int L = kKolorLini;
+  sprawdz_napisy(k, {
+                        {"ZBIORCZE POLECENIE", 21, 2 * kKrok, A, 7, true, L},
+                        {"A", 80, 2 * kKrok, A, 10, true, L},
+                        {"PRZELEWÓW z dn. ", 21, 4 * kKrok, A, 7, true, L},
+                        {"31.03.2023", 45, 4 * kKrok, A, 7, true, 0},
+                        {"Prosimy o wykonanie", 21, 6 * kKrok, A, 7, false, L},
+                        {"załączonych poleceń", 21, 7 * kKrok, A, 7, false, L},
+                        {"przelewów sztuk : ", 21, 8 * kKrok, A, 7, false, L},
+                        {"2", 45, 8 * kKrok, A, 7, false, 0},
+                        {"z naszego rachunku bankowego Nr.", 21, 9 * kKrok, A, 7, false, L},
+                        {"12 34567890 1111222233334444", 21, 10 * kKrok, C, 8, true, 0},
+                        {"                1,00", 40, 13 * kKrok + 1.5, C, 8, true, 0},
+                        {"   1", 22, 13 * kKrok + 1.5, C, 8, false, L},
+                        {"                    ", 40, 14 * kKrok + 1.5, C, 8, true, 0},
+                        {"   2", 22, 14 * kKrok + 1.5, C, 8, false, L},
+                        {"RAZEM : ", 25, 18 * kKrok, C, 8, true, L},
+                        {"                2,00", 40, 18 * kKrok, C, 8, true, 0},
+                        {QString(43, '.'), 21, 50 * kKrok, C, 7, true, L},
+                        {"           (pieczęć i podpisy)             ", 21, 51 * kKrok, C, 7, true, L},
+                    });
 
   // One dashed cut line left of the first copy.
   const auto linie = kroki_rodzaju(k, DrawCall::Kind::Line);
@@ -218,47 +255,30 @@ TEST_F(StatementPrintTest, HeaderRowsRunningBalanceAndTotals) {
   clsWydrukZbiorowkaWplywy::DrukujZbiorowka(kopia(20, 0), drukarka);
   const auto& k = drukarka.calls();
 
-  const struct {
-    QString tekst;
-    double x, y;
-    double rozmiar;
-    bool gruba;
-    int kolor;
-  } oczekiwane[] = {
-      {"RAPORT - OPERACJE NA KONTACH", 21, 2 * kKrok, 12, true, kKolorLini},
-      {"w okresie od: 01.03.2023 do: 31.03.2023", 100, 2 * kKrok, 10, true, kKolorLini},
-      {"Dla Konta: ", 21, 7 * kKrok, 7, true, kKolorLini},
-      {"12 34567890 1111222233334444", 45, 7 * kKrok, 9, true, 0},
-      {"Firma:       Firma Kraków Długa 5", 21, 9 * kKrok, 9, false, 0},
-      {"SALDO POCZĄTKOWE: 100,00", 140, 12 * kKrok, 9, true, 0},
-      {"LP", 17, 15 * kKrok, 9, true, 0},
-      {"WYPŁATY", 112, 15 * kKrok, 9, true, 0},
-      {"SALDO", 177, 15 * kKrok, 9, true, 0},
-      {"1", 17, 18 * kKrok, 7, false, 0},
-      {"05.03.2023", 24, 18 * kKrok, 7, false, 0},
-      {QString(44, 'K'), 41, 18 * kKrok, 8, false, 0},
-      {"             30,00", 105, 18 * kKrok, 8, false, 0},
-      {"                 -", 140, 18 * kKrok, 8, false, 0},
-      {"             70,00", 166, 18 * kKrok, 8, false, 0},
-      {"2", 17, 21 * kKrok, 7, false, 0},
-      {"            120,00", 166, 21 * kKrok, 8, false, 0},
-      {"SUMA : ", 60, 24 * kKrok, 12, false, 0},
-      {"             30,00", 105, 24 * kKrok, 8, true, 0},
-      {"               50,00", 136, 24 * kKrok, 8, true, 0},
-      {"            120,00", 166, 24 * kKrok, 8, true, 0},
-  };
-  for (const auto& o : oczekiwane) {
-    SCOPED_TRACE(o.tekst.toStdString());
-    const DrawCall* c = nullptr;
-    for (const DrawCall& d : k) {
-      if (d.kind == DrawCall::Kind::Text && d.text == o.tekst && qAbs(d.y1 - o.y) < 1e-9) c = &d;
-    }
-    ASSERT_TRUE(c);
-    EXPECT_DOUBLE_EQ(c->x1, o.x);
-    EXPECT_EQ(c->fontSize, o.rozmiar);
-    EXPECT_EQ(c->fontBold, o.gruba);
-    EXPECT_EQ(c->color, o.kolor);
-  }
+  const int L = kKolorLini;
+  sprawdz_napisy(k, {
+                        {"RAPORT - OPERACJE NA KONTACH", 21, 2 * kKrok, A, 12, true, L},
+                        {"w okresie od: 01.03.2023 do: 31.03.2023", 100, 2 * kKrok, A, 10, true, L},
+                        {"Dla Konta: ", 21, 7 * kKrok, A, 7, true, L},
+                        {"12 34567890 1111222233334444", 45, 7 * kKrok, A, 9, true, 0},
+                        {"Firma:       Firma Kraków Długa 5", 21, 9 * kKrok, A, 9, false, 0},
+                        {"SALDO POCZĄTKOWE: 100,00", 140, 12 * kKrok, A, 9, true, 0},
+                        {"LP", 17, 15 * kKrok, A, 9, true, 0},
+                        {"WYPŁATY", 112, 15 * kKrok, A, 9, true, 0},
+                        {"SALDO", 177, 15 * kKrok, A, 9, true, 0},
+                        {"1", 17, 18 * kKrok, A, 7, false, 0},
+                        {"05.03.2023", 24, 18 * kKrok, A, 7, false, 0},
+                        {QString(44, 'K'), 41, 18 * kKrok, A, 8, false, 0},
+                        {"             30,00", 105, 18 * kKrok, C, 8, false, 0},
+                        {"                 -", 140, 18 * kKrok, C, 8, false, 0},
+                        {"             70,00", 166, 18 * kKrok, C, 8, false, 0},
+                        {"2", 17, 21 * kKrok, A, 7, false, 0},
+                        {"            120,00", 166, 21 * kKrok, C, 8, false, 0},
+                        {"SUMA : ", 60, 24 * kKrok, A, 12, false, 0},
+                        {"             30,00", 105, 24 * kKrok, C, 8, true, 0},
+                        {"               50,00", 136, 24 * kKrok, C, 8, true, 0},
+                        {"            120,00", 166, 24 * kKrok, C, 8, true, 0},
+                    });
 
   // The rules of the header and the two rows: seven columns, and the
   // totals row ruled under the amounts only.
@@ -329,6 +349,82 @@ TEST_F(StatementPrintTest, LongStatementsBreakIntoPagesWithTheHeaderRepeated) {
   EXPECT_EQ(druga.front().krok.text, "RAPORT - OPERACJE NA KONTACH");
   EXPECT_EQ(druga.front().krok.color, 0);
   delete Form1::zaladowany();
+}
+
+// A real print: the statement over two pages, each with its header and the
+// rows numbered on.
+TEST_F(StatementPrintTest, PrintsOverTwoPagesThroughTheSystemQueue) {
+  const auto kolejka = znajdz_kolejke_pdf();
+  if (!kolejka) GTEST_SKIP() << kBezKolejki;
+  const QString znacznik = QStringLiteral("Firma%1").arg(QDateTime::currentMSecsSinceEpoch());
+  stan().naglowek_zestawienia.nazwa = znacznik;
+  for (int i = 0; i < 40; ++i) {
+    stan().zestaw_roboczy << wiersz(QDate(2023, 3, 1 + i % 28), QStringLiteral("Kontrahent%1").arg(i + 1),
+                                    i % 2 ? "-" : "1,00", i % 2 ? "3,00" : "-");
+  }
+  stan().JakiDokument = 4;
+  QRectF obszar;
+  const std::vector<PdfWord> slowa = drukuj_na_kolejce(*kolejka, znacznik, obszar);
+  ASSERT_FALSE(slowa.empty()) << "no PDF with the statement in " << kolejka->katalog.toStdString();
+
+  std::vector<int> strony_naglowka;
+  int ostatni_na_1 = 0;
+  const PdfWord* pierwszy_na_2 = nullptr;
+  const PdfWord* suma = nullptr;
+  for (const PdfWord& s : slowa) {
+    if (s.text == "RAPORT") strony_naglowka.push_back(s.page);
+    if (s.text.startsWith("Kontrahent")) {
+      if (s.page == 0) ostatni_na_1 = s.text.mid(10).toInt();
+      if (s.page == 1 && !pierwszy_na_2) pierwszy_na_2 = &s;
+    }
+    if (s.text == "SUMA") suma = &s;
+  }
+  EXPECT_EQ(strony_naglowka, std::vector<int>({0, 1}));
+  ASSERT_GT(ostatni_na_1, 20);
+  ASSERT_TRUE(pierwszy_na_2);
+  EXPECT_EQ(pierwszy_na_2->text, QStringLiteral("Kontrahent%1").arg(ostatni_na_1 + 1));
+  // The first row of the second page stands right below its header, with
+  // the number after the last one of the first page.
+  EXPECT_NEAR(pierwszy_na_2->xMin, obszar.left() + 41 * kPtNaMm, 1.5);
+  EXPECT_NEAR(pierwszy_na_2->yMin, obszar.top() + 18 * kKrok * kPtNaMm, 3);
+  EXPECT_TRUE(std::any_of(slowa.begin(), slowa.end(), [&](const PdfWord& s) {
+    return s.page == 1 && s.text == QString::number(ostatni_na_1 + 1) &&
+           qAbs(s.yMin - pierwszy_na_2->yMin) < 2;
+  }));
+  ASSERT_TRUE(suma);
+  EXPECT_EQ(suma->page, 1);
+  // 100,00 - 20 x 1,00 + 20 x 3,00
+  EXPECT_TRUE(std::any_of(slowa.begin(), slowa.end(),
+                          [](const PdfWord& s) { return s.page == 1 && s.text == "140,00"; }));
+}
+
+// A real print: the collective order's two copies side by side on one
+// sheet.
+TEST_F(CollectiveOrderPrintTest, PrintsTwoCopiesThroughTheSystemQueue) {
+  const auto kolejka = znajdz_kolejke_pdf();
+  if (!kolejka) GTEST_SKIP() << kBezKolejki;
+  pozycje(3);
+  const QString znacznik = QString::number(QDateTime::currentMSecsSinceEpoch());
+  stan().zbiorczy_naglowek.rachunek = znacznik;
+  stan().zbiorczy_naglowek.suma = "1234,56";
+  stan().JakiDokument = 3;
+  QRectF obszar;
+  const std::vector<PdfWord> slowa = drukuj_na_kolejce(*kolejka, znacznik, obszar);
+  ASSERT_FALSE(slowa.empty()) << "no PDF with the order in " << kolejka->katalog.toStdString();
+
+  std::vector<double> tytuly, sumy;
+  for (const PdfWord& s : slowa) {
+    EXPECT_EQ(s.page, 0);
+    if (s.text == "ZBIORCZE") tytuly.push_back(s.xMin);
+    if (s.text == "1234,56") sumy.push_back(s.xMax);
+  }
+  // The copies at 20 and 90 mm, the totals right-aligned alike in both.
+  ASSERT_EQ(tytuly.size(), 2u);
+  EXPECT_NEAR(tytuly[0], obszar.left() + 21 * kPtNaMm, 1.5);
+  EXPECT_NEAR(tytuly[1], obszar.left() + 91 * kPtNaMm, 1.5);
+  ASSERT_EQ(sumy.size(), 2u);
+  EXPECT_NEAR(sumy[1] - sumy[0], 70 * kPtNaMm, 1.5);
+  EXPECT_TRUE(find_word(slowa, "A") && find_word(slowa, "D"));
 }
 
 }  // namespace

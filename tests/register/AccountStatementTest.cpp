@@ -17,7 +17,7 @@
 #include "register/AccountStatementWindow.h"
 #include "register/MovementList.h"
 #include "register/OwnAccountFrame.h"
-#include "tests/register/AccountDocuments.h"
+#include "tests/register/AccountFixtures.h"
 #include "tests/support/DatabaseRows.h"
 #include "tests/support/ProgramFolderFixture.h"
 
@@ -25,12 +25,6 @@ namespace {
 
 const QDate k1Marca(2023, 3, 1);
 const QDate k31Marca(2023, 3, 31);
-
-QStringList kolumna(const ListaOperacji* lista, int k) {
-  QStringList t;
-  for (int i = 0; i < lista->LvwDB->topLevelItemCount(); ++i) t << lista->LvwDB->topLevelItem(i)->text(k);
-  return t;
-}
 
 void opusc(QWidget* pole) {
   QFocusEvent ev(QEvent::FocusOut, Qt::TabFocusReason);

@@ -1,10 +1,12 @@
-#include "tests/register/AccountDocuments.h"
+#include "tests/register/AccountFixtures.h"
 
 #include <QSqlQuery>
+#include <QTreeWidget>
 #include <QVariant>
 
 #include "core/AppState.h"
 #include "core/SqlText.h"
+#include "register/MovementList.h"
 
 namespace {
 
@@ -15,6 +17,12 @@ int wstaw(const QString& sql, const QVariantList& wartosci) {
 QVariant albo_null(const QString& t) { return tekst_lub_null(t); }
 
 }  // namespace
+
+QStringList kolumna(const ListaOperacji* lista, int k) {
+  QStringList t;
+  for (int i = 0; i < lista->LvwDB->topLevelItemCount(); ++i) t << lista->LvwDB->topLevelItem(i)->text(k);
+  return t;
+}
 
 qint32 nasza_firma(const QString& nazwa, bool domyslna) {
   return wstaw(QStringLiteral("INSERT INTO my (mskrot, mnazwa, mmiejscowosc, mulica, mnumerdomu, "
