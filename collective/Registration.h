@@ -1,5 +1,6 @@
 #pragma once
 
-// Registers the collective and cyclic windows with the screen registry (the
-// toolbar key "cykl").
+// Registers the collective order (toolbar key "newzbior") and the cyclic
+// documents window ("cykl") with the screen registry, and the collective
+// order and statement printouts with the print dialog.
 void zarejestruj_ekrany_zbiorcze();

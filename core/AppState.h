@@ -8,6 +8,7 @@
 
 #include "auctions/AuctionBuffer.h"
 #include "bank/DocumentBuffer.h"
+#include "collective/CollectivePrintData.h"
 #include "contractors/ContractorBuffer.h"
 #include "core/Database.h"
 #include "zus_tax/TaxBuffer.h"
@@ -72,6 +73,16 @@ struct AppState {
   // The temporary table of the account statement; the print dialog drops it
   // when it closes.
   QString tabela_zestawienia;
+
+  // The table the incoming payment dialog stores into: 0 kartotekawplywy
+  // (the statement's credits), 1 kartoteka (its debits).
+  int jakie_wplywy = 0;
+  // The header of the statement printout.
+  NaglowekZestawienia naglowek_zestawienia;
+  // The collective order to print: its header and its lines (liczba + 1
+  // slots, the ones beyond the stored lines empty).
+  NaglowekZbiorczego zbiorczy_naglowek;
+  std::vector<PozycjaZbiorczego> zbiorcze_pozycje;
 
   // The register's mark that removes a printed working copy after printing:
   // set (1), the document's nr_id and its kind (0 bank, 1 ZUS, 2 tax); and

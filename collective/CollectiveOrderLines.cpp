@@ -1,0 +1,24 @@
+#include "collective/CollectiveOrderLines.h"
+
+#include "core/AppState.h"
+#include "core/Money.h"
+
+void wypelnij_dane_zbiorcze(const std::vector<Operacja>& zaznaczone, const KontoZestawienia& platnik,
+                            const QDate& do_, const QString& suma) {
+  NaglowekZbiorczego& n = stan().zbiorczy_naglowek;
+  n.liczba = static_cast<qint16>(zaznaczone.size());
+  n.lk = platnik.lk;
+  n.nr_banku = platnik.nr_banku;
+  n.rachunek = platnik.rachunek;
+  n.data = do_;
+  n.suma = suma;
+
+  std::vector<PozycjaZbiorczego>& pozycje = stan().zbiorcze_pozycje;
+  pozycje.assign(zaznaczone.size() + 1, PozycjaZbiorczego{});
+  std::size_t i = 0;
+  for (const Operacja& o : zaznaczone) {
+    if (o.kwota.isEmpty()) continue;
+    const auto kwota = Money::parse(o.kwota);
+    pozycje[i++] = {kwota ? kwota->toText() : o.kwota, o.kontrahent};
+  }
+}

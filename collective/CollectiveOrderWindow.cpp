@@ -1,0 +1,125 @@
+#include "collective/CollectiveOrderWindow.h"
+
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QMdiSubWindow>
+#include <QPointer>
+#include <QPushButton>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "collective/CollectiveOrderLines.h"
+#include "core/AppError.h"
+#include "core/AppState.h"
+#include "core/DateField.h"
+#include "core/DateText.h"
+#include "core/FixedWindow.h"
+#include "core/Messages.h"
+#include "core/ScreenRegistry.h"
+#include "core/Shell.h"
+#include "core/SqlText.h"
+#include "core/Twips.h"
+#include "core/WaitCursor.h"
+#include "printing/frmDrukarka.h"
+#include "register/AccountPeriodPanel.h"
+#include "register/MovementList.h"
+#include "register/OwnAccountFrame.h"
+
+namespace {
+
+constexpr int kTrybPlatnika = 8;
+constexpr int kSzerokosci[4] = {1400, 1800, 3500, 4000};
+
+QPushButton* przycisk(const QString& tekst, const char* nazwa, QWidget* rodzic) {
+  auto* b = new QPushButton(tekst, rodzic);
+  b->setObjectName(QLatin1String(nazwa));
+  b->setAutoDefault(false);
+  return b;
+}
+
+}  // namespace
+
+frmZbiorowka::frmZbiorowka(QWidget* rodzic) : QWidget(rodzic) {
+  setObjectName(QStringLiteral("frmZbiorowka"));
+  setWindowTitle(QStringLiteral("Zbiorcze polecenie przelewów"));
+
+  auto* gora = new PanelKontaIOkresu(QStringLiteral("Płatnik"), this);
+  Ramka = gora->Ramka;
+  Text7 = gora->Text7;
+  Text5 = gora->Text5;
+  Command2 = gora->Command2;
+
+  Lista = new ListaOperacji(false, kSzerokosci, this);
+  Lista->setObjectName(QStringLiteral("Lista"));
+  Command7 = przycisk(QStringLiteral("Kalkulator"), "Command7", this);
+  Command3 = przycisk(QStringLiteral("Drukuj"), "Command3", this);
+  Lista->wierszSum->addWidget(Command7);
+  Lista->wierszSum->addWidget(Command3);
+
+  auto* uklad = new QVBoxLayout(this);
+  uklad->setContentsMargins(6, 6, 6, 6);
+  uklad->setSpacing(4);
+  uklad->addWidget(gora);
+  uklad->addWidget(Lista, 1);
+
+  connect(Command2, &QPushButton::clicked, this, &frmZbiorowka::GetTitles);
+  connect(Ramka->Command1, &QAbstractButton::clicked, this, &frmZbiorowka::Command1_Click);
+  connect(Command3, &QPushButton::clicked, this, &frmZbiorowka::Command3_Click);
+  connect(Command7, &QPushButton::clicked, this, [] { uruchom_kalkulator(); });
+
+  // From now on any change of a date or of the payer refreshes the list.
+  connect(Text7->tekst, &QLineEdit::textChanged, this, &frmZbiorowka::GetTitles);
+  connect(Text5->tekst, &QLineEdit::textChanged, this, &frmZbiorowka::GetTitles);
+  connect(Ramka->Text1, &QLineEdit::textChanged, this, &frmZbiorowka::GetTitles);
+
+  ekrany::zarejestruj_odbiorce(kTrybPlatnika, [ekran = QPointer(this)] {
+    if (ekran) ekran->przepisznas();
+  });
+  gora->pokaz_domyslna_firme(kTrybPlatnika);
+}
+
+void frmZbiorowka::otworz() {
+  static QPointer<frmZbiorowka> otwarte;
+  if (na_wierzch(otwarte)) return;
+  otwarte = new frmZbiorowka;
+  if (QMdiSubWindow* sub = pokaz_staly(otwarte, 7425, 5865)) sub->move(twipy(100), twipy(100));
+}
+
+void frmZbiorowka::przepisznas() { Ramka->przepisznas(); }
+
+void frmZbiorowka::GetTitles() {
+  KursorOczekiwania kursor;
+  const QDate od = data_lub_zero(Text7->tekst->text());
+  const QDate do_ = data_lub_zero(Text5->tekst->text());
+  if (od > do_) {
+    messages().show(QStringLiteral("zły zakres dat - popraw to"), kTytulProgramu, Messages::Icon::Warning);
+    Text5->tekst->setFocus();
+    return;
+  }
+  // Without a payer, or when the documents cannot be read, the list is
+  // empty.
+  std::vector<Operacja> operacje;
+  bool ok = false;
+  const qint32 id = Ramka->Text1->text().trimmed().toInt(&ok);
+  if (ok) {
+    try {
+      operacje = clsOperacjeKonta().obciazenia(id, ZakresDat{od, do_});
+    } catch (const AppError&) {
+      operacje.clear();
+    }
+  }
+  Lista->wypelnij(operacje);
+}
+
+void frmZbiorowka::Command1_Click() {
+  stan().JakiDokument = 3;
+  ekrany::otworz_kartoteke(kTrybPlatnika, true);
+}
+
+void frmZbiorowka::Command3_Click() {
+  stan().JakiDokument = 3;
+  wypelnij_dane_zbiorcze(Lista->zaznaczone(), Ramka->konto(), Text5->data(), Lista->Zaznaczone->text());
+  // The print dialog enables the screen again when it closes.
+  setEnabled(false);
+  frmDrukarka::otworz({QPointer<QWidget>(this), {}, {}});
+}

@@ -1,0 +1,160 @@
+#include "collective/StatementPrint.h"
+
+#include <QSqlRecord>
+
+#include "core/AppState.h"
+#include "core/DateText.h"
+#include "core/Money.h"
+#include "core/TextUtils.h"
+#include "printing/Form1.h"
+#include "printing/PrintSurface.h"
+#include "printing/PrintingClasses.h"
+#include "printing/RunSurface.h"
+
+namespace {
+
+// Line unit in millimetres.
+constexpr double kH = 2.8;
+// Left edges of the columns' rules, relative to the origin.
+constexpr double kPionowe[] = {-5, 2, 19, 85, 120, 155, 180};
+// A preview page breaks below this position.
+constexpr double kKoniecPodgladu = 250;
+
+const QString kArial = QStringLiteral("Arial CE");
+const QString kCourier = QStringLiteral("Courier new CE");
+
+void czcionka(PrintSurface& s, const QString& nazwa, double rozmiar, bool gruba) {
+  s.FontName = nazwa;
+  s.FontSize = rozmiar;
+  s.FontBold = gruba;
+}
+
+void tekst(PrintSurface& s, double x, double y, const QString& t) {
+  s.CurrentX = x;
+  s.CurrentY = y;
+  s.Print(t);
+}
+
+// The drawing state a new preview page takes over from the previous one.
+void przenies_stan(const PrintSurface& z, PrintSurface& na) {
+  na.ScaleMode(6);
+  na.FontName = z.FontName;
+  na.FontSize = z.FontSize;
+  na.FontBold = z.FontBold;
+  na.ForeColor = z.ForeColor;
+  na.DrawWidth = z.DrawWidth;
+}
+
+// The page header. The title and the period are in the colour current when
+// it starts, the rest in the text colour.
+void naglowek(PrintSurface& s, double X, double Y, int KolorTekstu) {
+  const NaglowekZestawienia& n = stan().naglowek_zestawienia;
+  czcionka(s, kArial, 12, true);
+  tekst(s, X + 1, Y + 2 * kH, QStringLiteral("RAPORT - OPERACJE NA KONTACH"));
+  s.FontSize = 10;
+  tekst(s, X + 80, Y + 2 * kH,
+        QStringLiteral("w okresie od: ") + data_krotka(n.data_od) + QStringLiteral(" do: ") +
+            data_krotka(n.data_do));
+  s.FontSize = 7;
+  tekst(s, X + 1, Y + 7 * kH, QStringLiteral("Dla Konta: "));
+  s.ForeColor = KolorTekstu;
+  s.FontSize = 9;
+  tekst(s, X + 25, Y + 7 * kH, n.lk + QLatin1Char(' ') + n.nr_banku + QLatin1Char(' ') + n.rachunek);
+  s.FontBold = false;
+  tekst(s, X + 1, Y + 9 * kH, QStringLiteral("Firma:       ") + n.nazwa + QLatin1Char(' ') + n.nazwa_cd);
+  s.FontBold = true;
+  tekst(s, X + 120, Y + 12 * kH, QStringLiteral("SALDO POCZĄTKOWE: ") + n.saldo_poczatkowe);
+  const struct {
+    double x;
+    const char* tytul;
+  } kolumny[] = {{-3, "LP"},      {4, "DATA"},     {21, "KONTRAHENT"},
+                 {92, "WYPŁATY"}, {122, "WPLATY"}, {157, "SALDO"}};
+  for (const auto& k : kolumny) tekst(s, X + k.x, Y + 15 * kH, QString::fromUtf8(k.tytul));
+
+  s.Line(X - 5, Y + 14 * kH, X + 180, Y + 14 * kH);
+  for (const double x : kPionowe) s.Line(X + x, Y + 14 * kH, X + x, Y + 17 * kH);
+  s.Line(X - 5, Y + 17 * kH, X + 180, Y + 17 * kH);
+}
+
+QString pole(const QSqlRecord& r, const QString& nazwa) { return r.value(nazwa).toString(); }
+
+}  // namespace
+
+void clsWydrukZbiorowkaWplywy::DrukujZbiorowka(const Kopia& kopia, PrintSurface& printerk) {
+  PrintSurface* s = &powierzchnia_przebiegu(printerk, kopia.PodgladCzyWydruk);
+  const double X = kopia.rozX;
+  const double Y = kopia.rozY;
+  const NaglowekZestawienia& n = stan().naglowek_zestawienia;
+  const bool zSaldem = n.czy_saldo_poczatkowe == -1;
+
+  s->ScaleMode(6);
+  s->DrawWidth = 2;
+  czcionka(*s, kArial, 5, false);
+  s->ForeColor = kopia.KolorLini;
+  naglowek(*s, X, Y, kopia.KolorTekstu);
+
+  // A starting balance that is no amount ends the printout below the header.
+  const std::optional<Money> poczatkowe = Money::parse(n.saldo_poczatkowe);
+  if (!poczatkowe) return;
+  Money saldo = *poczatkowe;
+  const QString kreska = QStringLiteral("-");
+
+  const QList<QSqlRecord>& wiersze = stan().zestaw_roboczy;
+  if (wiersze.isEmpty()) return;
+  int k = 0;
+  for (qsizetype i = 0; i < wiersze.size(); ++i) {
+    // A new page once the previous row went past the end of this one.
+    if (kopia.PodgladCzyWydruk == 1) {
+      if (s->CurrentY > s->ScaleHeight() - s->ScaleHeight() / 10) {
+        s->NewPage();
+        naglowek(*s, X, Y, kopia.KolorTekstu);
+        k = 0;
+      }
+    } else if (s->CurrentY > kKoniecPodgladu) {
+      const int strona = ++stan().NrStronyPodgladu;
+      Form1::zaladuj().dodaj_strone(strona);
+      PrintSurface& nowa = strona_podgladu();
+      przenies_stan(*s, nowa);
+      s = &nowa;
+      naglowek(*s, X, Y, kopia.KolorTekstu);
+      k = 0;
+    }
+
+    const QSqlRecord& r = wiersze[i];
+    const double gora = Y + (17 + 3 * k) * kH;
+    const double dol = Y + (20 + 3 * k) * kH;
+    const double y = Y + (18 + 3 * k) * kH;
+    for (const double x : kPionowe) s->Line(X + x, gora, X + x, dol);
+    s->Line(X - 5, dol, X + 180, dol);
+
+    czcionka(*s, kArial, 7, false);
+    tekst(*s, X - 3, y, QString::number(i + 1));
+    tekst(*s, X + 4, y, data_krotka(r.value(QStringLiteral("data")).toDate()));
+    s->FontSize = 8;
+    tekst(*s, X + 21, y, pole(r, QStringLiteral("Kontrahent")).left(44));
+    czcionka(*s, kCourier, 8, false);
+    const QString wyplata = pole(r, QStringLiteral("kwotawyplata"));
+    const QString wplata = pole(r, QStringLiteral("kwotawplata"));
+    if (wyplata != kreska) saldo -= Money::parseOrZero(wyplata);
+    tekst(*s, X + 85, y, wyrownaj_do_prawej(wyplata, 18));
+    if (wplata != kreska) saldo += Money::parseOrZero(wplata);
+    tekst(*s, X + 120, y, wyrownaj_do_prawej(wplata, 18));
+    tekst(*s, X + 146, y, zSaldem ? wyrownaj_do_prawej(saldo.toText(), 18) : QString());
+    czcionka(*s, kArial, 9, false);
+    ++k;
+  }
+
+  // The totals row; the sums are the header's, not added up here.
+  const double gora = Y + (17 + 3 * k) * kH;
+  const double dol = Y + (20 + 3 * k) * kH;
+  const double y = Y + (18 + 3 * k) * kH;
+  for (const double x : {85.0, 120.0, 155.0, 180.0}) s->Line(X + x, gora, X + x, dol);
+  s->Line(X + 85, dol, X + 180, dol);
+  czcionka(*s, kArial, 12, false);
+  tekst(*s, X + 40, y, QStringLiteral("SUMA : "));
+  czcionka(*s, kCourier, 8, true);
+  tekst(*s, X + 85, y, wyrownaj_do_prawej(n.suma_obciazen, 18));
+  tekst(*s, X + 116, y, wyrownaj_do_prawej(n.suma_wplywow, 20));
+  tekst(*s, X + 146, y, zSaldem ? wyrownaj_do_prawej(saldo.toText(), 18) : QString());
+  czcionka(*s, kArial, 9, false);
+}

@@ -1,0 +1,10 @@
+#pragma once
+
+#include <QString>
+
+struct DaneKontrahenta;
+
+// The address as the second name line of the screens shows it: town, street
+// and house number separated by blanks, then "/" and the flat when there is
+// one.
+QString adres_kontrahenta(const DaneKontrahenta& k);

@@ -1,0 +1,59 @@
+#include "register/AccountMovements.h"
+
+#include <QSqlQuery>
+#include <QVariant>
+
+#include "core/AppState.h"
+#include "core/SqlText.h"
+
+namespace {
+
+std::vector<Operacja> czytaj(QSqlQuery q) {
+  std::vector<Operacja> wynik;
+  while (q.next()) {
+    Operacja o;
+    o.data = QDate::fromString(q.value(0).toString(), Qt::ISODate);
+    o.kwota = q.value(1).toString();
+    o.kontrahent = q.value(2).toString();
+    o.tytulem = q.value(3).toString();
+    o.pzs = static_cast<qint16>(q.value(4).toInt());
+    o.nr_id = q.value(5).toString();
+    wynik.push_back(std::move(o));
+  }
+  return wynik;
+}
+
+}  // namespace
+
+std::vector<Operacja> clsOperacjeKonta::obciazenia(qint32 id_my, const ZakresDat& zakres) const {
+  const QString data = zakres.warunek(QStringLiteral("data"));
+  const QString sql = QStringLiteral(
+                          "SELECT data, kwota, 'Podatki', identyfikacjazobowiazania, 2, nr_id, 0 AS rodzaj "
+                          "FROM kartotekaskarbowy WHERE id_platnik = ? AND bufor = 0 AND ") +
+                      data +
+                      QStringLiteral(
+                          " UNION ALL SELECT data, kwota, dost_nazwa, tytulem, 0, nr_id, 1 "
+                          "FROM kartoteka WHERE id_my = ? AND bufor = 0 AND ") +
+                      data +
+                      QStringLiteral(
+                          " UNION ALL SELECT data, kwota, "
+                          "CASE WHEN celkontozus IS NULL OR celkontozus = '' THEN NULL "
+                          "ELSE 'Zus - ' || celkontozus END, NULL, 1, nr_id, 2 "
+                          "FROM kartotekazus WHERE id_platnik = ? AND bufor = 0 AND ") +
+                      data + QStringLiteral(" ORDER BY rodzaj, nr_id");
+  QVariantList wartosci;
+  for (int i = 0; i < 3; ++i) wartosci << id_my << zakres.wartosci();
+  return czytaj(stan().baza_danych.exec(sql, wartosci));
+}
+
+std::vector<Operacja> clsOperacjeKonta::wplywy(qint32 id_my, const ZakresDat& zakres) const {
+  return czytaj(stan().baza_danych.exec(
+      QStringLiteral("SELECT data, kwota, dost_nazwa, tytulem, 0, nr_id FROM kartotekawplywy "
+                     "WHERE id_my = ? AND bufor = 0 AND ") +
+          zakres.warunek(QStringLiteral("data")) + QStringLiteral(" ORDER BY nr_id"),
+      QVariantList{id_my} + zakres.wartosci()));
+}
+
+void clsOperacjeKonta::usun_wplyw(qint32 nr_id) const {
+  stan().baza_danych.exec(QStringLiteral("DELETE FROM kartotekawplywy WHERE nr_id = ?"), {nr_id});
+}

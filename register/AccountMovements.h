@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QDate>
+#include <QString>
+#include <QtGlobal>
+#include <vector>
+
+struct ZakresDat;
+
+// One movement of an own account as the statement and the collective order
+// list it. pzs is the kind of a debit (0 bank transfer, 1 ZUS, 2 tax).
+struct Operacja {
+  QDate data;
+  QString kwota;
+  QString kontrahent;
+  QString tytulem;
+  qint16 pzs = 0;
+  QString nr_id;
+};
+
+// The approved movements of an own account over a period, read from the
+// document tables; both ends of the period are included. Errors travel as
+// AppError.
+class clsOperacjeKonta {
+ public:
+  // The payments the company issued: tax payments ("Podatki", the liability
+  // as the title), then bank transfers (recipient and title), then ZUS
+  // payments ("Zus - " and the target account, or nothing when it has none);
+  // each kind in the order it was stored.
+  std::vector<Operacja> obciazenia(qint32 id_my, const ZakresDat& zakres) const;
+  // The incoming payments of the company, in the order they were stored.
+  std::vector<Operacja> wplywy(qint32 id_my, const ZakresDat& zakres) const;
+  // Deletes an incoming payment; a missing one is no error.
+  void usun_wplyw(qint32 nr_id) const;
+};

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QWidget>
+
+class PoleDaty;
+class QPushButton;
+class RamkaKonta;
+
+// The top of the statement and of the collective order: the own account,
+// the period "OD" (typed or from its calendar) to "DO" (from its calendar
+// only) and "Pokaż !". Both calendars start on the month of data_startu,
+// both dates on today.
+class PanelKontaIOkresu : public QWidget {
+  Q_OBJECT
+ public:
+  explicit PanelKontaIOkresu(const QString& tytulRamki, QWidget* rodzic = nullptr);
+
+  // Shows the default own company, when there is one, as the row chosen in
+  // caller mode `tryb`.
+  void pokaz_domyslna_firme(int tryb);
+
+  RamkaKonta* Ramka = nullptr;
+  PoleDaty* Text7 = nullptr;
+  PoleDaty* Text5 = nullptr;
+  QPushButton* Command2 = nullptr;
+};

@@ -1,0 +1,329 @@
+#include "register/AccountStatementWindow.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiSubWindow>
+#include <QPointer>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QToolButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+#include "bank/BankDocument.h"
+#include "core/AppError.h"
+#include "core/AppState.h"
+#include "core/DateField.h"
+#include "core/DateText.h"
+#include "core/FixedWindow.h"
+#include "core/FocusLeave.h"
+#include "core/IncomingPaymentLink.h"
+#include "core/KeyFilters.h"
+#include "core/Messages.h"
+#include "core/Money.h"
+#include "core/ScreenRegistry.h"
+#include "core/Shell.h"
+#include "core/SqlText.h"
+#include "core/Twips.h"
+#include "core/WaitCursor.h"
+#include "printing/frmDrukarka.h"
+#include "register/AccountPeriodPanel.h"
+#include "register/MovementList.h"
+#include "register/OwnAccountFrame.h"
+#include "register/StatementPrintRows.h"
+#include "register/StatementSums.h"
+
+namespace {
+
+constexpr int kTrybFirmy = 10;
+const QString kZero = QStringLiteral("0,00");
+const QString kZlyZakres = QStringLiteral("zły zakres dat - popraw to");
+
+constexpr int kSzerokosci[4] = {1200, 1600, 3500, 4000};
+
+QLineEdit* pole_kwoty(const char* nazwa, QWidget* rodzic) {
+  auto* p = new QLineEdit(kZero, rodzic);
+  p->setObjectName(QLatin1String(nazwa));
+  p->setReadOnly(true);
+  p->setAlignment(Qt::AlignRight);
+  p->setFixedWidth(p->fontMetrics().horizontalAdvance(QStringLiteral("000000000,00")) + 12);
+  return p;
+}
+
+QPushButton* przycisk(const QString& tekst, const char* nazwa, QWidget* rodzic) {
+  auto* b = new QPushButton(tekst, rodzic);
+  b->setObjectName(QLatin1String(nazwa));
+  b->setAutoDefault(false);
+  return b;
+}
+
+// The id of the own company shown; without one the lists cannot be read.
+qint32 id_firmy(const QString& tekst) {
+  bool ok = false;
+  const qint32 id = tekst.trimmed().toInt(&ok);
+  if (!ok) throw AppError(3075, QStringLiteral("Nie wybrano firmy"));
+  return id;
+}
+
+void pokaz_blad_odswiezania(const AppError& e, const QString& miejsce) {
+  messages().show(QString::number(e.numer()) + miejsce + e.opis(), kTytulProgramu, Messages::Icon::Critical);
+}
+
+}  // namespace
+
+frmWnMa::frmWnMa(QWidget* rodzic) : QWidget(rodzic) {
+  setObjectName(QStringLiteral("frmWnMa"));
+  setWindowTitle(QStringLiteral("Stan Konta"));
+
+  auto* gora = new PanelKontaIOkresu(QStringLiteral("Firma"), this);
+  Ramka = gora->Ramka;
+  Text7 = gora->Text7;
+  Text5 = gora->Text5;
+  Command2 = gora->Command2;
+
+  Obciazenia = new ListaOperacji(true, kSzerokosci, this);
+  Obciazenia->setObjectName(QStringLiteral("Obciazenia"));
+  Wplywy = new ListaOperacji(false, kSzerokosci, this);
+  Wplywy->setObjectName(QStringLiteral("Wplywy"));
+  DodajObciazenie = przycisk(QStringLiteral("Dodaj"), "DodajObciazenie", this);
+  UsunObciazenie = przycisk(QStringLiteral("Usuń"), "UsunObciazenie", this);
+  DodajWplyw = przycisk(QStringLiteral("Dodaj"), "DodajWplyw", this);
+  UsunWplyw = przycisk(QStringLiteral("Usuń"), "UsunWplyw", this);
+  Obciazenia->wierszSum->addWidget(DodajObciazenie);
+  Obciazenia->wierszSum->addWidget(UsunObciazenie);
+  Wplywy->wierszSum->addWidget(DodajWplyw);
+  Wplywy->wierszSum->addWidget(UsunWplyw);
+
+  SSTab1 = new QTabWidget(this);
+  SSTab1->addTab(Obciazenia, QStringLiteral("Obciążenia"));
+  SSTab1->addTab(Wplywy, QStringLiteral("Wpływy"));
+
+  Check1 = new QCheckBox(this);
+  Check1->setObjectName(QStringLiteral("Check1"));
+  Check1->setToolTip(QStringLiteral("Licz od salda początkowego"));
+  SaldoPoczatkowe = pole_kwoty("SaldoPoczatkowe", this);
+  EtykietaSaldaPoczatkowego = new QLabel(QStringLiteral("Saldo Pocz."), this);
+  EtykietaSaldaPoczatkowego->setBuddy(SaldoPoczatkowe);
+  dodaj_filtr_kwoty(SaldoPoczatkowe);
+  SumaObciazen = pole_kwoty("SumaObciazen", this);
+  SumaWplywow = pole_kwoty("SumaWplywow", this);
+  Saldo = pole_kwoty("Saldo", this);
+  QFont gruba = Saldo->font();
+  gruba.setBold(true);
+  Saldo->setFont(gruba);
+  Drukuj = przycisk(QStringLiteral("Drukuj"), "Drukuj", this);
+  Kalkulator = przycisk(QStringLiteral("Kalkulator"), "Kalkulator", this);
+
+  auto* sumy = new QGridLayout;
+  sumy->setVerticalSpacing(3);
+  auto* saldoPocz = new QHBoxLayout;
+  saldoPocz->addWidget(Check1);
+  saldoPocz->addWidget(EtykietaSaldaPoczatkowego);
+  sumy->addLayout(saldoPocz, 0, 0);
+  sumy->addWidget(SaldoPoczatkowe, 0, 1);
+  sumy->addWidget(new QLabel(QStringLiteral("Suma Obc."), this), 0, 3, Qt::AlignRight);
+  sumy->addWidget(SumaObciazen, 0, 4);
+  sumy->addWidget(Drukuj, 1, 0, 1, 2, Qt::AlignLeft);
+  sumy->addWidget(new QLabel(QStringLiteral("Suma Wpł"), this), 1, 3, Qt::AlignRight);
+  sumy->addWidget(SumaWplywow, 1, 4);
+  sumy->addWidget(Kalkulator, 2, 0, 1, 2, Qt::AlignLeft);
+  sumy->addWidget(new QLabel(QStringLiteral("Saldo"), this), 2, 3, Qt::AlignRight);
+  sumy->addWidget(Saldo, 2, 4);
+  sumy->setColumnStretch(2, 1);
+
+  auto* uklad = new QVBoxLayout(this);
+  uklad->setContentsMargins(6, 6, 6, 6);
+  uklad->setSpacing(4);
+  uklad->addWidget(gora);
+  uklad->addWidget(SSTab1, 1);
+  uklad->addLayout(sumy);
+
+  connect(Command2, &QPushButton::clicked, this, &frmWnMa::odswiez_listy);
+  connect(Ramka->Command1, &QAbstractButton::clicked, this, &frmWnMa::wybierz_firme);
+  connect(DodajObciazenie, &QPushButton::clicked, this, [this] { dodaj(1); });
+  connect(DodajWplyw, &QPushButton::clicked, this, [this] { dodaj(0); });
+  connect(UsunObciazenie, &QPushButton::clicked, this, &frmWnMa::usun_obciazenie);
+  connect(UsunWplyw, &QPushButton::clicked, this, &frmWnMa::usun_wplyw);
+  connect(Drukuj, &QPushButton::clicked, this, &frmWnMa::drukuj);
+  connect(Kalkulator, &QPushButton::clicked, this, [] { uruchom_kalkulator(); });
+  connect(Check1, &QCheckBox::clicked, this, &frmWnMa::Check1_Click);
+  przy_opuszczeniu(SaldoPoczatkowe, [this] { SaldoPoczatkowe_LostFocus(); });
+  connect(Obciazenia, &ListaOperacji::zaznaczone_zmienione, this, [this] {
+    SumaObciazen->setText(Obciazenia->Zaznaczone->text());
+    przelicz_saldo();
+  });
+  connect(Wplywy, &ListaOperacji::zaznaczone_zmienione, this, [this] {
+    SumaWplywow->setText(Wplywy->Zaznaczone->text());
+    przelicz_saldo();
+  });
+
+  Check1_Click();
+  // From now on a change of a date or of the company refreshes the lists; a
+  // typed first date once it reads as a date, not at every keystroke of an
+  // unfinished one.
+  connect(Text7->tekst, &QLineEdit::textChanged, this, [this](const QString& t) {
+    if (data_z_tekstu(t).isValid()) odswiez_listy();
+  });
+  connect(Text5->tekst, &QLineEdit::textChanged, this, &frmWnMa::odswiez_listy);
+  connect(Ramka->Text1, &QLineEdit::textChanged, this, &frmWnMa::odswiez_listy);
+
+  ekrany::zarejestruj_odbiorce(kTrybFirmy, [ekran = QPointer(this)] {
+    if (ekran) ekran->przepisznas();
+  });
+  gora->pokaz_domyslna_firme(kTrybFirmy);
+}
+
+void frmWnMa::otworz() {
+  static QPointer<frmWnMa> otwarte;
+  if (na_wierzch(otwarte)) return;
+  otwarte = new frmWnMa;
+  if (QMdiSubWindow* sub = pokaz_staly(otwarte, 7470, 6690)) sub->move(twipy(100), twipy(100));
+}
+
+void frmWnMa::przepisznas() { Ramka->przepisznas(); }
+
+bool frmWnMa::sprawdz_zakres(QDate& od, QDate& do_) {
+  od = data_lub_zero(Text7->tekst->text());
+  do_ = data_lub_zero(Text5->tekst->text());
+  if (od <= do_) return true;
+  messages().show(kZlyZakres, kTytulProgramu, Messages::Icon::Warning);
+  Text5->tekst->setFocus();
+  return false;
+}
+
+void frmWnMa::GetTitles() {
+  KursorOczekiwania kursor;
+  QDate od, do_;
+  if (!sprawdz_zakres(od, do_)) return;
+  Obciazenia->wyczysc();
+  try {
+    Obciazenia->wypelnij(clsOperacjeKonta().obciazenia(id_firmy(Ramka->Text1->text()), ZakresDat{od, do_}));
+  } catch (const AppError& e) {
+    pokaz_blad_odswiezania(e, QStringLiteral(" - frmWnMa.GetTitles-"));
+  }
+}
+
+void frmWnMa::GetTitlesWplywy() {
+  KursorOczekiwania kursor;
+  try {
+    // Here an empty or unreadable date is an error, not day 0.
+    if (!Text7->data().isValid() || !Text5->data().isValid()) {
+      throw AppError(13, QStringLiteral("Niezgodność typów"));
+    }
+    QDate od, do_;
+    if (!sprawdz_zakres(od, do_)) return;
+    Wplywy->wyczysc();
+    Wplywy->wypelnij(clsOperacjeKonta().wplywy(id_firmy(Ramka->Text1->text()), ZakresDat{od, do_}));
+  } catch (const AppError& e) {
+    pokaz_blad_odswiezania(e, QStringLiteral(" - frmWnMa.przetworz_rs"));
+  }
+}
+
+void frmWnMa::odswiez_listy() {
+  // A reversed period or a missing company is told once, not once a list.
+  QDate od, do_;
+  if (!sprawdz_zakres(od, do_)) return;
+  const QString przed = Ramka->Text1->text();
+  GetTitles();
+  if (przed.trimmed().isEmpty()) return;
+  GetTitlesWplywy();
+}
+
+void frmWnMa::Check1_Click() {
+  const bool zSaldem = Check1->isChecked();
+  SaldoPoczatkowe->setEnabled(zSaldem);
+  SaldoPoczatkowe->setReadOnly(!zSaldem);
+  EtykietaSaldaPoczatkowego->setEnabled(zSaldem);
+  przelicz_saldo();
+}
+
+void frmWnMa::SaldoPoczatkowe_LostFocus() {
+  const auto kwota = Money::parse(SaldoPoczatkowe->text());
+  if (!kwota) {
+    messages().show(kZlaKwotaSalda, kTytulProgramu, Messages::Icon::Warning);
+    SaldoPoczatkowe->setFocus();
+    return;
+  }
+  SaldoPoczatkowe->setText(kwota->toText());
+  przelicz_saldo();
+}
+
+void frmWnMa::przelicz_saldo() {
+  Saldo->setText(
+      oblicz_saldo(Check1->isChecked(), SaldoPoczatkowe->text(), SumaObciazen->text(), SumaWplywow->text()));
+}
+
+void frmWnMa::dodaj(int jakie_wplywy) {
+  stan().jakie_wplywy = jakie_wplywy;
+  const QPointer<frmWnMa> ja(this);
+  ZestawienieDlaWplywu z;
+  z.okno = this;
+  z.konto = [ja] { return ja ? ja->Ramka->konto() : KontoZestawienia{}; };
+  z.odswiez_listy = [ja] {
+    if (ja) ja->odswiez_listy();
+  };
+  ekrany::otworz_wplyw(z);
+}
+
+void frmWnMa::usun(ListaOperacji* lista, bool wplyw) {
+  const QTreeWidgetItem* wiersz = lista->wybrany();
+  if (!wiersz) {
+    messages().show(QStringLiteral("Musisz zaznaczyć dokument do usunięcia"),
+                    QStringLiteral("Brak zaznaczonego dokumentu"), Messages::Icon::Information);
+    return;
+  }
+  const Operacja o = lista->operacja(wiersz);
+  if (!messages().askYesNo(QStringLiteral("Czy chcesz skasować wybrany dokument ?"),
+                           QStringLiteral("Kasowanie dokumentu"))) {
+    return;
+  }
+  if (wplyw) {
+    try {
+      clsOperacjeKonta().usun_wplyw(o.nr_id.toInt());
+    } catch (const AppError&) {
+      // The list read again shows whether it went.
+    }
+    GetTitlesWplywy();
+  } else {
+    clsDokument().usun(o.nr_id.toInt(), o.pzs);
+    GetTitles();
+  }
+}
+
+void frmWnMa::usun_obciazenie() { usun(Obciazenia, false); }
+
+void frmWnMa::usun_wplyw() { usun(Wplywy, true); }
+
+void frmWnMa::wybierz_firme() {
+  stan().JakiDokument = 4;
+  ekrany::otworz_kartoteke(kTrybFirmy, true);
+}
+
+void frmWnMa::drukuj() {
+  stan().JakiDokument = 4;
+  const std::vector<Operacja> obciazenia = Obciazenia->zaznaczone();
+  const std::vector<Operacja> wplywy = Wplywy->zaznaczone();
+  stan().zestaw_roboczy = wiersze_zestawienia(obciazenia, wplywy);
+
+  const KontoZestawienia konto = Ramka->konto();
+  NaglowekZestawienia& n = stan().naglowek_zestawienia;
+  n = NaglowekZestawienia{};
+  n.liczba_pozycji = static_cast<qint16>(obciazenia.size() + wplywy.size());
+  n.liczba_wierszy = n.liczba_pozycji;
+  n.lk = konto.lk;
+  n.nr_banku = konto.nr_banku;
+  n.rachunek = konto.rachunek;
+  n.data_stanu = Text5->data();
+  n.suma_obciazen = Obciazenia->Zaznaczone->text();
+  n.suma_wplywow = Wplywy->Zaznaczone->text();
+  n.data_od = Text7->data();
+  n.data_do = Text5->data();
+  n.saldo_poczatkowe = SaldoPoczatkowe->text();
+  n.czy_saldo_poczatkowe = Check1->isChecked() ? -1 : 0;
+  n.nazwa = konto.nazwa;
+  n.nazwa_cd = konto.nazwa_cd;
+  frmDrukarka::otworz();
+}

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <QWidget>
+
+class ListaOperacji;
+class PoleDaty;
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTabWidget;
+class RamkaKonta;
+
+// The account statement "Stan Konta": for one own company and a period, the
+// approved debits (tax, bank and ZUS payments) and credits (incoming
+// payments) in two check-box lists, the sums of the ticked rows and the
+// balance, optionally from a starting balance; entries are added and
+// deleted here, and the statement prints through the print dialog.
+class frmWnMa : public QWidget {
+  Q_OBJECT
+ public:
+  explicit frmWnMa(QWidget* rodzic = nullptr);
+
+  // The opener of the toolbar key "WnMa": one statement at a time.
+  static void otworz();
+
+  // Receiver of the own company chosen with "Użyj" (caller mode 10) and of
+  // the default company at load.
+  void przepisznas();
+  // Refresh the debit list, the credit list, both (debits first).
+  void GetTitles();
+  void GetTitlesWplywy();
+  void odswiez_listy();
+
+  // "Dodaj" and "Usuń" of the two tabs, the pick button and the print
+  // button.
+  void dodaj(int jakie_wplywy);
+  void usun_obciazenie();
+  void usun_wplyw();
+  void wybierz_firme();
+  void drukuj();
+
+  RamkaKonta* Ramka = nullptr;
+  PoleDaty* Text7 = nullptr;
+  PoleDaty* Text5 = nullptr;
+  QPushButton* Command2 = nullptr;
+  QTabWidget* SSTab1 = nullptr;
+  ListaOperacji* Obciazenia = nullptr;
+  ListaOperacji* Wplywy = nullptr;
+  QPushButton* DodajObciazenie = nullptr;
+  QPushButton* UsunObciazenie = nullptr;
+  QPushButton* DodajWplyw = nullptr;
+  QPushButton* UsunWplyw = nullptr;
+  QCheckBox* Check1 = nullptr;
+  QLabel* EtykietaSaldaPoczatkowego = nullptr;
+  QLineEdit* SaldoPoczatkowe = nullptr;
+  QLineEdit* SumaObciazen = nullptr;
+  QLineEdit* SumaWplywow = nullptr;
+  QLineEdit* Saldo = nullptr;
+  QPushButton* Drukuj = nullptr;
+  QPushButton* Kalkulator = nullptr;
+
+ private:
+  // Reads the period; false (after the message) when it is reversed.
+  bool sprawdz_zakres(QDate& od, QDate& do_);
+  void Check1_Click();
+  void SaldoPoczatkowe_LostFocus();
+  void przelicz_saldo();
+  void usun(ListaOperacji* lista, bool wplyw);
+};

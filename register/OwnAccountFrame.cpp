@@ -1,0 +1,95 @@
+#include "register/OwnAccountFrame.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QStyle>
+#include <QToolButton>
+
+#include "contractors/AddressLine.h"
+#include "contractors/ContractorRecord.h"
+#include "core/AppState.h"
+#include "core/TextBoxes.h"
+#include "core/TextUtils.h"
+
+namespace {
+
+QLabel* etykieta(const QString& tekst, QWidget* pole, QWidget* rodzic) {
+  auto* l = new QLabel(tekst, rodzic);
+  l->setBuddy(pole);
+  return l;
+}
+
+}  // namespace
+
+bool domyslna_firma_do_wybranego() {
+  if (!clsPKontrach().wyluskaj_domyslna_firme()) return false;
+  const DaneKontrahenta& d = stan().domyslna_firma;
+  DaneKontrahenta& w = stan().wybrany_kontrahent;
+  w.id1 = d.id1;
+  w.nazwa = d.nazwa;
+  przytnij(w.nazwa, 100);
+  w.ulica = d.ulica;
+  w.lk = d.lk;
+  w.nr_banku = d.nr_banku;
+  w.numerdomu = d.numerdomu;
+  w.numermieszk = d.numermieszk;
+  w.rachunek = d.rachunek;
+  w.miejscowosc = d.miejscowosc;
+  w.regon = d.regon;
+  w.pesel = d.pesel;
+  w.nip = d.nip;
+  w.kod = d.kod;
+  return true;
+}
+
+RamkaKonta::RamkaKonta(const QString& tytul, QWidget* rodzic) : QGroupBox(tytul, rodzic) {
+  Text2[0] = pole_tekstowe("Text2_0", 27, this);
+  Text2[1] = pole_tekstowe("Text2_1", 27, this);
+  Text6[0] = pole_tekstowe("Text6_0", 2, this);
+  Text6[1] = pole_tekstowe("Text6_1", 8, this);
+  Text6[2] = pole_tekstowe("Text6_2", 50, this);
+  const QFontMetrics fm = fontMetrics();
+  Text6[0]->setFixedWidth(fm.horizontalAdvance(QStringLiteral("00")) + 12);
+  Text6[1]->setFixedWidth(fm.horizontalAdvance(QStringLiteral("00000000")) + 12);
+  Text1 = new QLineEdit(this);
+  Text1->setObjectName(QStringLiteral("Text1"));
+  Text1->hide();
+  Command1 = new QToolButton(this);
+  Command1->setObjectName(QStringLiteral("Command1_1"));
+  Command1->setIcon(style()->standardIcon(QStyle::SP_FileDialogContentsView));
+  Command1->setToolTip(QStringLiteral("Wybierz z kartoteki"));
+
+  auto* siatka = new QGridLayout(this);
+  siatka->setContentsMargins(6, 4, 6, 6);
+  siatka->setVerticalSpacing(3);
+  siatka->addWidget(etykieta(QStringLiteral("Nazwa"), Text2[0], this), 0, 0);
+  siatka->addWidget(Text2[0], 0, 1);
+  siatka->addWidget(Command1, 0, 2);
+  siatka->addWidget(etykieta(QStringLiteral("Nazwa cd."), Text2[1], this), 1, 0);
+  siatka->addWidget(Text2[1], 1, 1, 1, 2);
+  auto* konto = new QHBoxLayout;
+  konto->addWidget(etykieta(QStringLiteral("L.k."), Text6[0], this));
+  konto->addWidget(Text6[0]);
+  konto->addWidget(etykieta(QStringLiteral("Bank"), Text6[1], this));
+  konto->addWidget(Text6[1]);
+  konto->addWidget(etykieta(QStringLiteral("Rachunek"), Text6[2], this));
+  konto->addWidget(Text6[2], 1);
+  siatka->addLayout(konto, 2, 0, 1, 3);
+}
+
+void RamkaKonta::przepisznas() {
+  const DaneKontrahenta& k = stan().wybrany_kontrahent;
+  wpisz(Text2[0], k.nazwa);
+  wpisz(Text2[1], adres_kontrahenta(k));
+  wpisz(Text6[0], k.lk);
+  wpisz(Text6[1], k.nr_banku);
+  wpisz(Text6[2], k.rachunek);
+  Text1->setText(QString::number(k.id1));
+}
+
+KontoZestawienia RamkaKonta::konto() const {
+  return {Text2[0]->text(), Text2[1]->text(), Text6[0]->text(),
+          Text6[1]->text(), Text6[2]->text(), Text1->text()};
+}

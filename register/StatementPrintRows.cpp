@@ -1,0 +1,44 @@
+#include "register/StatementPrintRows.h"
+
+#include <QSqlField>
+
+#include "core/Money.h"
+
+namespace {
+
+QSqlRecord pusty_wiersz() {
+  QSqlRecord r;
+  r.append(QSqlField(QStringLiteral("Data"), QMetaType(QMetaType::QDate)));
+  for (const char* nazwa : {"kwota", "KwotaWplata", "kontrahent", "tytulem", "KwotaWyplata", "nr_id"}) {
+    r.append(QSqlField(QLatin1String(nazwa), QMetaType(QMetaType::QString)));
+  }
+  return r;
+}
+
+QString albo_spacja(const QString& tekst) { return tekst.isEmpty() ? QStringLiteral(" ") : tekst; }
+
+void dodaj(QList<QSqlRecord>& wiersze, const std::vector<Operacja>& operacje, bool wyplata) {
+  const QString kreska = QStringLiteral("-");
+  for (const Operacja& o : operacje) {
+    if (o.kwota.isEmpty()) continue;
+    const auto kwota = Money::parse(o.kwota);
+    const QString stala = kwota ? kwota->toText() : o.kwota;
+    QSqlRecord r = pusty_wiersz();
+    r.setValue(QStringLiteral("Data"), o.data);
+    r.setValue(QStringLiteral("KwotaWyplata"), wyplata ? stala : kreska);
+    r.setValue(QStringLiteral("KwotaWplata"), wyplata ? kreska : stala);
+    r.setValue(QStringLiteral("tytulem"), albo_spacja(o.tytulem));
+    r.setValue(QStringLiteral("kontrahent"), albo_spacja(o.kontrahent));
+    wiersze << r;
+  }
+}
+
+}  // namespace
+
+QList<QSqlRecord> wiersze_zestawienia(const std::vector<Operacja>& obciazenia,
+                                      const std::vector<Operacja>& wplywy) {
+  QList<QSqlRecord> wiersze;
+  dodaj(wiersze, obciazenia, true);
+  dodaj(wiersze, wplywy, false);
+  return wiersze;
+}

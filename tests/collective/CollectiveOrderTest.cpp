@@ -1,0 +1,124 @@
+#include <gtest/gtest.h>
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTreeWidget>
+
+#include "collective/CollectiveOrderWindow.h"
+#include "core/AppState.h"
+#include "core/DateField.h"
+#include "core/ScreenRegistry.h"
+#include "printing/frmDrukarka.h"
+#include "register/MovementList.h"
+#include "register/OwnAccountFrame.h"
+#include "tests/register/AccountFixtures.h"
+#include "tests/support/ProgramFolderFixture.h"
+
+namespace {
+
+class CollectiveOrderTest : public ProgramFolderTest {
+ protected:
+  void SetUp() override {
+    ProgramFolderTest::SetUp();
+    stan().data_startu = QDate(2023, 3, 15);
+    firma = nasza_firma("Płatnik", true);
+    inna = nasza_firma("Inny płatnik", false);
+  }
+  void TearDown() override {
+    okno.reset();
+    for (QWidget* w : QApplication::topLevelWidgets()) w->close();
+    ekrany::wyczysc();
+    ProgramFolderTest::TearDown();
+  }
+
+  void otworz() {
+    okno = std::make_unique<frmZbiorowka>();
+    okno->show();
+    okno->Text7->ustaw_date(QDate(2023, 3, 1));
+    okno->Text5->ustaw_date(QDate(2023, 3, 31));
+  }
+
+  qint32 firma = 0;
+  qint32 inna = 0;
+  std::unique_ptr<frmZbiorowka> okno;
+};
+
+TEST_F(CollectiveOrderTest, ListsTheApprovedPaymentsOfThePayerTaxFirstThenBankThenZus) {
+  zus(firma, QDate(2023, 3, 1), "30,00", "");
+  przelew(firma, QDate(2023, 3, 31), "20,00", "Jan Nowak", "Faktura 1");
+  zus(firma, QDate(2023, 3, 2), "40,00", "FUS");
+  podatek(firma, QDate(2023, 3, 10), "10,00", "VAT-7 03/2023");
+  przelew(firma, QDate(2023, 3, 5), "1000,00", "Bufor", "", 1);
+  podatek(firma, QDate(2023, 3, 5), "1000,00", "Bufor", 1);
+  zus(firma, QDate(2023, 3, 5), "1000,00", "Bufor", 1);
+  przelew(inna, QDate(2023, 3, 5), "7,00", "Inny", "");
+  przelew(firma, QDate(2023, 4, 1), "1000,00", "Kwiecień", "");
+  otworz();
+
+  const ListaOperacji* lista = okno->Lista;
+  EXPECT_EQ(kolumna(lista, ListaOperacji::kKontrahent),
+            QStringList({"Podatki", "Jan Nowak", "", "Zus - FUS"}));
+  EXPECT_EQ(kolumna(lista, ListaOperacji::kTytulem), QStringList({"VAT-7 03/2023", "Faktura 1", "", ""}));
+  EXPECT_EQ(lista->Wszystkie->text(), "100,00");
+  EXPECT_EQ(lista->Zaznaczone->text(), "100,00");
+
+  // Unticking lowers only "Zaznaczone".
+  lista->LvwDB->topLevelItem(1)->setCheckState(0, Qt::Unchecked);
+  EXPECT_EQ(lista->Wszystkie->text(), "100,00");
+  EXPECT_EQ(lista->Zaznaczone->text(), "80,00");
+
+  // Another payer refreshes the list at once.
+  stan().wybrany_kontrahent = {};
+  stan().wybrany_kontrahent.id1 = inna;
+  stan().wybrany_kontrahent.nazwa = "Inny płatnik";
+  ASSERT_TRUE(ekrany::przekaz_odbiorcy(8));
+  EXPECT_EQ(kolumna(lista, ListaOperacji::kKontrahent), QStringList({"Inny"}));
+  EXPECT_EQ(lista->Zaznaczone->text(), "7,00");
+  EXPECT_TRUE(msgs.shown.empty());
+}
+
+TEST_F(CollectiveOrderTest, AReversedPeriodIsRefused) {
+  przelew(firma, QDate(2023, 3, 5), "7,00", "Jan", "");
+  otworz();
+  okno->Text7->ustaw_date(QDate(2023, 4, 2));
+  EXPECT_EQ(msgs.texts_shown(), QStringList({"zły zakres dat - popraw to"}));
+  EXPECT_EQ(okno->Lista->LvwDB->topLevelItemCount(), 1);
+}
+
+// Every ticked row counts, the lines are the ticked rows with an amount;
+// the screen waits for the print dialog.
+TEST_F(CollectiveOrderTest, PrintTakesTheTickedRows) {
+  przelew(firma, QDate(2023, 3, 5), "7", "Pierwszy", "");
+  przelew(firma, QDate(2023, 3, 6), "", "Bez kwoty", "");
+  przelew(firma, QDate(2023, 3, 7), "8,50", "Nie zaznaczony", "");
+  przelew(firma, QDate(2023, 3, 8), "1,25", "Ostatni", "");
+  otworz();
+  okno->Lista->LvwDB->topLevelItem(2)->setCheckState(0, Qt::Unchecked);
+  QTest::mouseClick(okno->Command3, Qt::LeftButton);
+
+  EXPECT_EQ(stan().JakiDokument, 3);
+  const NaglowekZbiorczego& n = stan().zbiorczy_naglowek;
+  EXPECT_EQ(n.liczba, 3);
+  EXPECT_EQ(n.suma, "8,25");
+  EXPECT_EQ(n.data, QDate(2023, 3, 31));
+  EXPECT_EQ(n.lk + " " + n.nr_banku + " " + n.rachunek, "12 34567890 1111222233334444");
+  const std::vector<PozycjaZbiorczego>& p = stan().zbiorcze_pozycje;
+  ASSERT_EQ(p.size(), 4u);
+  EXPECT_EQ(p[0].kwota, "7,00");
+  EXPECT_EQ(p[0].kontrahent, "Pierwszy");
+  EXPECT_EQ(p[1].kwota, "1,25");
+  EXPECT_TRUE(p[2].kwota.isEmpty());
+  EXPECT_TRUE(p[3].kwota.isEmpty());
+
+  EXPECT_FALSE(okno->isEnabled());
+  frmDrukarka* dialog = nullptr;
+  for (QWidget* w : QApplication::topLevelWidgets()) {
+    if (auto* d = qobject_cast<frmDrukarka*>(w); d && d->isVisible()) dialog = d;
+  }
+  ASSERT_TRUE(dialog);
+  dialog->Command2_Click();
+  EXPECT_TRUE(okno->isEnabled());
+}
+
+}  // namespace

@@ -1,0 +1,60 @@
+#include "tests/register/AccountFixtures.h"
+
+#include <QSqlQuery>
+#include <QTreeWidget>
+#include <QVariant>
+
+#include "core/AppState.h"
+#include "core/SqlText.h"
+#include "register/MovementList.h"
+
+namespace {
+
+int wstaw(const QString& sql, const QVariantList& wartosci) {
+  return stan().baza_danych.exec(sql, wartosci).lastInsertId().toInt();
+}
+
+QVariant albo_null(const QString& t) { return tekst_lub_null(t); }
+
+}  // namespace
+
+QStringList kolumna(const ListaOperacji* lista, int k) {
+  QStringList t;
+  for (int i = 0; i < lista->LvwDB->topLevelItemCount(); ++i) t << lista->LvwDB->topLevelItem(i)->text(k);
+  return t;
+}
+
+qint32 nasza_firma(const QString& nazwa, bool domyslna) {
+  return wstaw(QStringLiteral("INSERT INTO my (mskrot, mnazwa, mmiejscowosc, mulica, mnumerdomu, "
+                              "mnumermieszk, mlk, mnr_banku, mrachunek1, mdomyslnekonto, mdomyslnafirma) "
+                              "VALUES (?, ?, 'Kraków', 'Długa', '5', '3', '12', '34567890', "
+                              "'1111222233334444', 0, ?)"),
+               {nazwa.left(15), nazwa, domyslna ? 1 : 0});
+}
+
+int przelew(qint32 id_my, const QDate& data, const QString& kwota, const QString& odbiorca,
+            const QString& tytul, int bufor) {
+  return wstaw(QStringLiteral("INSERT INTO kartoteka (data, kwota, dost_nazwa, tytulem, id_my, bufor) "
+                              "VALUES (?, ?, ?, ?, ?, ?)"),
+               {data_sql(data), albo_null(kwota), albo_null(odbiorca), albo_null(tytul), id_my, bufor});
+}
+
+int wplyw(qint32 id_my, const QDate& data, const QString& kwota, const QString& od_kogo, const QString& tytul,
+          int bufor) {
+  return wstaw(QStringLiteral("INSERT INTO kartotekawplywy (data, kwota, dost_nazwa, tytulem, id_my, bufor) "
+                              "VALUES (?, ?, ?, ?, ?, ?)"),
+               {data_sql(data), albo_null(kwota), albo_null(od_kogo), albo_null(tytul), id_my, bufor});
+}
+
+int podatek(qint32 id_platnik, const QDate& data, const QString& kwota, const QString& zobowiazanie,
+            int bufor) {
+  return wstaw(QStringLiteral("INSERT INTO kartotekaskarbowy (data, kwota, identyfikacjazobowiazania, "
+                              "id_platnik, bufor) VALUES (?, ?, ?, ?, ?)"),
+               {data_sql(data), albo_null(kwota), albo_null(zobowiazanie), id_platnik, bufor});
+}
+
+int zus(qint32 id_platnik, const QDate& data, const QString& kwota, const QString& celkontozus, int bufor) {
+  return wstaw(QStringLiteral("INSERT INTO kartotekazus (data, kwota, celkontozus, id_platnik, bufor) "
+                              "VALUES (?, ?, ?, ?, ?)"),
+               {data_sql(data), albo_null(kwota), albo_null(celkontozus), id_platnik, bufor});
+}

@@ -1,0 +1,343 @@
+#include <gtest/gtest.h>
+#include <QApplication>
+#include <QCheckBox>
+#include <QFocusEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSqlRecord>
+#include <QTest>
+#include <QTreeWidget>
+
+#include "bank/IncomingPaymentWindow.h"
+#include "bank/Registration.h"
+#include "core/AppState.h"
+#include "core/DateField.h"
+#include "core/ScreenRegistry.h"
+#include "printing/frmDrukarka.h"
+#include "register/AccountStatementWindow.h"
+#include "register/MovementList.h"
+#include "register/OwnAccountFrame.h"
+#include "tests/register/AccountFixtures.h"
+#include "tests/support/DatabaseRows.h"
+#include "tests/support/ProgramFolderFixture.h"
+
+namespace {
+
+const QDate k1Marca(2023, 3, 1);
+const QDate k31Marca(2023, 3, 31);
+
+void opusc(QWidget* pole) {
+  QFocusEvent ev(QEvent::FocusOut, Qt::TabFocusReason);
+  QApplication::sendEvent(pole, &ev);
+}
+
+template <typename T>
+T* otwarte_okno() {
+  for (QWidget* w : QApplication::topLevelWidgets()) {
+    if (auto* o = qobject_cast<T*>(w); o && o->isVisible()) return o;
+  }
+  return nullptr;
+}
+
+class AccountStatementTest : public ProgramFolderTest {
+ protected:
+  void SetUp() override {
+    ProgramFolderTest::SetUp();
+    stan().data_startu = QDate(2023, 3, 15);
+    zarejestruj_ekrany_bank();
+  }
+  void TearDown() override {
+    okno.reset();
+    for (QWidget* w : QApplication::topLevelWidgets()) w->close();
+    ekrany::wyczysc();
+    ProgramFolderTest::TearDown();
+  }
+
+  void otworz(const QDate& od = k1Marca, const QDate& do_ = k31Marca) {
+    okno = std::make_unique<frmWnMa>();
+    okno->show();
+    okno->Text7->ustaw_date(od);
+    okno->Text5->ustaw_date(do_);
+  }
+
+  std::unique_ptr<frmWnMa> okno;
+};
+
+TEST_F(AccountStatementTest, ListsTheApprovedDocumentsOfTheCompanyAndPeriodTaxFirstThenBankThenZus) {
+  const qint32 firma = nasza_firma("Firma Testowa", true);
+  const qint32 inna = nasza_firma("Inna", false);
+  przelew(firma, k31Marca, "20,00", "Jan Nowak", "Faktura 1");
+  podatek(firma, k1Marca, "10,00", "PIT-4R 03/2023");
+  zus(firma, QDate(2023, 3, 15), "30,00", "");
+  zus(firma, QDate(2023, 3, 16), "40,00", "FUS");
+  podatek(firma, QDate(2023, 3, 20), "5,00", "");
+  // Not listed: working copies, another company, outside the period.
+  przelew(firma, QDate(2023, 3, 10), "1000,00", "Bufor", "", 1);
+  podatek(firma, QDate(2023, 3, 10), "1000,00", "Bufor", 1);
+  zus(firma, QDate(2023, 3, 10), "1000,00", "Bufor", 1);
+  przelew(inna, QDate(2023, 3, 10), "1000,00", "Inna firma", "");
+  zus(inna, QDate(2023, 3, 10), "1000,00", "Inna firma");
+  przelew(firma, QDate(2023, 2, 28), "1000,00", "Luty", "");
+  przelew(firma, QDate(2023, 4, 1), "1000,00", "Kwiecień", "");
+  wplyw(firma, k1Marca, "100,00", "Klient", "Zapłata");
+  wplyw(firma, k31Marca, "1000,00", "Bufor", "", 1);
+  wplyw(inna, k31Marca, "1000,00", "Inna firma", "");
+
+  otworz();
+
+  const ListaOperacji* obc = okno->Obciazenia;
+  EXPECT_EQ(kolumna(obc, ListaOperacji::kKontrahent),
+            QStringList({"Podatki", "Podatki", "Jan Nowak", "", "Zus - FUS"}));
+  EXPECT_EQ(kolumna(obc, ListaOperacji::kTytulem), QStringList({"PIT-4R 03/2023", "", "Faktura 1", "", ""}));
+  EXPECT_EQ(kolumna(obc, ListaOperacji::kKwota), QStringList({"10,00", "5,00", "20,00", "30,00", "40,00"}));
+  EXPECT_EQ(kolumna(obc, ListaOperacji::kData),
+            QStringList({"01.03.2023", "20.03.2023", "31.03.2023", "15.03.2023", "16.03.2023"}));
+  EXPECT_EQ(kolumna(obc, 4), QStringList({"2", "2", "0", "1", "1"}));
+  EXPECT_EQ(obc->Wszystkie->text(), "105,00");
+  EXPECT_EQ(obc->Zaznaczone->text(), "105,00");
+  EXPECT_EQ(kolumna(okno->Wplywy, ListaOperacji::kKontrahent), QStringList({"Klient"}));
+  EXPECT_EQ(okno->SumaObciazen->text(), "105,00");
+  EXPECT_EQ(okno->SumaWplywow->text(), "100,00");
+  EXPECT_EQ(okno->Saldo->text(), "-5,00");
+  EXPECT_EQ(obc->LvwDB->selectedItems().size(), 0);
+  EXPECT_TRUE(msgs.shown.empty()) << msgs.texts_shown().join('|').toStdString();
+}
+
+TEST_F(AccountStatementTest, BalanceFollowsTheTickedRowsAndTheStartingBalance) {
+  const qint32 firma = nasza_firma("Firma", true);
+  przelew(firma, QDate(2023, 3, 5), "30,00", "Dostawca", "");
+  przelew(firma, QDate(2023, 3, 6), "12,34", "Drugi", "");
+  wplyw(firma, QDate(2023, 3, 7), "100,00", "Klient", "");
+  otworz();
+  ASSERT_EQ(okno->Saldo->text(), "57,66");
+
+  // Unticking lowers the ticked sum, the debit total and the balance, not
+  // the sum of all.
+  okno->Obciazenia->LvwDB->topLevelItem(1)->setCheckState(0, Qt::Unchecked);
+  EXPECT_EQ(okno->Obciazenia->Wszystkie->text(), "42,34");
+  EXPECT_EQ(okno->Obciazenia->Zaznaczone->text(), "30,00");
+  EXPECT_EQ(okno->SumaObciazen->text(), "30,00");
+  EXPECT_EQ(okno->Saldo->text(), "70,00");
+
+  // The starting balance counts once it is ticked and typed.
+  EXPECT_FALSE(okno->SaldoPoczatkowe->isEnabled());
+  QTest::mouseClick(okno->Check1, Qt::LeftButton);
+  ASSERT_TRUE(okno->SaldoPoczatkowe->isEnabled());
+  EXPECT_EQ(okno->Saldo->text(), "70,00");
+  okno->SaldoPoczatkowe->clear();
+  QTest::keyClicks(okno->SaldoPoczatkowe, "50");
+  opusc(okno->SaldoPoczatkowe);
+  EXPECT_EQ(okno->SaldoPoczatkowe->text(), "50,00");
+  EXPECT_EQ(okno->Saldo->text(), "120,00");
+
+  QTest::mouseClick(okno->Check1, Qt::LeftButton);
+  EXPECT_FALSE(okno->SaldoPoczatkowe->isEnabled());
+  EXPECT_EQ(okno->Saldo->text(), "70,00");
+}
+
+TEST_F(AccountStatementTest, SumsOfManyRowsAreExactToTheGrosz) {
+  const qint32 firma = nasza_firma("Firma", true);
+  for (int i = 0; i < 30; ++i) przelew(firma, QDate(2023, 3, 1 + i % 28), "0,10", "D", "");
+  for (int i = 0; i < 333; ++i) wplyw(firma, QDate(2023, 3, 1 + i % 28), "0,03", "K", "");
+  otworz();
+  EXPECT_EQ(okno->Obciazenia->Wszystkie->text(), "3,00");
+  EXPECT_EQ(okno->Wplywy->Zaznaczone->text(), "9,99");
+  EXPECT_EQ(okno->Saldo->text(), "6,99");
+}
+
+TEST_F(AccountStatementTest, APeriodWithoutCreditsShowsZeroAfterOneThatHadThem) {
+  const qint32 firma = nasza_firma("Firma", true);
+  wplyw(firma, QDate(2023, 3, 7), "100,00", "Klient", "");
+  otworz();
+  ASSERT_EQ(okno->Wplywy->Wszystkie->text(), "100,00");
+  okno->Text7->ustaw_date(QDate(2023, 4, 1));
+  okno->Text5->ustaw_date(QDate(2023, 4, 30));
+  EXPECT_EQ(okno->Wplywy->LvwDB->topLevelItemCount(), 0);
+  EXPECT_EQ(okno->Wplywy->Wszystkie->text(), "0,00");
+  EXPECT_EQ(okno->Wplywy->Zaznaczone->text(), "0,00");
+  EXPECT_EQ(okno->SumaWplywow->text(), "0,00");
+  EXPECT_EQ(okno->Saldo->text(), "0,00");
+}
+
+TEST_F(AccountStatementTest, StartingBalanceTakesAFullStopAsCommaAndRefusesANonAmount) {
+  nasza_firma("Firma", true);
+  otworz();
+  QTest::mouseClick(okno->Check1, Qt::LeftButton);
+  okno->SaldoPoczatkowe->clear();
+  QTest::keyClicks(okno->SaldoPoczatkowe, "12.5x");
+  EXPECT_EQ(okno->SaldoPoczatkowe->text(), "12,5");
+  opusc(okno->SaldoPoczatkowe);
+  EXPECT_EQ(okno->SaldoPoczatkowe->text(), "12,50");
+  EXPECT_EQ(okno->Saldo->text(), "12,50");
+
+  okno->SaldoPoczatkowe->setText("1,2,3");
+  opusc(okno->SaldoPoczatkowe);
+  EXPECT_EQ(msgs.texts_shown(), QStringList({"Wprowadz prawidłową kwotę w formacie np: 1222,45"}));
+  EXPECT_EQ(okno->SaldoPoczatkowe->text(), "1,2,3");
+  EXPECT_EQ(okno->Saldo->text(), "12,50");
+}
+
+TEST_F(AccountStatementTest, AReversedPeriodIsToldOnceAndLeavesTheLists) {
+  const qint32 firma = nasza_firma("Firma", true);
+  przelew(firma, QDate(2023, 3, 5), "30,00", "Dostawca", "");
+  otworz();
+  okno->Text7->ustaw_date(QDate(2023, 4, 1));
+  EXPECT_EQ(msgs.texts_shown(), QStringList({"zły zakres dat - popraw to"}));
+  EXPECT_EQ(okno->Obciazenia->LvwDB->topLevelItemCount(), 1);
+
+  // An unfinished typed date does not refresh; "Pokaż !" with an empty one
+  // reaches back for the debits and complains for the credits.
+  msgs.shown.clear();
+  okno->Text7->tekst->setText("1.3.");
+  EXPECT_TRUE(msgs.shown.empty());
+  okno->Text7->tekst->clear();
+  QTest::mouseClick(okno->Command2, Qt::LeftButton);
+  EXPECT_EQ(okno->Obciazenia->LvwDB->topLevelItemCount(), 1);
+  EXPECT_EQ(msgs.texts_shown(), QStringList({"13 - frmWnMa.przetworz_rsNiezgodność typów"}));
+}
+
+TEST_F(AccountStatementTest, WithoutADefaultCompanyTheListsWaitForOneToBePicked) {
+  const qint32 firma = nasza_firma("Wybrana", false);
+  przelew(firma, QDate(2023, 3, 5), "30,00", "Dostawca", "");
+  okno = std::make_unique<frmWnMa>();
+  EXPECT_EQ(okno->Obciazenia->LvwDB->topLevelItemCount(), 0);
+  EXPECT_TRUE(msgs.shown.empty());
+  // Until a company is chosen every refresh says that it cannot read.
+  okno->Text7->ustaw_date(QDate(2023, 3, 1));
+  EXPECT_EQ(msgs.texts_shown(), QStringList({"3075 - frmWnMa.GetTitles-Nie wybrano firmy"}));
+  okno->Text5->ustaw_date(QDate(2023, 3, 31));
+  EXPECT_EQ(okno->Obciazenia->LvwDB->topLevelItemCount(), 0);
+
+  DaneKontrahenta& k = stan().wybrany_kontrahent;
+  k = {};
+  k.id1 = firma;
+  k.nazwa = "Wybrana";
+  k.miejscowosc = "Kraków";
+  k.ulica = "Długa";
+  k.numerdomu = "5";
+  k.numermieszk = "3";
+  k.lk = "12";
+  k.nr_banku = "34567890";
+  k.rachunek = "1111222233334444";
+  ASSERT_TRUE(ekrany::przekaz_odbiorcy(10));
+  EXPECT_EQ(okno->Ramka->Text2[1]->text(), "Kraków Długa 5/3");
+  EXPECT_EQ(okno->Ramka->Text6[2]->text(), "1111222233334444");
+  EXPECT_EQ(kolumna(okno->Obciazenia, ListaOperacji::kKontrahent), QStringList({"Dostawca"}));
+}
+
+TEST_F(AccountStatementTest, DeletesTheSelectedDocumentAfterTheQuestion) {
+  const qint32 firma = nasza_firma("Firma", true);
+  przelew(firma, QDate(2023, 3, 5), "30,00", "Dostawca", "");
+  const int z = zus(firma, QDate(2023, 3, 6), "40,00", "FUS");
+  const int w = wplyw(firma, QDate(2023, 3, 7), "100,00", "Klient", "");
+  otworz();
+
+  QTest::mouseClick(okno->UsunObciazenie, Qt::LeftButton);
+  ASSERT_EQ(msgs.shown.size(), 1u);
+  EXPECT_EQ(msgs.shown[0].text, "Musisz zaznaczyć dokument do usunięcia");
+  EXPECT_EQ(msgs.shown[0].title, "Brak zaznaczonego dokumentu");
+
+  QTreeWidget* lista = okno->Obciazenia->LvwDB;
+  lista->setCurrentItem(lista->topLevelItem(1));
+  msgs.yesNo = {false};
+  QTest::mouseClick(okno->UsunObciazenie, Qt::LeftButton);
+  EXPECT_EQ(db_count("kartotekazus"), 1);
+  msgs.yesNo = {true};
+  QTest::mouseClick(okno->UsunObciazenie, Qt::LeftButton);
+  EXPECT_EQ(msgs.shown.back().text, "Czy chcesz skasować wybrany dokument ?");
+  EXPECT_EQ(msgs.shown.back().title, "Kasowanie dokumentu");
+  EXPECT_TRUE(db_row("SELECT * FROM kartotekazus WHERE nr_id = ?", {z}).isEmpty());
+  EXPECT_EQ(db_count("kartoteka"), 1);
+  EXPECT_EQ(kolumna(okno->Obciazenia, ListaOperacji::kKontrahent), QStringList({"Dostawca"}));
+  EXPECT_EQ(okno->SumaObciazen->text(), "30,00");
+
+  QTreeWidget* wplywy = okno->Wplywy->LvwDB;
+  wplywy->setCurrentItem(wplywy->topLevelItem(0));
+  msgs.yesNo = {true};
+  QTest::mouseClick(okno->UsunWplyw, Qt::LeftButton);
+  EXPECT_TRUE(db_row("SELECT * FROM kartotekawplywy WHERE nr_id = ?", {w}).isEmpty());
+  EXPECT_EQ(wplywy->topLevelItemCount(), 0);
+  EXPECT_EQ(okno->Saldo->text(), "-30,00");
+}
+
+// "Dodaj" on each tab stores through the incoming payment dialog into the
+// tab's table, and the lists show the new entry.
+TEST_F(AccountStatementTest, AddOnEachTabStoresIntoItsTableAndRefreshes) {
+  const qint32 firma = nasza_firma("Firma", true);
+  otworz(k1Marca, QDate::currentDate());
+  const struct {
+    QPushButton* przycisk;
+    const char* tabela;
+    const ListaOperacji* lista;
+  } przypadki[] = {{okno->DodajWplyw, "kartotekawplywy", okno->Wplywy},
+                   {okno->DodajObciazenie, "kartoteka", okno->Obciazenia}};
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(p.tabela);
+    QTest::mouseClick(p.przycisk, Qt::LeftButton);
+    auto* dialog = otwarte_okno<frmWplywy>();
+    ASSERT_TRUE(dialog);
+    dialog->Text2[0]->setText("Kontrahent");
+    dialog->Text3->setText("Tytuł");
+    dialog->Text4->setText("25,50");
+    dialog->Text5->ustaw_date(QDate::currentDate());
+    QTest::mouseClick(dialog->Command3, Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_FALSE(otwarte_okno<frmWplywy>());
+    const QVariantMap r = db_row(QStringLiteral("SELECT * FROM %1").arg(p.tabela));
+    EXPECT_EQ(r["my_nazwa"].toString(), "Firma");
+    EXPECT_EQ(r["my_adres"].toString(), "Kraków Długa 5/3");
+    EXPECT_EQ(r["my_konto"].toString(), "1111222233334444");
+    EXPECT_EQ(r["id_my"].toInt(), firma);
+    EXPECT_EQ(r["bufor"].toInt(), 0);
+    EXPECT_EQ(kolumna(p.lista, ListaOperacji::kKontrahent), QStringList({"Kontrahent"}));
+    EXPECT_EQ(p.lista->Zaznaczone->text(), "25,50");
+  }
+  EXPECT_EQ(okno->Saldo->text(), "0,00");
+}
+
+// Printing hands the dialog the ticked rows with an amount, debits first,
+// and the header of the statement.
+TEST_F(AccountStatementTest, PrintPreparesTheTickedRowsAndTheHeader) {
+  const qint32 firma = nasza_firma("Firma", true);
+  przelew(firma, QDate(2023, 3, 5), "30", "Dostawca", "");
+  przelew(firma, QDate(2023, 3, 6), "99,99", "Nie zaznaczony", "");
+  przelew(firma, QDate(2023, 3, 7), "", "Bez kwoty", "Bez kwoty");
+  wplyw(firma, QDate(2023, 3, 8), "100,00", "", "Wpłata");
+  otworz();
+  okno->Obciazenia->LvwDB->topLevelItem(1)->setCheckState(0, Qt::Unchecked);
+  QTest::mouseClick(okno->Check1, Qt::LeftButton);
+  okno->SaldoPoczatkowe->setText("10,00");
+  opusc(okno->SaldoPoczatkowe);
+
+  QTest::mouseClick(okno->Drukuj, Qt::LeftButton);
+  EXPECT_EQ(stan().JakiDokument, 4);
+  const QList<QSqlRecord>& wiersze = stan().zestaw_roboczy;
+  ASSERT_EQ(wiersze.size(), 2);
+  EXPECT_EQ(wiersze[0].value("kontrahent").toString(), "Dostawca");
+  EXPECT_EQ(wiersze[0].value("tytulem").toString(), " ");
+  EXPECT_EQ(wiersze[0].value("KwotaWyplata").toString(), "30,00");
+  EXPECT_EQ(wiersze[0].value("KwotaWplata").toString(), "-");
+  EXPECT_EQ(wiersze[0].value("Data").toDate(), QDate(2023, 3, 5));
+  EXPECT_EQ(wiersze[1].value("kontrahent").toString(), " ");
+  EXPECT_EQ(wiersze[1].value("KwotaWyplata").toString(), "-");
+  EXPECT_EQ(wiersze[1].value("KwotaWplata").toString(), "100,00");
+
+  const NaglowekZestawienia& n = stan().naglowek_zestawienia;
+  EXPECT_EQ(n.liczba_pozycji, 3);
+  EXPECT_EQ(n.suma_obciazen, "30,00");
+  EXPECT_EQ(n.suma_wplywow, "100,00");
+  EXPECT_EQ(n.saldo_poczatkowe, "10,00");
+  EXPECT_EQ(n.czy_saldo_poczatkowe, -1);
+  EXPECT_EQ(n.data_od, k1Marca);
+  EXPECT_EQ(n.data_do, k31Marca);
+  EXPECT_EQ(n.nazwa, "Firma");
+  EXPECT_EQ(n.nazwa_cd, "Kraków Długa 5/3");
+  EXPECT_EQ(n.lk + " " + n.nr_banku + " " + n.rachunek, "12 34567890 1111222233334444");
+
+  auto* dialog = otwarte_okno<frmDrukarka>();
+  ASSERT_TRUE(dialog);
+  dialog->Command2_Click();
+  EXPECT_TRUE(stan().zestaw_roboczy.isEmpty());
+}
+
+}  // namespace
