@@ -11,6 +11,7 @@
 #include "contractors/ContractorBuffer.h"
 #include "core/Database.h"
 #include "zus_tax/ZusBuffer.h"
+#include "printing/TransferPrintData.h"
 
 // The process-wide state of the main program, kept in one object so that a
 // test can start from a clean slate with resetuj_stan().
@@ -86,6 +87,16 @@ struct AppState {
   int zus_w_kratkach = 0;
   int DrukujDateZus = 0;
   QString DataDoWydrukuZus;
+
+  // The bank transfer of the current print job, set by its entry screen:
+  // 0 transfer, 1 cash deposit; whether the date is printed and which one;
+  // the print buffer of the full form and the per-character copies of the
+  // overprint.
+  int tryb_wplaty_bank = 0;
+  bool DrukujDate = false;
+  QDate DataDoWydruku;
+  DaneWydruku BuforWydruku;
+  ZnakiPrzelewu znaki_przelewu;
 };
 
 AppState& stan();
