@@ -1,6 +1,5 @@
 #include "bank/TransferFields.h"
 
-#include "core/Money.h"
 #include "core/TextUtils.h"
 
 namespace {
@@ -9,12 +8,6 @@ qint32 id_z_tekstu(const QString& tekst) { return tekst.trimmed().toInt(); }
 
 }  // namespace
 
-QString data_krotka(const QDate& data) { return data.toString(QStringLiteral("dd.MM.yyyy")); }
-
-QDate data_z_tekstu(const QString& tekst) {
-  return QDate::fromString(tekst.trimmed(), QStringLiteral("d.M.yyyy"));
-}
-
 QString linia_adresu(const DaneKontrahenta& k, bool z_kodem) {
   QString linia;
   if (z_kodem) linia = k.kod + QLatin1Char(' ');
@@ -22,11 +15,6 @@ QString linia_adresu(const DaneKontrahenta& k, bool z_kodem) {
   if (!k.numermieszk.isEmpty()) linia += QLatin1Char('/') + k.numermieszk;
   przytnij(linia, 100);
   return linia;
-}
-
-QString normalizuj_kwote(const QString& kwota, QString& komunikat) {
-  if (!sprawdz_kwote(kwota, komunikat)) return QStringLiteral("0,00");
-  return Money::parse(kwota)->toText();
 }
 
 QString ostrzezenia(const PolaPrzelewu& p) {
@@ -56,7 +44,7 @@ DaneDokumentu dokument_z_pol(const PolaPrzelewu& p, bool cykl) {
   d.tytulem = p.tytulem;
   d.tytulemcd = p.tytulemcd;
   d.kwota = p.kwota;
-  d.data = data_z_tekstu(p.data);
+  d.data = data_z_tekstu(p.data).value_or(QDate());
   d.id_kontrah = id_z_tekstu(p.id_kontrah);
   d.id_my = id_z_tekstu(p.id_my);
   d.dost_lk = p.dost_lk;

@@ -36,21 +36,11 @@ struct PolaPrzelewu {
   int tryb_wplaty = 0;
 };
 
-// A date as the screens show and print it, the Polish short date
-// "dd.MM.yyyy", and back; an invalid date for a text that is none.
-QString data_krotka(const QDate& data);
-QDate data_z_tekstu(const QString& tekst);
-
 // The second line of a side filled from the contractor file: postal code
 // (only once the contractor list has been opened in this run), town, street
 // and house number, "/" and the flat number when there is one; cut to 100
 // characters.
 QString linia_adresu(const DaneKontrahenta& k, bool z_kodem);
-
-// The amount box after leaving it: a text that is no amount (an empty one
-// too) becomes "0,00" and sets the message; otherwise the amount with two
-// decimals and the decimal comma ("1234,5" gives "1234,50").
-QString normalizuj_kwote(const QString& kwota, QString& komunikat);
 
 // Missing names, addresses and accounts, one line each in the order the
 // screen checks them; empty when nothing is missing.

@@ -35,6 +35,8 @@
 #include "core/ScreenRegistry.h"
 #include "core/Shell.h"
 #include "core/TextUtils.h"
+#include "printing/SystemPrintService.h"
+#include "printing/frmDrukarka.h"
 
 namespace {
 
@@ -137,6 +139,7 @@ void ListaWalut::showPopup() {
 frmWystawNC::frmWystawNC(QWidget* parent) : QWidget(parent) {
   setObjectName(kEkran);
   setWindowTitle(QStringLiteral("Przelew/Wpłata Bankowa"));
+  otwarty_ekran() = this;
   zbuduj();
 
   // The contractor list hands the chosen recipient (mode 1) or payer (mode
@@ -164,7 +167,6 @@ void frmWystawNC::otworz() {
     return;
   }
   auto* e = new frmWystawNC;
-  otwarty_ekran() = e;
   if (QMdiSubWindow* sub = ekrany::pokaz_w_oknie(e)) {
     sub->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                         Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
@@ -174,6 +176,8 @@ void frmWystawNC::otworz() {
 }
 
 frmWystawNC* frmWystawNC::otwarty() { return otwarty_ekran().data(); }
+
+PrintService& (*frmWystawNC::drukarki)() = &drukarki_systemu;
 
 void frmWystawNC::zbuduj() {
   // ---- recipient
@@ -560,7 +564,7 @@ void frmWystawNC::wplata() {
 
 void frmWystawNC::Text4_LostFocus() {
   QString komunikat;
-  const QString kwota = normalizuj_kwote(Text4->text(), komunikat);
+  const QString kwota = kwota_po_edycji(Text4->text(), &komunikat);
   if (!komunikat.isEmpty()) messages().show(komunikat, kTytulProgramu);
   wstaw(Text4, kwota);
   if (Option3[1]->isChecked()) wstaw(Text11, zamien_na_slowa(Text4->text()));
@@ -630,7 +634,7 @@ void frmWystawNC::wypelnij_bufor_dokumentu() {
   const PolaPrzelewu p = pola();
   stan().bufor_dokumentu = dokument_z_pol(p);
   stan().DrukujDate = p.drukuj_date;
-  if (p.drukuj_date) stan().DataDoWydruku = data_z_tekstu(p.data);
+  if (p.drukuj_date) stan().DataDoWydruku = data_z_tekstu(p.data).value_or(QDate());
 }
 
 void frmWystawNC::btnDoCyklicznych_Click() {
@@ -671,10 +675,7 @@ bool frmWystawNC::przygotuj_wydruk() {
   const PolaPrzelewu p = pola();
   stan().BuforWydruku = wydruk_z_pol(p);
   ustaw_postep(10);
-  if (!numer_banku_poprawny(p.dost_bank)) {
-    messages().show(kNieprawidlowyNumerBanku, kTytulProgramu, Messages::Icon::Warning);
-    return false;
-  }
+  if (!numer_banku_poprawny(p.dost_bank)) return false;
   ustaw_postep(20);
   stan().znaki_przelewu = znaki_z_pol(p);
   for (const int krok : {30, 40, 50, 60, 70}) ustaw_postep(krok);
@@ -682,9 +683,38 @@ bool frmWystawNC::przygotuj_wydruk() {
 }
 
 void frmWystawNC::drukuj() {
+  // The print dialog gives the screen back when it closes.
+  EkranWolajacy ekran;
+  ekran.okno = this;
+  ekran.ustaw_postep = [e = QPointer<frmWystawNC>(this)](double wartosc) {
+    if (e) e->ustaw_postep(wartosc);
+  };
+  ekran.czysc_kontrahenta = [e = QPointer<frmWystawNC>(this)] {
+    if (e) e->czysc_kontrahenta();
+  };
+
   setEnabled(false);
-  if (przygotuj_wydruk()) wypelnij_bufor_dokumentu();
-  setEnabled(true);
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  QWidget* glowne = ekrany::obszar() ? ekrany::obszar()->window() : nullptr;
+  QPointer<frmDrukarka> dialog = new frmDrukarka(drukarki(), std::move(ekran), glowne);
+  dialog->setAttribute(Qt::WA_DeleteOnClose);
+  dialog->setEnabled(false);
+  dialog->show();
+
+  const bool gotowe = przygotuj_wydruk();
+  if (gotowe) {
+    wypelnij_bufor_dokumentu();
+    ustaw_postep(80);
+    ustaw_postep(90);
+  }
+  QApplication::restoreOverrideCursor();
+  if (!gotowe) {
+    messages().show(kNieprawidlowyNumerBanku, kTytulProgramu, Messages::Icon::Warning);
+    if (dialog) dialog->close();
+    setEnabled(true);
+    return;
+  }
+  if (dialog) dialog->setEnabled(true);
 }
 
 // ---------------------------------------------------------------- keys and closing

@@ -8,6 +8,7 @@
 #include "bank/BankDocument.h"
 #include "bank/TransferFields.h"
 
+class PrintService;
 class QCalendarWidget;
 class QCheckBox;
 class QLineEdit;
@@ -39,6 +40,8 @@ class frmWystawNC : public QWidget {
   static void otworz();
   // The open screen, or nullptr.
   static frmWystawNC* otwarty();
+  // The printers its print dialog offers: the system's, or a test's.
+  static PrintService& (*drukarki)();
 
   // Copies wybrany_kontrahent into the recipient (caller mode 1 or 3) or
   // the payer (mode 2) side, after tryb_kartoteki.

@@ -14,6 +14,7 @@
 
 #include "auctions/Registration.h"
 #include "bank/BankDocument.h"
+#include "bank/OpenTransfer.h"
 #include "bank/Registration.h"
 #include "bank/TransferWindow.h"
 #include "contractors/ContractorRecord.h"
@@ -21,6 +22,7 @@
 #include "core/AppState.h"
 #include "core/IniFile.h"
 #include "core/ScreenRegistry.h"
+#include "tests/bank/DefaultCompany.h"
 #include "tests/support/DatabaseRows.h"
 #include "tests/support/ProgramFolderFixture.h"
 #include "tests/support/WaitFor.h"
@@ -46,26 +48,18 @@ class TransferWindowTest : public ProgramFolderTest {
     ProgramFolderTest::TearDown();
   }
 
-  // An own company stored as the default one, with its first account
-  // suggested.
   qint32 domyslna_firma() {
-    stan().tryb_kartoteki = 2;
-    clsPKontrach k;
-    k.set_skrot(QStringLiteral("NASZA"));
-    k.set_nazwa(QStringLiteral("Nasza Firma Sp. z o.o."));
-    k.set_kod(QStringLiteral("00-950"));
-    k.set_miejscowosc(QStringLiteral("Warszawa"));
-    k.set_ulica(QStringLiteral("Marszałkowska"));
-    k.set_numerdomu(QStringLiteral("10"));
-    k.set_jednostka(QStringLiteral("4"));
-    k.set_Lk(QStringLiteral("61"));
-    k.set_NrBanku(QStringLiteral("10901014"));
-    k.set_rachunek1(QStringLiteral("0000000112233445"));
-    const qint32 id = k.Zapisz_nowego_kontrahenta().id1;
-    k.ustaw_domyslna_firme(id);
-    k.ustaw_domyslne_konto(id, clsPKontrach::kMy, 0);
-    stan().tryb_kartoteki = 0;
-    return id;
+    return dodaj_domyslna_firme([](clsPKontrach& k) {
+      k.set_nazwa(QStringLiteral("Nasza Firma Sp. z o.o."));
+      k.set_kod(QStringLiteral("00-950"));
+      k.set_miejscowosc(QStringLiteral("Warszawa"));
+      k.set_ulica(QStringLiteral("Marszałkowska"));
+      k.set_numerdomu(QStringLiteral("10"));
+      k.set_jednostka(QStringLiteral("4"));
+      k.set_Lk(QStringLiteral("61"));
+      k.set_NrBanku(QStringLiteral("10901014"));
+      k.set_rachunek1(QStringLiteral("0000000112233445"));
+    });
   }
 
   qint32 kontrahent() {
@@ -442,7 +436,8 @@ TEST_F(TransferWindowTest, AReopenedDocumentKeepsTheStartDateTheCurrencyAndTheMo
   w.Combo2->setEditText(QStringLiteral("USD"));
   clsDokument dokument;
   dokument.edytuj_wybrany(nr);
-  w.wypelnij_z_kartoteki(dokument);
+  // The register opens the screen that is open already.
+  otworz_przelew(dokument);
 
   const PolaPrzelewu p = w.pola();
   EXPECT_EQ(p.my_nazwa, "Płatnik");
