@@ -14,6 +14,7 @@
 #include "zus_tax/TaxBuffer.h"
 #include "zus_tax/TaxRecord.h"
 #include "zus_tax/ZusBuffer.h"
+#include "printing/TransferPrintData.h"
 
 // The process-wide state of the main program, kept in one object so that a
 // test can start from a clean slate with resetuj_stan().
@@ -112,6 +113,16 @@ struct AppState {
   int us_w_kratkach = 0;
   int DrukujDateUs = 0;
   QString DataDoWydrukuUs;
+
+  // The bank transfer of the current print job, set by its entry screen:
+  // 0 transfer, 1 cash deposit; whether the date is printed and which one;
+  // the print buffer of the full form and the per-character copies of the
+  // overprint.
+  int tryb_wplaty_bank = 0;
+  bool DrukujDate = false;
+  QDate DataDoWydruku;
+  DaneWydruku BuforWydruku;
+  ZnakiPrzelewu znaki_przelewu;
 };
 
 AppState& stan();

@@ -30,17 +30,28 @@ QString domyslne_ustawienia(const QString& katalog) {
 
   QString s;
   s += QStringLiteral("[sciezka_bazy]\nbaza=%1/dane\n2=12\n\n").arg(katalog);
+  // The full bank form: characters one per cell, the account ungrouped (its
+  // 26 digits fill the 26 cells), the first copy 12 mm right and 2 mm down in
+  // the printable area, which centres the four copies on A4 landscape.
   s += QStringLiteral(
-      "[wydruk]\nrodzaj=1\nrodzajnadruk=0\nkratki=0\nwaluta=PLN\nduzelitery=0\n"
-      "czcionkarodzaj=Arial CE\nczcionkarozmiar=10\nczydzielicbank=1\nskreslenie=0\n"
-      "uzywacbufora=0\npoczatekx=0\npoczateky=0\ndata=1\n\n");
+      "[wydruk]\nrodzaj=1\nrodzajnadruk=0\nkratki=1\nwaluta=PLN\nduzelitery=0\n"
+      "czcionkarodzaj=Arial CE\nczcionkarozmiar=10\nczydzielicbank=0\nskreslenie=0\n"
+      "uzywacbufora=0\npoczatekx=12\npoczateky=2\ndata=1\n\n");
   s += QStringLiteral("[wydruk_nadruk]\nwn=0\nwnzus=0\nwnpodatek=0\n\n");
 
-  // Bank transfer overprint: rows of the form 8.5 mm apart, cells 5.08 mm.
+  // Bank transfer overprint: the copies, rows and cells of the full form
+  // the program draws with the settings above (landscape 4K at (12, 2) and
+  // 136.3 / 100 mm apart, portrait 2K 5 mm further right), so that the
+  // characters land in the cells of that form without any calibration.
   QStringList bank(26, QStringLiteral("0"));
-  const char* wiersze[] = {"14,5", "23", "31,5", "40", "48,5", "57", "65,5", "74", "82,5"};
+  const char* wiersze[] = {"3", "11", "21", "29", "38", "46", "54,5", "62", "70,5"};
   for (int i = 0; i < 9; ++i) bank[3 + 2 * i] = QString::fromLatin1(wiersze[i]);
-  bank[20] = QStringLiteral("5,08");
+  bank[0] = QStringLiteral("12");
+  bank[1] = QStringLiteral("2");
+  bank[20] = QStringLiteral("4,7");
+  bank[22] = QStringLiteral("148,3");
+  bank[23] = QStringLiteral("102");
+  bank[24] = QStringLiteral("5");
   s += QStringLiteral("[parametry_nadruku]\n") + numerowane(bank) +
        QStringLiteral("waluta=1\npw=1\nsymbol=0\njakisymbol=\n\n");
 

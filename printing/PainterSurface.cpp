@@ -61,8 +61,16 @@ QPointF PainterSurface::naUrzadzenie(double x, double y) const {
 void PainterSurface::ustawPioro(QPainter& p, const DrawCall& c) const {
   QPen pioro(kolor_rgb(c.color));
   pioro.setWidth(qMax(1, c.width));
-  pioro.setStyle(c.dashed ? Qt::DashLine : Qt::SolidLine);
-  pioro.setCapStyle(Qt::RoundCap);
+  if (c.dashed) {
+    // Dashes of 1.2 mm with gaps of 0.8 mm on every device: the pattern
+    // counts pen widths, and a pen of a few dots on a fine printer would
+    // make the cutting lines look solid.
+    const double szerokosc = pioro.widthF();
+    pioro.setDashPattern({1.2 * dotowNaMmX_ / szerokosc, 0.8 * dotowNaMmX_ / szerokosc});
+  } else {
+    pioro.setStyle(Qt::SolidLine);
+  }
+  pioro.setCapStyle(c.dashed ? Qt::FlatCap : Qt::RoundCap);
   pioro.setJoinStyle(Qt::RoundJoin);
   p.setPen(pioro);
   p.setBrush(c.filled ? QBrush(kolor_rgb(c.fillColor)) : QBrush(Qt::NoBrush));

@@ -52,25 +52,6 @@ std::optional<QString> identyfikator_platnika(const QString& kod, const DaneKont
   return std::nullopt;
 }
 
-QString kwota_po_edycji(const QString& tekst, QString* komunikat) {
-  QString blad;
-  if (!sprawdz_kwote(tekst, blad)) {
-    if (komunikat) *komunikat = blad;
-    return QStringLiteral("0,00");
-  }
-  return Money::parse(tekst)->toText();
-}
-
-QString data_krotka(const QDate& data) { return data.toString(QStringLiteral("dd.MM.yyyy")); }
-
-std::optional<QDate> data_z_tekstu(const QString& tekst) {
-  const QString t = tekst.trimmed();
-  QDate d = QDate::fromString(t, QStringLiteral("d.M.yyyy"));
-  if (!d.isValid()) d = QDate::fromString(t, Qt::ISODate);
-  if (!d.isValid()) return std::nullopt;
-  return d;
-}
-
 QString tekst_ini(const QString& sekcja, const QString& klucz) {
   const QString v = czytaj_ini(sekcja, klucz, sciezka_ini());
   return v == kBrakKlucza ? QString() : v;

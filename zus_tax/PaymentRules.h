@@ -5,6 +5,8 @@
 #include <optional>
 #include <vector>
 
+#include "core/TextUtils.h"
+
 struct DaneKontrahenta;
 
 // Rules shared by the ZUS and tax payment screens.
@@ -33,17 +35,6 @@ void przejmij_domyslna_firme(DaneKontrahenta& platnik);
 // The payer's identifier of a type code: "N" the NIP, "R" the REGON, "P"
 // the PESEL; no value for the other types.
 std::optional<QString> identyfikator_platnika(const QString& kod, const DaneKontrahenta& platnik);
-
-// The amount field after the user leaves it: the amount with two decimals,
-// or "0,00" with the complaint of sprawdz_kwote in *komunikat when the text
-// is no amount.
-QString kwota_po_edycji(const QString& tekst, QString* komunikat);
-
-// A date as the date fields show it (dd.mm.yyyy), and a typed date read
-// back (also without leading zeros, or as yyyy-mm-dd); no value when the
-// text is no date.
-QString data_krotka(const QDate& data);
-std::optional<QDate> data_z_tekstu(const QString& tekst);
 
 // A text setting of bazapath.ini for a screen field: a missing key gives an
 // empty text.

@@ -318,10 +318,10 @@ TEST_F(MainWindowTest, ReportTableThatCannotBeDroppedStaysSilently) {
 }
 
 TEST_F(MainWindowTest, PrintSettingsReadAtLoad) {
-  // The installed settings: layout 1 (colour), no character boxes.
+  // The installed settings: layout 1 (colour), characters in their boxes.
   EXPECT_EQ(stan().RodzajWydruku, 1);
   EXPECT_EQ(stan().WydrukKolorowy, 1);
-  EXPECT_EQ(stan().DrukujWKratkach, 0);
+  EXPECT_EQ(stan().DrukujWKratkach, 1);
 
   const struct {
     const char* wydruk;

@@ -235,6 +235,7 @@ TEST_F(OptionsWindowTest, SavingRefreshesThePrintSettingsOfTheRun) {
 }
 
 TEST_F(OptionsWindowTest, KratkiIsShownFromTheRunNotFromTheFile) {
+  set("wydruk", "kratki", "0");
   stan().DrukujWKratkach = 1;
   open();
   EXPECT_TRUE(find<QCheckBox>("wydruk_kratki")->isChecked());
@@ -242,6 +243,8 @@ TEST_F(OptionsWindowTest, KratkiIsShownFromTheRunNotFromTheFile) {
 }
 
 TEST_F(OptionsWindowTest, CalibrationKeysAreWrittenWithALeadingBlankAndMissingOnesStayMissing) {
+  set("parametry_nadruku", "0", "0");
+  set("parametry_nadruku", "3", "14,5");
   remove_key(ini(), "parametry_nadruku", "5");
   remove_key(ini(), "nadruk_us", "16");
   set("parametry_nadruku", "21", "7,5");
@@ -415,6 +418,8 @@ TEST_F(OptionsWindowTest, TheCurrencyListIsReadAnewEachTimeItOpens) {
 }
 
 TEST_F(OptionsWindowTest, ArrowsStepOnceAClickAndRepeatWhileHeld) {
+  set("parametry_nadruku", "3", "14,5");
+  set("parametry_nadruku", "22", "0");
   open();
   edit();
   auto* bank = box("parametry_nadruku", 3);

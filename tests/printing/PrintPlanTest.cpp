@@ -243,7 +243,7 @@ TEST_F(PrintPlanErrorTest, OverprintLoadsItsCalibrationValues) {
   zapisz_ini(QStringLiteral("parametry_nadruku"), QStringLiteral("20"), QStringLiteral("5,08"), ini());
   plan_wydruku(0, ini());
   EXPECT_DOUBLE_EQ(stan().ParametryNadruku[20], 5.08);
-  EXPECT_DOUBLE_EQ(stan().ParametryNadruku[3], 14.5);
+  EXPECT_DOUBLE_EQ(stan().ParametryNadruku[3], 3);
 }
 
 TEST_F(PrintPlanErrorTest, UnknownLayoutOrNonNumericSettingIsAnError) {
@@ -279,7 +279,7 @@ TEST_F(PrintPlanErrorTest, ABadCalibrationValueShowsTheErrorBoxAndKeepsTheRest) 
   stan().ParametryNadruku.fill(1);
   zapisz_ini(QStringLiteral("parametry_nadruku"), QStringLiteral("2"), QStringLiteral("x"), ini());
   odczytaj_parametry_nadruku(ini());
-  EXPECT_DOUBLE_EQ(stan().ParametryNadruku[0], 0);
+  EXPECT_DOUBLE_EQ(stan().ParametryNadruku[0], 12);
   EXPECT_DOUBLE_EQ(stan().ParametryNadruku[2], 1);
   ASSERT_EQ(msgs.shown.size(), 1u);
   EXPECT_TRUE(

@@ -34,17 +34,21 @@ std::optional<KolejkaPdf> znajdz_kolejke_pdf() {
 }
 
 std::vector<PdfWord> czekaj_na_pdf(const KolejkaPdf& kolejka, const QDateTime& od, const QString& znacznik) {
-  std::vector<PdfWord> slowa;
-  for (int proba = 0; proba < 120 && !find_word(slowa, znacznik); ++proba) {
+  return czekaj_na_pdf(
+      kolejka, od, [&](const std::vector<PdfWord>& slowa) { return find_word(slowa, znacznik) != nullptr; });
+}
+
+std::vector<PdfWord> czekaj_na_pdf(const KolejkaPdf& kolejka, const QDateTime& od,
+                                   const std::function<bool(const std::vector<PdfWord>&)>& pasuje) {
+  for (int proba = 0; proba < 120; ++proba) {
     QThread::msleep(500);
     const auto pliki =
         QDir(kolejka.katalog).entryInfoList({QStringLiteral("*.pdf")}, QDir::Files, QDir::Time);
     for (const QFileInfo& plik : pliki) {
       if (plik.lastModified() < od) break;
-      slowa = pdf_words(plik.filePath());
-      if (find_word(slowa, znacznik)) break;
+      std::vector<PdfWord> slowa = pdf_words(plik.filePath());
+      if (pasuje(slowa)) return slowa;
     }
   }
-  if (!find_word(slowa, znacznik)) slowa.clear();
-  return slowa;
+  return {};
 }

@@ -2,6 +2,7 @@
 
 #include <QDateTime>
 #include <QString>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -21,3 +22,6 @@ std::optional<KolejkaPdf> znajdz_kolejke_pdf();
 // The words of the queue's PDF written after `od` that holds the word
 // `znacznik`; waits up to a minute for it, empty when none came.
 std::vector<PdfWord> czekaj_na_pdf(const KolejkaPdf& kolejka, const QDateTime& od, const QString& znacznik);
+// The same for a PDF whose words pass the test.
+std::vector<PdfWord> czekaj_na_pdf(const KolejkaPdf& kolejka, const QDateTime& od,
+                                   const std::function<bool(const std::vector<PdfWord>&)>& pasuje);

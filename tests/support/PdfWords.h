@@ -9,6 +9,8 @@ struct PdfWord {
   QString text;
   double xMin = 0, yMin = 0, xMax = 0, yMax = 0;
   int page = 0;
+  // Size of the word's page in points.
+  double pageWidth = 0, pageHeight = 0;
 };
 
 std::vector<PdfWord> pdf_words(const QString& plik);

@@ -1,0 +1,101 @@
+#include "bank/TransferFields.h"
+
+#include "core/TextUtils.h"
+
+namespace {
+
+qint32 id_z_tekstu(const QString& tekst) { return tekst.trimmed().toInt(); }
+
+}  // namespace
+
+QString linia_adresu(const DaneKontrahenta& k, bool z_kodem) {
+  QString linia;
+  if (z_kodem) linia = k.kod + QLatin1Char(' ');
+  linia += k.miejscowosc + QLatin1Char(' ') + k.ulica + QLatin1Char(' ') + k.numerdomu;
+  if (!k.numermieszk.isEmpty()) linia += QLatin1Char('/') + k.numermieszk;
+  przytnij(linia, 100);
+  return linia;
+}
+
+QString ostrzezenia(const PolaPrzelewu& p) {
+  QString msg;
+  const struct {
+    const QString& pole;
+    const char* tekst;
+  } kontrole[] = {
+      {p.my_nazwa, "Brak Nazwy Wystawiającego"}, {p.my_adres, "Brak Adresu Wystawiającego"},
+      {p.my_konto, "Brak Konta Wystawiającego"}, {p.dost_nazwa, "Brak Nazwy Odbiorcy"},
+      {p.dost_adres, "Brak Adresu Odbiorcy"},    {p.dost_konto, "Brak Konta Odbiorcy"},
+  };
+  for (const auto& k : kontrole) {
+    if (k.pole.isEmpty()) utylity().AddToMsg(msg, QString::fromUtf8(k.tekst));
+  }
+  return msg;
+}
+
+DaneDokumentu dokument_z_pol(const PolaPrzelewu& p, bool cykl) {
+  DaneDokumentu d;
+  d.my_nazwa = p.my_nazwa;
+  d.my_adres = p.my_adres;
+  d.my_konto = p.my_konto;
+  d.dost_nazwa = p.dost_nazwa;
+  d.dost_adres = p.dost_adres;
+  d.dost_konto = p.dost_konto;
+  d.tytulem = p.tytulem;
+  d.tytulemcd = p.tytulemcd;
+  d.kwota = p.kwota;
+  d.data = data_z_tekstu(p.data).value_or(QDate());
+  d.id_kontrah = id_z_tekstu(p.id_kontrah);
+  d.id_my = id_z_tekstu(p.id_my);
+  d.dost_lk = p.dost_lk;
+  d.dost_bank = p.dost_bank;
+  d.my_lk = p.my_lk;
+  d.my_bank = p.my_bank;
+  d.bufor = !cykl && p.uzyj_bufora ? 1 : 0;
+  return d;
+}
+
+DaneWydruku wydruk_z_pol(const PolaPrzelewu& p) {
+  DaneWydruku w;
+  w.dost_nazwa = p.dost_nazwa.trimmed();
+  w.dost_adres = p.dost_adres.trimmed();
+  w.dost_lk = p.dost_lk.trimmed();
+  w.dost_bank_konto = p.dost_bank.trimmed() + p.dost_konto.trimmed();
+  w.my_nazwa = p.my_nazwa.trimmed();
+  w.my_adres = p.my_adres.trimmed();
+  if (p.tryb_wplaty == 1) {
+    w.my_bank_konto = p.my_konto.trimmed();
+  } else {
+    w.my_lk = p.my_lk.trimmed();
+    w.my_bank_konto = p.my_bank.trimmed() + p.my_konto.trimmed();
+  }
+  w.waluta = p.waluta.left(3).trimmed();
+  w.tytulem = p.tytulem.trimmed();
+  w.tytulemcd = p.tytulemcd.trimmed();
+  w.kwota = p.kwota.trimmed();
+  w.data = p.data.trimmed();
+  return w;
+}
+
+ZnakiPrzelewu znaki_z_pol(const PolaPrzelewu& p) {
+  ZnakiPrzelewu z;
+  z.dost_nazwa = p.dost_nazwa;
+  z.dost_adres = p.dost_adres;
+  z.dost_lk = p.dost_lk;
+  z.dost_bank = p.dost_bank;
+  if (!p.dost_konto.trimmed().isEmpty()) z.dost_konto = p.dost_konto;
+  z.my_nazwa = p.my_nazwa;
+  z.my_adres = p.my_adres;
+  // A cash deposit carries the amount in words on the payer's account row,
+  // without the payer's bank.
+  if (p.tryb_wplaty != 1) {
+    z.my_lk = p.my_lk;
+    z.my_bank = p.my_bank;
+  }
+  z.my_konto = p.my_konto.trimmed();
+  z.tytulem = p.tytulem;
+  z.tytulemcd = p.tytulemcd;
+  z.znaki_waluty = p.waluta.left(3);
+  z.kwota = p.kwota.trimmed();
+  return z;
+}

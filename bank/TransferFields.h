@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QDate>
+#include <QString>
+
+#include "bank/DocumentBuffer.h"
+#include "contractors/ContractorBuffer.h"
+#include "printing/TransferPrintData.h"
+
+// The boxes of the bank transfer screen as they stand, and what the screen
+// makes of them: the warnings, the document to store and the print data.
+struct PolaPrzelewu {
+  // "Odbiorca": name, name cd., check digits, bank, account, hidden id.
+  QString dost_nazwa;
+  QString dost_adres;
+  QString dost_lk;
+  QString dost_bank;
+  QString dost_konto;
+  QString id_kontrah;
+  // "Wystawiający"; in deposit mode my_konto holds the amount in words.
+  QString my_nazwa;
+  QString my_adres;
+  QString my_lk;
+  QString my_bank;
+  QString my_konto;
+  QString id_my;
+  QString tytulem;
+  QString tytulemcd;
+  QString kwota;
+  // The date box (short date format) and the currency box.
+  QString data;
+  QString waluta;
+  bool drukuj_date = false;
+  bool uzyj_bufora = false;
+  // 0 "Przelew", 1 "Wpłata".
+  int tryb_wplaty = 0;
+};
+
+// The second line of a side filled from the contractor file: postal code
+// (only once the contractor list has been opened in this run), town, street
+// and house number, "/" and the flat number when there is one; cut to 100
+// characters.
+QString linia_adresu(const DaneKontrahenta& k, bool z_kodem);
+
+// Missing names, addresses and accounts, one line each in the order the
+// screen checks them; empty when nothing is missing.
+QString ostrzezenia(const PolaPrzelewu& p);
+
+// The document to store: the boxes as they stand, the ids as numbers (0
+// when empty), bufor 1 with "Użyj bufora". A cyclic template keeps bufor 0.
+DaneDokumentu dokument_z_pol(const PolaPrzelewu& p, bool cykl = false);
+
+// The print buffer of the full form, each value trimmed.
+DaneWydruku wydruk_z_pol(const PolaPrzelewu& p);
+// The per-character copies of the overprint.
+ZnakiPrzelewu znaki_z_pol(const PolaPrzelewu& p);

@@ -1,0 +1,758 @@
+#include "bank/TransferWindow.h"
+
+#include <QApplication>
+#include <QCalendarWidget>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPainter>
+#include <QPointer>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "auctions/AuctionHandOver.h"
+#include "auctions/Registration.h"
+#include "bank/Currencies.h"
+#include "contractors/ContractorRecord.h"
+#include "core/AccountRules.h"
+#include "core/AppError.h"
+#include "core/AppState.h"
+#include "core/ErrorBox.h"
+#include "core/IniFile.h"
+#include "core/KeyFilters.h"
+#include "core/Messages.h"
+#include "core/ScreenRegistry.h"
+#include "core/Shell.h"
+#include "core/TextUtils.h"
+#include "printing/SystemPrintService.h"
+#include "printing/frmDrukarka.h"
+
+namespace {
+
+const QString kEkran = QStringLiteral("frmWystawNC");
+
+// Twips to pixels at the screen's 96 dots per inch.
+constexpr int piksele(int twipy) { return twipy / 15; }
+
+QPointer<frmWystawNC>& otwarty_ekran() {
+  static QPointer<frmWystawNC> e;
+  return e;
+}
+
+// A text box that limits typing to `limit` characters. A text the program
+// puts in may be longer (a contractor name of 100 characters, the amount in
+// words); the limit returns once the text is short enough again.
+QLineEdit* pole(const char* nazwa, int limit) {
+  auto* e = new QLineEdit;
+  e->setObjectName(QLatin1String(nazwa));
+  e->setMaxLength(limit);
+  e->setProperty("limit", limit);
+  QObject::connect(e, &QLineEdit::textChanged, e, [e](const QString& t) {
+    const int limit = e->property("limit").toInt();
+    if (e->maxLength() > limit && t.size() <= limit) e->setMaxLength(limit);
+  });
+  return e;
+}
+
+void wstaw(QLineEdit* e, const QString& tekst) {
+  if (tekst.size() > e->maxLength()) e->setMaxLength(static_cast<int>(tekst.size()));
+  e->setText(tekst);
+}
+
+QLabel* etykieta(const QString& tekst, QWidget* pole) {
+  auto* l = new QLabel(tekst);
+  l->setBuddy(pole);
+  return l;
+}
+
+// A label of the left column; all of them are as wide as the widest.
+QLabel* etykieta_kolumny(const QString& tekst, QWidget* pole, QList<QWidget*>& kolumna) {
+  QLabel* l = etykieta(tekst, pole);
+  kolumna << l;
+  return l;
+}
+
+QPushButton* przycisk(const QString& tekst, const char* nazwa, const QString& podpowiedz = {}) {
+  auto* b = new QPushButton(tekst);
+  b->setObjectName(QLatin1String(nazwa));
+  if (!podpowiedz.isEmpty()) b->setToolTip(podpowiedz);
+  b->setAutoDefault(false);
+  return b;
+}
+
+// The picture of the calendar button: a small leaf of a wall calendar.
+QIcon ikona_kalendarza() {
+  QPixmap obraz(32, 32);
+  obraz.fill(Qt::transparent);
+  QPainter p(&obraz);
+  p.setRenderHint(QPainter::Antialiasing);
+  p.setPen(QPen(QColor(45, 55, 72), 1.5));
+  p.setBrush(Qt::white);
+  p.drawRoundedRect(QRectF(4.5, 6.5, 23, 21), 2, 2);
+  p.setBrush(QColor(200, 50, 40));
+  p.drawRect(QRectF(4.5, 6.5, 23, 6));
+  p.setPen(QPen(QColor(45, 55, 72), 2.5, Qt::SolidLine, Qt::RoundCap));
+  p.drawLine(QPointF(10, 4), QPointF(10, 9));
+  p.drawLine(QPointF(22, 4), QPointF(22, 9));
+  p.setPen(Qt::NoPen);
+  p.setBrush(QColor(45, 55, 72));
+  for (int w = 0; w < 3; ++w) {
+    for (int k = 0; k < 4; ++k) p.drawRect(QRectF(7.5 + k * 4.5, 15.5 + w * 3.8, 2.6, 2.4));
+  }
+  return QIcon(obraz);
+}
+
+void wyrownaj_szerokosc(const QList<QWidget*>& widgety) {
+  int szer = 0;
+  for (QWidget* w : widgety) szer = qMax(szer, w->sizeHint().width());
+  for (QWidget* w : widgety) w->setMinimumWidth(szer);
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- currency box
+
+void ListaWalut::showPopup() {
+  // The list is read again each time it drops down; what the box shows
+  // stays until a row is chosen.
+  const QString tekst = currentText();
+  clear();
+  for (const Waluta& w : clsWaluty().edytuj_waluty()) addItem(w.symbol);
+  setCurrentIndex(-1);
+  setEditText(tekst);
+  QComboBox::showPopup();
+}
+
+// ---------------------------------------------------------------- opening
+
+frmWystawNC::frmWystawNC(QWidget* parent) : QWidget(parent) {
+  setObjectName(kEkran);
+  setWindowTitle(QStringLiteral("Przelew/Wpłata Bankowa"));
+  otwarty_ekran() = this;
+  zbuduj();
+
+  // The contractor list hands the chosen recipient (mode 1) or payer (mode
+  // 2) to the open screen.
+  for (const int tryb : {1, 2}) {
+    ekrany::zarejestruj_odbiorce(tryb, [tryb, ekran = QPointer<frmWystawNC>(this)] {
+      if (!ekran) return;
+      stan().tryb_kartoteki = tryb;
+      ekran->przypisz_odbiorce();
+    });
+  }
+  qApp->installEventFilter(this);
+  form_load();
+}
+
+frmWystawNC::~frmWystawNC() { qApp->removeEventFilter(this); }
+
+void frmWystawNC::otworz() {
+  if (frmWystawNC* e = otwarty()) {
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(e->parentWidget())) {
+      sub->mdiArea()->setActiveSubWindow(sub);
+    } else {
+      e->activateWindow();
+    }
+    return;
+  }
+  auto* e = new frmWystawNC;
+  if (QMdiSubWindow* sub = ekrany::pokaz_w_oknie(e)) {
+    sub->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                        Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    sub->move(0, 0);
+    sub->show();
+  }
+}
+
+frmWystawNC* frmWystawNC::otwarty() { return otwarty_ekran().data(); }
+
+PrintService& (*frmWystawNC::drukarki)() = &drukarki_systemu;
+
+void frmWystawNC::zbuduj() {
+  // ---- recipient
+  Text2 = {pole("Text2_0", 54), pole("Text2_1", 54)};
+  Text6 = {pole("Text6_0", 2), pole("Text6_1", 8)};
+  Text10 = pole("Text10", 34);
+  Text7 = pole("Text7", 32767);
+  Text7->hide();
+  Command1[1] = przycisk(QStringLiteral("F2"), "Command1_1", QStringLiteral("Wybierz odbiorcę z kartoteki"));
+  Command8 = przycisk(QStringLiteral("konto"), "Command8", QStringLiteral("Kreator rozbicie konta"));
+  Command10 = new QToolButton;
+  Command10->setObjectName(QStringLiteral("Command10"));
+  Command10->setToolTip(QStringLiteral("przywróć ostatniego"));
+  Command10->setIcon(style()->standardIcon(QStyle::SP_BrowserReload));
+  Command10->setAutoRaise(false);
+
+  // ---- payer
+  Text1 = {pole("Text1_0", 54), pole("Text1_1", 54)};
+  Text9 = {pole("Text9_0", 2), pole("Text9_1", 8)};
+  Text11 = pole("Text11", 34);
+  Text8 = pole("Text8", 32767);
+  Text8->hide();
+  Command1[0] =
+      przycisk(QStringLiteral("F3"), "Command1_0", QStringLiteral("Wybierz wystawiającego z kartoteki"));
+  Command12 = przycisk(QStringLiteral("konto"), "Command12", QStringLiteral("Kreator - rozbicie konta"));
+
+  for (QLineEdit* e : {Text6[0], Text9[0]})
+    e->setFixedWidth(fontMetrics().horizontalAdvance(QStringLiteral("00")) + 14);
+  for (QLineEdit* e : {Text6[1], Text9[1]}) {
+    e->setFixedWidth(fontMetrics().horizontalAdvance(QStringLiteral("00000000")) + 14);
+  }
+  wyrownaj_szerokosc({Command1[0], Command1[1], Command8, Command12});
+  Command10->setFixedSize(Command1[1]->sizeHint().height(), Command1[1]->sizeHint().height());
+
+  // The labels of the left column, the frames' and the title's alike.
+  QList<QWidget*> kolumna;
+  const auto strona = [&kolumna](const QString& tytul, std::array<QLineEdit*, 2> nazwa,
+                                 std::array<QLineEdit*, 2> konto, QLineEdit* rachunek, QWidget* wybor,
+                                 QWidget* kreator, QWidget* dodatkowy) {
+    auto* ramka = new QGroupBox(tytul);
+    auto* s = new QGridLayout(ramka);
+    s->setContentsMargins(8, 4, 8, 6);
+    s->setVerticalSpacing(4);
+    s->addWidget(etykieta_kolumny(QStringLiteral("Nazwa"), nazwa[0], kolumna), 0, 0);
+    s->addWidget(nazwa[0], 0, 1, 1, 6);
+    s->addWidget(wybor, 0, 7);
+    s->addWidget(etykieta_kolumny(QStringLiteral("Nazwa cd."), nazwa[1], kolumna), 1, 0);
+    s->addWidget(nazwa[1], 1, 1, 1, 6);
+    if (dodatkowy) s->addWidget(dodatkowy, 1, 7, Qt::AlignLeft);
+    s->addWidget(etykieta_kolumny(QStringLiteral("L.k."), konto[0], kolumna), 2, 0);
+    s->addWidget(konto[0], 2, 1);
+    s->addWidget(etykieta(QStringLiteral("Bank"), konto[1]), 2, 2);
+    s->addWidget(konto[1], 2, 3);
+    s->addWidget(etykieta(QStringLiteral("Rachunek"), rachunek), 2, 4);
+    s->addWidget(rachunek, 2, 5, 1, 2);
+    s->addWidget(kreator, 2, 7);
+    s->setColumnStretch(5, 1);
+    return ramka;
+  };
+  QGroupBox* odbiorca =
+      strona(QStringLiteral("Odbiorca"), Text2, Text6, Text10, Command1[1], Command8, Command10);
+  QGroupBox* wystawiajacy =
+      strona(QStringLiteral("Wystawiający"), Text1, Text9, Text11, Command1[0], Command12, nullptr);
+
+  // ---- title, amount, date, mode, currency
+  Text3 = {pole("Text3_0", 54), pole("Text3_1", 54)};
+  Text4 = pole("Text4", 12);
+  Text4->setAlignment(Qt::AlignRight);
+  QFont gruba = Text4->font();
+  gruba.setBold(true);
+  Text4->setFont(gruba);
+  Text4->setStyleSheet(QStringLiteral("QLineEdit { background-color: #c0ffc0; }"));
+  Text4->setFixedWidth(fontMetrics().horizontalAdvance(QStringLiteral("0000000000,00")) + 24);
+  dodaj_filtr_kwoty(Text4);
+  Text4->installEventFilter(this);
+
+  Check3 = new QCheckBox;
+  Check3->setObjectName(QStringLiteral("Check3"));
+  Check3->setToolTip(QStringLiteral("Drukuj datę"));
+  Text5 = new QLineEdit;
+  Text5->setObjectName(QStringLiteral("Text5"));
+  Text5->setReadOnly(true);
+  Text5->setFixedWidth(fontMetrics().horizontalAdvance(QStringLiteral("00.00.00000")) + 14);
+  Command6 = new QToolButton;
+  Command6->setObjectName(QStringLiteral("Command6"));
+  Command6->setIcon(ikona_kalendarza());
+  Command6->setToolTip(QStringLiteral("Kalendarz"));
+
+  Option3 = {new QRadioButton(QStringLiteral("Przelew")), new QRadioButton(QStringLiteral("Wpłata"))};
+  Option3[0]->setObjectName(QStringLiteral("Option3_0"));
+  Option3[1]->setObjectName(QStringLiteral("Option3_1"));
+  Combo2 = new ListaWalut;
+  Combo2->setObjectName(QStringLiteral("Combo2"));
+  Combo2->setEditable(true);
+  Combo2->setInsertPolicy(QComboBox::NoInsert);
+  Combo2->setFixedWidth(fontMetrics().horizontalAdvance(QStringLiteral("WWWW")) + 40);
+
+  auto* tytul = new QGridLayout;
+  tytul->setVerticalSpacing(4);
+  tytul->setContentsMargins(12, 0, 0, 0);
+  tytul->addWidget(etykieta_kolumny(QStringLiteral("Tytułem"), Text3[0], kolumna), 0, 0);
+  tytul->addWidget(Text3[0], 0, 1);
+  tytul->addWidget(etykieta_kolumny(QStringLiteral("Tytułem cd."), Text3[1], kolumna), 1, 0);
+  tytul->addWidget(Text3[1], 1, 1);
+
+  auto* rodzaj = new QHBoxLayout;
+  rodzaj->setSpacing(8);
+  rodzaj->addWidget(Option3[0]);
+  rodzaj->addWidget(Option3[1]);
+
+  auto* kwota = new QHBoxLayout;
+  kwota->setSpacing(6);
+  kwota->setContentsMargins(12, 0, 0, 0);
+  kwota->addWidget(etykieta_kolumny(QStringLiteral("Kwota"), Text4, kolumna));
+  kwota->addWidget(Text4);
+  kwota->addWidget(Combo2);
+  kwota->addSpacing(14);
+  kwota->addLayout(rodzaj);
+  kwota->addStretch(1);
+  kwota->addWidget(Check3);
+  kwota->addWidget(etykieta(QStringLiteral("Data"), Text5));
+  kwota->addWidget(Text5);
+  kwota->addWidget(Command6);
+
+  ProgressBar1 = new QProgressBar;
+  ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
+  ProgressBar1->setRange(0, 100);
+  ProgressBar1->setValue(0);
+  ProgressBar1->setTextVisible(false);
+  ProgressBar1->setFixedHeight(10);
+
+  wyrownaj_szerokosc(kolumna);
+  tytul->addItem(new QSpacerItem(Command1[1]->minimumWidth() + 17, 0), 0, 2);
+
+  auto* lewa = new QVBoxLayout;
+  lewa->setSpacing(6);
+  lewa->addWidget(odbiorca);
+  lewa->addWidget(wystawiajacy);
+  lewa->addLayout(tytul);
+  lewa->addLayout(kwota);
+  lewa->addStretch(1);
+  lewa->addWidget(ProgressBar1);
+
+  // ---- buttons
+  Command3 = przycisk(QStringLiteral("Drukuj"), "Command3", QStringLiteral("Drukuj"));
+  QFont wazny = Command3->font();
+  wazny.setBold(true);
+  Command3->setFont(wazny);
+  Command3->setMinimumHeight(Command3->sizeHint().height() + 14);
+  Check1 = new QCheckBox(QStringLiteral("Użyj bufora"));
+  Check1->setObjectName(QStringLiteral("Check1"));
+  Check1->setToolTip(QStringLiteral("Zaznacz tą opcję jeśli  chcesz zapisać dokument bez wydruku"));
+  Check2 = new QCheckBox(QStringLiteral("...i drukuj"));
+  Check2->setObjectName(QStringLiteral("Check2"));
+  Check2->setTristate(true);
+  btnDoCyklicznych = przycisk(QStringLiteral("Do Cykl."), "btnDoCyklicznych",
+                              QStringLiteral("Zapisz jako dokument cykliczny"));
+  Command9 = przycisk(QStringLiteral("Zamień [F8]"), "Command9", QStringLiteral("Zamien konta"));
+  Command7 = przycisk(QStringLiteral("Kalkulator"), "Command7");
+  Command11 = przycisk(QStringLiteral("Wyjście "), "Command11");
+  // The way to the auction register, kept hidden.
+  btnAukcja = przycisk(QStringLiteral("Aukcja"), "btnAukcja");
+  btnAukcja->hide();
+
+  auto* prawa = new QVBoxLayout;
+  prawa->setSpacing(6);
+  prawa->addWidget(Command3);
+  prawa->addWidget(Check1);
+  auto* iDrukuj = new QHBoxLayout;
+  iDrukuj->setContentsMargins(16, 0, 0, 0);
+  iDrukuj->addWidget(Check2);
+  prawa->addLayout(iDrukuj);
+  prawa->addSpacing(10);
+  prawa->addWidget(btnDoCyklicznych);
+  prawa->addWidget(Command9);
+  prawa->addWidget(Command7);
+  prawa->addWidget(btnAukcja);
+  prawa->addStretch(1);
+  prawa->addWidget(Command11);
+  wyrownaj_szerokosc({Command3, btnDoCyklicznych, Command9, Command7, Command11});
+
+  auto* uklad = new QHBoxLayout(this);
+  uklad->setContentsMargins(8, 6, 8, 8);
+  uklad->setSpacing(10);
+  uklad->addLayout(lewa, 1);
+  uklad->addLayout(prawa);
+
+  // The calendar lies over the window until a day is chosen.
+  MonthView1 = new QCalendarWidget(this);
+  MonthView1->setObjectName(QStringLiteral("MonthView1"));
+  MonthView1->setGridVisible(true);
+  MonthView1->setAutoFillBackground(true);
+  MonthView1->hide();
+
+  resize(piksele(10485) - 8, piksele(5895) - 30);
+
+  // ---- events
+  connect(Command1[1], &QPushButton::clicked, this, [this] { wybierz_z_kartoteki(1); });
+  connect(Command1[0], &QPushButton::clicked, this, [this] { wybierz_z_kartoteki(2); });
+  connect(Command8, &QPushButton::clicked, this,
+          [this] { kreator_konta(Text6[0], Text6[1], Text10, false); });
+  connect(Command12, &QPushButton::clicked, this,
+          [this] { kreator_konta(Text9[0], Text9[1], Text11, false); });
+  connect(Command10, &QToolButton::clicked, this, &frmWystawNC::Command10_Click);
+  connect(Option3[0], &QRadioButton::toggled, this, [this](bool wybrany) {
+    if (wybrany) przelew();
+  });
+  connect(Option3[1], &QRadioButton::toggled, this, [this](bool wybrany) {
+    if (wybrany) wplata();
+  });
+  connect(Text4, &QLineEdit::textEdited, this, [this] {
+    if (Option3[1]->isChecked()) wstaw(Text11, zamien_na_slowa(Text4->text()));
+  });
+  connect(Check1, &QCheckBox::clicked, this, &frmWystawNC::Check1_Click);
+  connect(Command6, &QToolButton::clicked, this, &frmWystawNC::Command6_Click);
+  connect(MonthView1, &QCalendarWidget::clicked, this, &frmWystawNC::MonthView1_DateClick);
+  connect(MonthView1, &QCalendarWidget::activated, this, &frmWystawNC::MonthView1_DateClick);
+  connect(Command3, &QPushButton::clicked, this, &frmWystawNC::Command3_Click);
+  connect(btnDoCyklicznych, &QPushButton::clicked, this, &frmWystawNC::btnDoCyklicznych_Click);
+  connect(Command9, &QPushButton::clicked, this, &frmWystawNC::Command9_Click);
+  connect(Command7, &QPushButton::clicked, this, [] { uruchom_kalkulator(); });
+  connect(Command11, &QPushButton::clicked, this, &QWidget::close);
+  connect(btnAukcja, &QPushButton::clicked, this, &frmWystawNC::btnAukcja_Click);
+}
+
+void frmWystawNC::form_load() {
+  const QString ini = sciezka_ini();
+  const QString wydruk = QStringLiteral("wydruk");
+  Check3->setChecked(czytaj_ini(wydruk, QStringLiteral("data"), ini).trimmed() == QLatin1String("1"));
+
+  clsPKontrach firmy;
+  if (firmy.wyluskaj_domyslna_firme()) {
+    stan().tryb_kartoteki = 2;
+    const DaneKontrahenta& d = stan().domyslna_firma;
+    DaneKontrahenta& w = stan().wybrany_kontrahent;
+    w.nazwa = d.nazwa.left(100);
+    w.numerdomu = d.numerdomu;
+    w.rachunek = d.rachunek;
+    w.ulica = d.ulica;
+    w.miejscowosc = d.miejscowosc;
+    w.numermieszk = d.numermieszk;
+    w.kod = d.kod;
+    w.lk = d.lk;
+    w.nr_banku = d.nr_banku;
+    w.pesel = d.pesel;
+    w.regon = d.regon;
+    w.nip = d.nip;
+    w.id1 = d.id1;
+    przypisz_odbiorce();
+    stan().tryb_kartoteki = 0;
+  }
+
+  Check1->setChecked(czytaj_ini(wydruk, QStringLiteral("uzywacbufora"), ini).trimmed() == QLatin1String("1"));
+  Check1_Click();
+
+  const QDate start = stan().data_startu.isValid() ? stan().data_startu : QDate::currentDate();
+  MonthView1->setSelectedDate(start);
+  MonthView1->setCurrentPage(start.year(), start.month());
+
+  // A new transfer starts with a zero amount.
+  Text4->setText(QStringLiteral("0,00"));
+  Text5->setText(data_krotka(start));
+  Option3[0]->setChecked(true);
+
+  const QString waluta = czytaj_ini(wydruk, QStringLiteral("waluta"), ini);
+  Combo2->setEditText(waluta == kBrakKlucza ? QString() : waluta);
+}
+
+// ---------------------------------------------------------------- contractors
+
+void frmWystawNC::przypisz_odbiorce() {
+  const DaneKontrahenta& k = stan().wybrany_kontrahent;
+  const QString adres = linia_adresu(k, stan().kartoteka_otwarta == 1);
+  switch (stan().tryb_kartoteki) {
+    case 1:
+    case 3:
+      wstaw(Text2[0], k.nazwa);
+      wstaw(Text2[1], adres);
+      wstaw(Text10, k.rachunek);
+      wstaw(Text6[0], k.lk);
+      wstaw(Text6[1], k.nr_banku);
+      Text7->setText(QString::number(k.id1));
+      break;
+    case 2:
+      wstaw(Text1[0], k.nazwa);
+      wstaw(Text1[1], adres);
+      konto_platnika_ = k.rachunek;
+      // In deposit mode the box keeps the amount in words; the account
+      // comes back with "Przelew".
+      if (!Option3[1]->isChecked()) wstaw(Text11, k.rachunek);
+      Text8->setText(QString::number(k.id1));
+      wstaw(Text9[0], k.lk);
+      wstaw(Text9[1], k.nr_banku);
+      if (k.aukcja == 1) wstaw(Text3[1], QStringLiteral("Nick:") + k.numerdomu);
+      break;
+    default: break;
+  }
+}
+
+void frmWystawNC::wybierz_z_kartoteki(int tryb) {
+  stan().JakiDokument = 0;
+  ekrany::otworz_kartoteke(tryb, true);
+}
+
+void frmWystawNC::btnAukcja_Click() {
+  stan().wybrana_aukcja = WybranaAukcja{};
+  ekrany::otworz(kEkranAukcji);
+}
+
+void frmWystawNC::przyjmij_aukcje() {
+  const PrzelewZAukcji a = przelew_z_aukcji(stan().wybrana_aukcja);
+  wstaw(Text3[0], a.tytulem);
+  wstaw(Text2[0], a.dost_nazwa);
+  wstaw(Text2[1], a.dost_adres);
+  wstaw(Text6[0], a.dost_lk);
+  wstaw(Text6[1], a.dost_bank);
+  wstaw(Text10, a.dost_konto);
+  wstaw(Text4, a.kwota);
+}
+
+void frmWystawNC::wypelnij_z_kartoteki(const clsDokument& d) {
+  wstaw(Text1[0], d.NazwaMy);
+  wstaw(Text1[1], d.AdresMy);
+  wstaw(Text11, d.KontoMy);
+  wstaw(Text2[0], d.NazwaKontrach);
+  wstaw(Text2[1], d.AdresKontrach);
+  wstaw(Text10, d.KontoKontrach);
+  wstaw(Text3[0], d.tytulem);
+  wstaw(Text3[1], d.tytulemcd);
+  Text7->setText(QString::number(d.id_kontrach));
+  Text8->setText(QString::number(d.id_my));
+  wstaw(Text4, d.Kwota);
+  wstaw(Text6[0], d.dost_lk);
+  wstaw(Text6[1], d.dost_bank);
+  wstaw(Text9[0], d.my_lk);
+  wstaw(Text9[1], d.my_bank);
+}
+
+void frmWystawNC::czysc_kontrahenta() {
+  QLineEdit* const pola[] = {Text2[0], Text2[1], Text6[0], Text6[1], Text10, Text7};
+  for (std::size_t i = 0; i < ostatni_odbiorca_.size(); ++i) {
+    ostatni_odbiorca_[i] = pola[i]->text();
+    pola[i]->clear();
+  }
+}
+
+void frmWystawNC::Command10_Click() {
+  QLineEdit* const pola[] = {Text2[0], Text2[1], Text6[0], Text6[1], Text10, Text7};
+  for (std::size_t i = 0; i < ostatni_odbiorca_.size(); ++i) wstaw(pola[i], ostatni_odbiorca_[i]);
+}
+
+void frmWystawNC::Command9_Click() {
+  if (!messages().askYesNo(QStringLiteral("Czy chcesz zamienić konta ?"), QStringLiteral("zamiana kont"))) {
+    return;
+  }
+  const std::pair<QLineEdit*, QLineEdit*> pary[] = {{Text2[0], Text1[0]}, {Text2[1], Text1[1]},
+                                                    {Text6[0], Text9[0]}, {Text6[1], Text9[1]},
+                                                    {Text10, Text11},     {Text7, Text8}};
+  for (const auto& [a, b] : pary) {
+    const QString t = a->text();
+    wstaw(a, b->text());
+    wstaw(b, t);
+  }
+}
+
+// ---------------------------------------------------------------- transfer or deposit
+
+void frmWystawNC::przelew() {
+  Text11->setReadOnly(false);
+  Text11->setStyleSheet(QString());
+  stan().tryb_wplaty_bank = 0;
+  // The words give way to the account of the payer picked last (none when
+  // no payer was picked).
+  wstaw(Text11, konto_platnika_);
+}
+
+void frmWystawNC::wplata() {
+  stan().tryb_wplaty_bank = 1;
+  Text11->setStyleSheet(QStringLiteral("QLineEdit { background-color: palette(midlight); }"));
+  Text11->setReadOnly(true);
+  Text11->clear();
+  wstaw(Text11, zamien_na_slowa(Text4->text()));
+}
+
+void frmWystawNC::Text4_LostFocus() {
+  QString komunikat;
+  const QString kwota = kwota_po_edycji(Text4->text(), &komunikat);
+  if (!komunikat.isEmpty()) messages().show(komunikat, kTytulProgramu);
+  wstaw(Text4, kwota);
+  if (Option3[1]->isChecked()) wstaw(Text11, zamien_na_slowa(Text4->text()));
+}
+
+// ---------------------------------------------------------------- buffer, calendar
+
+void frmWystawNC::Check1_Click() {
+  if (Check1->isChecked()) {
+    Check2->setEnabled(true);
+    Check2->setCheckState(Qt::Checked);
+  } else {
+    Check2->setCheckState(Qt::PartiallyChecked);
+    Check2->setEnabled(false);
+  }
+}
+
+void frmWystawNC::Command6_Click() {
+  MonthView1->adjustSize();
+  const QPoint pod = Command6->mapTo(this, QPoint(Command6->width(), 0));
+  MonthView1->move(qMax(0, pod.x() - MonthView1->width()), qMax(0, pod.y() - MonthView1->height() - 2));
+  MonthView1->show();
+  MonthView1->raise();
+  MonthView1->setFocus();
+}
+
+void frmWystawNC::MonthView1_DateClick(const QDate& dzien) {
+  Text5->setText(data_krotka(dzien));
+  MonthView1->hide();
+}
+
+// ---------------------------------------------------------------- storing and printing
+
+PolaPrzelewu frmWystawNC::pola() const {
+  PolaPrzelewu p;
+  p.dost_nazwa = Text2[0]->text();
+  p.dost_adres = Text2[1]->text();
+  p.dost_lk = Text6[0]->text();
+  p.dost_bank = Text6[1]->text();
+  p.dost_konto = Text10->text();
+  p.id_kontrah = Text7->text();
+  p.my_nazwa = Text1[0]->text();
+  p.my_adres = Text1[1]->text();
+  p.my_lk = Text9[0]->text();
+  p.my_bank = Text9[1]->text();
+  p.my_konto = Text11->text();
+  p.id_my = Text8->text();
+  p.tytulem = Text3[0]->text();
+  p.tytulemcd = Text3[1]->text();
+  p.kwota = Text4->text();
+  p.data = Text5->text();
+  p.waluta = Combo2->currentText();
+  p.drukuj_date = Check3->isChecked();
+  p.uzyj_bufora = Check1->isChecked();
+  p.tryb_wplaty = Option3[1]->isChecked() ? 1 : 0;
+  return p;
+}
+
+void frmWystawNC::sprawdz_pola() {
+  if (Text7->text().isEmpty()) Text7->setText(QStringLiteral("0"));
+  if (Text8->text().isEmpty()) Text8->setText(QStringLiteral("0"));
+  const QString msg = ostrzezenia(pola());
+  if (!msg.isEmpty()) messages().show(msg, QStringLiteral("Złe dane"), Messages::Icon::Warning);
+}
+
+void frmWystawNC::wypelnij_bufor_dokumentu() {
+  const PolaPrzelewu p = pola();
+  stan().bufor_dokumentu = dokument_z_pol(p);
+  stan().DrukujDate = p.drukuj_date;
+  if (p.drukuj_date) stan().DataDoWydruku = data_z_tekstu(p.data).value_or(QDate());
+}
+
+void frmWystawNC::btnDoCyklicznych_Click() {
+  stan().bufor_dokumentu = dokument_z_pol(pola(), true);
+  clsDokument().zapisz_kartoteka_cykl();
+  messages().show(QStringLiteral("Przelew został zapisany do dokumentów cyklicznych"), kTytulProgramu);
+  stan().bufor_dokumentu = DaneDokumentu{};
+}
+
+void frmWystawNC::Command3_Click() {
+  QString komunikat;
+  if (!sprawdz_kwote(Text4->text(), komunikat)) {
+    messages().show(komunikat, kTytulProgramu);
+    return;
+  }
+  // Ctrl+Enter in the amount box prints without leaving it.
+  Text4_LostFocus();
+  stan().JakiDokument = 0;
+  sprawdz_pola();
+
+  if (Check1->isChecked() && Check2->checkState() == Qt::Unchecked) {
+    wypelnij_bufor_dokumentu();
+    try {
+      clsDokument().zapisz_kartoteka();
+    } catch (const AppError& e) {
+      pokaz_blad(e.opis(), e.numer(), kEkran, QStringLiteral("Command3_Click"));
+      return;
+    }
+    messages().show(QStringLiteral("Przelew został zapisany do bufora bez wydruku"), kTytulProgramu);
+    return;
+  }
+  drukuj();
+}
+
+void frmWystawNC::ustaw_postep(double wartosc) { ProgressBar1->setValue(qRound(wartosc)); }
+
+bool frmWystawNC::przygotuj_wydruk() {
+  const PolaPrzelewu p = pola();
+  stan().BuforWydruku = wydruk_z_pol(p);
+  ustaw_postep(10);
+  if (!numer_banku_poprawny(p.dost_bank)) return false;
+  ustaw_postep(20);
+  stan().znaki_przelewu = znaki_z_pol(p);
+  for (const int krok : {30, 40, 50, 60, 70}) ustaw_postep(krok);
+  return true;
+}
+
+void frmWystawNC::drukuj() {
+  // The print dialog gives the screen back when it closes.
+  EkranWolajacy ekran;
+  ekran.okno = this;
+  ekran.ustaw_postep = [e = QPointer<frmWystawNC>(this)](double wartosc) {
+    if (e) e->ustaw_postep(wartosc);
+  };
+  ekran.czysc_kontrahenta = [e = QPointer<frmWystawNC>(this)] {
+    if (e) e->czysc_kontrahenta();
+  };
+
+  setEnabled(false);
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  QWidget* glowne = ekrany::obszar() ? ekrany::obszar()->window() : nullptr;
+  QPointer<frmDrukarka> dialog = new frmDrukarka(drukarki(), std::move(ekran), glowne);
+  dialog->setAttribute(Qt::WA_DeleteOnClose);
+  dialog->setEnabled(false);
+  dialog->show();
+
+  const bool gotowe = przygotuj_wydruk();
+  if (gotowe) {
+    wypelnij_bufor_dokumentu();
+    ustaw_postep(80);
+    ustaw_postep(90);
+  }
+  QApplication::restoreOverrideCursor();
+  if (!gotowe) {
+    messages().show(kNieprawidlowyNumerBanku, kTytulProgramu, Messages::Icon::Warning);
+    if (dialog) dialog->close();
+    setEnabled(true);
+    return;
+  }
+  if (dialog) dialog->setEnabled(true);
+}
+
+// ---------------------------------------------------------------- keys and closing
+
+bool frmWystawNC::eventFilter(QObject* obj, QEvent* ev) {
+  if (obj == Text4 && ev->type() == QEvent::FocusOut) {
+    // A message box or another window taking the focus is no leaving of
+    // the box.
+    const Qt::FocusReason powod = static_cast<QFocusEvent*>(ev)->reason();
+    if (powod != Qt::ActiveWindowFocusReason && powod != Qt::PopupFocusReason) Text4_LostFocus();
+    return false;
+  }
+  if (ev->type() != QEvent::KeyPress || !obj->isWidgetType()) return false;
+  auto* w = static_cast<QWidget*>(obj);
+  if ((w != this && !isAncestorOf(w)) || !isEnabled()) return false;
+  const auto* k = static_cast<QKeyEvent*>(ev);
+  const Qt::KeyboardModifiers m =
+      k->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
+  switch (k->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      if (m != Qt::ControlModifier) return false;
+      Command3_Click();
+      return true;
+    case Qt::Key_Escape:
+      if (MonthView1->isVisible()) {
+        MonthView1->hide();
+      } else {
+        close();
+      }
+      return true;
+    case Qt::Key_F2: wybierz_z_kartoteki(1); return true;
+    case Qt::Key_F3: wybierz_z_kartoteki(2); return true;
+    default: return false;
+  }
+}
+
+void frmWystawNC::closeEvent(QCloseEvent* ev) {
+  konto_platnika_.clear();
+  ev->accept();
+}

@@ -1,0 +1,134 @@
+#pragma once
+
+#include <QComboBox>
+#include <QString>
+#include <QWidget>
+#include <array>
+
+#include "bank/BankDocument.h"
+#include "bank/TransferFields.h"
+
+class PrintService;
+class QCalendarWidget;
+class QCheckBox;
+class QLineEdit;
+class QProgressBar;
+class QPushButton;
+class QRadioButton;
+class QToolButton;
+
+// The currency box: refills its list each time it drops down.
+class ListaWalut : public QComboBox {
+  Q_OBJECT
+ public:
+  using QComboBox::QComboBox;
+  void showPopup() override;
+};
+
+// The bank transfer and cash deposit screen "Przelew/Wpłata Bankowa": the
+// recipient, the payer, the title and the amount of one transfer, printed
+// on the full form or the overprint, stored as a working copy, or stored as
+// a cyclic template. The register and the reports reopen stored transfers
+// in it.
+class frmWystawNC : public QWidget {
+  Q_OBJECT
+ public:
+  explicit frmWystawNC(QWidget* parent = nullptr);
+  ~frmWystawNC() override;
+
+  // The opener of the toolbar key "new": one screen at a time.
+  static void otworz();
+  // The open screen, or nullptr.
+  static frmWystawNC* otwarty();
+  // The printers its print dialog offers: the system's, or a test's.
+  static PrintService& (*drukarki)();
+
+  // Copies wybrany_kontrahent into the recipient (caller mode 1 or 3) or
+  // the payer (mode 2) side, after tryb_kartoteki.
+  void przypisz_odbiorce();
+  // Fills the boxes from a loaded document; the date, the currency and the
+  // transfer/deposit choice stay.
+  void wypelnij_z_kartoteki(const clsDokument& varclsdokumentt);
+  // Remembers and clears the recipient (after a real print).
+  void czysc_kontrahenta();
+
+  // The boxes as they stand.
+  PolaPrzelewu pola() const;
+
+  // "Drukuj" (also Ctrl+Enter).
+  void Command3_Click();
+  // "Do Cykl.".
+  void btnDoCyklicznych_Click();
+  // "Zamień [F8]".
+  void Command9_Click();
+  // "przywróć ostatniego".
+  void Command10_Click();
+  // "F2" and "F3": pick the recipient or the payer from the contractor file.
+  void wybierz_z_kartoteki(int tryb);
+  // The hidden auction button: the auction list, whose "Użyj" hands the
+  // chosen auction to przyjmij_aukcje.
+  void btnAukcja_Click();
+  void przyjmij_aukcje();
+
+  // Recipient: name and name cd., check digits and bank, account, id.
+  std::array<QLineEdit*, 2> Text2{};
+  std::array<QLineEdit*, 2> Text6{};
+  QLineEdit* Text10 = nullptr;
+  QLineEdit* Text7 = nullptr;
+  // Payer.
+  std::array<QLineEdit*, 2> Text1{};
+  std::array<QLineEdit*, 2> Text9{};
+  QLineEdit* Text11 = nullptr;
+  QLineEdit* Text8 = nullptr;
+  // Title, amount, date.
+  std::array<QLineEdit*, 2> Text3{};
+  QLineEdit* Text4 = nullptr;
+  QCheckBox* Check3 = nullptr;
+  QLineEdit* Text5 = nullptr;
+  QToolButton* Command6 = nullptr;
+  QCalendarWidget* MonthView1 = nullptr;
+  // "F3" (payer) and "F2" (recipient).
+  std::array<QPushButton*, 2> Command1{};
+  QPushButton* Command8 = nullptr;
+  QPushButton* Command12 = nullptr;
+  QToolButton* Command10 = nullptr;
+  // "Przelew", "Wpłata".
+  std::array<QRadioButton*, 2> Option3{};
+  ListaWalut* Combo2 = nullptr;
+  QCheckBox* Check1 = nullptr;
+  QCheckBox* Check2 = nullptr;
+  QPushButton* Command3 = nullptr;
+  QPushButton* Command7 = nullptr;
+  QPushButton* Command9 = nullptr;
+  QPushButton* btnDoCyklicznych = nullptr;
+  QPushButton* Command11 = nullptr;
+  QPushButton* btnAukcja = nullptr;
+  QProgressBar* ProgressBar1 = nullptr;
+
+ protected:
+  // The window's keys come before its controls'.
+  bool eventFilter(QObject* obj, QEvent* ev) override;
+  void closeEvent(QCloseEvent* ev) override;
+
+ private:
+  void zbuduj();
+  void form_load();
+  void przelew();
+  void wplata();
+  void Text4_LostFocus();
+  void Check1_Click();
+  void Command6_Click();
+  void MonthView1_DateClick(const QDate& dzien);
+  void Combo2_DropDown();
+  void sprawdz_pola();
+  void wypelnij_bufor_dokumentu();
+  bool przygotuj_wydruk();
+  void drukuj();
+  void ustaw_postep(double wartosc);
+
+  // The payer account of the last picked payer, for "Przelew" after
+  // "Wpłata".
+  QString konto_platnika_;
+  // The recipient cleared after the last print.
+  std::array<QString, 6> ostatni_odbiorca_;
+};

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QString>
+
+#include "printing/PrintingClasses.h"
+
+class PrintSurface;
+
+// The maker's web address printed in the fee box of the full form: [wydruk]
+// "strona_www" of bazapath.ini, this text when the key is missing.
+inline const QString kStronaProducenta = QStringLiteral("Formulant");
+
+// The complete Polish transfer / cash deposit form ("Polecenie
+// przelewu/wpłata gotówkowa") drawn on plain paper, one copy per call: the
+// coloured or black-and-white form with its cells, rules and captions, the
+// postal receipt stub of the postal deposit form, and the transfer's data
+// (BuforWydruku) written into it.
+class clsWydruk {
+ public:
+  // Draws the copy at its origin; kopia.skok is the cell pitch (JakiSkok).
+  // A drawing step that fails is skipped; a failure while writing the
+  // fields is shown and ends the writing.
+  void DrukujZamow(const Kopia& kopia, PrintSurface& printerk);
+
+ private:
+  void formularz_kolorowy(PrintSurface& s) const;
+  void formularz_czarno_bialy(PrintSurface& s) const;
+  void odcinek_pocztowy(PrintSurface& s) const;
+  void kratki_znacznikow(PrintSurface& s) const;
+  void tytuly_krawedzi(PrintSurface& s) const;
+  void podpisy(PrintSurface& s) const;
+  void podpis_i_znaczniki(PrintSurface& s) const;
+  void wypelnij_pola(PrintSurface& s) const;
+  // Writes one field at (x, y) of the copy: whole, or with FlagaKratek 1 one
+  // character per cell.
+  void pole(PrintSurface& s, QString tekst, double x, double y) const;
+
+  // (x, y) of the copy on the surface.
+  double X(double x) const { return x_ + x; }
+  double Y(double y) const { return y_ + y; }
+
+  Kopia k_;
+  double x_ = 0, y_ = 0;
+  // Cell pitch, width of the field area (27 cells), left edge of the stub.
+  double s_ = 4.7, W_ = 0, L_ = 0;
+  bool duzeLitery_ = false;
+};

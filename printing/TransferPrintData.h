@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QString>
+
+// What the bank transfer screen hands its printouts right before every print
+// or preview run.
+
+// The print buffer of the full form: the screen's boxes, each trimmed.
+struct DaneWydruku {
+  QString dost_nazwa;
+  QString dost_adres;
+  QString dost_lk;
+  // Bank number followed directly by the account number.
+  QString dost_bank_konto;
+  QString my_nazwa;
+  QString my_adres;
+  // Empty for a cash deposit.
+  QString my_lk;
+  // Bank number and account; for a cash deposit the amount in words.
+  QString my_bank_konto;
+  QString kwota;
+  // The first three characters of the currency.
+  QString waluta;
+  QString tytulem;
+  QString tytulemcd;
+  // The document date as the screen shows it.
+  QString data;
+};
+
+// The per-character copies of the overprint: the boxes as they stand (the
+// payer account trimmed). Element i of a field is character i of its text;
+// the elements past the end are empty.
+struct ZnakiPrzelewu {
+  QString dost_nazwa;
+  QString dost_adres;
+  QString dost_lk;
+  QString dost_bank;
+  // Empty when the box is blank.
+  QString dost_konto;
+  QString my_nazwa;
+  QString my_adres;
+  QString my_lk;
+  QString my_bank;
+  QString my_konto;
+  QString tytulem;
+  QString tytulemcd;
+  // The first three characters of the currency.
+  QString znaki_waluty;
+  // The trimmed amount, handed over as one text.
+  QString kwota;
+
+  // Element i of a field: its character i, or an empty text.
+  static QString znak(const QString& pole, qsizetype i) {
+    return i >= 0 && i < pole.size() ? QString(pole[i]) : QString();
+  }
+};

@@ -1,0 +1,316 @@
+#include <gtest/gtest.h>
+#include <QApplication>
+#include <QCheckBox>
+#include <QDateTime>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPageLayout>
+#include <QPointer>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QToolButton>
+#include <memory>
+
+#include "bank/Registration.h"
+#include "bank/TransferWindow.h"
+#include "contractors/ContractorRecord.h"
+#include "core/AppError.h"
+#include "core/AppState.h"
+#include "core/IniFile.h"
+#include "core/ScreenRegistry.h"
+#include "printing/AfterPrint.h"
+#include "printing/Form1.h"
+#include "printing/Form3.h"
+#include "printing/PrintService.h"
+#include "printing/PrintingClasses.h"
+#include "printing/RecordingSurface.h"
+#include "printing/SystemPrintService.h"
+#include "printing/frmDrukarka.h"
+#include "tests/bank/DefaultCompany.h"
+#include "tests/support/CupsPdfQueue.h"
+#include "tests/support/DatabaseRows.h"
+#include "tests/support/ProgramFolderFixture.h"
+#include "tests/support/WaitFor.h"
+
+namespace {
+
+// One printer that records what is drawn; it can be made to fail.
+class DrukarkaTestowa final : public PrintService {
+ public:
+  QStringList drukarki() const override { return {QStringLiteral("Testowa")}; }
+  void wybierz_drukarke(const QString&) override {
+    if (zepsuta) throw AppError(9, QStringLiteral("Indeks poza zakresem"));
+  }
+  bool ustaw_kopie(int) override { return true; }
+  bool ustaw_orientacje(bool) override { return true; }
+  PrintSurface& printer() override { return kartka; }
+  void ustaw_strone(QWidget*) override {}
+
+  bool zepsuta = false;
+  RecordingSurface kartka{297, 210};
+};
+
+DrukarkaTestowa* g_drukarka = nullptr;
+PrintService& drukarka_testowa() { return *g_drukarka; }
+
+frmDrukarka* dialog_wydruku() {
+  for (QWidget* w : QApplication::topLevelWidgets()) {
+    if (auto* d = qobject_cast<frmDrukarka*>(w); d && d->isVisible()) return d;
+  }
+  return nullptr;
+}
+
+class TransferPrintingTest : public ProgramFolderTest {
+ protected:
+  void SetUp() override {
+    ProgramFolderTest::SetUp();
+    stan().data_startu = QDate(2024, 3, 15);
+    g_drukarka = &drukarka;
+    frmWystawNC::drukarki = &drukarka_testowa;
+    zarejestruj_ekrany_bank();
+    stan().RodzajWydruku = 1;
+    stan().WydrukKolorowy = 1;
+    stan().DrukujWKratkach = 1;
+
+    dodaj_domyslna_firme([](clsPKontrach& k) {
+      k.set_miejscowosc(QStringLiteral("Warszawa"));
+      k.set_Lk(QStringLiteral("61"));
+      k.set_NrBanku(QStringLiteral("10901014"));
+      k.set_rachunek1(QStringLiteral("0000000112233445"));
+    });
+
+    okno = std::make_unique<frmWystawNC>();
+    okno->show();
+    okno->Text2[0]->setText(QStringLiteral(" Jan Kowalski "));
+    okno->Text2[1]->setText(QStringLiteral("Łódź Piotrkowska 12"));
+    okno->Text6[0]->setText(QStringLiteral("27"));
+    okno->Text6[1]->setText(QStringLiteral("11402004"));
+    okno->Text10->setText(QStringLiteral("0000320201234567"));
+    okno->Text7->setText(QStringLiteral("5"));
+    okno->Text3[0]->setText(QStringLiteral("Faktura 7"));
+    okno->Text4->setText(QStringLiteral("1250,40"));
+  }
+  void TearDown() override {
+    if (frmDrukarka* d = dialog_wydruku()) delete d;
+    okno.reset();
+    frmWystawNC::drukarki = &drukarki_systemu;
+    delete Form1::zaladowany();
+    Form3::zwolnij();
+    wyczysc_klasy_wydruku();
+    wyczysc_czynnosci_po_wydruku();
+    ekrany::wyczysc();
+    ProgramFolderTest::TearDown();
+  }
+
+  // "Drukuj" on the screen; the print dialog it opened.
+  frmDrukarka* drukuj() {
+    okno->Command3->click();
+    return dialog_wydruku();
+  }
+  // The texts drawn at the row y of the first copy, left to right.
+  QString wiersz(const std::vector<DrawCall>& kroki, double y) const {
+    std::vector<std::pair<double, QString>> w;
+    for (const DrawCall& c : kroki) {
+      if (c.kind == DrawCall::Kind::Text && std::abs(c.y1 - 2 - y) < 1e-9 && c.x1 < 12 + 136.3) {
+        w.push_back({c.x1, c.text});
+      }
+    }
+    std::sort(w.begin(), w.end());
+    QString t;
+    for (const auto& [x, z] : w) t += z;
+    return t;
+  }
+
+  DrukarkaTestowa drukarka;
+  std::unique_ptr<frmWystawNC> okno;
+};
+
+TEST_F(TransferPrintingTest, APrintedTransferIsStoredApprovedAndTheRecipientCleared) {
+  frmDrukarka* d = drukuj();
+  ASSERT_TRUE(d);
+  EXPECT_FALSE(okno->isEnabled());
+  EXPECT_TRUE(d->isEnabled());
+  EXPECT_EQ(okno->ProgressBar1->value(), 90);
+  EXPECT_EQ(stan().JakiDokument, 0);
+  EXPECT_EQ(stan().BuforWydruku.dost_nazwa, "Jan Kowalski");
+  EXPECT_EQ(stan().BuforWydruku.dost_bank_konto, "114020040000320201234567");
+  EXPECT_EQ(stan().BuforWydruku.my_bank_konto, "109010140000000112233445");
+  EXPECT_EQ(stan().znaki_przelewu.dost_bank, "11402004");
+  EXPECT_EQ(stan().bufor_dokumentu.bufor, 0);
+  EXPECT_TRUE(stan().DrukujDate);
+  EXPECT_EQ(stan().DataDoWydruku, QDate(2024, 3, 15));
+  EXPECT_EQ(db_count(QStringLiteral("kartoteka")), 0);
+
+  d->Command1->click();
+
+  // Four copies of the grey form, the data in its cells.
+  ASSERT_EQ(drukarka.kartka.documents().size(), 1u);
+  const std::vector<DrawCall>& kroki = drukarka.kartka.documents()[0];
+  EXPECT_EQ(wiersz(kroki, 3), "Jan Kowalski");
+  EXPECT_EQ(wiersz(kroki, 21), "27114020040000320201234567");
+  EXPECT_EQ(wiersz(kroki, 29), "1250,40");
+  int nazwy = 0;
+  for (const DrawCall& c : kroki) nazwy += c.kind == DrawCall::Kind::Text && c.text == "J";
+  EXPECT_EQ(nazwy, 4);
+
+  const QVariantMap r = db_row(QStringLiteral("SELECT * FROM kartoteka"));
+  EXPECT_EQ(r.value("bufor").toInt(), 0);
+  EXPECT_EQ(r.value("dost_nazwa").toString(), " Jan Kowalski ");
+  EXPECT_EQ(r.value("kwota").toString(), "1250,40");
+  EXPECT_EQ(r.value("id_kontrah").toInt(), 5);
+  EXPECT_EQ(r.value("my_nazwa").toString(), "Nasza Firma");
+
+  EXPECT_TRUE(okno->Text2[0]->text().isEmpty());
+  EXPECT_TRUE(okno->Text10->text().isEmpty());
+  EXPECT_EQ(okno->Text3[0]->text(), "Faktura 7");
+  EXPECT_TRUE(okno->isEnabled());
+  EXPECT_EQ(okno->ProgressBar1->value(), 0);
+  EXPECT_TRUE(czekaj_az([] { return dialog_wydruku() == nullptr; }));
+  okno->Command10->click();
+  EXPECT_EQ(okno->Text2[0]->text(), " Jan Kowalski ");
+}
+
+TEST_F(TransferPrintingTest, AWorkingCopyAndPrintIsStoredAsAWorkingCopy) {
+  okno->Check1->click();
+  ASSERT_EQ(okno->Check2->checkState(), Qt::Checked);
+  frmDrukarka* d = drukuj();
+  ASSERT_TRUE(d);
+  d->Command1->click();
+  EXPECT_EQ(drukarka.kartka.documents().size(), 1u);
+  EXPECT_EQ(db_row(QStringLiteral("SELECT bufor FROM kartoteka")).value("bufor").toInt(), 1);
+}
+
+TEST_F(TransferPrintingTest, ARecipientBankNumberNotOfEightCharactersStopsTheRun) {
+  for (const char* bank : {"1140200", "", " 1140200 "}) {
+    SCOPED_TRACE(bank);
+    msgs.shown.clear();
+    okno->Text6[1]->setText(QString::fromLatin1(bank));
+    drukuj();
+    EXPECT_EQ(msgs.texts_shown(), QStringList{"Nieprawidłowy Numer Banku"});
+    EXPECT_TRUE(czekaj_az([] { return dialog_wydruku() == nullptr; }));
+    EXPECT_TRUE(okno->isEnabled());
+    EXPECT_EQ(okno->ProgressBar1->value(), 0);
+  }
+  EXPECT_EQ(db_count(QStringLiteral("kartoteka")), 0);
+  EXPECT_TRUE(drukarka.kartka.documents().empty());
+  EXPECT_EQ(okno->Text2[0]->text(), " Jan Kowalski ");
+}
+
+TEST_F(TransferPrintingTest, AFailingPrintStoresNothingAndGivesTheScreenBack) {
+  frmDrukarka* d = drukuj();
+  ASSERT_TRUE(d);
+  drukarka.zepsuta = true;
+  d->Command1->click();
+
+  EXPECT_EQ(msgs.texts_shown(), QStringList{"Błąd nr: 9 Opis: Brak poprawnie zainstalowanej drukarki"});
+  EXPECT_EQ(db_count(QStringLiteral("kartoteka")), 0);
+  EXPECT_TRUE(drukarka.kartka.documents().empty());
+  EXPECT_TRUE(okno->isEnabled());
+  EXPECT_EQ(okno->Text2[0]->text(), " Jan Kowalski ");
+  EXPECT_EQ(okno->Text10->text(), "0000320201234567");
+}
+
+TEST_F(TransferPrintingTest, AFailingStoreShowsTheErrorAndKeepsTheScreen) {
+  frmDrukarka* d = drukuj();
+  ASSERT_TRUE(d);
+  stan().baza_danych.exec(QStringLiteral("DROP TABLE kartoteka"));
+  d->Command1->click();
+
+  ASSERT_EQ(msgs.shown.size(), 1u);
+  EXPECT_TRUE(msgs.shown[0].text.startsWith("wystąpił następujący błąd: Numer: "));
+  EXPECT_EQ(okno->Text2[0]->text(), " Jan Kowalski ");
+  EXPECT_EQ(okno->Text2[1]->text(), "Łódź Piotrkowska 12");
+  EXPECT_EQ(okno->Text6[1]->text(), "11402004");
+  EXPECT_EQ(okno->Text10->text(), "0000320201234567");
+  EXPECT_EQ(okno->Text7->text(), "5");
+  EXPECT_TRUE(okno->isEnabled());
+}
+
+TEST_F(TransferPrintingTest, CancellingTheDialogStoresNothing) {
+  frmDrukarka* d = drukuj();
+  ASSERT_TRUE(d);
+  d->Command2->click();
+  EXPECT_TRUE(okno->isEnabled());
+  EXPECT_EQ(okno->ProgressBar1->value(), 0);
+  EXPECT_EQ(db_count(QStringLiteral("kartoteka")), 0);
+  EXPECT_EQ(okno->Text2[0]->text(), " Jan Kowalski ");
+}
+
+TEST_F(TransferPrintingTest, TheOverprintGoesThroughTheSameRoad) {
+  zapisz_ini(QStringLiteral("wydruk_nadruk"), QStringLiteral("wn"), QStringLiteral("1"), ini());
+  zapisz_ini(QStringLiteral("wydruk"), QStringLiteral("kratki"), QStringLiteral("0"), ini());
+  stan().DrukujWKratkach = 0;
+  frmDrukarka* d = drukuj();
+  ASSERT_TRUE(d);
+  d->Command1->click();
+  ASSERT_EQ(drukarka.kartka.documents().size(), 1u);
+  const std::vector<DrawCall>& kroki = drukarka.kartka.documents()[0];
+  // The installed calibration puts the characters where the full form has
+  // its cells.
+  // The boxes go character by character as they stand.
+  EXPECT_EQ(wiersz(kroki, 3), " Jan Kowalski ");
+  EXPECT_EQ(wiersz(kroki, 21), "27114020040000320201234567");
+  EXPECT_EQ(wiersz(kroki, 29), "XPLN1250,40");
+  EXPECT_EQ(db_count(QStringLiteral("kartoteka")), 1);
+}
+
+// The road of a new user, printed for real: the PDF of the CUPS queue shows
+// the recipient, the account and the amount in the cells of the form.
+TEST_F(TransferPrintingTest, ATransferPrintsThroughCupsWithItsDataInTheCells) {
+  const auto kolejka = znajdz_kolejke_pdf();
+  if (!kolejka)
+    GTEST_SKIP() << "No CUPS-PDF printer queue: run scripts/cups_pdf.sh as root (make test does it)";
+  frmWystawNC::drukarki = &drukarki_systemu;
+  // Other programs print through the queue too: the second title line
+  // carries a mark of this run.
+  const QString znak = QString::number(QDateTime::currentMSecsSinceEpoch() % 1000000 + 1000000);
+  okno->Text3[1]->setText(znak);
+  const QDateTime start = QDateTime::currentDateTime().addSecs(-1);
+
+  frmDrukarka* d = drukuj();
+  ASSERT_TRUE(d);
+  const auto wiersze = d->lst->findItems(kolejka->nazwa, Qt::MatchExactly);
+  ASSERT_EQ(wiersze.size(), 1);
+  d->lst->setCurrentItem(wiersze[0]);
+  d->Command1->click();
+  EXPECT_EQ(db_count(QStringLiteral("kartoteka")), 1);
+
+  SystemPrintService usluga;
+  usluga.wybierz_drukarke(kolejka->nazwa);
+  usluga.ustaw_orientacje(true);
+  const QRectF obszar = usluga.drukarka().pageLayout().paintRect(QPageLayout::Millimeter);
+  const double x0 = obszar.left() + 12, y0 = obszar.top() + 2, s = 4.7;
+  // The characters of a row (y from, to) of copy 1, one per word, each with
+  // the cell its left edge lies in (cell 1 from x 0), as "c@cell". The
+  // queue may hand the landscape sheet over as a portrait page turned by a
+  // quarter: the sheet's x then runs up the page.
+  const auto komorki = [&](const std::vector<PdfWord>& slowa, double y_od, double y_do) {
+    std::vector<std::pair<double, QString>> w;
+    for (const PdfWord& p : slowa) {
+      const bool obrocona = p.pageWidth < p.pageHeight;
+      const double x = (obrocona ? p.pageHeight - p.yMax : p.xMin) / kPtNaMm - x0;
+      const double yc = (obrocona ? p.xMin + p.xMax : p.yMin + p.yMax) / 2 / kPtNaMm - y0;
+      if (p.page == 0 && x > -1 && x < 27 * s && yc > y_od && yc < y_do) w.push_back({x, p.text});
+    }
+    std::sort(w.begin(), w.end());
+    QStringList out;
+    for (const auto& [x, t] : w) out << QStringLiteral("%1@%2").arg(t).arg(static_cast<int>(x / s) + 1);
+    return out.join(QLatin1Char(' '));
+  };
+  QStringList oczekiwany;
+  for (qsizetype i = 0; i < znak.size(); ++i) oczekiwany << QStringLiteral("%1@%2").arg(znak[i]).arg(i + 1);
+  const std::vector<PdfWord> slowa = czekaj_na_pdf(*kolejka, start, [&](const std::vector<PdfWord>& w) {
+    return komorki(w, 70.2, 76.2) == oczekiwany.join(QLatin1Char(' '));
+  });
+  ASSERT_FALSE(slowa.empty()) << "no PDF with the transfer in " << kolejka->katalog.toStdString();
+
+  EXPECT_EQ(komorki(slowa, 3, 8), "J@1 a@2 n@3 K@5 o@6 w@7 a@8 l@9 s@10 k@11 i@12");
+  EXPECT_EQ(komorki(slowa, 20, 26),
+            "2@1 7@2 1@3 1@4 4@5 0@6 2@7 0@8 0@9 4@10 0@11 0@12 0@13 0@14 3@15 2@16 0@17 2@18 0@19 1@20 "
+            "2@21 3@22 4@23 5@24 6@25 7@26");
+  const QString kwota = komorki(slowa, 28.5, 34.5);
+  EXPECT_TRUE(kwota.endsWith("1@16 2@17 5@18 0@19 ,@20 4@21 0@22")) << kwota.toStdString();
+}
+
+}  // namespace

@@ -1,0 +1,580 @@
+#include <gtest/gtest.h>
+#include <QAction>
+#include <QApplication>
+#include <QCalendarWidget>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSqlQuery>
+#include <QTest>
+#include <QToolButton>
+#include <memory>
+
+#include "auctions/Registration.h"
+#include "bank/BankDocument.h"
+#include "bank/OpenTransfer.h"
+#include "bank/Registration.h"
+#include "bank/TransferWindow.h"
+#include "contractors/ContractorRecord.h"
+#include "contractors/Registration.h"
+#include "core/AppState.h"
+#include "core/IniFile.h"
+#include "core/ScreenRegistry.h"
+#include "tests/bank/DefaultCompany.h"
+#include "tests/support/DatabaseRows.h"
+#include "tests/support/ProgramFolderFixture.h"
+#include "tests/support/WaitFor.h"
+
+namespace {
+
+const QString kZlyFormat = QStringLiteral("Zły format kwoty - powinien być np. taki: 9999,99");
+
+class TransferWindowTest : public ProgramFolderTest {
+ protected:
+  void SetUp() override {
+    ProgramFolderTest::SetUp();
+    stan().data_startu = QDate(2024, 3, 15);
+  }
+  void TearDown() override {
+    okno.reset();
+    QList<QPointer<QWidget>> listy;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+      if (w->objectName() == QLatin1String("frmPracownikDaneLst")) listy << w;
+    }
+    qDeleteAll(listy);
+    ekrany::wyczysc();
+    ProgramFolderTest::TearDown();
+  }
+
+  qint32 domyslna_firma() {
+    return dodaj_domyslna_firme([](clsPKontrach& k) {
+      k.set_nazwa(QStringLiteral("Nasza Firma Sp. z o.o."));
+      k.set_kod(QStringLiteral("00-950"));
+      k.set_miejscowosc(QStringLiteral("Warszawa"));
+      k.set_ulica(QStringLiteral("Marszałkowska"));
+      k.set_numerdomu(QStringLiteral("10"));
+      k.set_jednostka(QStringLiteral("4"));
+      k.set_Lk(QStringLiteral("61"));
+      k.set_NrBanku(QStringLiteral("10901014"));
+      k.set_rachunek1(QStringLiteral("0000000112233445"));
+    });
+  }
+
+  qint32 kontrahent() {
+    stan().tryb_kartoteki = 1;
+    clsPKontrach k;
+    k.set_skrot(QStringLiteral("ABC"));
+    k.set_nazwa(QStringLiteral("ABC Handel Jan Kowalski"));
+    k.set_kod(QStringLiteral("90-001"));
+    k.set_miejscowosc(QStringLiteral("Łódź"));
+    k.set_ulica(QStringLiteral("Piotrkowska"));
+    k.set_numerdomu(QStringLiteral("12"));
+    k.set_Lk(QStringLiteral("27"));
+    k.set_NrBanku(QStringLiteral("11402004"));
+    k.set_rachunek1(QStringLiteral("0000320201234567"));
+    const qint32 id = k.Zapisz_nowego_kontrahenta().id1;
+    k.ustaw_domyslne_konto(id, clsPKontrach::kKontrach, 0);
+    stan().tryb_kartoteki = 0;
+    return id;
+  }
+
+  frmWystawNC& otworz() {
+    okno = std::make_unique<frmWystawNC>();
+    okno->show();
+    return *okno;
+  }
+
+  // Types into a box as the user does, then leaves it.
+  void wpisz(QLineEdit* e, const QString& tekst) {
+    e->setFocus();
+    e->selectAll();
+    QTest::keyClicks(e, tekst);
+  }
+  void opusc(QLineEdit* e) {
+    QFocusEvent wyjscie(QEvent::FocusOut, Qt::TabFocusReason);
+    QApplication::sendEvent(e, &wyjscie);
+  }
+
+  // A transfer that passes every check.
+  void wypelnij(frmWystawNC& w) {
+    w.Text2[0]->setText(QStringLiteral("Odbiorca"));
+    w.Text2[1]->setText(QStringLiteral("Adres odbiorcy"));
+    w.Text6[0]->setText(QStringLiteral("27"));
+    w.Text6[1]->setText(QStringLiteral("11402004"));
+    w.Text10->setText(QStringLiteral("0000320201234567"));
+    w.Text3[0]->setText(QStringLiteral("Faktura 7/2024"));
+    w.Text4->setText(QStringLiteral("125,40"));
+  }
+
+  std::unique_ptr<frmWystawNC> okno;
+};
+
+TEST_F(TransferWindowTest, OpensWithTheDefaultCompanyAsPayerAZeroAmountAndTheStartDate) {
+  zapisz_ini(QStringLiteral("wydruk"), QStringLiteral("waluta"), QStringLiteral("EUR"), ini());
+  const qint32 id = domyslna_firma();
+  frmWystawNC& w = otworz();
+
+  EXPECT_EQ(w.windowTitle(), "Przelew/Wpłata Bankowa");
+  EXPECT_EQ(w.Text1[0]->text(), "Nasza Firma Sp. z o.o.");
+  // The contractor list has not been opened in this run: no postal code.
+  EXPECT_EQ(w.Text1[1]->text(), "Warszawa Marszałkowska 10/4");
+  EXPECT_EQ(w.Text9[0]->text(), "61");
+  EXPECT_EQ(w.Text9[1]->text(), "10901014");
+  EXPECT_EQ(w.Text11->text(), "0000000112233445");
+  EXPECT_EQ(w.Text8->text(), QString::number(id));
+  EXPECT_TRUE(w.Text2[0]->text().isEmpty());
+  EXPECT_EQ(w.Text4->text(), "0,00");
+  EXPECT_EQ(w.Text5->text(), "15.03.2024");
+  EXPECT_EQ(w.Combo2->currentText(), "EUR");
+  EXPECT_TRUE(w.Option3[0]->isChecked());
+  EXPECT_TRUE(w.Check3->isChecked());  // [wydruk] data=1
+  EXPECT_FALSE(w.Check1->isChecked());
+  EXPECT_EQ(w.Check2->checkState(), Qt::PartiallyChecked);
+  EXPECT_FALSE(w.Check2->isEnabled());
+  EXPECT_EQ(w.MonthView1->monthShown(), 3);
+  EXPECT_FALSE(w.MonthView1->isVisible());
+  EXPECT_TRUE(w.btnAukcja->isHidden());
+  EXPECT_EQ(stan().tryb_kartoteki, 0);
+  EXPECT_TRUE(msgs.shown.empty());
+
+  const struct {
+    QLineEdit* e;
+    int limit;
+  } limity[] = {{w.Text2[0], 54}, {w.Text2[1], 54}, {w.Text6[0], 2}, {w.Text6[1], 8},  {w.Text10, 34},
+                {w.Text1[0], 54}, {w.Text9[0], 2},  {w.Text9[1], 8}, {w.Text3[0], 54}, {w.Text4, 12}};
+  for (const auto& l : limity) {
+    SCOPED_TRACE(l.e->objectName().toStdString());
+    wpisz(l.e, QString(70, QLatin1Char('7')));
+    EXPECT_EQ(l.e->text().size(), l.limit);
+  }
+  EXPECT_EQ(w.Command8->toolTip(), "Kreator rozbicie konta");
+  EXPECT_EQ(w.Command12->toolTip(), "Kreator - rozbicie konta");
+  EXPECT_EQ(w.Command10->toolTip(), "przywróć ostatniego");
+  EXPECT_EQ(w.Check1->toolTip(), "Zaznacz tą opcję jeśli  chcesz zapisać dokument bez wydruku");
+  EXPECT_EQ(w.Command9->toolTip(), "Zamien konta");
+}
+
+TEST_F(TransferWindowTest, F2AndF3PickTheRecipientAndThePayerFromTheContractorList) {
+  zarejestruj_ekrany_kontrahenci();
+  const qint32 odbiorca = kontrahent();
+  frmWystawNC& w = otworz();
+
+  const auto uzyj = [] {
+    QWidget* lista = nullptr;
+    for (QWidget* t : QApplication::topLevelWidgets()) {
+      if (t->objectName() == QLatin1String("frmPracownikDaneLst") && t->isVisible()) lista = t;
+    }
+    EXPECT_TRUE(lista);
+    if (!lista) return;
+    QAction* a = lista->findChild<QAction*>(QStringLiteral("uzyj"));
+    ASSERT_TRUE(a && a->isVisible() && a->isEnabled());
+    a->trigger();
+  };
+
+  QTest::keyClick(w.Text3[0], Qt::Key_F2);
+  EXPECT_EQ(stan().tryb_kartoteki, 1);
+  EXPECT_EQ(stan().JakiDokument, 0);
+  uzyj();
+  EXPECT_EQ(w.Text2[0]->text(), "ABC Handel Jan Kowalski");
+  // Once the list has been opened the address carries the postal code.
+  EXPECT_EQ(w.Text2[1]->text(), "90-001 Łódź Piotrkowska 12");
+  EXPECT_EQ(w.Text6[0]->text(), "27");
+  EXPECT_EQ(w.Text6[1]->text(), "11402004");
+  EXPECT_EQ(w.Text10->text(), "0000320201234567");
+  EXPECT_EQ(w.Text7->text(), QString::number(odbiorca));
+
+  const qint32 firma = domyslna_firma();
+  QTest::keyClick(w.Text3[0], Qt::Key_F3);
+  EXPECT_EQ(stan().tryb_kartoteki, 2);
+  uzyj();
+  EXPECT_EQ(w.Text1[0]->text(), "Nasza Firma Sp. z o.o.");
+  EXPECT_EQ(w.Text1[1]->text(), "00-950 Warszawa Marszałkowska 10/4");
+  EXPECT_EQ(w.Text11->text(), "0000000112233445");
+  EXPECT_EQ(w.Text8->text(), QString::number(firma));
+  // The recipient stays.
+  EXPECT_EQ(w.Text2[0]->text(), "ABC Handel Jan Kowalski");
+}
+
+TEST_F(TransferWindowTest, APayerWithTheAuctionMarkPutsTheNickIntoTheSecondTitleLine) {
+  frmWystawNC& w = otworz();
+  stan().wybrany_kontrahent = DaneKontrahenta{};
+  stan().wybrany_kontrahent.nazwa = QStringLiteral("Kupujący");
+  stan().wybrany_kontrahent.numerdomu = QStringLiteral("kupiec77");
+  stan().wybrany_kontrahent.aukcja = 1;
+  stan().tryb_kartoteki = 2;
+  w.przypisz_odbiorce();
+  EXPECT_EQ(w.Text3[1]->text(), "Nick:kupiec77");
+  // Other modes change nothing.
+  stan().tryb_kartoteki = 11;
+  stan().wybrany_kontrahent.nazwa = QStringLiteral("Inny");
+  w.przypisz_odbiorce();
+  EXPECT_EQ(w.Text1[0]->text(), "Kupujący");
+  EXPECT_TRUE(w.Text2[0]->text().isEmpty());
+}
+
+TEST_F(TransferWindowTest, TheAmountBoxFiltersKeysAndNormalisesOnLeaving) {
+  frmWystawNC& w = otworz();
+  const struct {
+    const char* wpisane;
+    const char* widac;
+    const char* po_wyjsciu;
+    bool komunikat;
+  } przypadki[] = {
+      {"1234.5", "1234,5", "1234,50", false}, {"7", "7", "7,00", false},
+      {"12a3b", "123", "123,00", false},      {"", "", "0,00", true},
+      {"1,2,3", "1,2,3", "0,00", true},
+  };
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(p.wpisane);
+    msgs.shown.clear();
+    w.Text4->setFocus();
+    w.Text4->clear();
+    QTest::keyClicks(w.Text4, QString::fromUtf8(p.wpisane));
+    EXPECT_EQ(w.Text4->text(), QString::fromUtf8(p.widac));
+    opusc(w.Text4);
+    EXPECT_EQ(w.Text4->text(), QString::fromUtf8(p.po_wyjsciu));
+    EXPECT_EQ(msgs.texts_shown(), p.komunikat ? QStringList{kZlyFormat} : QStringList{});
+  }
+}
+
+TEST_F(TransferWindowTest, DepositModeShowsTheAmountInWordsAndTransferModeGivesThePayerAccountBack) {
+  domyslna_firma();
+  frmWystawNC& w = otworz();
+
+  w.Option3[1]->click();
+  EXPECT_EQ(stan().tryb_wplaty_bank, 1);
+  EXPECT_TRUE(w.Text11->isReadOnly());
+  EXPECT_EQ(w.Text11->text(), "zer* 00/100");
+  wpisz(w.Text4, QStringLiteral("1500"));
+  EXPECT_EQ(w.Text11->text(), "jed*pie*zer*zer*  00/100");
+  opusc(w.Text4);
+  EXPECT_EQ(w.Text4->text(), "1500,00");
+  EXPECT_EQ(w.Text11->text(), "jed*pie*zer*zer* 00/100");
+
+  // A long amount in words is not cut to the account's 34 characters.
+  wpisz(w.Text4, QStringLiteral("12345678,9"));
+  opusc(w.Text4);
+  EXPECT_EQ(w.Text11->text(), "jed*dwa*trz*czt*pie*sze*sie*osi* 90/100");
+
+  w.Option3[0]->click();
+  EXPECT_EQ(stan().tryb_wplaty_bank, 0);
+  EXPECT_FALSE(w.Text11->isReadOnly());
+  EXPECT_EQ(w.Text11->text(), "0000000112233445");
+}
+
+TEST_F(TransferWindowTest, WithoutAPickedPayerTheAccountBoxIsEmptyBackInTransferMode) {
+  frmWystawNC& w = otworz();
+  w.Option3[1]->click();
+  EXPECT_FALSE(w.Text11->text().isEmpty());
+  w.Option3[0]->click();
+  EXPECT_TRUE(w.Text11->text().isEmpty());
+}
+
+TEST_F(TransferWindowTest, AWorkingCopyIsStoredWithoutPrintingEvenWithAFiveCharacterBank) {
+  const qint32 firma = domyslna_firma();
+  frmWystawNC& w = otworz();
+  wypelnij(w);
+  w.Text6[1]->setText(QStringLiteral("11402"));
+  w.Text7->setText(QStringLiteral("42"));
+  w.Check1->click();
+  EXPECT_TRUE(w.Check2->isEnabled());
+  EXPECT_EQ(w.Check2->checkState(), Qt::Checked);
+  w.Check2->click();
+  EXPECT_EQ(w.Check2->checkState(), Qt::Unchecked);
+
+  w.Command3->click();
+
+  EXPECT_EQ(msgs.texts_shown(), QStringList{"Przelew został zapisany do bufora bez wydruku"});
+  ASSERT_EQ(db_count(QStringLiteral("kartoteka")), 1);
+  const QVariantMap r = db_row(QStringLiteral("SELECT * FROM kartoteka"));
+  EXPECT_EQ(r.value("bufor").toInt(), 1);
+  EXPECT_EQ(r.value("dost_nazwa").toString(), "Odbiorca");
+  EXPECT_EQ(r.value("dost_bank").toString(), "11402");
+  EXPECT_EQ(r.value("dost_konto").toString(), "0000320201234567");
+  EXPECT_EQ(r.value("my_nazwa").toString(), "Nasza Firma Sp. z o.o.");
+  EXPECT_EQ(r.value("my_lk").toString(), "61");
+  EXPECT_EQ(r.value("kwota").toString(), "125,40");
+  EXPECT_EQ(r.value("tytulem").toString(), "Faktura 7/2024");
+  EXPECT_TRUE(r.value("tytulemcd").isNull());
+  EXPECT_EQ(r.value("data").toString(), "2024-03-15");
+  EXPECT_EQ(r.value("id_kontrah").toInt(), 42);
+  EXPECT_EQ(r.value("id_my").toInt(), firma);
+  EXPECT_TRUE(w.isEnabled());
+
+  // Clearing "Użyj bufora" greys "...i drukuj" again.
+  w.Check1->click();
+  EXPECT_EQ(w.Check2->checkState(), Qt::PartiallyChecked);
+  EXPECT_FALSE(w.Check2->isEnabled());
+}
+
+TEST_F(TransferWindowTest, MissingFieldsAreWarnedAboutInOneBoxAndTheStoreGoesOn) {
+  frmWystawNC& w = otworz();
+  w.Text4->setText(QStringLiteral("5"));
+  w.Check1->click();
+  w.Check2->click();
+
+  w.Command3->click();
+
+  ASSERT_EQ(msgs.shown.size(), 2u);
+  EXPECT_EQ(msgs.shown[0].title, "Złe dane");
+  EXPECT_EQ(msgs.shown[0].text,
+            "Brak Nazwy Wystawiającego\nBrak Adresu Wystawiającego\nBrak Konta Wystawiającego\n"
+            "Brak Nazwy Odbiorcy\nBrak Adresu Odbiorcy\nBrak Konta Odbiorcy");
+  const QVariantMap r = db_row(QStringLiteral("SELECT * FROM kartoteka"));
+  EXPECT_EQ(r.value("kwota").toString(), "5,00");
+  EXPECT_EQ(r.value("id_kontrah").toInt(), 0);
+  EXPECT_EQ(w.Text7->text(), "0");
+  EXPECT_EQ(w.Text8->text(), "0");
+}
+
+TEST_F(TransferWindowTest, AnAmountThatIsNoNumberStopsDrukuj) {
+  frmWystawNC& w = otworz();
+  wypelnij(w);
+  w.Check1->click();
+  w.Check2->click();
+  w.Text4->setText(QStringLiteral("12,,5"));
+  w.Command3->click();
+  EXPECT_EQ(msgs.texts_shown(), QStringList{kZlyFormat});
+  EXPECT_EQ(db_count(QStringLiteral("kartoteka")), 0);
+}
+
+TEST_F(TransferWindowTest, AFailingStoreShowsTheErrorAndKeepsTheScreen) {
+  domyslna_firma();
+  frmWystawNC& w = otworz();
+  wypelnij(w);
+  w.Check1->click();
+  w.Check2->click();
+  stan().baza_danych.exec(QStringLiteral("DROP TABLE kartoteka"));
+
+  w.Command3->click();
+
+  ASSERT_EQ(msgs.shown.size(), 1u);
+  EXPECT_TRUE(msgs.shown[0].text.startsWith("wystąpił następujący błąd: Numer: "));
+  EXPECT_TRUE(msgs.shown[0].text.endsWith("; Klasa: frmWystawNC;Funkcja:Command3_Click"));
+  EXPECT_EQ(w.Text2[0]->text(), "Odbiorca");
+  EXPECT_EQ(w.Text4->text(), "125,40");
+  EXPECT_TRUE(w.isEnabled());
+}
+
+TEST_F(TransferWindowTest, DoCyklRightAfterOpeningStoresAZeroTemplate) {
+  frmWystawNC& w = otworz();
+  w.Check1->click();  // a template is never a working copy
+  w.btnDoCyklicznych->click();
+
+  EXPECT_EQ(msgs.texts_shown(), QStringList{"Przelew został zapisany do dokumentów cyklicznych"});
+  const QVariantMap r = db_row(QStringLiteral("SELECT * FROM kartotekacykl"));
+  EXPECT_EQ(r.value("kwota").toString(), "0,00");
+  EXPECT_EQ(r.value("bufor").toInt(), 0);
+  EXPECT_EQ(r.value("data").toString(), "2024-03-15");
+  EXPECT_EQ(db_count(QStringLiteral("kartoteka")), 0);
+  EXPECT_TRUE(stan().bufor_dokumentu.kwota.isEmpty());
+}
+
+TEST_F(TransferWindowTest, SwappingTwiceBringsBothSidesBack) {
+  domyslna_firma();
+  frmWystawNC& w = otworz();
+  wypelnij(w);
+  w.Text7->setText(QStringLiteral("9"));
+  const PolaPrzelewu przed = w.pola();
+
+  msgs.yesNo = {false};
+  w.Command9->click();
+  EXPECT_EQ(w.Text2[0]->text(), przed.dost_nazwa);
+  ASSERT_EQ(msgs.shown.size(), 1u);
+  EXPECT_EQ(msgs.shown[0].text, "Czy chcesz zamienić konta ?");
+  EXPECT_EQ(msgs.shown[0].title, "zamiana kont");
+
+  msgs.yesNo = {true};
+  w.Command9->click();
+  const PolaPrzelewu po = w.pola();
+  EXPECT_EQ(po.dost_nazwa, przed.my_nazwa);
+  EXPECT_EQ(po.my_nazwa, przed.dost_nazwa);
+  EXPECT_EQ(po.dost_adres, przed.my_adres);
+  EXPECT_EQ(po.dost_lk, przed.my_lk);
+  EXPECT_EQ(po.my_bank, przed.dost_bank);
+  EXPECT_EQ(po.dost_konto, przed.my_konto);
+  EXPECT_EQ(po.id_my, "9");
+  EXPECT_EQ(po.id_kontrah, przed.id_my);
+
+  msgs.yesNo = {true};
+  w.Command9->click();
+  const PolaPrzelewu znow = w.pola();
+  for (const auto pole : {&PolaPrzelewu::dost_nazwa, &PolaPrzelewu::dost_adres, &PolaPrzelewu::dost_lk,
+                          &PolaPrzelewu::dost_bank, &PolaPrzelewu::dost_konto, &PolaPrzelewu::id_kontrah,
+                          &PolaPrzelewu::my_nazwa, &PolaPrzelewu::my_adres, &PolaPrzelewu::my_lk,
+                          &PolaPrzelewu::my_bank, &PolaPrzelewu::my_konto, &PolaPrzelewu::id_my}) {
+    EXPECT_EQ(znow.*pole, przed.*pole);
+  }
+}
+
+TEST_F(TransferWindowTest, AReopenedDocumentKeepsTheStartDateTheCurrencyAndTheMode) {
+  stan().bufor_dokumentu = DaneDokumentu{};
+  DaneDokumentu& d = stan().bufor_dokumentu;
+  d.my_nazwa = QStringLiteral("Płatnik");
+  d.my_adres = QStringLiteral("Adres płatnika");
+  d.my_lk = QStringLiteral("11");
+  d.my_bank = QStringLiteral("22222222");
+  d.my_konto = QStringLiteral("3333333333333333");
+  d.dost_nazwa = QStringLiteral("Odbiorca zapisany");
+  d.dost_adres = QStringLiteral("Adres");
+  d.dost_lk = QStringLiteral("44");
+  d.dost_bank = QStringLiteral("55555555");
+  d.dost_konto = QStringLiteral("6666666666666666");
+  d.tytulem = QStringLiteral("Czynsz");
+  d.tytulemcd = QStringLiteral("marzec");
+  d.kwota = QStringLiteral("999,99");
+  d.id_kontrah = 5;
+  d.id_my = 6;
+  d.data = QDate(2023, 1, 2);
+  clsDokument().zapisz_kartoteka();
+  const qint32 nr = db_row(QStringLiteral("SELECT nr_id FROM kartoteka")).value("nr_id").toInt();
+
+  frmWystawNC& w = otworz();
+  w.Option3[1]->click();
+  w.Combo2->setEditText(QStringLiteral("USD"));
+  clsDokument dokument;
+  dokument.edytuj_wybrany(nr);
+  // The register opens the screen that is open already.
+  otworz_przelew(dokument);
+
+  const PolaPrzelewu p = w.pola();
+  EXPECT_EQ(p.my_nazwa, "Płatnik");
+  EXPECT_EQ(p.my_adres, "Adres płatnika");
+  EXPECT_EQ(p.my_lk, "11");
+  EXPECT_EQ(p.my_bank, "22222222");
+  EXPECT_EQ(p.my_konto, "3333333333333333");
+  EXPECT_EQ(p.dost_nazwa, "Odbiorca zapisany");
+  EXPECT_EQ(p.dost_lk, "44");
+  EXPECT_EQ(p.dost_bank, "55555555");
+  EXPECT_EQ(p.dost_konto, "6666666666666666");
+  EXPECT_EQ(p.tytulem, "Czynsz");
+  EXPECT_EQ(p.tytulemcd, "marzec");
+  EXPECT_EQ(p.kwota, "999,99");
+  EXPECT_EQ(p.id_kontrah, "5");
+  EXPECT_EQ(p.id_my, "6");
+  EXPECT_EQ(p.data, "15.03.2024");
+  EXPECT_EQ(p.waluta, "USD");
+  EXPECT_TRUE(w.Option3[1]->isChecked());
+}
+
+TEST_F(TransferWindowTest, TheClearedRecipientComesBackWithPrzywrocOstatniego) {
+  frmWystawNC& w = otworz();
+  w.Command10->click();  // nothing remembered: empty boxes
+  EXPECT_TRUE(w.Text2[0]->text().isEmpty());
+
+  wypelnij(w);
+  w.Text7->setText(QStringLiteral("3"));
+  w.czysc_kontrahenta();
+  for (QLineEdit* e : {w.Text2[0], w.Text2[1], w.Text6[0], w.Text6[1], w.Text10, w.Text7}) {
+    EXPECT_TRUE(e->text().isEmpty()) << e->objectName().toStdString();
+  }
+  EXPECT_EQ(w.Text3[0]->text(), "Faktura 7/2024");
+
+  w.Command10->click();
+  EXPECT_EQ(w.Text2[0]->text(), "Odbiorca");
+  EXPECT_EQ(w.Text2[1]->text(), "Adres odbiorcy");
+  EXPECT_EQ(w.Text6[0]->text(), "27");
+  EXPECT_EQ(w.Text6[1]->text(), "11402004");
+  EXPECT_EQ(w.Text10->text(), "0000320201234567");
+  EXPECT_EQ(w.Text7->text(), "3");
+}
+
+TEST_F(TransferWindowTest, TheAccountWizardsSplitAPastedAccountIntoTheirSide) {
+  frmWystawNC& w = otworz();
+  msgs.texts = {QStringLiteral("PL 12 1234 5678-0000 0000 1234 5678"), QStringLiteral("12 345"),
+                std::nullopt};
+  w.Command8->click();
+  EXPECT_EQ(w.Text6[0]->text(), "12");
+  EXPECT_EQ(w.Text6[1]->text(), "12345678");
+  EXPECT_EQ(w.Text10->text(), "0000000012345678");
+  // Not 26 digits, or cancelled: nothing changes, nothing is said.
+  w.Command12->click();
+  w.Command12->click();
+  EXPECT_TRUE(w.Text9[0]->text().isEmpty());
+  EXPECT_TRUE(w.Text11->text().isEmpty());
+  EXPECT_EQ(msgs.shown.size(), 3u);  // the three input boxes
+}
+
+TEST_F(TransferWindowTest, TheCalendarPutsTheClickedDayIntoTheDateBox) {
+  frmWystawNC& w = otworz();
+  w.Command6->click();
+  ASSERT_TRUE(w.MonthView1->isVisible());
+  Q_EMIT w.MonthView1->clicked(QDate(2024, 4, 2));
+  EXPECT_EQ(w.Text5->text(), "02.04.2024");
+  EXPECT_FALSE(w.MonthView1->isVisible());
+
+  w.Check1->click();
+  w.Check2->click();
+  w.Command3->click();
+  EXPECT_EQ(db_row(QStringLiteral("SELECT data FROM kartoteka")).value("data").toString(), "2024-04-02");
+}
+
+TEST_F(TransferWindowTest, TheCurrencyListIsReadFromTheTableEachTimeItDropsDown) {
+  frmWystawNC& w = otworz();
+  QStringList symbole;
+  auto q = stan().baza_danych.exec(QStringLiteral("SELECT symbol FROM waluty"));
+  while (q.next()) symbole << q.value(0).toString();
+  ASSERT_FALSE(symbole.isEmpty());
+
+  w.Combo2->showPopup();
+  QStringList lista;
+  for (int i = 0; i < w.Combo2->count(); ++i) lista << w.Combo2->itemText(i);
+  EXPECT_EQ(lista, symbole);
+  EXPECT_EQ(w.Combo2->currentText(), "PLN");
+  w.Combo2->hidePopup();
+
+  stan().baza_danych.exec(QStringLiteral("DELETE FROM waluty"));
+  w.Combo2->showPopup();
+  EXPECT_EQ(w.Combo2->count(), 0);
+  w.Combo2->hidePopup();
+}
+
+TEST_F(TransferWindowTest, CtrlEnterRunsDrukujAndEscClosesTheWindow) {
+  frmWystawNC& w = otworz();
+  wypelnij(w);
+  w.Check1->click();
+  w.Check2->click();
+  wpisz(w.Text4, QStringLiteral("12,5"));
+  // Ctrl+Enter in the amount box: the amount is normalised before storing.
+  QTest::keyClick(w.Text4, Qt::Key_Return, Qt::ControlModifier);
+  EXPECT_EQ(db_row(QStringLiteral("SELECT kwota FROM kartoteka")).value("kwota").toString(), "12,50");
+
+  QPointer<frmWystawNC> zywy(okno.release());
+  zywy->setAttribute(Qt::WA_DeleteOnClose);
+  QTest::keyClick(zywy->Text3[0], Qt::Key_Escape);
+  EXPECT_TRUE(czekaj_az([&] { return zywy.isNull(); }));
+}
+
+TEST_F(TransferWindowTest, TheKeyNewOpensOneScreenAndTheAuctionIsTakenOver) {
+  zarejestruj_ekrany_bank();
+  ASSERT_TRUE(ekrany::otworz(QStringLiteral("new")));
+  QPointer<frmWystawNC> w = frmWystawNC::otwarty();
+  ASSERT_TRUE(w);
+  ekrany::otworz(QStringLiteral("new"));
+  EXPECT_EQ(frmWystawNC::otwarty(), w.data());
+
+  WybranaAukcja& a = stan().wybrana_aukcja;
+  a.aukcje_nr = QStringLiteral("1234");
+  a.aukcje_kth_nazwa = QStringLiteral("Nowak");
+  a.aukcje_kth_nazwa1 = QStringLiteral("Anna");
+  a.adres = QStringLiteral("00-001 Warszawa Długa 1");
+  a.aukcje_kth_konto_lk = QStringLiteral("12");
+  a.aukcje_kth_konto_bank = QStringLiteral("34567890");
+  a.aukcje_kth_konto_konto = QStringLiteral("1111222233334444");
+  a.aukcje_kwota = QStringLiteral("49,90");
+  ekrany::otworz(kAukcjaDoPrzelewu);
+  EXPECT_EQ(w->Text3[0]->text(), "Aukcja nr:1234");
+  EXPECT_EQ(w->Text2[0]->text(), "Anna Nowak");
+  EXPECT_EQ(w->Text2[1]->text(), "00-001 Warszawa Długa 1");
+  EXPECT_EQ(w->Text6[1]->text(), "34567890");
+  EXPECT_EQ(w->Text10->text(), "1111222233334444");
+  EXPECT_EQ(w->Text4->text(), "49,90");
+
+  w->close();
+  EXPECT_TRUE(czekaj_az([&] { return w.isNull(); }));
+  EXPECT_EQ(frmWystawNC::otwarty(), nullptr);
+}
+
+}  // namespace
