@@ -44,7 +44,7 @@ DaneDokumentu dokument_z_pol(const PolaPrzelewu& p, bool cykl) {
   d.tytulem = p.tytulem;
   d.tytulemcd = p.tytulemcd;
   d.kwota = p.kwota;
-  d.data = data_z_tekstu(p.data).value_or(QDate());
+  d.data = data_z_tekstu(p.data);
   d.id_kontrah = id_z_tekstu(p.id_kontrah);
   d.id_my = id_z_tekstu(p.id_my);
   d.dost_lk = p.dost_lk;

@@ -634,7 +634,7 @@ void frmWystawNC::wypelnij_bufor_dokumentu() {
   const PolaPrzelewu p = pola();
   stan().bufor_dokumentu = dokument_z_pol(p);
   stan().DrukujDate = p.drukuj_date;
-  if (p.drukuj_date) stan().DataDoWydruku = data_z_tekstu(p.data).value_or(QDate());
+  if (p.drukuj_date) stan().DataDoWydruku = data_z_tekstu(p.data);
 }
 
 void frmWystawNC::btnDoCyklicznych_Click() {

@@ -3,7 +3,9 @@
 QString data_krotka(const QDate& data) { return data.toString(QStringLiteral("dd.MM.yyyy")); }
 
 QDate data_z_tekstu(const QString& tekst) {
-  return QDate::fromString(tekst.trimmed(), QStringLiteral("d.M.yyyy"));
+  const QString t = tekst.trimmed();
+  const QDate d = QDate::fromString(t, QStringLiteral("d.M.yyyy"));
+  return d.isValid() ? d : QDate::fromString(t, Qt::ISODate);
 }
 
 QDate data_lub_zero(const QString& tekst) {

@@ -4,7 +4,8 @@
 #include <QString>
 
 // A date as the screens show and print it, the Polish short date
-// "dd.MM.yyyy", and back; an invalid date for a text that is none.
+// "dd.MM.yyyy", and back (also without leading zeros, or as yyyy-mm-dd);
+// an invalid date for a text that is none.
 QString data_krotka(const QDate& data);
 QDate data_z_tekstu(const QString& tekst);
 // The date of the text, or day 0 (30.12.1899) when it is none, so that an

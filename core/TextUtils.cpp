@@ -66,25 +66,6 @@ QString wyrownaj_do_prawej(const QString& tekst, int szerokosc) {
   return QString(szerokosc - t.size(), QLatin1Char(' ')) + tekst;
 }
 
-QString kwota_po_edycji(const QString& tekst, QString* komunikat) {
-  QString blad;
-  if (!sprawdz_kwote(tekst, blad)) {
-    if (komunikat) *komunikat = blad;
-    return QStringLiteral("0,00");
-  }
-  return Money::parse(tekst)->toText();
-}
-
-QString data_krotka(const QDate& data) { return data.toString(QStringLiteral("dd.MM.yyyy")); }
-
-std::optional<QDate> data_z_tekstu(const QString& tekst) {
-  const QString t = tekst.trimmed();
-  QDate d = QDate::fromString(t, QStringLiteral("d.M.yyyy"));
-  if (!d.isValid()) d = QDate::fromString(t, Qt::ISODate);
-  if (!d.isValid()) return std::nullopt;
-  return d;
-}
-
 void clsUtylity::AddToMsg(QString& rstrMsg, const QString& rstrStringToAdd) const {
   if (rstrMsg.isEmpty()) {
     rstrMsg = rstrStringToAdd;

@@ -2,6 +2,9 @@
 
 #include <QDate>
 #include <QString>
+
+#include "core/AmountEdit.h"
+#include "core/DateText.h"
 #include <optional>
 
 // Small text routines shared by the entry screens, records and printouts.
@@ -38,16 +41,7 @@ void przytnij(QString& tekst, int maks);
 // 32767 "opis bledu".
 QString wyrownaj_do_prawej(const QString& tekst, int szerokosc);
 
-// The amount field after the user leaves it: the amount with two decimals,
-// or "0,00" with the complaint of sprawdz_kwote in *komunikat when the text
-// is no amount.
-QString kwota_po_edycji(const QString& tekst, QString* komunikat);
 
-// A date as the date fields show it and the forms print it (dd.mm.yyyy),
-// and a typed date read back (also without leading zeros, or as
-// yyyy-mm-dd); no value when the text is no date.
-QString data_krotka(const QDate& data);
-std::optional<QDate> data_z_tekstu(const QString& tekst);
 
 // Collects validation messages one per line.
 class clsUtylity {

@@ -28,9 +28,8 @@ void przepisz_wspolne(const PolaZus& p, DaneZus& d) {
   d.symbol = p.symbol;
   d.kwota = p.kwota;
   d.id_platnik = p.id_platnik;
-  const std::optional<QDate> data = data_z_tekstu(p.data);
-  if (!data) throw AppError(13, QStringLiteral("Niezgodność typów"));
-  d.data = *data;
+  d.data = data_z_tekstu(p.data);
+  if (!d.data.isValid()) throw AppError(13, QStringLiteral("Niezgodność typów"));
   d.iduzup = kod(identyfikatory_zus(), p.identyfikator);
   d.typwplaty = kod(typy_wplaty_zus(), p.typ_wplaty);
 }
