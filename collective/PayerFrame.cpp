@@ -60,8 +60,11 @@ DaneKontrahenta platnik_z_domyslnej_firmy(const DaneKontrahenta& d) {
 RamkaPlatnika::RamkaPlatnika(QWidget* parent) : QGroupBox(QStringLiteral("Płatnik"), parent) {
   Text2 = {pole("Text2_0", 27, this), pole("Text2_1", 27, this)};
   Text6 = {pole("Text6_0", 2, this), pole("Text6_1", 8, this), pole("Text6_2", 50, this)};
-  Text6[0]->setFixedWidth(fontMetrics().horizontalAdvance(QStringLiteral("000")) + 12);
-  Text6[1]->setFixedWidth(fontMetrics().horizontalAdvance(QStringLiteral("000000000")) + 12);
+  const QFontMetrics miara = fontMetrics();
+  Text6[0]->setFixedWidth(miara.horizontalAdvance(QStringLiteral("000")) + 12);
+  Text6[1]->setFixedWidth(miara.horizontalAdvance(QStringLiteral("000000000")) + 12);
+  Text6[2]->setMinimumWidth(miara.horizontalAdvance(QStringLiteral("00000000000000000")) + 12);
+  for (QLineEdit* e : Text2) e->setMinimumWidth(miara.averageCharWidth() * 36);
   Text1 = new QLineEdit(this);
   Text1->setObjectName(QStringLiteral("Text1"));
   Text1->hide();

@@ -21,6 +21,7 @@
 #include "core/AppState.h"
 #include "core/ScreenRegistry.h"
 #include "core/Shell.h"
+#include "core/ToolbarIcons.h"
 #include "core/Twips.h"
 #include "register/DocumentListModel.h"
 #include "register/RegisterRows.h"
@@ -75,8 +76,9 @@ QToolButton* przycisk_obrazkowy(const char* nazwa, const QIcon& ikona, const QSt
 frmZbiorowkaCykl::frmZbiorowkaCykl(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("frmZbiorowkaCykl"));
   setWindowTitle(QStringLiteral("Cykliczne"));
-  setFixedSize(twipy(7425), twipy(5865));
   zbuduj();
+  // The design's size, or what the controls need in the system's fonts.
+  setFixedSize(sizeHint().expandedTo(QSize(twipy(7425), twipy(5865))));
   form_load();
 }
 
@@ -87,7 +89,7 @@ void frmZbiorowkaCykl::zbuduj() {
   connect(Frame1->Command1, &QToolButton::clicked, this, &frmZbiorowkaCykl::Command1_Click);
   connect(Frame1->Text1, &QLineEdit::textChanged, this, [this] { GetTitles(); });
 
-  const QIcon kalendarz = style()->standardIcon(QStyle::SP_FileDialogDetailedView);
+  const QIcon kalendarz = ikona_paska(QStringLiteral("kalendarz"));
   Text7 = new QLineEdit(this);
   Text7->setObjectName(QStringLiteral("Text7"));
   Command4 = przycisk_obrazkowy("Command4", kalendarz, QStringLiteral("Wybierz datę"), this);
@@ -109,7 +111,7 @@ void frmZbiorowkaCykl::zbuduj() {
   Combo1->setObjectName(QStringLiteral("Combo1"));
   Command8 = przycisk_obrazkowy("Command8", style()->standardIcon(QStyle::SP_TrashIcon),
                                 QStringLiteral("Skasuj"), this);
-  Command7 = przycisk_obrazkowy("Command7", style()->standardIcon(QStyle::SP_ComputerIcon),
+  Command7 = przycisk_obrazkowy("Command7", ikona_paska(QStringLiteral("kalkulator")),
                                 QStringLiteral("Kalkulator"), this);
   Text3 = suma("Text3", this);
   Text4 = suma("Text4", this);

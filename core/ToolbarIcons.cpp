@@ -103,6 +103,26 @@ void folder(QPainter& p, const QRectF& r) {
   p.drawPath(ksztalt);
 }
 
+// The register's group images: a closed folder, and an open one whose front
+// leans forward off its back.
+void folder_zamkniety(QPainter& p) { folder(p, QRectF(3.5, 7.5, 25, 18)); }
+
+void folder_otwarty(QPainter& p) {
+  folder(p, QRectF(3.5, 7.5, 23, 18));
+  p.setPen(Qt::NoPen);
+  p.setBrush(Qt::white);
+  p.drawRect(QRectF(6.5, 11.5, 17, 10));
+  QPainterPath przod;
+  przod.moveTo(3.5, 25.5);
+  przod.lineTo(8.5, 14.5);
+  przod.lineTo(30.5, 14.5);
+  przod.lineTo(26.5, 25.5);
+  przod.closeSubpath();
+  p.setPen(QPen(kZolty.darker(160), 1.1));
+  p.setBrush(kZolty.lighter(115));
+  p.drawPath(przod);
+}
+
 void drzewo(QPainter& p) {
   p.setPen(QPen(kKontur, 1.4));
   p.drawLine(QPointF(8, 11), QPointF(8, 25));
@@ -305,6 +325,8 @@ const QHash<QString, Rysunek>& rysunki() {
       {QStringLiteral("drukuj"), drukarka},
       {QStringLiteral("kalkulator"), kalkulator},
       {QStringLiteral("kalendarz"), kalendarz},
+      {QStringLiteral("close"), folder_zamkniety},
+      {QStringLiteral("open"), folder_otwarty},
   };
   return r;
 }

@@ -5,8 +5,8 @@
 
 // The pictures of the main window's toolbar keys ("new", "newzus", ...,
 // "koniec") and of the picture buttons of the entry screens ("drukuj",
-// "kalkulator", "kalendarz"), drawn in one flat style; an empty icon for an
-// unknown key.
+// "kalkulator", "kalendarz") and the register's group images ("close",
+// "open"), drawn in one flat style; an empty icon for an unknown key.
 QIcon ikona_paska(const QString& klucz);
 
 // The program's own picture (window icon, splash and about window).

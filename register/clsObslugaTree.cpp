@@ -5,7 +5,6 @@
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QSqlQuery>
-#include <QStyle>
 #include <QTreeView>
 #include <QTreeWidget>
 
@@ -15,6 +14,7 @@
 #include "core/ErrorBox.h"
 #include "core/Messages.h"
 #include "core/ScreenRegistry.h"
+#include "core/ToolbarIcons.h"
 #include "core/Twips.h"
 #include "register/AfterPrintMark.h"
 #include "register/DocumentListModel.h"
@@ -45,13 +45,18 @@ clsObslugaTree::clsObslugaTree(int varnrformy, QWidget* okno, std::function<void
 
 void clsObslugaTree::MakeColumns(int rodzaj) {
   model_->ustaw_rodzaj(rodzaj);
-  // Widths in twips; the last column keeps the document's number unseen.
+  // Widths in twips, the date and the amount at least as wide as their
+  // texts in the list's font; the last column keeps the document's number
+  // unseen.
   const int szerokosci[] = {1000, 900, 4000, 4000};
+  const QFontMetrics miara = lista_->fontMetrics();
+  const int najwezsze[] = {miara.horizontalAdvance(QStringLiteral("00.00.00000")) + 12,
+                           miara.horizontalAdvance(QStringLiteral("000000,00")) + 12, 0, 0};
   QHeaderView* naglowek = lista_->header();
   for (int k = 0; k < model_->columnCount(); ++k) {
     const bool ukryta = k == model_->kolumna_nr_id();
     lista_->setColumnHidden(k, ukryta);
-    if (!ukryta) naglowek->resizeSection(k, twipy(szerokosci[k]));
+    if (!ukryta) naglowek->resizeSection(k, qMax(twipy(szerokosci[k]), najwezsze[k]));
   }
 }
 
@@ -66,7 +71,7 @@ void clsObslugaTree::wypelnij_drzewo2_robocze(QTreeWidget* drzewo) {
   }
 
   drzewo->clear();
-  const QIcon zamkniety = drzewo->style()->standardIcon(QStyle::SP_DirClosedIcon);
+  const QIcon zamkniety = ikona_paska(QStringLiteral("close"));
   QCollator porownanie(QLocale(QLocale::Polish, QLocale::Poland));
   QHash<QString, QTreeWidgetItem*> wezly;
   QTreeWidgetItem* pierwszy = nullptr;

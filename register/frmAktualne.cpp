@@ -14,6 +14,7 @@
 
 #include "core/AppState.h"
 #include "core/ScreenRegistry.h"
+#include "core/ToolbarIcons.h"
 #include "core/Twips.h"
 #include "register/AfterPrintMark.h"
 #include "register/DocumentListModel.h"
@@ -146,10 +147,9 @@ void frmAktualne::przebuduj_drzewo() {
 }
 
 void frmAktualne::TreeView1_NodeClick(QTreeWidgetItem* wezel, QTreeWidgetItem* poprzedni) {
-  const QStyle* s = TreeView1->style();
-  if (poprzedni) poprzedni->setIcon(0, s->standardIcon(QStyle::SP_DirClosedIcon));
+  if (poprzedni) poprzedni->setIcon(0, ikona_paska(QStringLiteral("close")));
   if (!wezel) return;
-  wezel->setIcon(0, s->standardIcon(QStyle::SP_DirOpenIcon));
+  wezel->setIcon(0, ikona_paska(QStringLiteral("open")));
   wybrana_grupa_ = grupa_z_klucza(wezel->data(0, Qt::UserRole).toString());
   // The headings leave the list as it was.
   if (wybrana_grupa_ == 1 || wybrana_grupa_ == 9) return;

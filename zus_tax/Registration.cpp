@@ -16,6 +16,17 @@
 void zarejestruj_ekrany_zus_tax() {
   ekrany::zarejestruj(QStringLiteral("newzus"), [] { frmWystawZus::otworz(); });
   zarejestruj_pokaz_zus([] { frmWystawZus::otworz()->wypelnij_z_kartoteki(); });
+  // The register and the cyclic documents window reopen stored ZUS
+  // documents and templates on the ZUS screen.
+  ekrany::zarejestruj_dokument(1, [](qint32 nr_id, bool cykl) -> QWidget* {
+    clsZus zus;
+    if (cykl) {
+      zus.edytuj_wybrany_cykl(nr_id);
+    } else {
+      zus.edytuj_wybrany(nr_id);
+    }
+    return frmWystawZus::otwarty();
+  });
 
   zarejestruj_klase_wydruku(KlasaWydruku::clsWydrukZus, [](const Kopia& k, PrintSurface& printerk) {
     clsWydrukZus().DrukujWydrukZus(k.rozX, k.rozY, k.ostatnia, printerk, k.PodgladCzyWydruk,

@@ -348,6 +348,32 @@ TEST_F(ZusScreenTest, AStoredDocumentReopensWithItsCodesAndPayerAndIsStoredAgain
   EXPECT_EQ(r["data"].toString(), "2008-12-01");
 }
 
+TEST_F(ZusScreenTest, TheRegisterReopensADocumentOrATemplateOnTheScreen) {
+  stan().baza_danych.exec(
+      "INSERT INTO kartotekazus (data, kwota, nazwaplatnik, bufor) VALUES ('2009-03-01', '10,00', "
+      "'Dokument', 1)");
+  stan().baza_danych.exec(
+      "INSERT INTO kartotekazuscykl (data, kwota, nazwaplatnik, bufor) VALUES ('2009-01-15', '20,00', "
+      "'Szablon', "
+      "0)");
+  zarejestruj_ekrany_zus_tax();
+  const struct {
+    bool cykl;
+    const char* nazwa;
+    const char* kwota;
+  } przypadki[] = {{false, "Dokument", "10,00"}, {true, "Szablon", "20,00"}};
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(p.nazwa);
+    QWidget* w = ekrany::otworz_dokument(1, 1, p.cykl);
+    frmWystawZus* e = frmWystawZus::otwarty();
+    ASSERT_TRUE(e);
+    if (ekran.get() != e) ekran.reset(e);
+    EXPECT_EQ(w, e);
+    EXPECT_EQ(e->Text2_0->text(), p.nazwa);
+    EXPECT_EQ(e->Text7->text(), p.kwota);
+  }
+}
+
 TEST_F(ZusScreenTest, TheCalendarWritesTheClickedDayAndClosingClearsThePayer) {
   domyslna_firma();
   frmWystawZus& e = otworz();
