@@ -4,6 +4,7 @@
 #include "bank/BankDocument.h"
 #include "bank/CurrenciesWindow.h"
 #include "bank/IncomingPaymentWindow.h"
+#include "bank/OpenTransfer.h"
 #include "bank/TransferWindow.h"
 #include "core/IncomingPaymentLink.h"
 #include "core/ScreenRegistry.h"
@@ -39,4 +40,16 @@ void zarejestruj_ekrany_bank() {
     }
   });
   ekrany::zarejestruj_wplyw(&frmWplywy::otworz);
+  // The register and the cyclic documents window reopen stored transfers
+  // and templates on the transfer screen.
+  ekrany::zarejestruj_dokument(0, [](qint32 nr_id, bool cykl) -> QWidget* {
+    clsDokument dokument;
+    if (cykl) {
+      dokument.edytuj_wybrany_cykl(nr_id);
+    } else {
+      dokument.edytuj_wybrany(nr_id);
+    }
+    otworz_przelew(dokument);
+    return frmWystawNC::otwarty();
+  });
 }

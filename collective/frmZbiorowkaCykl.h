@@ -4,13 +4,13 @@
 #include <memory>
 
 class ListaDokumentow;
-class QCalendarWidget;
+class PoleDaty;
 class QComboBox;
 class QLineEdit;
 class QPushButton;
 class QToolButton;
 class QTreeView;
-class RamkaPlatnika;
+class RamkaKonta;
 class clsObslugaTree;
 
 // The cyclic documents window "Cykliczne": the templates of bank transfers,
@@ -42,13 +42,12 @@ class frmZbiorowkaCykl : public QWidget {
   // A double click on the list: opens the selected template.
   void LvwDB_DblClick();
 
-  RamkaPlatnika* Frame1 = nullptr;
-  QLineEdit* Text7 = nullptr;
-  QToolButton* Command4 = nullptr;
-  QLineEdit* Text5 = nullptr;
-  QToolButton* Command6 = nullptr;
-  QCalendarWidget* MonthView1 = nullptr;
-  QCalendarWidget* MonthView2 = nullptr;
+  // The company frame, the dates "OD" and "DO" (their texts refresh the
+  // list but do not narrow it), "Pokaż !", the list, the kind box, "Skasuj",
+  // "Kalkulator" and the two totals that stay "0,00".
+  RamkaKonta* Frame1 = nullptr;
+  PoleDaty* Text7 = nullptr;
+  PoleDaty* Text5 = nullptr;
   QPushButton* Command2 = nullptr;
   QTreeView* LvwDB = nullptr;
   QComboBox* Combo1 = nullptr;
@@ -58,10 +57,7 @@ class frmZbiorowkaCykl : public QWidget {
   QLineEdit* Text4 = nullptr;
 
  private:
-  void zbuduj();
-  void form_load();
   void Combo1_Click(int indeks);
-  void pokaz_kalendarz(QCalendarWidget* kalendarz, QLineEdit* pole);
 
   ListaDokumentow* model_ = nullptr;
   std::unique_ptr<clsObslugaTree> obsluga_;

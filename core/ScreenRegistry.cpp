@@ -63,14 +63,6 @@ QMdiSubWindow* pokaz_w_oknie(QWidget* w) {
   return sub;
 }
 
-void aktywuj(QWidget* w) {
-  if (auto* sub = qobject_cast<QMdiSubWindow*>(w->parentWidget()); sub && sub->mdiArea()) {
-    sub->mdiArea()->setActiveSubWindow(sub);
-  } else {
-    w->activateWindow();
-  }
-}
-
 void zarejestruj_kartoteke(OtwieraczKartoteki otworz) { g_kartoteka = std::move(otworz); }
 
 int otworz_kartoteke(int tryb, bool przyciskUzyj, bool modalnie) {

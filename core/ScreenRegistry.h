@@ -30,9 +30,6 @@ QMdiArea* obszar();
 // Shows the widget as a child window of the frame (or as a top-level window
 // when there is no frame, as in tests). The widget is deleted when closed.
 QMdiSubWindow* pokaz_w_oknie(QWidget* w);
-// Brings a screen that is already open to the front: its child window in
-// the frame, or the window itself.
-void aktywuj(QWidget* w);
 
 // The contractor list, opened by the screens that need a contractor, a tax
 // office or an own company. The caller mode (tryb_kartoteki) says which

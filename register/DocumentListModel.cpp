@@ -3,6 +3,8 @@
 #include <QDate>
 #include <QStringList>
 
+#include "core/DateText.h"
+
 namespace {
 
 QStringList naglowki(int rodzaj) {
@@ -20,9 +22,9 @@ QStringList naglowki(int rodzaj) {
 }
 
 // A stored date in the short date format of the screens.
-QString data_krotka(const QString& iso) {
+QString data_dokumentu(const QString& iso) {
   const QDate d = QDate::fromString(iso, Qt::ISODate);
-  return d.isValid() ? d.toString(QStringLiteral("dd.MM.yyyy")) : iso;
+  return d.isValid() ? data_krotka(d) : iso;
 }
 
 }  // namespace
@@ -60,7 +62,7 @@ QVariant ListaDokumentow::data(const QModelIndex& index, int role) const {
   if (role != Qt::DisplayRole && role != Qt::ToolTipRole) return {};
   if (kolumna == kolumna_nr_id()) return QString::number(w.nr_id);
   switch (kolumna) {
-    case 0: return data_krotka(w.data);
+    case 0: return data_dokumentu(w.data);
     case 1: return w.kwota;
     case 2: return w.kolumna3;
     case 3: return w.kolumna4;

@@ -13,6 +13,7 @@
 #include <QTreeWidget>
 
 #include "core/AppState.h"
+#include "core/FixedWindow.h"
 #include "core/ScreenRegistry.h"
 #include "core/ToolbarIcons.h"
 #include "core/Twips.h"
@@ -120,10 +121,7 @@ void frmAktualne::zbuduj_paski() {
 }
 
 void frmAktualne::otworz() {
-  if (frmAktualne* r = otwarty()) {
-    ekrany::aktywuj(r);
-    return;
-  }
+  if (na_wierzch(otwarty())) return;
   auto* r = new frmAktualne;
   if (QMdiSubWindow* sub = ekrany::pokaz_w_oknie(r)) sub->showMaximized();
 }

@@ -547,6 +547,30 @@ TEST_F(TransferWindowTest, CtrlEnterRunsDrukujAndEscClosesTheWindow) {
   EXPECT_TRUE(czekaj_az([&] { return zywy.isNull(); }));
 }
 
+TEST_F(TransferWindowTest, TheRegisterReopensATransferOrATemplateOnTheScreen) {
+  stan().baza_danych.exec(
+      "INSERT INTO kartoteka (data, dost_nazwa, kwota, bufor) VALUES ('2024-03-01', 'Dokument', '5,00', 1)");
+  stan().baza_danych.exec(
+      "INSERT INTO kartotekacykl (data, dost_nazwa, kwota, bufor) VALUES ('2024-01-01', 'Szablon', '6,00', "
+      "0)");
+  zarejestruj_ekrany_bank();
+  const struct {
+    bool cykl;
+    const char* odbiorca;
+    const char* kwota;
+  } przypadki[] = {{false, "Dokument", "5,00"}, {true, "Szablon", "6,00"}};
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(p.odbiorca);
+    QWidget* w = ekrany::otworz_dokument(0, 1, p.cykl);
+    frmWystawNC* e = frmWystawNC::otwarty();
+    ASSERT_TRUE(e);
+    if (okno.get() != e) okno.reset(e);
+    EXPECT_EQ(w, e);
+    EXPECT_EQ(e->Text2[0]->text(), p.odbiorca);
+    EXPECT_EQ(e->Text4->text(), p.kwota);
+  }
+}
+
 TEST_F(TransferWindowTest, TheKeyNewOpensOneScreenAndTheAuctionIsTakenOver) {
   zarejestruj_ekrany_bank();
   ASSERT_TRUE(ekrany::otworz(QStringLiteral("new")));

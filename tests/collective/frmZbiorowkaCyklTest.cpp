@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <QCalendarWidget>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -8,11 +7,12 @@
 #include <QTreeView>
 
 #include "bank/BankDocument.h"
-#include "collective/PayerFrame.h"
 #include "collective/frmZbiorowkaCykl.h"
 #include "core/AppState.h"
+#include "core/DateField.h"
 #include "core/ScreenRegistry.h"
 #include "core/SqlText.h"
+#include "register/OwnAccountFrame.h"
 #include "tests/support/DatabaseRows.h"
 #include "tests/support/ProgramFolderFixture.h"
 
@@ -112,8 +112,8 @@ TEST_F(frmZbiorowkaCyklTest, OpensOnTheBankTemplatesOfTheDefaultCompany) {
   EXPECT_EQ(o.Frame1->Text6[0]->text(), "12");
   EXPECT_EQ(o.Frame1->Text6[1]->text(), "10201026");
   EXPECT_EQ(o.Frame1->Text6[2]->text(), "0000123456789012");
-  EXPECT_EQ(o.Text7->text(), QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")));
-  EXPECT_EQ(o.Text5->text(), o.Text7->text());
+  EXPECT_EQ(o.Text7->tekst->text(), QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")));
+  EXPECT_EQ(o.Text5->tekst->text(), o.Text7->tekst->text());
   EXPECT_EQ(o.Text3->text(), "0,00");
   EXPECT_EQ(o.Text4->text(), "0,00");
 
@@ -152,16 +152,11 @@ TEST_F(frmZbiorowkaCyklTest, TheDatesAndPokazRefreshTheListButNeverNarrowIt) {
   okno();
   const qint32 drugi = dodaj_szablon(firma, QStringLiteral("Media"));
 
-  okno().Text7->setText(QStringLiteral("01.01.2030"));
+  okno().Text7->tekst->setText(QStringLiteral("01.01.2030"));
   EXPECT_EQ(lista(), (Lista{pierwszy, drugi}));
   const qint32 trzeci = dodaj_szablon(firma, QStringLiteral("Woda"));
-  // "DO" only takes a day from its calendar.
-  EXPECT_TRUE(okno().Text5->isReadOnly());
-  okno().Command6->click();
-  ASSERT_TRUE(okno().MonthView1->isVisible());
-  Q_EMIT okno().MonthView1->clicked(QDate(2020, 2, 3));
-  EXPECT_FALSE(okno().MonthView1->isVisible());
-  EXPECT_EQ(okno().Text5->text(), "03.02.2020");
+  okno().Text5->wybierz_dzien(QDate(2020, 2, 3));
+  EXPECT_EQ(okno().Text5->tekst->text(), "03.02.2020");
   EXPECT_EQ(lista(), (Lista{pierwszy, drugi, trzeci}));
 
   const qint32 czwarty = dodaj_szablon(firma, QStringLiteral("Gaz"));
@@ -265,19 +260,6 @@ TEST_F(frmZbiorowkaCyklTest, DeletingATemplateAsksAndLeavesIssuedDocuments) {
   EXPECT_EQ(db_count(QStringLiteral("kartotekazuscykl")), 1);
   EXPECT_EQ(db_count(QStringLiteral("kartotekazus")), 1);
   EXPECT_EQ(db_count(QStringLiteral("kartotekacykl")), 1);
-}
-
-TEST(PayerFrame, TheAddressLineAddsTheFlatOnlyWhenThereIsOne) {
-  DaneKontrahenta f;
-  f.miejscowosc = QStringLiteral("Kraków");
-  f.ulica = QStringLiteral("Długa");
-  f.numerdomu = QStringLiteral("5");
-  EXPECT_EQ(linia_adresu_platnika(f), "Kraków Długa 5");
-  f.numermieszk = QStringLiteral("12a");
-  EXPECT_EQ(linia_adresu_platnika(f), "Kraków Długa 5/12a");
-
-  f.nazwa = QString(120, QLatin1Char('x'));
-  EXPECT_EQ(platnik_z_domyslnej_firmy(f).nazwa.size(), 100);
 }
 
 }  // namespace

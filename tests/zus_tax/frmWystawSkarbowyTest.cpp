@@ -261,6 +261,33 @@ TEST_F(TaxScreenTest, ATemplateIsStoredAndClosingEmptiesTheBuffers) {
   EXPECT_EQ(stan().wybrany_urzad.id1, 41);
 }
 
+TEST_F(TaxScreenTest, TheRegisterReopensADocumentOrATemplateOnTheScreen) {
+  stan().baza_danych.exec(
+      "INSERT INTO kartotekaskarbowy (data, nazwaus, kwota, bufor) VALUES ('2009-03-01', 'US Dokument', "
+      "'5,00', 1)");
+  stan().baza_danych.exec(
+      "INSERT INTO kartotekaskarbowycykl (data, nazwaus, kwota, bufor) VALUES ('2009-01-01', 'US Szablon', "
+      "'6,00', "
+      "0)");
+  zarejestruj_ekrany_zus_tax();
+  const struct {
+    bool cykl;
+    const char* urzad;
+  } przypadki[] = {{false, "US Dokument"}, {true, "US Szablon"}};
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(p.urzad);
+    QWidget* w = ekrany::otworz_dokument(2, 1, p.cykl);
+    frmWystawSkarbowy* e = frmWystawSkarbowy::otwarty();
+    ASSERT_TRUE(e);
+    if (ekran.get() != e) ekran.reset(e);
+    EXPECT_EQ(w, e);
+    EXPECT_EQ(e->Text9->text(), p.urzad);
+  }
+  // A row that is gone is reported and opens nothing.
+  EXPECT_EQ(ekrany::otworz_dokument(2, 99, false), nullptr);
+  EXPECT_EQ(msgs.shown.size(), 1u);
+}
+
 TEST_F(TaxScreenTest, TheToolbarKeyOpensOneScreen) {
   zarejestruj_ekrany_zus_tax();
   ASSERT_TRUE(ekrany::otworz("newus"));
