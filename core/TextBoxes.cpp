@@ -20,4 +20,6 @@ void wpisz(QLineEdit* pole, const QString& tekst) {
   const int znaki = limit.isValid() ? limit.toInt() : pole->maxLength();
   pole->setMaxLength(qMax(znaki, static_cast<int>(tekst.size())));
   pole->setText(tekst);
+  // A text longer than the box shows its beginning.
+  pole->setCursorPosition(0);
 }

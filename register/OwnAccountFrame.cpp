@@ -53,6 +53,7 @@ RamkaKonta::RamkaKonta(const QString& tytul, QWidget* rodzic) : QGroupBox(tytul,
   const QFontMetrics fm = fontMetrics();
   Text6[0]->setFixedWidth(fm.horizontalAdvance(QStringLiteral("00")) + 12);
   Text6[1]->setFixedWidth(fm.horizontalAdvance(QStringLiteral("00000000")) + 12);
+  Text6[2]->setMinimumWidth(fm.horizontalAdvance(QStringLiteral("0000000000000000")) + 12);
   Text1 = new QLineEdit(this);
   Text1->setObjectName(QStringLiteral("Text1"));
   Text1->hide();
