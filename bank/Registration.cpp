@@ -39,4 +39,15 @@ void zarejestruj_ekrany_bank() {
     }
   });
   ekrany::zarejestruj_wplyw(&frmWplywy::otworz);
+  // The register and the cyclic documents window reopen a stored transfer
+  // or template here; the date, currency and mode stay as the screen has
+  // them.
+  ekrany::zarejestruj_dokument(0, [](qint32 nr_id, bool cykl) -> QWidget* {
+    clsDokument d;
+    cykl ? d.edytuj_wybrany_cykl(nr_id) : d.edytuj_wybrany(nr_id);
+    frmWystawNC::otworz();
+    frmWystawNC* ekran = frmWystawNC::otwarty();
+    if (ekran) ekran->wypelnij_z_kartoteki(d);
+    return ekran;
+  });
 }
