@@ -4,7 +4,6 @@
 #include "bank/BankDocument.h"
 #include "bank/CurrenciesWindow.h"
 #include "bank/IncomingPaymentWindow.h"
-#include "bank/OpenTransfer.h"
 #include "bank/TransferWindow.h"
 #include "core/IncomingPaymentLink.h"
 #include "core/ScreenRegistry.h"
@@ -40,16 +39,15 @@ void zarejestruj_ekrany_bank() {
     }
   });
   ekrany::zarejestruj_wplyw(&frmWplywy::otworz);
-  // The register and the cyclic documents window reopen stored transfers
-  // and templates on the transfer screen.
+  // The register and the cyclic documents window reopen a stored transfer
+  // or template here; the date, currency and mode stay as the screen has
+  // them.
   ekrany::zarejestruj_dokument(0, [](qint32 nr_id, bool cykl) -> QWidget* {
-    clsDokument dokument;
-    if (cykl) {
-      dokument.edytuj_wybrany_cykl(nr_id);
-    } else {
-      dokument.edytuj_wybrany(nr_id);
-    }
-    otworz_przelew(dokument);
-    return frmWystawNC::otwarty();
+    clsDokument d;
+    cykl ? d.edytuj_wybrany_cykl(nr_id) : d.edytuj_wybrany(nr_id);
+    frmWystawNC::otworz();
+    frmWystawNC* ekran = frmWystawNC::otwarty();
+    if (ekran) ekran->wypelnij_z_kartoteki(d);
+    return ekran;
   });
 }

@@ -171,6 +171,30 @@ TEST_F(TransferPrintingTest, APrintedTransferIsStoredApprovedAndTheRecipientClea
   EXPECT_EQ(okno->Text2[0]->text(), " Jan Kowalski ");
 }
 
+TEST_F(TransferPrintingTest, TheInstalledSettingsPutTheFourCopiesWellInsideAnA4Sheet) {
+  drukuj()->Command1->click();
+  ASSERT_EQ(drukarka.kartka.documents().size(), 1u);
+  // Everything but the cutting lines, which run out to the sheet's edges,
+  // stays clear of a printer's unprintable margin of about 5 mm.
+  double lewo = 1e9, prawo = -1e9, gora = 1e9, dol = -1e9;
+  const auto obejmij = [&](double x, double y) {
+    lewo = std::min(lewo, x);
+    prawo = std::max(prawo, x);
+    gora = std::min(gora, y);
+    dol = std::max(dol, y);
+  };
+  for (const DrawCall& c : drukarka.kartka.documents()[0]) {
+    if (c.dashed) continue;
+    obejmij(c.x1, c.y1);
+    if (c.kind == DrawCall::Kind::Line || c.kind == DrawCall::Kind::Rectangle) obejmij(c.x2, c.y2);
+    if (c.kind == DrawCall::Kind::Picture) obejmij(c.x1 + c.picture->width, c.y1 + c.picture->height);
+  }
+  EXPECT_GE(lewo, 5);
+  EXPECT_LE(prawo, 297 - 7);
+  EXPECT_GE(gora, 0);
+  EXPECT_LE(dol, 210 - 10);
+}
+
 TEST_F(TransferPrintingTest, AWorkingCopyAndPrintIsStoredAsAWorkingCopy) {
   okno->Check1->click();
   ASSERT_EQ(okno->Check2->checkState(), Qt::Checked);

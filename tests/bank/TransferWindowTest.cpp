@@ -14,7 +14,6 @@
 
 #include "auctions/Registration.h"
 #include "bank/BankDocument.h"
-#include "bank/OpenTransfer.h"
 #include "bank/Registration.h"
 #include "bank/TransferWindow.h"
 #include "contractors/ContractorRecord.h"
@@ -431,13 +430,16 @@ TEST_F(TransferWindowTest, AReopenedDocumentKeepsTheStartDateTheCurrencyAndTheMo
   clsDokument().zapisz_kartoteka();
   const qint32 nr = db_row(QStringLiteral("SELECT nr_id FROM kartoteka")).value("nr_id").toInt();
 
+  stan().bufor_dokumentu.tytulem = QStringLiteral("Szablon");
+  clsDokument().zapisz_kartoteka_cykl();
+  const qint32 szablon = db_row(QStringLiteral("SELECT nr_id FROM kartotekacykl")).value("nr_id").toInt();
+
+  zarejestruj_ekrany_bank();
   frmWystawNC& w = otworz();
   w.Option3[1]->click();
   w.Combo2->setEditText(QStringLiteral("USD"));
-  clsDokument dokument;
-  dokument.edytuj_wybrany(nr);
-  // The register opens the screen that is open already.
-  otworz_przelew(dokument);
+  // The register reopens it in the screen that is open already.
+  EXPECT_EQ(ekrany::otworz_dokument(0, nr, false), &w);
 
   const PolaPrzelewu p = w.pola();
   EXPECT_EQ(p.my_nazwa, "Płatnik");
@@ -457,6 +459,10 @@ TEST_F(TransferWindowTest, AReopenedDocumentKeepsTheStartDateTheCurrencyAndTheMo
   EXPECT_EQ(p.data, "15.03.2024");
   EXPECT_EQ(p.waluta, "USD");
   EXPECT_TRUE(w.Option3[1]->isChecked());
+
+  // And the cyclic documents window a template.
+  ekrany::otworz_dokument(0, szablon, true);
+  EXPECT_EQ(w.Text3[0]->text(), "Szablon");
 }
 
 TEST_F(TransferWindowTest, TheClearedRecipientComesBackWithPrzywrocOstatniego) {
