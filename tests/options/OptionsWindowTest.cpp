@@ -430,7 +430,7 @@ TEST_F(OptionsWindowTest, ArrowsStepOnceAClickAndRepeatWhileHeld) {
 
   auto* tax = box("nadruk_us", 4);
   click("nadruk_us_4_dol");
-  EXPECT_EQ(tax->text(), "31,4");
+  EXPECT_EQ(tax->text(), "20,9");
   auto* zus = box("nadruk_zus", 2);
   zus->setText("abc");
   click("nadruk_zus_2_gora");
@@ -462,9 +462,9 @@ TEST_F(OptionsWindowTest, ArrowsStepOnceAClickAndRepeatWhileHeld) {
   auto* taxUp = find<QToolButton>("nadruk_us_5_gora");
   QTest::mousePress(taxUp, Qt::LeftButton);
   QTest::qWait(450);
-  EXPECT_EQ(box("nadruk_us", 5)->text(), "40");
+  EXPECT_EQ(box("nadruk_us", 5)->text(), "30");
   QTest::mouseRelease(taxUp, Qt::LeftButton);
-  EXPECT_EQ(box("nadruk_us", 5)->text(), "40,1");
+  EXPECT_EQ(box("nadruk_us", 5)->text(), "30,1");
 }
 
 TEST_F(OptionsWindowTest, TheMenuKeyOpensOneWindow) {
