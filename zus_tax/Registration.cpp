@@ -42,6 +42,20 @@ void zarejestruj_ekrany_zus_tax() {
   zarejestruj_zapis_po_wydruku(1, [] { clsZus().zapisz_kartoteka(); });
 
   ekrany::zarejestruj(QStringLiteral("newus"), [] { frmWystawSkarbowy::otworz(); });
+  // A stored tax document or template shown for printing again or editing.
+  ekrany::zarejestruj_dokument(2, [](qint32 nr_id, bool cykl) -> QWidget* {
+    clsSkarbowy d;
+    try {
+      cykl ? d.edytuj_wybrany_cykl(nr_id) : d.edytuj_wybrany(nr_id);
+    } catch (const AppError& e) {
+      pokaz_blad(e.opis(), e.numer(), QStringLiteral("clsSkarbowy"),
+                 cykl ? QStringLiteral("edytuj_wybrany_cykl") : QStringLiteral("edytuj_wybrany"));
+      return nullptr;
+    }
+    frmWystawSkarbowy* ekran = frmWystawSkarbowy::otworz();
+    ekran->wypelnij_z_kartoteki(d);
+    return ekran;
+  });
   zarejestruj_klase_wydruku(KlasaWydruku::clsWydrukSkarbowy, [](const Kopia& k, PrintSurface& printerk) {
     clsWydrukSkarbowy().DrukujSkarbowy(k.rozX, k.rozY, k.ostatnia, printerk, k.PodgladCzyWydruk,
                                        k.kolorwypelnienia, k.KolorLini, k.skok, k.przebiegt);

@@ -93,7 +93,7 @@ void frmWystawSkarbowy::utworz_kontrolki() {
   Text1_1 = pole(urzad, "Text1_1", 8, 64);
   Text1_2 = pole(urzad, "Text1_2", 50);
   Text13 = ukryte(urzad, "Text13");
-  Command1_0 = przycisk(urzad, "Command1_0", QStringLiteral("kontrach"), QStringLiteral("Kartoteka"), 30);
+  Command1_0 = przycisk(urzad, "Command1_0", QStringLiteral("kontrachenci"), QStringLiteral("Kartoteka"), 30);
   auto* ukladUrzedu = new QGridLayout(urzad);
   ukladUrzedu->setContentsMargins(4, 2, 4, 4);
   ukladUrzedu->setVerticalSpacing(3);

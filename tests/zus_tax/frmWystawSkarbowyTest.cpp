@@ -295,6 +295,17 @@ TEST_F(TaxScreenTest, TheToolbarKeyOpensOneScreen) {
   ASSERT_TRUE(e);
   ekrany::otworz("newus");
   EXPECT_EQ(frmWystawSkarbowy::otwarty(), e);
+
+  // The register opens a stored template in the same screen.
+  stan().baza_danych.exec(
+      "INSERT INTO kartotekaskarbowycykl (nazwaus, typiduzup, iduzup) VALUES ('US Wola', '1', 'ABC123')");
+  const qint32 nr = db_row("SELECT max(nr_id) AS id FROM kartotekaskarbowycykl")["id"].toInt();
+  EXPECT_EQ(ekrany::otworz_dokument(2, nr, true), e);
+  EXPECT_EQ(e->Text9->text(), "US Wola");
+  EXPECT_EQ(e->Combo2->currentText(), "1-Dow.Osob");
+  EXPECT_EQ(e->Text11->text(), "ABC123");
+  EXPECT_EQ(ekrany::otworz_dokument(2, nr + 1, false), nullptr);
+  EXPECT_EQ(msgs.shown.size(), 1u);
   e->close();
 }
 
