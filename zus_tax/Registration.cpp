@@ -66,24 +66,4 @@ void zarejestruj_ekrany_zus_tax() {
   });
   // A printed tax document is stored as printed, with its "Do Bufora" state.
   zarejestruj_zapis_po_wydruku(2, [] { stan().dokument_skarbowy.zapisz_kartoteka(); });
-  // The register and the cyclic documents window reopen stored tax
-  // documents and templates on the tax screen; a row that cannot be read
-  // opens nothing.
-  ekrany::zarejestruj_dokument(2, [](qint32 nr_id, bool cykl) -> QWidget* {
-    clsSkarbowy dokument;
-    try {
-      if (cykl) {
-        dokument.edytuj_wybrany_cykl(nr_id);
-      } else {
-        dokument.edytuj_wybrany(nr_id);
-      }
-    } catch (const AppError& e) {
-      pokaz_blad(e.opis(), e.numer(), QStringLiteral("clsSkarbowy"),
-                 cykl ? QStringLiteral("edytuj_wybrany_cykl") : QStringLiteral("edytuj_wybrany"));
-      return nullptr;
-    }
-    frmWystawSkarbowy* ekran = frmWystawSkarbowy::otworz();
-    ekran->wypelnij_z_kartoteki(dokument);
-    return ekran;
-  });
 }
