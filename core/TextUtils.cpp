@@ -85,6 +85,8 @@ std::optional<QDate> data_z_tekstu(const QString& tekst) {
   return d;
 }
 
+QDate data_lub_zero(const QString& tekst) { return data_z_tekstu(tekst).value_or(QDate(1899, 12, 30)); }
+
 void clsUtylity::AddToMsg(QString& rstrMsg, const QString& rstrStringToAdd) const {
   if (rstrMsg.isEmpty()) {
     rstrMsg = rstrStringToAdd;

@@ -48,6 +48,9 @@ QString kwota_po_edycji(const QString& tekst, QString* komunikat);
 // yyyy-mm-dd); no value when the text is no date.
 QString data_krotka(const QDate& data);
 std::optional<QDate> data_z_tekstu(const QString& tekst);
+// The date of the text, or day 0 (30.12.1899) when it is none, so that an
+// empty first date of a period reaches back to the earliest document.
+QDate data_lub_zero(const QString& tekst);
 
 // Collects validation messages one per line.
 class clsUtylity {
