@@ -14,17 +14,17 @@
 
 #include "bank/BankDocument.h"
 #include "contractors/AddressLine.h"
-#include "core/AmountEdit.h"
 #include "core/AppState.h"
 #include "core/DateField.h"
-#include "core/DateText.h"
 #include "core/FixedWindow.h"
 #include "core/FocusLeave.h"
 #include "core/KeyFilters.h"
 #include "core/Messages.h"
+#include "core/PictureButton.h"
 #include "core/ScreenRegistry.h"
 #include "core/Shell.h"
 #include "core/TextBoxes.h"
+#include "core/TextUtils.h"
 #include "core/Twips.h"
 
 namespace {
@@ -35,15 +35,6 @@ constexpr int kTrybKontrahenta = 11;
 QLineEdit* krotkie(QLineEdit* p, int znaki) {
   p->setFixedWidth(p->fontMetrics().horizontalAdvance(QString(znaki, QLatin1Char('0'))) + 12);
   return p;
-}
-
-QToolButton* maly_przycisk(QStyle::StandardPixmap obrazek, const QString& podpowiedz, const char* nazwa,
-                           QWidget* rodzic) {
-  auto* b = new QToolButton(rodzic);
-  b->setObjectName(QLatin1String(nazwa));
-  b->setIcon(rodzic->style()->standardIcon(obrazek));
-  b->setToolTip(podpowiedz);
-  return b;
 }
 
 QLabel* etykieta(const QString& tekst, QWidget* pole, QWidget* rodzic) {
@@ -72,7 +63,7 @@ DaneDokumentu dokument_wplywu(const KontoZestawienia& konto, const PolaWplywu& p
   if (!pola.id_kontrah.isEmpty()) d.id_kontrah = liczba_z_tekstu(pola.id_kontrah);
   d.tytulem = pola.tytulem;
   d.kwota = pola.kwota;
-  d.data = data_z_tekstu(pola.data);
+  d.data = data_z_tekstu(pola.data).value_or(QDate());
   d.bufor = 0;
   return d;
 }
@@ -90,9 +81,13 @@ frmWplywy::frmWplywy(ZestawienieDlaWplywu zestawienie, QWidget* rodzic)
   Text10 = pole_tekstowe("Text10", 34, odbiorca);
   Text7 = pole_tekstowe("Text7", 32767, odbiorca);
   Text7->hide();
-  Command1 = maly_przycisk(QStyle::SP_FileDialogContentsView, QStringLiteral("Wybierz z kartoteki"),
-                           "Command1_1", odbiorca);
-  Command5 = maly_przycisk(QStyle::SP_LineEditClearButton, QStringLiteral("Wyczyść"), "Command5_1", odbiorca);
+  Command1 = przycisk_obrazkowy("Command1_1", QStringLiteral("kontrachenci"),
+                                QStringLiteral("Wybierz z kartoteki"), 26, odbiorca);
+  Command5 = new QToolButton(odbiorca);
+  Command5->setObjectName(QStringLiteral("Command5_1"));
+  Command5->setIcon(style()->standardIcon(QStyle::SP_LineEditClearButton));
+  Command5->setToolTip(QStringLiteral("Wyczyść"));
+  Command5->setFixedSize(26, 26);
 
   auto* siatka = new QGridLayout(odbiorca);
   siatka->setContentsMargins(6, 4, 6, 6);
@@ -125,9 +120,9 @@ frmWplywy::frmWplywy(ZestawienieDlaWplywu zestawienie, QWidget* rodzic)
       new QPushButton(style()->standardIcon(QStyle::SP_DialogSaveButton), QStringLiteral("Zapisz"), this);
   Command3->setObjectName(QStringLiteral("Command3"));
   Command3->setToolTip(QStringLiteral("Zapisz i zamknij"));
-  Command7 = new QPushButton(QStringLiteral("Kalkulator"), this);
-  Command7->setObjectName(QStringLiteral("Command7"));
-  for (QPushButton* b : {Command3, Command7}) b->setAutoDefault(false);
+  Command3->setAutoDefault(false);
+  Command7 =
+      przycisk_obrazkowy("Command7", QStringLiteral("kalkulator"), QStringLiteral("Kalkulator"), 36, this);
 
   auto* dol = new QGridLayout;
   dol->setVerticalSpacing(4);
@@ -160,7 +155,7 @@ frmWplywy::frmWplywy(ZestawienieDlaWplywu zestawienie, QWidget* rodzic)
   connect(Command1, &QToolButton::clicked, this, &frmWplywy::Command1_Click);
   connect(Command5, &QToolButton::clicked, this, &frmWplywy::Command5_Click);
   connect(Command3, &QPushButton::clicked, this, &frmWplywy::Command3_Click);
-  connect(Command7, &QPushButton::clicked, this, [] { uruchom_kalkulator(); });
+  connect(Command7, &QToolButton::clicked, this, [] { uruchom_kalkulator(); });
   przy_opuszczeniu(Text4, [this] { Text4_LostFocus(); });
 
   // Opening: the calendar on the start month, the amount at zero, the start

@@ -63,7 +63,7 @@ class frmWplywy : public QWidget {
   QLineEdit* Text3 = nullptr;
   QLineEdit* Text4 = nullptr;
   QPushButton* Command3 = nullptr;
-  QPushButton* Command7 = nullptr;
+  QToolButton* Command7 = nullptr;
 
  private:
   void Text4_LostFocus();

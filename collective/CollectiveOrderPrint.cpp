@@ -1,7 +1,6 @@
 #include "collective/CollectiveOrderPrint.h"
 
 #include "core/AppState.h"
-#include "core/DateText.h"
 #include "core/TextUtils.h"
 #include "printing/PrintSurface.h"
 #include "printing/PrintingClasses.h"

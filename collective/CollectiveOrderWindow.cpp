@@ -12,12 +12,14 @@
 #include "core/AppError.h"
 #include "core/AppState.h"
 #include "core/DateField.h"
-#include "core/DateText.h"
 #include "core/FixedWindow.h"
 #include "core/Messages.h"
+#include "core/PictureButton.h"
 #include "core/ScreenRegistry.h"
 #include "core/Shell.h"
 #include "core/SqlText.h"
+#include "core/TextUtils.h"
+#include "core/ToolbarIcons.h"
 #include "core/Twips.h"
 #include "core/WaitCursor.h"
 #include "printing/frmDrukarka.h"
@@ -30,18 +32,12 @@ namespace {
 constexpr int kTrybPlatnika = 8;
 constexpr int kSzerokosci[4] = {1400, 1800, 3500, 4000};
 
-QPushButton* przycisk(const QString& tekst, const char* nazwa, QWidget* rodzic) {
-  auto* b = new QPushButton(tekst, rodzic);
-  b->setObjectName(QLatin1String(nazwa));
-  b->setAutoDefault(false);
-  return b;
-}
-
 }  // namespace
 
 frmZbiorowka::frmZbiorowka(QWidget* rodzic) : QWidget(rodzic) {
   setObjectName(QStringLiteral("frmZbiorowka"));
   setWindowTitle(QStringLiteral("Zbiorcze polecenie przelewów"));
+  setWindowIcon(ikona_paska(QStringLiteral("newzbior")));
 
   auto* gora = new PanelKontaIOkresu(QStringLiteral("Płatnik"), this);
   Ramka = gora->Ramka;
@@ -51,9 +47,10 @@ frmZbiorowka::frmZbiorowka(QWidget* rodzic) : QWidget(rodzic) {
 
   Lista = new ListaOperacji(false, kSzerokosci, this);
   Lista->setObjectName(QStringLiteral("Lista"));
-  Command7 = przycisk(QStringLiteral("Kalkulator"), "Command7", this);
-  Command3 = przycisk(QStringLiteral("Drukuj"), "Command3", this);
-  Lista->wierszSum->addWidget(Command7);
+  Command7 =
+      przycisk_obrazkowy("Command7", QStringLiteral("kalkulator"), QStringLiteral("Kalkulator"), 36, this);
+  Command3 = przycisk_obrazkowy("Command3", QStringLiteral("drukuj"), QStringLiteral("Drukuj"), 44, this);
+  Lista->wierszSum->addWidget(Command7, 0, Qt::AlignBottom);
   Lista->wierszSum->addWidget(Command3);
 
   auto* uklad = new QVBoxLayout(this);
@@ -64,8 +61,8 @@ frmZbiorowka::frmZbiorowka(QWidget* rodzic) : QWidget(rodzic) {
 
   connect(Command2, &QPushButton::clicked, this, &frmZbiorowka::GetTitles);
   connect(Ramka->Command1, &QAbstractButton::clicked, this, &frmZbiorowka::Command1_Click);
-  connect(Command3, &QPushButton::clicked, this, &frmZbiorowka::Command3_Click);
-  connect(Command7, &QPushButton::clicked, this, [] { uruchom_kalkulator(); });
+  connect(Command3, &QToolButton::clicked, this, &frmZbiorowka::Command3_Click);
+  connect(Command7, &QToolButton::clicked, this, [] { uruchom_kalkulator(); });
 
   // From now on any change of a date or of the payer refreshes the list.
   connect(Text7->tekst, &QLineEdit::textChanged, this, &frmZbiorowka::GetTitles);

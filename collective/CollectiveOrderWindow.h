@@ -5,6 +5,7 @@
 class ListaOperacji;
 class PoleDaty;
 class QPushButton;
+class QToolButton;
 class RamkaKonta;
 
 // The collective transfer order "Zbiorcze polecenie przelewów": the
@@ -33,6 +34,6 @@ class frmZbiorowka : public QWidget {
   PoleDaty* Text5 = nullptr;
   QPushButton* Command2 = nullptr;
   ListaOperacji* Lista = nullptr;
-  QPushButton* Command7 = nullptr;
-  QPushButton* Command3 = nullptr;
+  QToolButton* Command7 = nullptr;
+  QToolButton* Command3 = nullptr;
 };

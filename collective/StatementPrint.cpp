@@ -3,7 +3,6 @@
 #include <QSqlRecord>
 
 #include "core/AppState.h"
-#include "core/DateText.h"
 #include "core/Money.h"
 #include "core/TextUtils.h"
 #include "printing/Form1.h"

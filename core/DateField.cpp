@@ -7,16 +7,16 @@
 #include <QStyle>
 #include <QToolButton>
 
-#include "core/DateText.h"
+#include "core/PictureButton.h"
+#include "core/TextUtils.h"
 
 PoleDaty::PoleDaty(bool tylkoKalendarz, QWidget* rodzic) : QWidget(rodzic) {
   tekst = new QLineEdit(this);
   tekst->setReadOnly(tylkoKalendarz);
   tekst->setMinimumWidth(tekst->fontMetrics().horizontalAdvance(QStringLiteral("00.00.00000")) + 8);
 
-  przycisk = new QToolButton(this);
-  przycisk->setText(QStringLiteral("▾"));
-  przycisk->setToolTip(QStringLiteral("Kalendarz"));
+  przycisk =
+      przycisk_obrazkowy("Kalendarz", QStringLiteral("kalendarz"), QStringLiteral("Kalendarz"), 26, this);
 
   // A popup: it goes away when the user clicks elsewhere.
   kalendarz = new QCalendarWidget(this);
@@ -35,7 +35,7 @@ PoleDaty::PoleDaty(bool tylkoKalendarz, QWidget* rodzic) : QWidget(rodzic) {
   connect(kalendarz, &QCalendarWidget::activated, this, &PoleDaty::wybierz_dzien);
 }
 
-QDate PoleDaty::data() const { return data_z_tekstu(tekst->text()); }
+QDate PoleDaty::data() const { return data_z_tekstu(tekst->text()).value_or(QDate()); }
 
 void PoleDaty::ustaw_date(const QDate& d) { tekst->setText(data_krotka(d)); }
 

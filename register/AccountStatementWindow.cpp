@@ -17,16 +17,18 @@
 #include "core/AppError.h"
 #include "core/AppState.h"
 #include "core/DateField.h"
-#include "core/DateText.h"
 #include "core/FixedWindow.h"
 #include "core/FocusLeave.h"
 #include "core/IncomingPaymentLink.h"
 #include "core/KeyFilters.h"
 #include "core/Messages.h"
 #include "core/Money.h"
+#include "core/PictureButton.h"
 #include "core/ScreenRegistry.h"
 #include "core/Shell.h"
 #include "core/SqlText.h"
+#include "core/TextUtils.h"
+#include "core/ToolbarIcons.h"
 #include "core/Twips.h"
 #include "core/WaitCursor.h"
 #include "printing/frmDrukarka.h"
@@ -77,6 +79,7 @@ void pokaz_blad_odswiezania(const AppError& e, const QString& miejsce) {
 frmWnMa::frmWnMa(QWidget* rodzic) : QWidget(rodzic) {
   setObjectName(QStringLiteral("frmWnMa"));
   setWindowTitle(QStringLiteral("Stan Konta"));
+  setWindowIcon(ikona_paska(QStringLiteral("WnMa")));
 
   auto* gora = new PanelKontaIOkresu(QStringLiteral("Firma"), this);
   Ramka = gora->Ramka;
@@ -114,8 +117,9 @@ frmWnMa::frmWnMa(QWidget* rodzic) : QWidget(rodzic) {
   QFont gruba = Saldo->font();
   gruba.setBold(true);
   Saldo->setFont(gruba);
-  Drukuj = przycisk(QStringLiteral("Drukuj"), "Drukuj", this);
-  Kalkulator = przycisk(QStringLiteral("Kalkulator"), "Kalkulator", this);
+  Drukuj = przycisk_obrazkowy("Drukuj", QStringLiteral("drukuj"), QStringLiteral("Drukuj"), 44, this);
+  Kalkulator =
+      przycisk_obrazkowy("Kalkulator", QStringLiteral("kalkulator"), QStringLiteral("Kalkulator"), 36, this);
 
   auto* sumy = new QGridLayout;
   sumy->setVerticalSpacing(3);
@@ -126,10 +130,13 @@ frmWnMa::frmWnMa(QWidget* rodzic) : QWidget(rodzic) {
   sumy->addWidget(SaldoPoczatkowe, 0, 1);
   sumy->addWidget(new QLabel(QStringLiteral("Suma Obc."), this), 0, 3, Qt::AlignRight);
   sumy->addWidget(SumaObciazen, 0, 4);
-  sumy->addWidget(Drukuj, 1, 0, 1, 2, Qt::AlignLeft);
+  auto* przyciski = new QHBoxLayout;
+  przyciski->addWidget(Drukuj);
+  przyciski->addWidget(Kalkulator, 0, Qt::AlignBottom);
+  przyciski->addStretch(1);
+  sumy->addLayout(przyciski, 1, 0, 2, 2, Qt::AlignBottom);
   sumy->addWidget(new QLabel(QStringLiteral("Suma Wpł"), this), 1, 3, Qt::AlignRight);
   sumy->addWidget(SumaWplywow, 1, 4);
-  sumy->addWidget(Kalkulator, 2, 0, 1, 2, Qt::AlignLeft);
   sumy->addWidget(new QLabel(QStringLiteral("Saldo"), this), 2, 3, Qt::AlignRight);
   sumy->addWidget(Saldo, 2, 4);
   sumy->setColumnStretch(2, 1);
@@ -147,8 +154,8 @@ frmWnMa::frmWnMa(QWidget* rodzic) : QWidget(rodzic) {
   connect(DodajWplyw, &QPushButton::clicked, this, [this] { dodaj(0); });
   connect(UsunObciazenie, &QPushButton::clicked, this, &frmWnMa::usun_obciazenie);
   connect(UsunWplyw, &QPushButton::clicked, this, &frmWnMa::usun_wplyw);
-  connect(Drukuj, &QPushButton::clicked, this, &frmWnMa::drukuj);
-  connect(Kalkulator, &QPushButton::clicked, this, [] { uruchom_kalkulator(); });
+  connect(Drukuj, &QToolButton::clicked, this, &frmWnMa::drukuj);
+  connect(Kalkulator, &QToolButton::clicked, this, [] { uruchom_kalkulator(); });
   connect(Check1, &QCheckBox::clicked, this, &frmWnMa::Check1_Click);
   przy_opuszczeniu(SaldoPoczatkowe, [this] { SaldoPoczatkowe_LostFocus(); });
   connect(Obciazenia, &ListaOperacji::zaznaczone_zmienione, this, [this] {
@@ -165,7 +172,7 @@ frmWnMa::frmWnMa(QWidget* rodzic) : QWidget(rodzic) {
   // typed first date once it reads as a date, not at every keystroke of an
   // unfinished one.
   connect(Text7->tekst, &QLineEdit::textChanged, this, [this](const QString& t) {
-    if (data_z_tekstu(t).isValid()) odswiez_listy();
+    if (data_z_tekstu(t)) odswiez_listy();
   });
   connect(Text5->tekst, &QLineEdit::textChanged, this, &frmWnMa::odswiez_listy);
   connect(Ramka->Text1, &QLineEdit::textChanged, this, &frmWnMa::odswiez_listy);

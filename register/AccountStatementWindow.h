@@ -9,6 +9,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QTabWidget;
+class QToolButton;
 class RamkaKonta;
 
 // The account statement "Stan Konta": for one own company and a period, the
@@ -57,8 +58,8 @@ class frmWnMa : public QWidget {
   QLineEdit* SumaObciazen = nullptr;
   QLineEdit* SumaWplywow = nullptr;
   QLineEdit* Saldo = nullptr;
-  QPushButton* Drukuj = nullptr;
-  QPushButton* Kalkulator = nullptr;
+  QToolButton* Drukuj = nullptr;
+  QToolButton* Kalkulator = nullptr;
 
  private:
   // Reads the period; false (after the message) when it is reversed.

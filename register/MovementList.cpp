@@ -9,7 +9,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
-#include "core/DateText.h"
+#include "core/TextUtils.h"
 #include "core/Twips.h"
 #include "register/StatementSums.h"
 

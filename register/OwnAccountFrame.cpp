@@ -4,12 +4,12 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QStyle>
 #include <QToolButton>
 
 #include "contractors/AddressLine.h"
 #include "contractors/ContractorRecord.h"
 #include "core/AppState.h"
+#include "core/PictureButton.h"
 #include "core/TextBoxes.h"
 #include "core/TextUtils.h"
 
@@ -57,10 +57,8 @@ RamkaKonta::RamkaKonta(const QString& tytul, QWidget* rodzic) : QGroupBox(tytul,
   Text1 = new QLineEdit(this);
   Text1->setObjectName(QStringLiteral("Text1"));
   Text1->hide();
-  Command1 = new QToolButton(this);
-  Command1->setObjectName(QStringLiteral("Command1_1"));
-  Command1->setIcon(style()->standardIcon(QStyle::SP_FileDialogContentsView));
-  Command1->setToolTip(QStringLiteral("Wybierz z kartoteki"));
+  Command1 =
+      przycisk_obrazkowy("Command1_1", QStringLiteral("my"), QStringLiteral("Wybierz z kartoteki"), 26, this);
 
   auto* siatka = new QGridLayout(this);
   siatka->setContentsMargins(6, 4, 6, 6);

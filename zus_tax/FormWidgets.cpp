@@ -11,8 +11,8 @@
 #include <QRadioButton>
 #include <QToolButton>
 
+#include "core/PictureButton.h"
 #include "core/ScreenRegistry.h"
-#include "core/ToolbarIcons.h"
 
 Klepsydra::Klepsydra() { QApplication::setOverrideCursor(Qt::WaitCursor); }
 Klepsydra::~Klepsydra() { QApplication::restoreOverrideCursor(); }
@@ -29,17 +29,6 @@ QLineEdit* ukryte(QWidget* rodzic, const char* nazwa, int maks) {
   QLineEdit* e = pole(rodzic, nazwa, maks);
   e->hide();
   return e;
-}
-
-QToolButton* przycisk(QWidget* rodzic, const char* nazwa, const QString& ikona, const QString& podpowiedz,
-                      int rozmiar) {
-  auto* b = new QToolButton(rodzic);
-  b->setObjectName(QLatin1String(nazwa));
-  b->setIcon(ikona_paska(ikona));
-  b->setIconSize(QSize(rozmiar - 10, rozmiar - 10));
-  b->setFixedSize(rozmiar, rozmiar);
-  b->setToolTip(podpowiedz);
-  return b;
 }
 
 QComboBox* lista(QWidget* rodzic, const char* nazwa) {
@@ -85,7 +74,8 @@ KontrolkiDokumentu utworz_kontrolki_dokumentu(QWidget* e, const QString& iDrukuj
   KontrolkiDokumentu k;
   k.Check4 = znacznik(QStringLiteral("Data"), "Check4");
   k.Text8 = pole(e, "Text8", 32767, szerokoscDaty);
-  k.Command2 = przycisk(e, "Command2", QStringLiteral("kalendarz"), QStringLiteral("Wybierz datę"), 26);
+  k.Command2 =
+      przycisk_obrazkowy("Command2", QStringLiteral("kalendarz"), QStringLiteral("Wybierz datę"), 26, e);
   k.Option1 = opcja(QStringLiteral("Przelew"), "Option1");
   k.Option2 = opcja(QStringLiteral("Wpłata"), "Option2");
   auto* tryb = new QButtonGroup(e);
@@ -94,8 +84,10 @@ KontrolkiDokumentu utworz_kontrolki_dokumentu(QWidget* e, const QString& iDrukuj
   k.Check1 = znacznik(QStringLiteral("W kratkach"), "Check1");
   k.Check2 = znacznik(QStringLiteral("Do Bufora"), "Check2");
   k.Check3 = znacznik(iDrukuj, "Check3");
-  k.Command8 = przycisk(e, "Command8", QStringLiteral("cykl"), QStringLiteral("Dodaj do Cyklicznych"));
-  k.Command7 = przycisk(e, "Command7", QStringLiteral("kalkulator"), QStringLiteral("Kalkulator"));
-  k.Command3 = przycisk(e, "Command3", QStringLiteral("drukuj"), QStringLiteral("Drukuj"), 44);
+  k.Command8 =
+      przycisk_obrazkowy("Command8", QStringLiteral("cykl"), QStringLiteral("Dodaj do Cyklicznych"), 36, e);
+  k.Command7 =
+      przycisk_obrazkowy("Command7", QStringLiteral("kalkulator"), QStringLiteral("Kalkulator"), 36, e);
+  k.Command3 = przycisk_obrazkowy("Command3", QStringLiteral("drukuj"), QStringLiteral("Drukuj"), 44, e);
   return k;
 }

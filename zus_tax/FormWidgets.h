@@ -24,9 +24,6 @@ struct Klepsydra {
 QLineEdit* pole(QWidget* rodzic, const char* nazwa, int maks, int szerokosc = 0);
 // A field the user never sees.
 QLineEdit* ukryte(QWidget* rodzic, const char* nazwa, int maks = 32767);
-// A square tool button with a toolbar icon and a tooltip.
-QToolButton* przycisk(QWidget* rodzic, const char* nazwa, const QString& ikona, const QString& podpowiedz,
-                      int rozmiar = 36);
 // A choice list the user cannot type into.
 QComboBox* lista(QWidget* rodzic, const char* nazwa);
 // The caption of a field (its buddy).

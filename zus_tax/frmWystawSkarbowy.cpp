@@ -18,6 +18,7 @@
 #include "core/AppError.h"
 #include "core/AppState.h"
 #include "core/Messages.h"
+#include "core/PictureButton.h"
 #include "core/ScreenRegistry.h"
 #include "core/Shell.h"
 #include "core/TextUtils.h"
@@ -93,7 +94,8 @@ void frmWystawSkarbowy::utworz_kontrolki() {
   Text1_1 = pole(urzad, "Text1_1", 8, 64);
   Text1_2 = pole(urzad, "Text1_2", 50);
   Text13 = ukryte(urzad, "Text13");
-  Command1_0 = przycisk(urzad, "Command1_0", QStringLiteral("kontrachenci"), QStringLiteral("Kartoteka"), 30);
+  Command1_0 =
+      przycisk_obrazkowy("Command1_0", QStringLiteral("kontrachenci"), QStringLiteral("Kartoteka"), 30, urzad);
   auto* ukladUrzedu = new QGridLayout(urzad);
   ukladUrzedu->setContentsMargins(4, 2, 4, 4);
   ukladUrzedu->setVerticalSpacing(3);
@@ -123,7 +125,8 @@ void frmWystawSkarbowy::utworz_kontrolki() {
   Text6_3 = ukryte(platnik, "Text6_3");
   Text6_4 = ukryte(platnik, "Text6_4");
   Text14 = ukryte(platnik, "Text14");
-  Command1_1 = przycisk(platnik, "Command1_1", QStringLiteral("my"), QStringLiteral("Katroteka"), 30);
+  Command1_1 =
+      przycisk_obrazkowy("Command1_1", QStringLiteral("my"), QStringLiteral("Katroteka"), 30, platnik);
   Combo2 = lista(platnik, "Combo2");
   Label4 = new QLabel(QStringLiteral("Identyfikator"), platnik);
   Label4->setObjectName(QStringLiteral("Label4"));

@@ -21,6 +21,7 @@
 #include "core/AppState.h"
 #include "core/ErrorBox.h"
 #include "core/Messages.h"
+#include "core/PictureButton.h"
 #include "core/ScreenRegistry.h"
 #include "core/Shell.h"
 #include "core/TextUtils.h"
@@ -117,7 +118,8 @@ void frmWystawZus::utworz_kontrolki() {
   Text6_1 = pole(platnik, "Text6_1", 8, 64);
   Text6_2 = pole(platnik, "Text6_2", 50);
   Text6_4 = ukryte(platnik, "Text6_4", 8);
-  Command1_1 = przycisk(platnik, "Command1_1", QStringLiteral("my"), QStringLiteral("Kartoteka"), 30);
+  Command1_1 =
+      przycisk_obrazkowy("Command1_1", QStringLiteral("my"), QStringLiteral("Kartoteka"), 30, platnik);
   Combo2 = lista(platnik, "Combo2");
   Label4 = new QLabel(platnik);
   Label4->setObjectName(QStringLiteral("Label4"));

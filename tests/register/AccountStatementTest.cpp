@@ -4,6 +4,7 @@
 #include <QFocusEvent>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QToolButton>
 #include <QSqlRecord>
 #include <QTest>
 #include <QTreeWidget>
