@@ -63,7 +63,7 @@ DaneDokumentu dokument_wplywu(const KontoZestawienia& konto, const PolaWplywu& p
   if (!pola.id_kontrah.isEmpty()) d.id_kontrah = liczba_z_tekstu(pola.id_kontrah);
   d.tytulem = pola.tytulem;
   d.kwota = pola.kwota;
-  d.data = data_z_tekstu(pola.data).value_or(QDate());
+  d.data = data_z_tekstu(pola.data);
   d.bufor = 0;
   return d;
 }

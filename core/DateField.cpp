@@ -35,7 +35,7 @@ PoleDaty::PoleDaty(bool tylkoKalendarz, QWidget* rodzic) : QWidget(rodzic) {
   connect(kalendarz, &QCalendarWidget::activated, this, &PoleDaty::wybierz_dzien);
 }
 
-QDate PoleDaty::data() const { return data_z_tekstu(tekst->text()).value_or(QDate()); }
+QDate PoleDaty::data() const { return data_z_tekstu(tekst->text()); }
 
 void PoleDaty::ustaw_date(const QDate& d) { tekst->setText(data_krotka(d)); }
 

@@ -172,7 +172,7 @@ frmWnMa::frmWnMa(QWidget* rodzic) : QWidget(rodzic) {
   // typed first date once it reads as a date, not at every keystroke of an
   // unfinished one.
   connect(Text7->tekst, &QLineEdit::textChanged, this, [this](const QString& t) {
-    if (data_z_tekstu(t)) odswiez_listy();
+    if (data_z_tekstu(t).isValid()) odswiez_listy();
   });
   connect(Text5->tekst, &QLineEdit::textChanged, this, &frmWnMa::odswiez_listy);
   connect(Ramka->Text1, &QLineEdit::textChanged, this, &frmWnMa::odswiez_listy);
