@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QStorageInfo>
+#include <QStringListModel>
 #include <QTabWidget>
 #include <QTreeView>
 #include <QVBoxLayout>
@@ -70,10 +71,7 @@ frmKonfiguracjaBazy::frmKonfiguracjaBazy(QWidget* parent) : QWidget(parent, Qt::
   katalogi_->setHeaderHidden(true);
   for (int k = 1; k < modelKatalogow_->columnCount(); ++k) katalogi_->hideColumn(k);
 
-  modelPlikow_ = new QFileSystemModel(this);
-  modelPlikow_->setFilter(QDir::Files);
-  modelPlikow_->setNameFilters({QStringLiteral("*.mdb")});
-  modelPlikow_->setNameFilterDisables(false);
+  modelPlikow_ = new QStringListModel(this);
   pliki_ = new QListView;
   pliki_->setObjectName(QStringLiteral("pliki"));
   pliki_->setModel(modelPlikow_);
@@ -177,6 +175,9 @@ void frmKonfiguracjaBazy::wybierz_katalog(const QString& katalog) {
   sciezka_->setText(QDir::toNativeSeparators(katalog));
 }
 
+// The database files of the folder, whatever the letter case of their
+// ending; read at once, so the list is complete when the folder is chosen.
 void frmKonfiguracjaBazy::pokazPliki(const QString& katalog) {
-  pliki_->setRootIndex(modelPlikow_->setRootPath(katalog));
+  const QDir folder(katalog, QStringLiteral("*.mdb"), QDir::Name | QDir::IgnoreCase, QDir::Files);
+  modelPlikow_->setStringList(folder.entryList());
 }

@@ -4,6 +4,7 @@
 
 class QComboBox;
 class QFileSystemModel;
+class QStringListModel;
 class QLineEdit;
 class QListView;
 class QPushButton;
@@ -36,7 +37,7 @@ class frmKonfiguracjaBazy : public QWidget {
   QComboBox* woluminy() const { return woluminy_; }
   QTreeView* katalogi() const { return katalogi_; }
   QListView* pliki() const { return pliki_; }
-  QFileSystemModel* modelPlikow() const { return modelPlikow_; }
+  QStringListModel* modelPlikow() const { return modelPlikow_; }
   QString korzen_drzewa() const;
 
  private:
@@ -48,5 +49,5 @@ class frmKonfiguracjaBazy : public QWidget {
   QTreeView* katalogi_;
   QListView* pliki_;
   QFileSystemModel* modelKatalogow_;
-  QFileSystemModel* modelPlikow_;
+  QStringListModel* modelPlikow_;
 };

@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
+#include <QStringListModel>
 #include <QTreeView>
 
 #include "core/AppState.h"
@@ -14,7 +15,6 @@
 #include "core/Registration.h"
 #include "core/ScreenRegistry.h"
 #include "tests/support/ProgramFolderFixture.h"
-#include "tests/support/WaitFor.h"
 
 namespace {
 
@@ -28,12 +28,7 @@ class DatabaseFolderWindowTest : public ProgramFolderTest {
     return {okno.sciezka(), okno.woluminy(), okno.katalogi(), okno.pliki()};
   }
   QStringList files_listed(frmKonfiguracjaBazy& okno) {
-    QStringList names;
-    const QModelIndex root = okno.pliki()->rootIndex();
-    for (int i = 0; i < okno.modelPlikow()->rowCount(root); ++i) {
-      names << okno.modelPlikow()->index(i, 0, root).data().toString();
-    }
-    return names;
+    return okno.modelPlikow()->stringList();
   }
 };
 
@@ -59,10 +54,7 @@ TEST_F(DatabaseFolderWindowTest, ChoosingAFolderAndSavingItForTheNextStart) {
   okno.katalogi()->setCurrentIndex(drzewo->index(inny));
   EXPECT_EQ(okno.sciezka()->text(), inny);
   // Database files only, whatever the letter case of their ending.
-  ASSERT_TRUE(czekaj_az([&] { return files_listed(okno).size() == 2; }, 20000));
-  QStringList listed = files_listed(okno);
-  listed.sort();
-  EXPECT_EQ(listed, (QStringList{QStringLiteral("przelewy.mdb"), QStringLiteral("stara.MDB")}));
+  EXPECT_EQ(files_listed(okno), (QStringList{QStringLiteral("przelewy.mdb"), QStringLiteral("stara.MDB")}));
 
   click(okno, "zapisz");
   EXPECT_EQ(baza(), inny);
