@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QToolButton>
+#include <map>
 #include <memory>
 
 #include "bank/Registration.h"
@@ -335,6 +336,80 @@ TEST_F(TransferPrintingTest, ATransferPrintsThroughCupsWithItsDataInTheCells) {
             "2@21 3@22 4@23 5@24 6@25 7@26");
   const QString kwota = komorki(slowa, 28.5, 34.5);
   EXPECT_TRUE(kwota.endsWith("1@16 2@17 5@18 0@19 ,@20 4@21 0@22")) << kwota.toStdString();
+}
+
+// Each of the nine full layouts and both overprint modes, printed for real:
+// the queue's PDF holds the recipient, the account and the amount. A word of
+// the PDF is a whole text or, where the layout prints cell by cell, one
+// character, so the page's words are read joined in their order.
+TEST_F(TransferPrintingTest, EveryLayoutPrintsThroughCups) {
+  const auto kolejka = znajdz_kolejke_pdf();
+  if (!kolejka)
+    GTEST_SKIP() << "No CUPS-PDF printer queue: run scripts/cups_pdf.sh as root (make test does it)";
+  frmWystawNC::drukarki = &drukarki_systemu;
+  struct Uklad {
+    const char* wn;
+    const char* klucz;
+    int rodzaj;
+  };
+  std::vector<Uklad> uklady;
+  for (int r = 0; r <= 8; ++r) uklady.push_back({"0", "rodzaj", r});
+  for (int r = 0; r <= 1; ++r) uklady.push_back({"1", "rodzajnadruk", r});
+  for (const Uklad& u : uklady) {
+    SCOPED_TRACE(QStringLiteral("wn %1 %2 %3").arg(u.wn, u.klucz).arg(u.rodzaj).toStdString());
+    zapisz_ini(QStringLiteral("wydruk_nadruk"), QStringLiteral("wn"), QString::fromLatin1(u.wn), ini());
+    zapisz_ini(QStringLiteral("wydruk"), QString::fromLatin1(u.klucz), QString::number(u.rodzaj), ini());
+    stan().RodzajWydruku = u.rodzaj;
+    // As the main window and the options screen set it from the layout.
+    stan().WydrukKolorowy = u.klucz == QLatin1String("rodzaj") && u.rodzaj == 0 ? 0 : 1;
+    const QString znak = QStringLiteral("Z%1").arg(QDateTime::currentMSecsSinceEpoch() % 100000000);
+    msgs.shown.clear();
+    // A real print clears the recipient for the next transfer.
+    okno->Text2[0]->setText(QStringLiteral("Jan Kowalski"));
+    okno->Text2[1]->setText(QStringLiteral("Łódź Piotrkowska 12"));
+    okno->Text6[0]->setText(QStringLiteral("27"));
+    okno->Text6[1]->setText(QStringLiteral("11402004"));
+    okno->Text10->setText(QStringLiteral("0000320201234567"));
+    okno->Text3[0]->setText(znak);
+    const QDateTime start = QDateTime::currentDateTime().addSecs(-1);
+
+    frmDrukarka* d = drukuj();
+    ASSERT_TRUE(d);
+    const auto wiersze = d->lst->findItems(kolejka->nazwa, Qt::MatchExactly);
+    ASSERT_EQ(wiersze.size(), 1);
+    d->lst->setCurrentItem(wiersze[0]);
+    d->Command1->click();
+    EXPECT_TRUE(msgs.shown.empty()) << msgs.texts_shown().join(QLatin1Char('|')).toStdString();
+
+    // The rows of the sheet, each joined left to right, read both as the
+    // page stands and turned by a quarter (a queue may hand a landscape
+    // sheet over as a portrait page).
+    const auto tekst = [](const std::vector<PdfWord>& slowa) {
+      QString t;
+      for (const bool obrocona : {false, true}) {
+        std::map<std::pair<int, long>, std::vector<std::pair<double, QString>>> wiersze;
+        for (const PdfWord& w : slowa) {
+          const double wiersz = obrocona ? (w.xMin + w.xMax) / 2 : (w.yMin + w.yMax) / 2;
+          const double x = obrocona ? -w.yMax : w.xMin;
+          wiersze[{w.page, std::lround(wiersz)}].push_back({x, w.text});
+        }
+        for (auto& [klucz, w] : wiersze) {
+          std::sort(w.begin(), w.end());
+          for (const auto& [x, z] : w) t += z;
+          t += QLatin1Char('\n');
+        }
+      }
+      return t.toUpper();
+    };
+    const std::vector<PdfWord> slowa = czekaj_na_pdf(
+        *kolejka, start, [&](const std::vector<PdfWord>& w) { return tekst(w).contains(znak.toUpper()); });
+    ASSERT_FALSE(slowa.empty()) << "no PDF in " << kolejka->katalog.toStdString();
+    const QString t = tekst(slowa);
+    EXPECT_TRUE(t.contains(QStringLiteral("JANKOWALSKI"))) << t.toStdString();
+    EXPECT_TRUE(t.contains(QStringLiteral("114020040000320201234567"))) << t.toStdString();
+    EXPECT_TRUE(t.contains(QStringLiteral("1250,40"))) << t.toStdString();
+  }
+  EXPECT_EQ(db_count(QStringLiteral("kartoteka")), static_cast<int>(uklady.size()));
 }
 
 }  // namespace
