@@ -8,15 +8,6 @@ qint32 id_z_tekstu(const QString& tekst) { return tekst.trimmed().toInt(); }
 
 }  // namespace
 
-QString linia_adresu(const DaneKontrahenta& k, bool z_kodem) {
-  QString linia;
-  if (z_kodem) linia = k.kod + QLatin1Char(' ');
-  linia += k.miejscowosc + QLatin1Char(' ') + k.ulica + QLatin1Char(' ') + k.numerdomu;
-  if (!k.numermieszk.isEmpty()) linia += QLatin1Char('/') + k.numermieszk;
-  przytnij(linia, 100);
-  return linia;
-}
-
 QString ostrzezenia(const PolaPrzelewu& p) {
   QString msg;
   const struct {

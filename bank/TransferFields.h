@@ -4,7 +4,6 @@
 #include <QString>
 
 #include "bank/DocumentBuffer.h"
-#include "contractors/ContractorBuffer.h"
 #include "printing/TransferPrintData.h"
 
 // The boxes of the bank transfer screen as they stand, and what the screen
@@ -35,12 +34,6 @@ struct PolaPrzelewu {
   // 0 "Przelew", 1 "Wpłata".
   int tryb_wplaty = 0;
 };
-
-// The second line of a side filled from the contractor file: postal code
-// (only once the contractor list has been opened in this run), town, street
-// and house number, "/" and the flat number when there is one; cut to 100
-// characters.
-QString linia_adresu(const DaneKontrahenta& k, bool z_kodem);
 
 // Missing names, addresses and accounts, one line each in the order the
 // screen checks them; empty when nothing is missing.

@@ -24,6 +24,7 @@
 #include "auctions/AuctionHandOver.h"
 #include "auctions/Registration.h"
 #include "bank/Currencies.h"
+#include "contractors/AddressLine.h"
 #include "contractors/ContractorRecord.h"
 #include "core/AccountRules.h"
 #include "core/AppError.h"
@@ -450,7 +451,8 @@ void frmWystawNC::form_load() {
 
 void frmWystawNC::przypisz_odbiorce() {
   const DaneKontrahenta& k = stan().wybrany_kontrahent;
-  const QString adres = linia_adresu(k, stan().kartoteka_otwarta == 1);
+  // The second name line holds at most 100 characters.
+  const QString adres = adres_kontrahenta(k, stan().kartoteka_otwarta == 1).left(100);
   switch (stan().tryb_kartoteki) {
     case 1:
     case 3:

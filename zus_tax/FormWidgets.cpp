@@ -1,21 +1,16 @@
 #include "zus_tax/FormWidgets.h"
 
-#include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QRadioButton>
 #include <QToolButton>
 
 #include "core/PictureButton.h"
 #include "core/ScreenRegistry.h"
-
-Klepsydra::Klepsydra() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-Klepsydra::~Klepsydra() { QApplication::restoreOverrideCursor(); }
 
 QLineEdit* pole(QWidget* rodzic, const char* nazwa, int maks, int szerokosc) {
   auto* e = new QLineEdit(rodzic);
@@ -42,15 +37,6 @@ QLabel* etykieta(const QString& tekst, QWidget* dla) {
   auto* l = new QLabel(tekst, dla->parentWidget());
   l->setBuddy(dla);
   return l;
-}
-
-void pokaz_na_wierzchu(QWidget* ekran) {
-  auto* ramka = qobject_cast<QMdiSubWindow*>(ekran->parentWidget());
-  if (ramka && ramka->mdiArea()) {
-    ramka->mdiArea()->setActiveSubWindow(ramka);
-  } else {
-    ekran->activateWindow();
-  }
 }
 
 void pokaz_w_lewym_rogu(QWidget* ekran) {

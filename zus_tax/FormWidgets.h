@@ -12,14 +12,6 @@ class QWidget;
 
 // Building blocks of the ZUS and tax payment screens.
 
-// The hourglass for the length of a command.
-struct Klepsydra {
-  Klepsydra();
-  ~Klepsydra();
-  Klepsydra(const Klepsydra&) = delete;
-  Klepsydra& operator=(const Klepsydra&) = delete;
-};
-
 // A text field of at most `maks` characters, of a fixed width when given.
 QLineEdit* pole(QWidget* rodzic, const char* nazwa, int maks, int szerokosc = 0);
 // A field the user never sees.
@@ -29,9 +21,6 @@ QComboBox* lista(QWidget* rodzic, const char* nazwa);
 // The caption of a field (its buddy).
 QLabel* etykieta(const QString& tekst, QWidget* dla);
 
-// Brings an open screen to the front: activates its frame in the main
-// window, or the window itself when it has no frame.
-void pokaz_na_wierzchu(QWidget* ekran);
 // Shows a new screen in a frame of the main window at its top left corner.
 void pokaz_w_lewym_rogu(QWidget* ekran);
 

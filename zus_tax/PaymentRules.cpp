@@ -21,13 +21,6 @@ QString wyluskaj_numeryczny_nip(const QString& tekst) {
   return cyfry;
 }
 
-QString adres_platnika(const DaneKontrahenta& p, bool zKodem) {
-  QString adres = p.miejscowosc + QLatin1Char(' ') + p.ulica + QLatin1Char(' ') + p.numerdomu;
-  if (zKodem) adres = p.kod + QLatin1Char(' ') + adres;
-  if (!p.numermieszk.isEmpty()) adres += QLatin1Char('/') + p.numermieszk;
-  return adres;
-}
-
 void przejmij_domyslna_firme(DaneKontrahenta& p) {
   const DaneKontrahenta& f = stan().domyslna_firma;
   p.id1 = f.id1;

@@ -23,11 +23,6 @@ int pozycja_kodu(const std::vector<PozycjaListy>& lista, const QString& kod);
 // and everything else are dropped (NIP and identifiers as stored).
 QString wyluskaj_numeryczny_nip(const QString& tekst);
 
-// The payer's address as the second name line shows it: town, street and
-// house number, "/" and the flat when there is one; with the postal code in
-// front once the contractor list has been opened in this run.
-QString adres_platnika(const DaneKontrahenta& platnik, bool zKodem);
-
 // The default own company (domyslna_firma) as the payer: its id, names,
 // address, account and identifiers.
 void przejmij_domyslna_firme(DaneKontrahenta& platnik);

@@ -14,9 +14,11 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "contractors/AddressLine.h"
 #include "contractors/ContractorRecord.h"
 #include "core/AppError.h"
 #include "core/AppState.h"
+#include "core/FixedWindow.h"
 #include "core/Messages.h"
 #include "core/PictureButton.h"
 #include "core/ScreenRegistry.h"
@@ -24,6 +26,7 @@
 #include "core/TextUtils.h"
 #include "core/ToolbarIcons.h"
 #include "core/Twips.h"
+#include "core/WaitCursor.h"
 #include "printing/frmDrukarka.h"
 #include "zus_tax/FormWidgets.h"
 #include "zus_tax/PaymentControls.h"
@@ -76,7 +79,7 @@ frmWystawSkarbowy* frmWystawSkarbowy::otwarty() { return otwarty_ekran(); }
 
 frmWystawSkarbowy* frmWystawSkarbowy::otworz() {
   if (frmWystawSkarbowy* e = otwarty_ekran()) {
-    pokaz_na_wierzchu(e);
+    na_wierzch(e);
     return e;
   }
   auto* e = new frmWystawSkarbowy;
@@ -94,8 +97,8 @@ void frmWystawSkarbowy::utworz_kontrolki() {
   Text1_1 = pole(urzad, "Text1_1", 8, 64);
   Text1_2 = pole(urzad, "Text1_2", 50);
   Text13 = ukryte(urzad, "Text13");
-  Command1_0 =
-      przycisk_obrazkowy("Command1_0", QStringLiteral("kontrachenci"), QStringLiteral("Kartoteka"), 30, urzad);
+  Command1_0 = przycisk_obrazkowy("Command1_0", QStringLiteral("kontrachenci"), QStringLiteral("Kartoteka"),
+                                  30, urzad);
   auto* ukladUrzedu = new QGridLayout(urzad);
   ukladUrzedu->setContentsMargins(4, 2, 4, 4);
   ukladUrzedu->setVerticalSpacing(3);
@@ -313,7 +316,7 @@ void frmWystawSkarbowy::Combo2_Click() {
 void frmWystawSkarbowy::przypisz_odbiorce() {
   const DaneKontrahenta& p = stan().wybrany_platnik_us;
   Text2_0->setText(p.nazwa);
-  Text2_1->setText(adres_platnika(p, stan().kartoteka_otwarta == 1));
+  Text2_1->setText(adres_kontrahenta(p, stan().kartoteka_otwarta == 1));
   Text6_4->setText(p.regon);
   Text6_3->setText(p.nip);
   Text14->setText(QString::number(p.id1));
@@ -331,7 +334,7 @@ void frmWystawSkarbowy::przypisz_urzad() {
   const DaneKontrahenta& u = stan().wybrany_urzad;
   Text9->setText(u.nazwa);
   Text13->setText(QString::number(u.id1));
-  Text10->setText(adres_platnika(u, stan().kartoteka_otwarta == 1));
+  Text10->setText(adres_kontrahenta(u, stan().kartoteka_otwarta == 1));
   if (stan().tryb_wplaty_us == 0) {
     Text1_2->setText(u.rachunek);
     Text1_0->setText(u.lk);
@@ -411,7 +414,7 @@ PolaSkarbowe frmWystawSkarbowy::pola() const {
 }
 
 void frmWystawSkarbowy::Command3_Click() {
-  Klepsydra klepsydra;
+  KursorOczekiwania klepsydra;
   AppState& s = stan();
   s.JakiDokument = 2;
   const QString wskazowka = przepisz_skarbowy(pola(), s.biezacy_skarbowy, s.dokument_skarbowy);

@@ -16,10 +16,12 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "contractors/AddressLine.h"
 #include "contractors/ContractorRecord.h"
 #include "core/AppError.h"
 #include "core/AppState.h"
 #include "core/ErrorBox.h"
+#include "core/FixedWindow.h"
 #include "core/Messages.h"
 #include "core/PictureButton.h"
 #include "core/ScreenRegistry.h"
@@ -27,6 +29,7 @@
 #include "core/TextUtils.h"
 #include "core/ToolbarIcons.h"
 #include "core/Twips.h"
+#include "core/WaitCursor.h"
 #include "printing/frmDrukarka.h"
 #include "zus_tax/FormWidgets.h"
 #include "zus_tax/PaymentControls.h"
@@ -72,7 +75,7 @@ frmWystawZus* frmWystawZus::otwarty() { return otwarty_ekran(); }
 
 frmWystawZus* frmWystawZus::otworz() {
   if (frmWystawZus* e = otwarty_ekran()) {
-    pokaz_na_wierzchu(e);
+    na_wierzch(e);
     return e;
   }
   auto* e = new frmWystawZus;
@@ -316,7 +319,7 @@ void frmWystawZus::przypisz_domyslnego_odbiorce() { przejmij_domyslna_firme(stan
 void frmWystawZus::przypisz_odbiorce() {
   const DaneKontrahenta& p = stan().wybrany_platnik_zus;
   Text2_0->setText(p.nazwa);
-  Text2_1->setText(adres_platnika(p, stan().kartoteka_otwarta == 1));
+  Text2_1->setText(adres_kontrahenta(p, stan().kartoteka_otwarta == 1));
   Text6_4->setText(p.regon);
   Text6_3->setText(p.nip);
   Text11->setText(QString::number(p.id1));
@@ -400,7 +403,7 @@ PolaZus frmWystawZus::pola() const {
 }
 
 void frmWystawZus::Command3_Click() {
-  Klepsydra klepsydra;
+  KursorOczekiwania klepsydra;
   AppState& s = stan();
   try {
     const PolaZus p = pola();
