@@ -60,6 +60,9 @@ KontrolkiDokumentu utworz_kontrolki_dokumentu(QWidget* e, const QString& iDrukuj
   KontrolkiDokumentu k;
   k.Check4 = znacznik(QStringLiteral("Data"), "Check4");
   k.Text8 = pole(e, "Text8", 32767, szerokoscDaty);
+  // The date is chosen with the calendar, as on the bank transfer screen: a
+  // typed text that is no date cannot be stored.
+  k.Text8->setReadOnly(true);
   k.Command2 =
       przycisk_obrazkowy("Command2", QStringLiteral("kalendarz"), QStringLiteral("Wybierz datę"), 26, e);
   k.Option1 = opcja(QStringLiteral("Przelew"), "Option1");
