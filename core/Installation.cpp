@@ -7,7 +7,6 @@
 
 #include "core/AppError.h"
 #include "core/Database.h"
-#include "core/LayoutPictures.h"
 #include "core/Schema.h"
 
 namespace {
@@ -95,14 +94,12 @@ QString domyslne_ustawienia(const QString& katalog) {
 
 void przygotuj_folder_programu(const QString& katalog) {
   QDir dir(katalog);
-  for (const char* sub : {"dane", "tmp", "img"}) {
+  for (const char* sub : {"dane", "tmp"}) {
     if (!dir.mkpath(QString::fromLatin1(sub))) {
       throw AppError(
           -1, QStringLiteral("Nie można utworzyć folderu %1").arg(dir.filePath(QString::fromLatin1(sub))));
     }
   }
-
-  zapisz_obrazki_ukladow(dir.filePath(QStringLiteral("img")));
 
   const QString ini = dir.filePath(QStringLiteral("bazapath.ini"));
   if (!QFileInfo::exists(ini)) {

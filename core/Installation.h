@@ -4,9 +4,10 @@
 #include <QtGlobal>
 
 // Lays out a program folder: bazapath.ini with every setting at its first
-// value, dane/przelewy.mdb with the full schema, the folder tmp, and img with
-// the pictures of the print layouts (drawn anew at every installation).
-// What is already there (the settings file, the database) is left untouched.
+// value, dane/przelewy.mdb with the full schema and the folder tmp. What is
+// already there (the settings file, the database) is left untouched. The
+// pictures of the print layouts in img come from the printing code, which
+// the installation runs after this.
 // Throws AppError when the folder cannot be prepared.
 void przygotuj_folder_programu(const QString& katalog);
 

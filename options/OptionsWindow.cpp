@@ -33,6 +33,7 @@
 #include "options/CurrencyBox.h"
 #include "options/LayoutLists.h"
 #include "options/SpacingDrawing.h"
+#include "printing/LayoutPictures.h"
 
 namespace {
 
@@ -360,7 +361,9 @@ QWidget* frmOpcje::zakladka_bank_ogolne() {
   obrazek_->setObjectName(QStringLiteral("obrazek"));
   obrazek_->setFrameShape(QFrame::StyledPanel);
   obrazek_->setAlignment(Qt::AlignCenter);
-  obrazek_->setFixedSize(164, 118);
+  // The pictures are drawn to fit kObszarObrazkaUkladu; around it the frame
+  // and a small margin.
+  obrazek_->setFixedSize(kObszarObrazkaUkladu + QSize(6, 6));
   skreslenie_ = znacznik(QStringLiteral("Drukuj date i podpis tylko na ostatnim    ( a pozostałe zakreślaj)"),
                          QStringLiteral("wydruk_skreslenie"));
   data_bank_ = znacznik(QStringLiteral("Drukuj datę"), QStringLiteral("wydruk_data"));
@@ -748,8 +751,7 @@ void frmOpcje::pokaz_obrazek(int indeks) {
     obrazek_->clear();
     return;
   }
-  obrazek_->setPixmap(obraz.scaled(obrazek_->contentsRect().size() - QSize(4, 4), Qt::KeepAspectRatio,
-                                   Qt::SmoothTransformation));
+  obrazek_->setPixmap(obraz.scaled(kObszarObrazkaUkladu, Qt::KeepAspectRatio, Qt::SmoothTransformation));
 }
 
 // ------------------------------------------------------------------ saving

@@ -1,14 +1,12 @@
 #include <gtest/gtest.h>
 #include <QDir>
 #include <QFile>
-#include <QImage>
 #include <QTemporaryDir>
 
 #include "core/Database.h"
 #include "core/DatabaseMark.h"
 #include "core/IniFile.h"
 #include "core/Installation.h"
-#include "core/LayoutPictures.h"
 #include "core/PrinterIndex.h"
 #include "tests/support/ProgramFolderFixture.h"
 
@@ -17,47 +15,13 @@ namespace {
 TEST(Installation, LaysOutTheProgramFolder) {
   QTemporaryDir dir;
   przygotuj_folder_programu(dir.path());
-  for (const char* sub : {"dane", "tmp", "img"})
-    EXPECT_TRUE(QDir(dir.filePath(QString::fromLatin1(sub))).exists());
+  for (const char* sub : {"dane", "tmp"}) EXPECT_TRUE(QDir(dir.filePath(QString::fromLatin1(sub))).exists());
   const QString ini = dir.filePath(QStringLiteral("bazapath.ini"));
   EXPECT_EQ(czytaj_ini(QStringLiteral("sciezka_bazy"), QStringLiteral("2"), ini), "12");
 
   Database db(QStringLiteral("zainstalowana"));
   ASSERT_TRUE(db.open(dir.filePath(QStringLiteral("dane/przelewy.mdb"))));
   EXPECT_TRUE(sprawdz_znak_bazy(db));
-}
-
-TEST(Installation, DrawsTheLayoutPictures) {
-  QTemporaryDir dir;
-  przygotuj_folder_programu(dir.path());
-  const QStringList portrait{"pocztawplata.jpg", "nadruk2k.jpg"};
-  const QStringList files{"bw.jpg",     "szary.jpg",        "czerwony.jpg", "szaroczerwony.jpg",
-                          "wlasny.jpg", "pocztawplata.jpg", "nadruk2k.jpg"};
-  ASSERT_EQ(pliki_obrazkow_ukladow(), files);
-  for (const QString& f : files) {
-    const QImage img(dir.filePath("img/" + f));
-    ASSERT_FALSE(img.isNull()) << f.toStdString();
-    EXPECT_EQ(img.height() > img.width(), portrait.contains(f)) << f.toStdString();
-  }
-  // Each layout in its own colours: the grey form has no red, the red one
-  // no grey, the black-and-white one nothing but grey tones.
-  auto has = [](const QImage& img, auto test) {
-    for (int y = 0; y < img.height(); y += 3)
-      for (int x = 0; x < img.width(); x += 3)
-        if (test(img.pixelColor(x, y))) return true;
-    return false;
-  };
-  auto reddish = [](const QColor& c) { return c.red() > 200 && c.green() < 120 && c.blue() < 120; };
-  auto grey = [](const QColor& c) { return c.red() > 200 && c.red() < 235 && qAbs(c.red() - c.green()) < 6; };
-  auto coloured = [](const QColor& c) { return qAbs(c.red() - c.blue()) > 40; };
-  const QImage szary(dir.filePath("img/szary.jpg"));
-  const QImage czerwony(dir.filePath("img/czerwony.jpg"));
-  const QImage bw(dir.filePath("img/bw.jpg"));
-  EXPECT_TRUE(has(szary, grey));
-  EXPECT_FALSE(has(szary, reddish));
-  EXPECT_TRUE(has(czerwony, reddish));
-  EXPECT_FALSE(has(bw, coloured));
-  EXPECT_TRUE(has(QImage(dir.filePath("img/szaroczerwony.jpg")), reddish));
 }
 
 TEST(Installation, SettingsFileHoldsEveryKey) {

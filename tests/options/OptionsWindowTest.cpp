@@ -3,6 +3,8 @@
 #include <QComboBox>
 #include <QFile>
 #include <QGroupBox>
+#include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -20,6 +22,7 @@
 #include "options/OptionsWindow.h"
 #include "options/Registration.h"
 #include "options/SpacingDrawing.h"
+#include "printing/LayoutPictures.h"
 #include "tests/options/ScriptedChoosers.h"
 #include "tests/support/ProgramFolderFixture.h"
 #include "tests/support/WaitFor.h"
@@ -159,6 +162,24 @@ TEST_F(OptionsWindowTest, BrowsingWritesBackOnlyTheChoicesThatHold0Or1) {
   expected.replace("\nwn = 1\n", "\nwn=1\n");
   EXPECT_EQ(read_file(ini()), expected);
   EXPECT_TRUE(msgs.shown.empty());
+}
+
+// The installed pictures are drawn for the picture box: it shows them as
+// they are, a landscape sheet filling it and a portrait one its height.
+TEST_F(OptionsWindowTest, ThePictureBoxShowsTheInstalledPicturesAsTheyAre) {
+  zapisz_obrazki_ukladow(folder() + "/img");
+  open();
+  auto* box = find<QLabel>("obrazek");
+  auto shown = [&] { return box->pixmap().toImage().convertToFormat(QImage::Format_RGB32); };
+  auto file = [&](const QString& name) {
+    return QImage(folder() + "/img/" + name).convertToFormat(QImage::Format_RGB32);
+  };
+  EXPECT_EQ(shown().size(), kObszarObrazkaUkladu);
+  EXPECT_EQ(shown(), file("szary.jpg"));
+  edit();
+  find<QComboBox>("rodzaj_bank")->setCurrentIndex(6);
+  EXPECT_EQ(shown().size(), QSize(79, 112));
+  EXPECT_EQ(shown(), file("pocztawplata.jpg"));
 }
 
 TEST_F(OptionsWindowTest, TheChoiceIsWrittenAtOnceAndClosingWithNoKeepsTheRest) {
