@@ -5,7 +5,6 @@
 #include "core/AppState.h"
 #include "core/Money.h"
 #include "core/TextUtils.h"
-#include "printing/Form1.h"
 #include "printing/PrintSurface.h"
 #include "printing/PrintingClasses.h"
 #include "printing/RunSurface.h"
@@ -32,16 +31,6 @@ void tekst(PrintSurface& s, double x, double y, const QString& t) {
   s.CurrentX = x;
   s.CurrentY = y;
   s.Print(t);
-}
-
-// The drawing state a new preview page takes over from the previous one.
-void przenies_stan(const PrintSurface& z, PrintSurface& na) {
-  na.ScaleMode(6);
-  na.FontName = z.FontName;
-  na.FontSize = z.FontSize;
-  na.FontBold = z.FontBold;
-  na.ForeColor = z.ForeColor;
-  na.DrawWidth = z.DrawWidth;
 }
 
 // The page header. The title and the period are in the colour current when
@@ -110,11 +99,7 @@ void clsWydrukZbiorowkaWplywy::DrukujZbiorowka(const Kopia& kopia, PrintSurface&
         k = 0;
       }
     } else if (s->CurrentY > kKoniecPodgladu) {
-      const int strona = ++stan().NrStronyPodgladu;
-      Form1::zaladuj().dodaj_strone(strona);
-      PrintSurface& nowa = strona_podgladu();
-      przenies_stan(*s, nowa);
-      s = &nowa;
+      s = &nastepna_strona_podgladu(*s);
       naglowek(*s, X, Y, kopia.KolorTekstu);
       k = 0;
     }
