@@ -12,6 +12,7 @@
 #include "printing/PrintSurface.h"
 #include "printing/PrintingClasses.h"
 #include "printing/RunSurface.h"
+#include "printing/SurfaceText.h"
 
 namespace {
 
@@ -30,30 +31,19 @@ constexpr int kDlugoscTytulu = 50;
 const QString kArial = QStringLiteral("Arial CE");
 const QString kCourier = QStringLiteral("Courier new CE");
 
-void czcionka(PrintSurface& s, const QString& nazwa, double rozmiar, bool gruba) {
-  s.FontName = nazwa;
-  s.FontSize = rozmiar;
-  s.FontBold = gruba;
-}
-
-void tekst(PrintSurface& s, double x, double y, const QString& t) {
-  s.CurrentX = x;
-  s.CurrentY = y;
-  s.Print(t);
-}
-
 // The page header: the title lines in the colour current when it starts,
 // the column heads and their rules in the text colour.
 void naglowek(PrintSurface& s, double X, double Y, int KolorTekstu) {
   const NaglowekZestawienia& n = stan().naglowek_zestawienia;
-  czcionka(s, kArial, 12, true);
-  tekst(s, X + 1, Y + 2 * kH, QStringLiteral("RAPORT - zestawienie operacji "));
+  ustaw_czcionke(s, kArial, 12, true);
+  drukuj_tekst(s, X + 1, Y + 2 * kH, QStringLiteral("RAPORT - zestawienie operacji "));
   s.FontSize = 10;
-  tekst(s, X + 80, Y + 2 * kH,
-        QStringLiteral("w okresie od: ") + data_krotka(n.data_od) + QStringLiteral(" do: ") +
-            data_krotka(n.data_do));
+  drukuj_tekst(s, X + 80, Y + 2 * kH,
+               QStringLiteral("w okresie od: ") + data_krotka(n.data_od) + QStringLiteral(" do: ") +
+                   data_krotka(n.data_do));
   s.FontSize = 7;
-  tekst(s, X + 1, Y + 7 * kH, QStringLiteral("Sporządzony dnia : ") + data_krotka(QDate::currentDate()));
+  drukuj_tekst(s, X + 1, Y + 7 * kH,
+               QStringLiteral("Sporządzony dnia : ") + data_krotka(QDate::currentDate()));
 
   s.ForeColor = KolorTekstu;
   s.FontSize = 9;
@@ -62,7 +52,7 @@ void naglowek(PrintSurface& s, double X, double Y, int KolorTekstu) {
     const char* tytul;
   } kolumny[] = {{-3, "LP"},       {4, "DATA"},      {21, "Zleceniodawca"},
                  {92, "Odbiorca"}, {163, "Tytułem"}, {228, "Kwota"}};
-  for (const auto& k : kolumny) tekst(s, X + k.x, Y + 15 * kH, QString::fromUtf8(k.tytul));
+  for (const auto& k : kolumny) drukuj_tekst(s, X + k.x, Y + 15 * kH, QString::fromUtf8(k.tytul));
   s.Line(X + kLewa, Y + 14 * kH, X + kPrawa, Y + 14 * kH);
   s.Line(X + kLewa, Y + 17 * kH, X + kPrawa, Y + 17 * kH);
   for (const double x : kPionowe) s.Line(X + x, Y + 14 * kH, X + x, Y + 17 * kH);
@@ -107,16 +97,16 @@ void clsRaporty::DrukujZbiorowka(const Kopia& kopia, PrintSurface& printerk) {
     for (const double x : kPionowe) s->Line(X + x, gora, X + x, dol);
     s->Line(X + kLewa, gora, X + kPrawa, gora);
 
-    czcionka(*s, kArial, 7, false);
-    tekst(*s, X - 4, y, QLatin1Char(' ') + QString::number(i + 1));
-    tekst(*s, X + 3, y, data_krotka(r.value(QStringLiteral("Data")).toDate()));
-    tekst(*s, X + 20, y, r.value(QStringLiteral("my_nazwa")).toString());
-    tekst(*s, X + 91, y, r.value(QStringLiteral("kontrahent")).toString());
-    tekst(*s, X + 162, y, r.value(QStringLiteral("tytulem")).toString().left(kDlugoscTytulu));
+    ustaw_czcionke(*s, kArial, 7, false);
+    drukuj_tekst(*s, X - 4, y, QLatin1Char(' ') + QString::number(i + 1));
+    drukuj_tekst(*s, X + 3, y, data_krotka(r.value(QStringLiteral("Data")).toDate()));
+    drukuj_tekst(*s, X + 20, y, r.value(QStringLiteral("my_nazwa")).toString());
+    drukuj_tekst(*s, X + 91, y, r.value(QStringLiteral("kontrahent")).toString());
+    drukuj_tekst(*s, X + 162, y, r.value(QStringLiteral("tytulem")).toString().left(kDlugoscTytulu));
     const QString kwota = r.value(QStringLiteral("kwota")).toString();
     const std::optional<Money> m = Money::parse(kwota);
-    czcionka(*s, kCourier, 8, false);
-    tekst(*s, X + 215, y, wyrownaj_do_prawej(m ? m->toText() : kwota, 20));
+    ustaw_czcionke(*s, kCourier, 8, false);
+    drukuj_tekst(*s, X + 215, y, wyrownaj_do_prawej(m ? m->toText() : kwota, 20));
     if (m) {
       suma += *m;
     } else if (!blad) {
@@ -130,10 +120,10 @@ void clsRaporty::DrukujZbiorowka(const Kopia& kopia, PrintSurface& printerk) {
   s->Line(X + 226, gora, X + 226, gora + 3 * kH);
   s->Line(X + kPrawa, gora, X + kPrawa, gora + 3 * kH);
   s->Line(X + 226, gora, X + kPrawa, gora);
-  czcionka(*s, kArial, 12, false);
-  tekst(*s, X + 173, gora + kH, QStringLiteral("SUMA : "));
-  czcionka(*s, kArial, 9, true);
-  tekst(*s, X + 235, gora + kH, suma.toText());
+  ustaw_czcionke(*s, kArial, 12, false);
+  drukuj_tekst(*s, X + 173, gora + kH, QStringLiteral("SUMA : "));
+  ustaw_czcionke(*s, kArial, 9, true);
+  drukuj_tekst(*s, X + 235, gora + kH, suma.toText());
 
   if (blad)
     messages().show(QString::number(blad->numer()) + blad->opis(), kTytulProgramu, Messages::Icon::Critical);
