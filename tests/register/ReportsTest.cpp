@@ -30,6 +30,7 @@
 #include "register/ReportRows.h"
 #include "register/ReportsWindow.h"
 #include "tests/support/CupsPdfQueue.h"
+#include "tests/support/DrawnTexts.h"
 #include "tests/support/ProgramFolderFixture.h"
 
 namespace {
@@ -335,29 +336,6 @@ QSqlRecord rekord(int i, const QString& tytul = QStringLiteral("Tytuł")) {
   w.tytulem = tytul;
   w.nr_id = i + 1;
   return rekordy_raportu({w}).front();
-}
-
-struct Napis {
-  DrawCall krok;
-  int strona;
-};
-
-std::vector<Napis> napisy(const std::vector<DrawCall>& kroki) {
-  std::vector<Napis> wynik;
-  int strona = 0;
-  for (const DrawCall& k : kroki) {
-    if (k.kind == DrawCall::Kind::NewPage) ++strona;
-    if (k.kind == DrawCall::Kind::Text) wynik.push_back({k, strona});
-  }
-  return wynik;
-}
-
-const DrawCall* napis(const std::vector<DrawCall>& kroki, const QString& tekst) {
-  for (const DrawCall& k : kroki) {
-    if (k.kind == DrawCall::Kind::Text && k.text == tekst) return &k;
-  }
-  ADD_FAILURE() << "no text \"" << tekst.toStdString() << "\"";
-  return nullptr;
 }
 
 class ReportPrintTest : public ProgramFolderTest {
