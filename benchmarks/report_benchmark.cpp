@@ -125,7 +125,9 @@ void BM_PrzewijanieListy(benchmark::State& state) {
   okno.Text1->ustaw_date(stan().data_startu.addDays(-kDni));
   okno.Check1->setChecked(true);
   okno.GetTitles();
+  QApplication::processEvents();
   QScrollBar* pasek = okno.LvwDB->verticalScrollBar();
+  if (pasek->maximum() == 0) state.SkipWithError("the list did not lay out its rows");
   for (auto _ : state) {
     for (int i = 0; i < 10; ++i) {
       pasek->setValue(pasek->maximum() / 10 * i);
@@ -135,6 +137,8 @@ void BM_PrzewijanieListy(benchmark::State& state) {
       }
     }
   }
+  // Each item is one page painted.
+  state.SetItemsProcessed(state.iterations() * 100);
 }
 BENCHMARK(BM_PrzewijanieListy)->Unit(benchmark::kMillisecond);
 

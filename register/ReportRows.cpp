@@ -41,7 +41,8 @@ void czytaj(const ZrodloRaportu& z, const KryteriaRaportu& k, std::vector<Wiersz
     wartosci << *k.odbiorca;
   }
   if (!k.z_buforem) sql += QStringLiteral(" AND bufor = 0");
-  sql += QStringLiteral(" ORDER BY nr_id");
+  // The order the date indexes keep, so no sorting is needed.
+  sql += QStringLiteral(" ORDER BY data, nr_id");
 
   QSqlQuery q = stan().baza_danych.exec(sql, wartosci);
   while (q.next()) {

@@ -38,7 +38,8 @@ struct KryteriaRaportu {
 inline const QString kNazwaZus = QStringLiteral("Zakład Ubezpieczeń Społecznych");
 
 // The documents of the report: first the tax payments, then the bank
-// transfers, then the ZUS payments, each kind in the order it was stored.
+// transfers, then the ZUS payments, each kind by date and, within a day, in
+// the order it was stored.
 // A ZUS payment has no contractor as its recipient, so with a recipient
 // given no ZUS payment is listed. Throws AppError.
 std::vector<WierszRaportu> operacje_raportu(const KryteriaRaportu& k);
