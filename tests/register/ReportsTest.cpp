@@ -261,11 +261,12 @@ TEST_F(ReportsTest, MissingPicksAndAReversedPeriodAreToldAndListNothing) {
   EXPECT_EQ(msgs.shown[1].text, "zły zakres dat - popraw to");
   EXPECT_EQ(lista().size(), 1u);
 
-  // An empty first date reaches back to the earliest document.
-  przelew({.dni_temu = 3000});
+  // An empty first date reaches back to the earliest document; within a
+  // kind the documents come by date.
+  const qint32 stary = przelew({.dni_temu = 3000});
   r.Text1->tekst->clear();
   EXPECT_TRUE(r.GetTitles());
-  EXPECT_EQ(lista().size(), 2u);
+  EXPECT_EQ(lista(), (std::vector<std::pair<int, qint32>>{{0, stary}, {0, 1}}));
 }
 
 TEST_F(ReportsTest, DoubleClickOpensTheDocumentInTheScreenOfItsKind) {
