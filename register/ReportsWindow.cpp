@@ -149,10 +149,8 @@ void frmRaportyLst::przepisznas() { NaszeKonta->Ramka->przepisznas(); }
 void frmRaportyLst::przypisz_odbiorce() {
   const DaneKontrahenta& k = stan().wybrany_kontrahent;
   RamkaKonta* r = Odbiorca->Ramka;
-  QString adres = k.kod + QLatin1Char(' ') + adres_kontrahenta(k);
-  przytnij(adres, 100);
   wpisz(r->Text2[0], k.nazwa);
-  wpisz(r->Text2[1], adres);
+  wpisz(r->Text2[1], adres_kontrahenta(k, true).left(100));
   wpisz(r->Text6[2], k.rachunek);
   wpisz(r->Text6[0], k.lk);
   wpisz(r->Text6[1], k.nr_banku);
