@@ -5,10 +5,10 @@
 #include "core/AppState.h"
 #include "core/Money.h"
 #include "core/TextUtils.h"
-#include "printing/Form1.h"
 #include "printing/PrintSurface.h"
 #include "printing/PrintingClasses.h"
 #include "printing/RunSurface.h"
+#include "printing/SurfaceText.h"
 
 namespace {
 
@@ -22,53 +22,32 @@ constexpr double kKoniecPodgladu = 250;
 const QString kArial = QStringLiteral("Arial CE");
 const QString kCourier = QStringLiteral("Courier new CE");
 
-void czcionka(PrintSurface& s, const QString& nazwa, double rozmiar, bool gruba) {
-  s.FontName = nazwa;
-  s.FontSize = rozmiar;
-  s.FontBold = gruba;
-}
-
-void tekst(PrintSurface& s, double x, double y, const QString& t) {
-  s.CurrentX = x;
-  s.CurrentY = y;
-  s.Print(t);
-}
-
-// The drawing state a new preview page takes over from the previous one.
-void przenies_stan(const PrintSurface& z, PrintSurface& na) {
-  na.ScaleMode(6);
-  na.FontName = z.FontName;
-  na.FontSize = z.FontSize;
-  na.FontBold = z.FontBold;
-  na.ForeColor = z.ForeColor;
-  na.DrawWidth = z.DrawWidth;
-}
-
 // The page header. The title and the period are in the colour current when
 // it starts, the rest in the text colour.
 void naglowek(PrintSurface& s, double X, double Y, int KolorTekstu) {
   const NaglowekZestawienia& n = stan().naglowek_zestawienia;
-  czcionka(s, kArial, 12, true);
-  tekst(s, X + 1, Y + 2 * kH, QStringLiteral("RAPORT - OPERACJE NA KONTACH"));
+  ustaw_czcionke(s, kArial, 12, true);
+  drukuj_tekst(s, X + 1, Y + 2 * kH, QStringLiteral("RAPORT - OPERACJE NA KONTACH"));
   s.FontSize = 10;
-  tekst(s, X + 80, Y + 2 * kH,
-        QStringLiteral("w okresie od: ") + data_krotka(n.data_od) + QStringLiteral(" do: ") +
-            data_krotka(n.data_do));
+  drukuj_tekst(s, X + 80, Y + 2 * kH,
+               QStringLiteral("w okresie od: ") + data_krotka(n.data_od) + QStringLiteral(" do: ") +
+                   data_krotka(n.data_do));
   s.FontSize = 7;
-  tekst(s, X + 1, Y + 7 * kH, QStringLiteral("Dla Konta: "));
+  drukuj_tekst(s, X + 1, Y + 7 * kH, QStringLiteral("Dla Konta: "));
   s.ForeColor = KolorTekstu;
   s.FontSize = 9;
-  tekst(s, X + 25, Y + 7 * kH, n.lk + QLatin1Char(' ') + n.nr_banku + QLatin1Char(' ') + n.rachunek);
+  drukuj_tekst(s, X + 25, Y + 7 * kH, n.lk + QLatin1Char(' ') + n.nr_banku + QLatin1Char(' ') + n.rachunek);
   s.FontBold = false;
-  tekst(s, X + 1, Y + 9 * kH, QStringLiteral("Firma:       ") + n.nazwa + QLatin1Char(' ') + n.nazwa_cd);
+  drukuj_tekst(s, X + 1, Y + 9 * kH,
+               QStringLiteral("Firma:       ") + n.nazwa + QLatin1Char(' ') + n.nazwa_cd);
   s.FontBold = true;
-  tekst(s, X + 120, Y + 12 * kH, QStringLiteral("SALDO POCZĄTKOWE: ") + n.saldo_poczatkowe);
+  drukuj_tekst(s, X + 120, Y + 12 * kH, QStringLiteral("SALDO POCZĄTKOWE: ") + n.saldo_poczatkowe);
   const struct {
     double x;
     const char* tytul;
   } kolumny[] = {{-3, "LP"},      {4, "DATA"},     {21, "KONTRAHENT"},
                  {92, "WYPŁATY"}, {122, "WPLATY"}, {157, "SALDO"}};
-  for (const auto& k : kolumny) tekst(s, X + k.x, Y + 15 * kH, QString::fromUtf8(k.tytul));
+  for (const auto& k : kolumny) drukuj_tekst(s, X + k.x, Y + 15 * kH, QString::fromUtf8(k.tytul));
 
   s.Line(X - 5, Y + 14 * kH, X + 180, Y + 14 * kH);
   for (const double x : kPionowe) s.Line(X + x, Y + 14 * kH, X + x, Y + 17 * kH);
@@ -88,7 +67,7 @@ void clsWydrukZbiorowkaWplywy::DrukujZbiorowka(const Kopia& kopia, PrintSurface&
 
   s->ScaleMode(6);
   s->DrawWidth = 2;
-  czcionka(*s, kArial, 5, false);
+  ustaw_czcionke(*s, kArial, 5, false);
   s->ForeColor = kopia.KolorLini;
   naglowek(*s, X, Y, kopia.KolorTekstu);
 
@@ -110,11 +89,7 @@ void clsWydrukZbiorowkaWplywy::DrukujZbiorowka(const Kopia& kopia, PrintSurface&
         k = 0;
       }
     } else if (s->CurrentY > kKoniecPodgladu) {
-      const int strona = ++stan().NrStronyPodgladu;
-      Form1::zaladuj().dodaj_strone(strona);
-      PrintSurface& nowa = strona_podgladu();
-      przenies_stan(*s, nowa);
-      s = &nowa;
+      s = &nastepna_strona_podgladu(*s);
       naglowek(*s, X, Y, kopia.KolorTekstu);
       k = 0;
     }
@@ -126,20 +101,20 @@ void clsWydrukZbiorowkaWplywy::DrukujZbiorowka(const Kopia& kopia, PrintSurface&
     for (const double x : kPionowe) s->Line(X + x, gora, X + x, dol);
     s->Line(X - 5, dol, X + 180, dol);
 
-    czcionka(*s, kArial, 7, false);
-    tekst(*s, X - 3, y, QString::number(i + 1));
-    tekst(*s, X + 4, y, data_krotka(r.value(QStringLiteral("data")).toDate()));
+    ustaw_czcionke(*s, kArial, 7, false);
+    drukuj_tekst(*s, X - 3, y, QString::number(i + 1));
+    drukuj_tekst(*s, X + 4, y, data_krotka(r.value(QStringLiteral("data")).toDate()));
     s->FontSize = 8;
-    tekst(*s, X + 21, y, pole(r, QStringLiteral("Kontrahent")).left(44));
-    czcionka(*s, kCourier, 8, false);
+    drukuj_tekst(*s, X + 21, y, pole(r, QStringLiteral("Kontrahent")).left(44));
+    ustaw_czcionke(*s, kCourier, 8, false);
     const QString wyplata = pole(r, QStringLiteral("kwotawyplata"));
     const QString wplata = pole(r, QStringLiteral("kwotawplata"));
     if (wyplata != kreska) saldo -= Money::parseOrZero(wyplata);
-    tekst(*s, X + 85, y, wyrownaj_do_prawej(wyplata, 18));
+    drukuj_tekst(*s, X + 85, y, wyrownaj_do_prawej(wyplata, 18));
     if (wplata != kreska) saldo += Money::parseOrZero(wplata);
-    tekst(*s, X + 120, y, wyrownaj_do_prawej(wplata, 18));
-    tekst(*s, X + 146, y, zSaldem ? wyrownaj_do_prawej(saldo.toText(), 18) : QString());
-    czcionka(*s, kArial, 9, false);
+    drukuj_tekst(*s, X + 120, y, wyrownaj_do_prawej(wplata, 18));
+    drukuj_tekst(*s, X + 146, y, zSaldem ? wyrownaj_do_prawej(saldo.toText(), 18) : QString());
+    ustaw_czcionke(*s, kArial, 9, false);
     ++k;
   }
 
@@ -149,11 +124,11 @@ void clsWydrukZbiorowkaWplywy::DrukujZbiorowka(const Kopia& kopia, PrintSurface&
   const double y = Y + (18 + 3 * k) * kH;
   for (const double x : {85.0, 120.0, 155.0, 180.0}) s->Line(X + x, gora, X + x, dol);
   s->Line(X + 85, dol, X + 180, dol);
-  czcionka(*s, kArial, 12, false);
-  tekst(*s, X + 40, y, QStringLiteral("SUMA : "));
-  czcionka(*s, kCourier, 8, true);
-  tekst(*s, X + 85, y, wyrownaj_do_prawej(n.suma_obciazen, 18));
-  tekst(*s, X + 116, y, wyrownaj_do_prawej(n.suma_wplywow, 20));
-  tekst(*s, X + 146, y, zSaldem ? wyrownaj_do_prawej(saldo.toText(), 18) : QString());
-  czcionka(*s, kArial, 9, false);
+  ustaw_czcionke(*s, kArial, 12, false);
+  drukuj_tekst(*s, X + 40, y, QStringLiteral("SUMA : "));
+  ustaw_czcionke(*s, kCourier, 8, true);
+  drukuj_tekst(*s, X + 85, y, wyrownaj_do_prawej(n.suma_obciazen, 18));
+  drukuj_tekst(*s, X + 116, y, wyrownaj_do_prawej(n.suma_wplywow, 20));
+  drukuj_tekst(*s, X + 146, y, zSaldem ? wyrownaj_do_prawej(saldo.toText(), 18) : QString());
+  ustaw_czcionke(*s, kArial, 9, false);
 }

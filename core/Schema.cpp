@@ -188,6 +188,19 @@ constexpr Grupa kGrupy[] = {
     {16, "Ostatnie dwa lata", 9, 1},
 };
 
+// The indexes of the document tables: name, table, columns.
+constexpr const char* kIndeksy[][3] = {
+    {"ix_kartoteka_data", "kartoteka", "data"},
+    {"ix_kartoteka_id_my", "kartoteka", "id_my, data"},
+    {"ix_kartoteka_id_kontrah", "kartoteka", "id_kontrah, data"},
+    {"ix_kartotekawplywy_id_my", "kartotekawplywy", "id_my, data"},
+    {"ix_kartotekazus_data", "kartotekazus", "data"},
+    {"ix_kartotekazus_id_platnik", "kartotekazus", "id_platnik, data"},
+    {"ix_kartotekaskarbowy_data", "kartotekaskarbowy", "data"},
+    {"ix_kartotekaskarbowy_id_platnik", "kartotekaskarbowy", "id_platnik, data"},
+    {"ix_kartotekaskarbowy_id_us", "kartotekaskarbowy", "id_us, data"},
+};
+
 constexpr const char* kWaluty[][2] = {
     {"PLN", "złoty polski"},      {"EUR", "euro"}, {"USD", "dolar amerykański"}, {"GBP", "funt szterling"},
     {"CHF", "frank szwajcarski"},
@@ -200,9 +213,20 @@ const std::vector<Table>& tables() {
   return all;
 }
 
+void create_indexes(Database& db) {
+  const QStringList tabele = db.tables();
+  for (const auto& i : kIndeksy) {
+    if (!tabele.contains(QLatin1String(i[1]), Qt::CaseSensitive)) continue;
+    db.exec(
+        QStringLiteral("CREATE INDEX IF NOT EXISTS %1 ON %2 (%3)")
+            .arg(QLatin1String(i[0]), sqlengine::quoteIdentifier(QLatin1String(i[1])), QLatin1String(i[2])));
+  }
+}
+
 void create(Database& db) {
   Transaction tx(db);
   for (const Table& t : tables()) db.exec(createStatement(t));
+  create_indexes(db);
   db.exec(QStringLiteral("INSERT INTO \"123\" (\"123\") VALUES (?)"), {kZnakBazy});
   for (const Grupa& g : kGrupy) {
     db.exec(QStringLiteral("INSERT INTO grupa_kartoteka (nr_id, nazwa, prev_id, poziom) "

@@ -26,9 +26,14 @@ constexpr int kZnakBazy = 738219;
 
 const std::vector<Table>& tables();
 
-// Creates every table of a new, empty database and fills in the kind mark,
-// the register groups and a few currencies, in one transaction.
-// Throws AppError.
+// Creates every table of a new, empty database with its indexes and fills
+// in the kind mark, the register groups and a few currencies, in one
+// transaction. Throws AppError.
 void create(Database& db);
+
+// Adds the indexes of the document tables that a database lacks (the
+// register, the statement and the reports look documents up by date, own
+// company and recipient). Throws AppError.
+void create_indexes(Database& db);
 
 }  // namespace schema

@@ -3,6 +3,7 @@
 #include "core/AppError.h"
 #include "core/Database.h"
 #include "core/ErrorBox.h"
+#include "core/Schema.h"
 
 namespace vertabel {
 
@@ -34,6 +35,8 @@ bool uaktualnij_tabele(Database& db) {
       db.exec(QStringLiteral("ALTER TABLE [kartotekazus] ADD COLUMN [nrdecyzji] text(50) "));
       zmieniono = true;
     }
+    // Indexes change no column a query sees: the file need not be reopened.
+    schema::create_indexes(db);
   } catch (const AppError& e) {
     pokaz_blad(e.opis(), e.numer(), QStringLiteral("vertabel"), QStringLiteral("uaktualnij_tabele"));
   }

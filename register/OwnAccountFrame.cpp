@@ -44,12 +44,13 @@ bool domyslna_firma_do_wybranego() {
   return true;
 }
 
-RamkaKonta::RamkaKonta(const QString& tytul, QWidget* rodzic) : QGroupBox(tytul, rodzic) {
-  Text2[0] = pole_tekstowe("Text2_0", 27, this);
-  Text2[1] = pole_tekstowe("Text2_1", 27, this);
+RamkaKonta::RamkaKonta(const QString& tytul, QWidget* rodzic, const UkladRamkiKonta& uklad)
+    : QGroupBox(tytul, rodzic) {
+  Text2[0] = pole_tekstowe("Text2_0", uklad.nazwa, this);
+  Text2[1] = pole_tekstowe("Text2_1", uklad.nazwa, this);
   Text6[0] = pole_tekstowe("Text6_0", 2, this);
   Text6[1] = pole_tekstowe("Text6_1", 8, this);
-  Text6[2] = pole_tekstowe("Text6_2", 50, this);
+  Text6[2] = pole_tekstowe("Text6_2", uklad.rachunek, this);
   const QFontMetrics fm = fontMetrics();
   Text6[0]->setFixedWidth(fm.horizontalAdvance(QStringLiteral("00")) + 12);
   Text6[1]->setFixedWidth(fm.horizontalAdvance(QStringLiteral("00000000")) + 12);
@@ -57,8 +58,7 @@ RamkaKonta::RamkaKonta(const QString& tytul, QWidget* rodzic) : QGroupBox(tytul,
   Text1 = new QLineEdit(this);
   Text1->setObjectName(QStringLiteral("Text1"));
   Text1->hide();
-  Command1 =
-      przycisk_obrazkowy("Command1_1", QStringLiteral("my"), QStringLiteral("Wybierz z kartoteki"), 26, this);
+  Command1 = przycisk_obrazkowy("Command1_1", uklad.obrazek, QStringLiteral("Wybierz z kartoteki"), 26, this);
 
   auto* siatka = new QGridLayout(this);
   siatka->setContentsMargins(6, 4, 6, 6);

@@ -57,7 +57,7 @@ std::vector<WierszDokumentu> dokumenty_rejestru(int rodzaj, const ZakresDat& zak
   QSqlQuery q =
       stan().baza_danych.exec(QStringLiteral("SELECT ") + z.kolumny + QStringLiteral(" FROM ") + z.tabela +
                                   QStringLiteral(" WHERE ") + zakres.warunek(QStringLiteral("data")) +
-                                  QStringLiteral(" AND bufor = ?"),
+                                  QStringLiteral(" AND bufor = ? ORDER BY nr_id"),
                               wartosci);
   return wiersze(rodzaj, q);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 // Registers the register's screens with the screen registry (the toolbar
-// keys "drzewo" and "WnMa") and its removal of printed working copies with
-// the print dialog.
+// keys "drzewo", "WnMa" and "rap"), the report printout with the print
+// dispatcher, and the removal of printed working copies with the print
+// dialog.
 void zarejestruj_ekrany_rejestr();

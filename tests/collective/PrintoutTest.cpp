@@ -14,37 +14,13 @@
 #include "printing/RecordingSurface.h"
 #include "printing/SystemPrintService.h"
 #include "tests/support/CupsPdfQueue.h"
+#include "tests/support/DrawnTexts.h"
 #include "tests/support/ProgramFolderFixture.h"
 
 namespace {
 
 constexpr double kKrok = 2.8;
 constexpr int kKolorLini = 0x0000C0;
-
-// The text steps of a drawing, with the page each stands on.
-struct Napis {
-  DrawCall krok;
-  int strona;
-};
-
-std::vector<Napis> napisy(const std::vector<DrawCall>& kroki) {
-  std::vector<Napis> wynik;
-  int strona = 0;
-  for (const DrawCall& k : kroki) {
-    if (k.kind == DrawCall::Kind::NewPage) ++strona;
-    if (k.kind == DrawCall::Kind::Text) wynik.push_back({k, strona});
-  }
-  return wynik;
-}
-
-// The first text step that reads `tekst` (spaces included); fails when none.
-const DrawCall* napis(const std::vector<DrawCall>& kroki, const QString& tekst) {
-  for (const DrawCall& k : kroki) {
-    if (k.kind == DrawCall::Kind::Text && k.text == tekst) return &k;
-  }
-  ADD_FAILURE() << "no text \"" << tekst.toStdString() << "\"";
-  return nullptr;
-}
 
 std::vector<const DrawCall*> kroki_rodzaju(const std::vector<DrawCall>& kroki, DrawCall::Kind rodzaj) {
   std::vector<const DrawCall*> w;

@@ -196,6 +196,48 @@ TEST_F(UpgradeTest, UpToDateDatabaseIsLeftAlone) {
   EXPECT_TRUE(msgs.shown.empty());
 }
 
+// The document tables are looked up by date, own company and recipient
+// through indexes; an older file gets them at start without reopening.
+TEST_F(UpgradeTest, AddsTheMissingIndexesOfTheDocumentTables) {
+  Database& db = stan().baza_danych;
+  const auto indeksy = [&db] {
+    QStringList n;
+    QSqlQuery q =
+        db.exec(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'index' AND name LIKE 'ix_%' "
+                               "ORDER BY name"));
+    while (q.next()) n << q.value(0).toString();
+    return n;
+  };
+  const QStringList nowe = indeksy();
+  EXPECT_EQ(nowe.size(), 9);
+  for (const QString& n : nowe) db.exec(QStringLiteral("DROP INDEX ") + n);
+  ASSERT_TRUE(indeksy().isEmpty());
+  EXPECT_FALSE(vertabel::uaktualnij_tabele(db));
+  EXPECT_EQ(indeksy(), nowe);
+
+  const struct {
+    const char* warunek;
+    const char* indeks;
+  } zapytania[] = {
+      {"SELECT nr_id FROM kartoteka WHERE data BETWEEN ? AND ? AND bufor = ?", "ix_kartoteka_data"},
+      {"SELECT nr_id FROM kartoteka WHERE data BETWEEN ? AND ? AND id_kontrah = ?",
+       "ix_kartoteka_id_kontrah"},
+      {"SELECT nr_id FROM kartotekaskarbowy WHERE data BETWEEN ? AND ? AND id_us = ?",
+       "ix_kartotekaskarbowy_id_us"},
+      {"SELECT nr_id FROM kartotekazus WHERE data BETWEEN ? AND ? AND id_platnik = ?",
+       "ix_kartotekazus_id_platnik"},
+  };
+  for (const auto& z : zapytania) {
+    SCOPED_TRACE(z.warunek);
+    QSqlQuery plan = db.exec(QStringLiteral("EXPLAIN QUERY PLAN ") + QLatin1String(z.warunek),
+                             {QStringLiteral("2024-01-01"), QStringLiteral("2024-01-31"), 1});
+    QString opis;
+    while (plan.next()) opis += plan.value(3).toString();
+    EXPECT_TRUE(opis.contains(QLatin1String(z.indeks))) << opis.toStdString();
+  }
+  EXPECT_TRUE(msgs.shown.empty());
+}
+
 TEST_F(UpgradeTest, AddsBothMissingColumns) {
   dropColumn("kartotekazus");
   dropColumn("kartotekazuscykl");

@@ -1,0 +1,64 @@
+#include "register/ReportFilterFrame.h"
+
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "register/OwnAccountFrame.h"
+
+namespace {
+
+// The background of a box that cannot be used: the inactive border colour.
+const QColor kNieaktywne(212, 208, 200);
+
+}  // namespace
+
+RamkaFiltru::RamkaFiltru(const QString& tytul, const QString& wszystkie, const QString& wybrany,
+                         RamkaKonta* ramka, QWidget* rodzic)
+    : QGroupBox(tytul, rodzic), Ramka(ramka) {
+  Wszystkie = new QRadioButton(wszystkie, this);
+  Wszystkie->setObjectName(QStringLiteral("Wszystkie"));
+  Wybrany = new QRadioButton(wybrany, this);
+  Wybrany->setObjectName(QStringLiteral("Wybrany"));
+  Ramka->setParent(this);
+  Ramka->setFlat(true);
+  for (QLineEdit* pole :
+       {Ramka->Text2[0], Ramka->Text2[1], Ramka->Text6[0], Ramka->Text6[1], Ramka->Text6[2]}) {
+    QPalette p = pole->palette();
+    p.setColor(QPalette::Disabled, QPalette::Base, kNieaktywne);
+    pole->setPalette(p);
+  }
+
+  auto* wybor = new QHBoxLayout;
+  wybor->addWidget(Wszystkie);
+  wybor->addWidget(Wybrany);
+  wybor->addStretch(1);
+  auto* uklad = new QVBoxLayout(this);
+  uklad->setContentsMargins(6, 2, 6, 4);
+  uklad->setSpacing(0);
+  uklad->addLayout(wybor);
+  uklad->addWidget(Ramka);
+
+  connect(Wybrany, &QRadioButton::toggled, this, &RamkaFiltru::ustaw_dostepnosc);
+  Wszystkie->setChecked(true);
+  ustaw_dostepnosc();
+}
+
+bool RamkaFiltru::wybrany() const { return Wybrany->isChecked(); }
+
+std::optional<qint32> RamkaFiltru::id() const {
+  bool ok = false;
+  const qint32 id = Ramka->Text1->text().trimmed().toInt(&ok);
+  return ok ? std::optional<qint32>(id) : std::nullopt;
+}
+
+void RamkaFiltru::ustaw_dostepnosc() {
+  const bool dostepne = wybrany();
+  for (QLineEdit* pole :
+       {Ramka->Text2[0], Ramka->Text2[1], Ramka->Text6[0], Ramka->Text6[1], Ramka->Text6[2]}) {
+    pole->setEnabled(dostepne);
+  }
+  Ramka->Command1->setEnabled(dostepne);
+}

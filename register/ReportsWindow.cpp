@@ -1,0 +1,226 @@
+#include "register/ReportsWindow.h"
+
+#include <QCheckBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiSubWindow>
+#include <QPointer>
+#include <QPushButton>
+#include <QToolButton>
+#include <QTreeView>
+#include <QVBoxLayout>
+
+#include "contractors/AddressLine.h"
+#include "core/AppError.h"
+#include "core/AppState.h"
+#include "core/DateField.h"
+#include "core/DateText.h"
+#include "core/ErrorBox.h"
+#include "core/FixedWindow.h"
+#include "core/Messages.h"
+#include "core/PictureButton.h"
+#include "core/ScreenRegistry.h"
+#include "core/Shell.h"
+#include "core/TextBoxes.h"
+#include "core/TextUtils.h"
+#include "core/ToolbarIcons.h"
+#include "core/Twips.h"
+#include "core/WaitCursor.h"
+#include "printing/frmDrukarka.h"
+#include "register/OwnAccountFrame.h"
+#include "register/ReportFilterFrame.h"
+#include "register/ReportListModel.h"
+#include "register/ReportRows.h"
+
+namespace {
+
+constexpr int kTrybFirmy = 13;
+constexpr int kTrybOdbiorcy = 14;
+constexpr int kRaport = 5;
+
+// Widths of "Data", "Kwota", "Kontrahent" and "Tytułem" in twips.
+constexpr int kSzerokosci[] = {1200, 1600, 3500, 4000};
+
+}  // namespace
+
+frmRaportyLst::frmRaportyLst(QWidget* rodzic) : QWidget(rodzic) {
+  setObjectName(QStringLiteral("frmRaportyLst"));
+  setWindowTitle(QStringLiteral("Raporty"));
+  setWindowIcon(ikona_paska(QStringLiteral("rap")));
+
+  NaszeKonta = new RamkaFiltru(QStringLiteral("Nasze Konta"), QStringLiteral("Wszystkie"),
+                               QStringLiteral("Wybrane"), new RamkaKonta(QString()), this);
+  NaszeKonta->setObjectName(QStringLiteral("NaszeKonta"));
+  Odbiorca =
+      new RamkaFiltru(QStringLiteral("Odbiorca"), QStringLiteral("Wszyscy"), QStringLiteral("Wybrany"),
+                      new RamkaKonta(QString(), nullptr, {54, 34, QStringLiteral("kontrachenci")}), this);
+  Odbiorca->setObjectName(QStringLiteral("Odbiorca"));
+
+  Text1 = new PoleDaty(false, this);
+  Text1->setObjectName(QStringLiteral("Text1"));
+  Text2 = new PoleDaty(true, this);
+  Text2->setObjectName(QStringLiteral("Text2"));
+  for (PoleDaty* p : {Text1, Text2}) {
+    p->ustaw_date(QDate::currentDate());
+    p->ustaw_miesiac(stan().data_startu);
+  }
+  Check1 = new QCheckBox(QStringLiteral("Razem z buforem"), this);
+  Check1->setObjectName(QStringLiteral("Check1"));
+  Command1 = new QPushButton(QStringLiteral("Pokaż !"), this);
+  Command1->setObjectName(QStringLiteral("Command1"));
+  Command1->setAutoDefault(false);
+
+  model_ = new ListaRaportu(this);
+  LvwDB = new QTreeView(this);
+  LvwDB->setObjectName(QStringLiteral("LvwDB"));
+  LvwDB->setModel(model_);
+  LvwDB->setRootIsDecorated(false);
+  LvwDB->setUniformRowHeights(true);
+  LvwDB->setAllColumnsShowFocus(true);
+  LvwDB->setAlternatingRowColors(true);
+  LvwDB->setSelectionBehavior(QAbstractItemView::SelectRows);
+  LvwDB->setSelectionMode(QAbstractItemView::SingleSelection);
+  LvwDB->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  // The date and the amount at least as wide as their texts; the kind and
+  // the number stay unseen.
+  const QFontMetrics miara = LvwDB->fontMetrics();
+  const int najwezsze[] = {miara.horizontalAdvance(QStringLiteral("00.00.00000")) + 12,
+                           miara.horizontalAdvance(QStringLiteral("0000000000,00")) + 12, 0, 0};
+  for (int k = 0; k < 4; ++k) LvwDB->header()->resizeSection(k, qMax(twipy(kSzerokosci[k]), najwezsze[k]));
+  LvwDB->setColumnHidden(ListaRaportu::Pzs, true);
+  LvwDB->setColumnHidden(ListaRaportu::NrId, true);
+
+  Drukuj = przycisk_obrazkowy("Drukuj", QStringLiteral("drukuj"), QStringLiteral("Drukuj"), 44, this);
+  Kalkulator =
+      przycisk_obrazkowy("Kalkulator", QStringLiteral("kalkulator"), QStringLiteral("Kalkulator"), 36, this);
+
+  auto* ramki = new QHBoxLayout;
+  ramki->addWidget(NaszeKonta, 1);
+  ramki->addWidget(Odbiorca, 1);
+
+  auto* daty = new QHBoxLayout;
+  daty->addWidget(new QLabel(QStringLiteral("Zakres dat."), this));
+  daty->addWidget(Text1);
+  daty->addWidget(Text2);
+  daty->addSpacing(12);
+  daty->addWidget(Check1);
+  daty->addStretch(1);
+  daty->addWidget(Command1);
+
+  auto* dol = new QHBoxLayout;
+  dol->addStretch(1);
+  dol->addWidget(Drukuj);
+  dol->addWidget(Kalkulator, 0, Qt::AlignBottom);
+
+  auto* uklad = new QVBoxLayout(this);
+  uklad->setContentsMargins(6, 6, 6, 6);
+  uklad->setSpacing(4);
+  uklad->addLayout(ramki);
+  uklad->addLayout(daty);
+  uklad->addWidget(LvwDB, 1);
+  uklad->addLayout(dol);
+
+  connect(Command1, &QPushButton::clicked, this, [this] { GetTitles(); });
+  connect(NaszeKonta->Ramka->Command1, &QToolButton::clicked, this, [this] { wybierz(kTrybFirmy); });
+  connect(Odbiorca->Ramka->Command1, &QToolButton::clicked, this, [this] { wybierz(kTrybOdbiorcy); });
+  connect(LvwDB, &QTreeView::doubleClicked, this, [this](const QModelIndex& i) { otworz_dokument(i.row()); });
+  connect(Drukuj, &QToolButton::clicked, this, &frmRaportyLst::drukuj);
+  connect(Kalkulator, &QToolButton::clicked, this, [] { uruchom_kalkulator(); });
+
+  ekrany::zarejestruj_odbiorce(kTrybFirmy, [ekran = QPointer(this)] {
+    if (ekran) ekran->przepisznas();
+  });
+  ekrany::zarejestruj_odbiorce(kTrybOdbiorcy, [ekran = QPointer(this)] {
+    if (ekran) ekran->przypisz_odbiorce();
+  });
+}
+
+void frmRaportyLst::otworz() {
+  static QPointer<frmRaportyLst> otwarte;
+  if (na_wierzch(otwarte)) return;
+  otwarte = new frmRaportyLst;
+  if (QMdiSubWindow* sub = pokaz_staly(otwarte, 11130, 6795)) sub->move(twipy(10), twipy(10));
+}
+
+void frmRaportyLst::przepisznas() { NaszeKonta->Ramka->przepisznas(); }
+
+void frmRaportyLst::przypisz_odbiorce() {
+  const DaneKontrahenta& k = stan().wybrany_kontrahent;
+  RamkaKonta* r = Odbiorca->Ramka;
+  wpisz(r->Text2[0], k.nazwa);
+  wpisz(r->Text2[1], adres_kontrahenta(k, true).left(100));
+  wpisz(r->Text6[2], k.rachunek);
+  wpisz(r->Text6[0], k.lk);
+  wpisz(r->Text6[1], k.nr_banku);
+  r->Text1->setText(QString::number(k.id1));
+}
+
+void frmRaportyLst::wybierz(int tryb) {
+  stan().JakiDokument = kRaport;
+  ekrany::otworz_kartoteke(tryb, true);
+}
+
+bool frmRaportyLst::GetTitles() {
+  QString braki;
+  if (NaszeKonta->wybrany() && !NaszeKonta->id()) {
+    utylity().AddToMsg(braki, QStringLiteral("Wybierz własne konto"));
+  }
+  if (Odbiorca->wybrany() && !Odbiorca->id()) {
+    utylity().AddToMsg(braki, QStringLiteral("Wybierz konto kontrahenta"));
+  }
+  if (!braki.isEmpty()) {
+    messages().show(braki, QStringLiteral("Złe dane"), Messages::Icon::Warning);
+    return false;
+  }
+
+  KryteriaRaportu k;
+  k.zakres = ZakresDat{data_lub_zero(Text1->tekst->text()), data_lub_zero(Text2->tekst->text())};
+  if (k.zakres.od > k.zakres.do_) {
+    messages().show(QStringLiteral("zły zakres dat - popraw to"), kTytulProgramu, Messages::Icon::Warning);
+    Text2->tekst->setFocus();
+    return false;
+  }
+  if (NaszeKonta->wybrany()) k.firma = NaszeKonta->id();
+  if (Odbiorca->wybrany()) k.odbiorca = Odbiorca->id();
+  k.z_buforem = Check1->isChecked();
+
+  KursorOczekiwania kursor;
+  model_->wyczysc();
+  try {
+    model_->ustaw(operacje_raportu(k));
+  } catch (const AppError& e) {
+    messages().show(QString::number(e.numer()) + QLatin1Char(' ') + e.opis(), kTytulProgramu,
+                    Messages::Icon::Critical);
+    return false;
+  }
+  zakres_ = k.zakres;
+  LvwDB->clearSelection();
+  LvwDB->setCurrentIndex({});
+  return model_->rowCount() > 0;
+}
+
+void frmRaportyLst::drukuj() {
+  if (model_->rowCount() == 0) {
+    messages().show(QStringLiteral("Nie ma żadnych operacji - sprawdź kryteria wyszukiwania"), kTytulProgramu,
+                    Messages::Icon::Information);
+    return;
+  }
+  stan().JakiDokument = kRaport;
+  NaglowekZestawienia& n = stan().naglowek_zestawienia;
+  n.data_od = zakres_.od;
+  n.data_do = zakres_.do_;
+  stan().zestaw_roboczy = rekordy_raportu(model_->wiersze());
+  frmDrukarka::otworz();
+}
+
+void frmRaportyLst::otworz_dokument(int wiersz) {
+  if (wiersz < 0 || wiersz >= model_->rowCount()) return;
+  const WierszRaportu& w = model_->wiersze()[static_cast<size_t>(wiersz)];
+  try {
+    ekrany::otworz_dokument(w.pzs, w.nr_id, false);
+  } catch (const AppError& e) {
+    pokaz_blad(e.opis(), e.numer(), QStringLiteral("frmRaportyLst"), QStringLiteral("LvwDB_Click"));
+  }
+}

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QWidget>
+
+#include "core/SqlText.h"
+
+class ListaRaportu;
+class PoleDaty;
+class QCheckBox;
+class QPushButton;
+class QToolButton;
+class QTreeView;
+class RamkaFiltru;
+
+// The reports window "Raporty": the stored bank transfers, tax payments and
+// ZUS payments of a period in one list, optionally only those of one own
+// company and of one recipient, with or without the working copies. A
+// double click opens a listed document in its entry screen; the print
+// button prints the list as the landscape report.
+class frmRaportyLst : public QWidget {
+  Q_OBJECT
+ public:
+  explicit frmRaportyLst(QWidget* rodzic = nullptr);
+
+  // The opener of the toolbar key "rap": one reports window at a time.
+  static void otworz();
+
+  // Receivers of the own company (caller mode 13) and of the recipient
+  // (mode 14) chosen with "Użyj".
+  void przepisznas();
+  void przypisz_odbiorce();
+
+  // "Pokaż !": checks the choices and the period, then lists the documents;
+  // true when the list got rows.
+  bool GetTitles();
+  // The print button.
+  void drukuj();
+  // Opens the document of the list's row in its entry screen.
+  void otworz_dokument(int wiersz);
+
+  PoleDaty* Text1 = nullptr;
+  PoleDaty* Text2 = nullptr;
+  RamkaFiltru* NaszeKonta = nullptr;
+  RamkaFiltru* Odbiorca = nullptr;
+  QCheckBox* Check1 = nullptr;
+  QPushButton* Command1 = nullptr;
+  QTreeView* LvwDB = nullptr;
+  QToolButton* Drukuj = nullptr;
+  QToolButton* Kalkulator = nullptr;
+
+ private:
+  void wybierz(int tryb);
+
+  ListaRaportu* model_ = nullptr;
+  // The period of the rows listed last, which their printout shows.
+  ZakresDat zakres_;
+};
