@@ -73,10 +73,13 @@ void pisz(QWidget* w, const QString& tekst) {
   }
 }
 
-// Messages of the program's own failures, never meant for a user's mistake.
+// Messages of the program's own failures (the error box of an unexpected
+// error, an engine's complaint), never meant for a user's mistake. The print
+// run's "Błąd nr: …" boxes are left out: they also tell of a copies box left
+// empty or a printer that refused.
 bool blad_programu(const QString& tekst) {
   return tekst.startsWith(QStringLiteral("wystąpił następujący błąd")) ||
-         tekst.contains(QStringLiteral("SQL")) || tekst.contains(QStringLiteral("Błąd nr"));
+         tekst.contains(QStringLiteral("SQL"));
 }
 
 class RandomUseTest : public ProgramFolderTest, public ::testing::WithParamInterface<const char*> {
