@@ -74,10 +74,12 @@ void pisz(QWidget* w, const QString& tekst) {
 }
 
 // Messages of the program's own failures (the error box of an unexpected
-// error, an engine's complaint), never meant for a user's mistake. The print
-// run's "Błąd nr: …" boxes are left out: they also tell of a copies box left
-// empty or a printer that refused.
+// error, an engine's complaint), never meant for a user's mistake. Type
+// mismatches (number 13) are the program's word for a box holding no
+// number, such as a copies box left empty, and the print run's "Błąd nr: …"
+// boxes also tell of a printer that refused; both are left out.
 bool blad_programu(const QString& tekst) {
+  if (tekst.contains(QStringLiteral("Numer: 13;"))) return false;
   return tekst.startsWith(QStringLiteral("wystąpił następujący błąd")) ||
          tekst.contains(QStringLiteral("SQL"));
 }
