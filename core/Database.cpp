@@ -9,12 +9,42 @@
 
 namespace {
 
-AppError toAppError(const QSqlError& e) {
+// What the user is told about the failures that come from outside the
+// program (the file, its folder, another program); the engine's own words
+// follow in brackets. Other failures keep the engine's text.
+QString opis_po_polsku(int numer, const QString& plik) {
+  switch (numer & 0xff) {
+    case 5:  // busy
+    case 6:  // locked
+      return QStringLiteral("Baza danych jest zablokowana przez inny program - spróbuj ponownie za chwilę");
+    case 8:  // read-only
+      if (!plik.isEmpty() && !QFileInfo::exists(plik)) {
+        return QStringLiteral("Plik bazy danych został usunięty lub przeniesiony - zapis jest niemożliwy");
+      }
+      return QStringLiteral("Plik bazy danych jest tylko do odczytu - zapis jest niemożliwy");
+    case 10:  // I/O error
+      return QStringLiteral(
+          "Błąd zapisu lub odczytu pliku bazy danych - plik może być tylko do odczytu, a dysk pełny lub "
+          "niedostępny");
+    case 13:  // full
+      return QStringLiteral("Brak miejsca na dysku dla bazy danych");
+    case 14:  // cannot open
+      return QStringLiteral(
+          "Nie można otworzyć pliku bazy danych ani utworzyć plików pomocniczych w jej folderze");
+    default: return {};
+  }
+}
+
+AppError toAppError(const QSqlError& e, const QString& plik) {
   bool ok = false;
   const int numer = e.nativeErrorCode().toInt(&ok);
   QString opis = e.databaseText();
   if (opis.isEmpty()) opis = e.text();
-  return AppError(ok ? numer : -1, opis);
+  if (!ok) return AppError(-1, opis);
+  if (const QString polski = opis_po_polsku(numer, plik); !polski.isEmpty()) {
+    opis = polski + QStringLiteral(" (") + opis + QLatin1Char(')');
+  }
+  return AppError(numer, opis);
 }
 
 }  // namespace
@@ -85,9 +115,9 @@ QSqlQuery Database::exec(const QString& sql, const QVariantList& values) {
   if (!isOpen()) throw AppError(-1, QStringLiteral("Brak połączenia z bazą danych"));
   QSqlQuery q(handle());
   q.setForwardOnly(true);
-  if (!q.prepare(sql)) throw toAppError(q.lastError());
+  if (!q.prepare(sql)) throw toAppError(q.lastError(), path_);
   for (const QVariant& v : values) q.addBindValue(v);
-  if (!q.exec()) throw toAppError(q.lastError());
+  if (!q.exec()) throw toAppError(q.lastError(), path_);
   return q;
 }
 

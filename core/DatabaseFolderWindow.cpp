@@ -21,6 +21,7 @@
 
 #include "core/AppState.h"
 #include "core/IniFile.h"
+#include "core/Messages.h"
 #include "core/Twips.h"
 
 namespace {
@@ -154,7 +155,11 @@ void frmKonfiguracjaBazy::ustawEdycje(bool wlaczona) {
 void frmKonfiguracjaBazy::popraw() { ustawEdycje(true); }
 
 void frmKonfiguracjaBazy::zapisz() {
-  zapisz_ini(kSekcja, kKlucz, sciezka_->text(), sciezka_ini());
+  // A path the file did not take stays editable.
+  if (!zapisz_ini(kSekcja, kKlucz, sciezka_->text(), sciezka_ini())) {
+    messages().show(tekst_nieudanego_zapisu_ini(sciezka_ini()), kTytulProgramu, Messages::Icon::Warning);
+    return;
+  }
   ustawEdycje(false);
 }
 

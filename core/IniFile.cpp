@@ -1,5 +1,6 @@
 #include "core/IniFile.h"
 
+#include <QDir>
 #include <QFile>
 #include <QSaveFile>
 #include <QStringConverter>
@@ -111,9 +112,9 @@ QString czytaj_ini(const QString& sekcja, const QString& klucz, const QString& p
   return l.mid(l.indexOf(QLatin1Char('=')) + 1).trimmed().left(kMaxDlugoscWartosci);
 }
 
-void zapisz_ini(const QString& sekcja, const QString& klucz, const QString& wartosc, const QString& plik) {
+bool zapisz_ini(const QString& sekcja, const QString& klucz, const QString& wartosc, const QString& plik) {
   Plik p;
-  if (!wczytajPlik(plik, p)) return;
+  if (!wczytajPlik(plik, p)) return false;
 
   const QString wpis = klucz + QLatin1Char('=') + wartosc;
   const Zakres z = znajdzSekcje(p.linie, sekcja);
@@ -138,7 +139,14 @@ void zapisz_ini(const QString& sekcja, const QString& klucz, const QString& wart
   }
 
   QSaveFile out(plik);
-  if (!out.open(QIODevice::WriteOnly)) return;
+  if (!out.open(QIODevice::WriteOnly)) return false;
   out.write(bajty);
-  out.commit();
+  return out.commit();
+}
+
+QString tekst_nieudanego_zapisu_ini(const QString& plik) {
+  return QStringLiteral(
+             "Nie udało się zapisać ustawień w pliku %1 - sprawdź, czy plik i jego folder pozwalają na "
+             "zapis. Ustawienia nie zostały zapisane.")
+      .arg(QDir::toNativeSeparators(plik));
 }

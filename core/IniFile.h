@@ -13,6 +13,9 @@ QString czytaj_ini(const QString& sekcja, const QString& klucz, const QString& p
 
 // Writes one value at once. The file is replaced atomically (a new file is
 // written and renamed over the old one); other lines and comments stay, and
-// the file keeps its encoding (Windows-1250 files stay Windows-1250). A write
-// that fails is not reported: no caller looks at it.
-void zapisz_ini(const QString& sekcja, const QString& klucz, const QString& wartosc, const QString& plik);
+// the file keeps its encoding (Windows-1250 files stay Windows-1250). False
+// when the file could not be read or replaced; it is then left as it was.
+bool zapisz_ini(const QString& sekcja, const QString& klucz, const QString& wartosc, const QString& plik);
+
+// What the user is told when settings could not be written to the file.
+QString tekst_nieudanego_zapisu_ini(const QString& plik);

@@ -60,10 +60,6 @@ QString czytaj(const QString& sekcja, const QString& klucz) {
   return czytaj_ini(sekcja, klucz, sciezka_ini());
 }
 
-void zapisz_klucz(const QString& sekcja, const QString& klucz, const QString& wartosc) {
-  zapisz_ini(sekcja, klucz, wartosc, sciezka_ini());
-}
-
 // The calibration keys are the number with one blank in front.
 QString klucz_numerowany(int i) { return QStringLiteral(" %1").arg(i); }
 
@@ -756,6 +752,10 @@ void frmOpcje::pokaz_obrazek(int indeks) {
 
 // ------------------------------------------------------------------ saving
 
+void frmOpcje::zapisz_klucz(const QString& sekcja, const QString& klucz, const QString& wartosc) {
+  if (!zapisz_ini(sekcja, klucz, wartosc, sciezka_ini())) zapis_nieudany_ = true;
+}
+
 void frmOpcje::zapisz_ogolne() {
   zapisz_klucz(kWydruk, QStringLiteral("kratki"), flaga(kratki_));
   zapisz_klucz(kWydruk, QStringLiteral("poczatekx"), poczatekx_->text());
@@ -819,8 +819,7 @@ void frmOpcje::popraw() {
 }
 
 void frmOpcje::zapisz() {
-  popraw_->setEnabled(true);
-  zapisz_->setEnabled(false);
+  zapis_nieudany_ = false;
   zapisz_ogolne();
   zapisz_bank_ogolne();
   zapisz_kalibracje(kBank);
@@ -828,6 +827,14 @@ void frmOpcje::zapisz() {
   zapisz_kalibracje(kZus);
   zapisz_us_ogolne();
   zapisz_kalibracje(kUs);
+  // Settings the file did not take stay on the screen, ready to be saved
+  // again.
+  if (zapis_nieudany_) {
+    messages().show(tekst_nieudanego_zapisu_ini(sciezka_ini()), kTytulProgramu, Messages::Icon::Warning);
+    return;
+  }
+  popraw_->setEnabled(true);
+  zapisz_->setEnabled(false);
   ustaw_edycje(false);
 }
 

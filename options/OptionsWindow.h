@@ -86,6 +86,8 @@ class frmOpcje : public QWidget {
   void wypelnij_rodzaje_us();
   void pokaz_obrazek(int indeks);
 
+  // Writes one setting; a write that fails is remembered in zapis_nieudany_.
+  void zapisz_klucz(const QString& sekcja, const QString& klucz, const QString& wartosc);
   // Saving, in the order the settings are written.
   void zapisz_ogolne();
   void zapisz_bank_ogolne();
@@ -105,6 +107,7 @@ class frmOpcje : public QWidget {
   void mrugnij();
 
   int tryb_edycji_ = 0;
+  bool zapis_nieudany_ = false;
   int wn_[3] = {0, 0, 0};
 
   QList<QWidget*> edytowalne_;

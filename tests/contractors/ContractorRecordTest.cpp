@@ -343,7 +343,10 @@ TEST_F(ContractorRecordTest, FailedWritesLeaveTheDatabaseAsItWasAndAreReported) 
                              "clspkontrach.zapisz_po_edycji", "clspkontrach.zapisz_po_edycji"};
   ASSERT_EQ(msgs.shown.size(), size_t(etykiety.size()));
   for (int i = 0; i < etykiety.size(); ++i) {
-    EXPECT_EQ(msgs.shown[i].text, "5 database is locked" + etykiety[i]);
+    EXPECT_EQ(msgs.shown[i].text,
+              "5 Baza danych jest zablokowana przez inny program - spróbuj ponownie za chwilę (database is "
+              "locked)" +
+                  etykiety[i]);
     EXPECT_EQ(msgs.shown[i].title, "Formulant");
   }
   EXPECT_EQ(domyslne(), QList<int>{m1});

@@ -1,0 +1,250 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QSqlQuery>
+#include <QToolButton>
+#include <functional>
+#include <memory>
+
+#include "bank/TransferWindow.h"
+#include "core/AppState.h"
+#include "core/DatabaseFolderWindow.h"
+#include "core/IniFile.h"
+#include "core/ScreenRegistry.h"
+#include "options/OptionsWindow.h"
+#include "tests/support/DatabaseLock.h"
+#include "tests/support/DatabaseRows.h"
+#include "tests/support/ProgramFolderFixture.h"
+#include "zus_tax/frmWystawZus.h"
+
+namespace {
+
+// ------------------------------------------------------------ the database
+
+// What happens to the database file between opening a screen and storing.
+struct Awaria {
+  const char* nazwa;
+  // What the error box says about it.
+  const char* komunikat;
+};
+const Awaria kAwarie[] = {
+    {"znika", "Plik bazy danych został usunięty lub przeniesiony"},
+    {"tylko_do_odczytu", "tylko do odczytu"},
+    {"zablokowana", "Baza danych jest zablokowana przez inny program"},
+};
+
+// A screen that stores a document straight away, without printing.
+struct Ekran {
+  const char* nazwa;
+  const char* tabela;
+  // Opens and fills the screen; returns it and a check that its boxes still
+  // hold what was typed.
+  std::function<std::pair<QWidget*, std::function<void()>>()> otworz;
+  std::function<void(QWidget*)> zapisz;
+};
+
+bool uruchom(const QString& program, const QStringList& argumenty) {
+  QProcess p;
+  p.start(program, argumenty);
+  return p.waitForFinished(30000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+}
+
+const Ekran kEkrany[] = {
+    {"przelew", "kartoteka",
+     [] {
+       auto* w = new frmWystawNC;
+       w->show();
+       w->Text1[0]->setText(QStringLiteral("Nasza Firma"));
+       w->Text1[1]->setText(QStringLiteral("Warszawa"));
+       w->Text11->setText(QStringLiteral("0000000112233445"));
+       w->Text2[0]->setText(QStringLiteral("Odbiorca"));
+       w->Text2[1]->setText(QStringLiteral("Adres odbiorcy"));
+       w->Text6[0]->setText(QStringLiteral("27"));
+       w->Text6[1]->setText(QStringLiteral("11402004"));
+       w->Text10->setText(QStringLiteral("0000320201234567"));
+       w->Text3[0]->setText(QStringLiteral("Faktura 7/2024"));
+       w->Text4->setText(QStringLiteral("125,40"));
+       w->Check1->click();
+       w->Check2->click();
+       return std::pair<QWidget*, std::function<void()>>{w, [w] {
+                                                           EXPECT_EQ(w->Text2[0]->text(), "Odbiorca");
+                                                           EXPECT_EQ(w->Text10->text(), "0000320201234567");
+                                                           EXPECT_EQ(w->Text3[0]->text(), "Faktura 7/2024");
+                                                           EXPECT_EQ(w->Text4->text(), "125,40");
+                                                         }};
+     },
+     [](QWidget* w) { static_cast<frmWystawNC*>(w)->Command3->click(); }},
+    {"zus", "kartotekazus",
+     [] {
+       auto* w = new frmWystawZus;
+       w->pokaz_dialog_wydruku = [](frmWystawZus*) { ADD_FAILURE() << "no print was asked for"; };
+       w->show();
+       w->Check2->click();
+       w->Check3->click();
+       w->Text2_0->setText(QStringLiteral("Płatnik ZUS"));
+       w->Text7->setText(QStringLiteral("250,00"));
+       return std::pair<QWidget*, std::function<void()>>{w, [w] {
+                                                           EXPECT_EQ(w->Text2_0->text(), "Płatnik ZUS");
+                                                           EXPECT_EQ(w->Text7->text(), "250,00");
+                                                         }};
+     },
+     [](QWidget* w) { static_cast<frmWystawZus*>(w)->Command3->click(); }},
+};
+
+class DatabaseFaultTest : public ProgramFolderTest,
+                          public ::testing::WithParamInterface<std::tuple<Awaria, Ekran>> {
+ protected:
+  void SetUp() override {
+    ProgramFolderTest::SetUp();
+    stan().data_startu = QDate(2024, 3, 15);
+  }
+  void TearDown() override {
+    if (niezmienny_) uruchom(QStringLiteral("chattr"), {QStringLiteral("-i"), databaseFile()});
+    delete okno_;
+    ekrany::wyczysc();
+    ProgramFolderTest::TearDown();
+  }
+
+  QWidget* okno_ = nullptr;
+  bool niezmienny_ = false;
+};
+
+TEST_P(DatabaseFaultTest, TheStoreIsRefusedInPolishTheScreenKeepsItsBoxesAndTheFileStaysAsItWas) {
+  const auto& [awaria, ekran] = GetParam();
+  const QString plik = databaseFile();
+  auto [okno, pola_bez_zmian] = ekran.otworz();
+  okno_ = okno;
+  const QByteArray przed = file_hash(plik);
+  // Where the file's bytes can still be seen afterwards.
+  QString zachowany = plik;
+  std::unique_ptr<DatabaseLock> blokada;
+
+  const QString rodzaj = QString::fromLatin1(awaria.nazwa);
+  if (rodzaj == "znika") {
+    zachowany = plik + QStringLiteral(".zostal");
+    ASSERT_EQ(::link(QFile::encodeName(plik).constData(), QFile::encodeName(zachowany).constData()), 0);
+    ASSERT_TRUE(QFile::remove(plik));
+  } else if (rodzaj == "tylko_do_odczytu") {
+    // The immutable mark holds for root too, whom the permission bits do not
+    // stop.
+    if (!uruchom(QStringLiteral("chattr"), {QStringLiteral("+i"), plik})) {
+      GTEST_SKIP() << "the file system takes no immutable mark (chattr +i)";
+    }
+    niezmienny_ = true;
+  } else {
+    blokada = std::make_unique<DatabaseLock>(plik);
+  }
+
+  ekran.zapisz(okno);
+
+  ASSERT_EQ(msgs.shown.size(), 1u) << msgs.texts_shown().join('|').toStdString();
+  const QString tekst = msgs.shown[0].text;
+  EXPECT_TRUE(tekst.startsWith("wystąpił następujący błąd: Numer: ")) << tekst.toStdString();
+  EXPECT_TRUE(tekst.contains(QString::fromUtf8(awaria.komunikat))) << tekst.toStdString();
+  EXPECT_TRUE(okno->isEnabled());
+  pola_bez_zmian();
+
+  blokada.reset();
+  if (niezmienny_) {
+    ASSERT_TRUE(uruchom(QStringLiteral("chattr"), {QStringLiteral("-i"), plik}));
+    niezmienny_ = false;
+  }
+  EXPECT_EQ(file_hash(zachowany), przed);
+  // Opened again, the file is sound and holds no document.
+  stan().baza_danych.close();
+  ASSERT_TRUE(stan().baza_danych.open(zachowany));
+  QSqlQuery q = stan().baza_danych.exec(QStringLiteral("PRAGMA integrity_check"));
+  ASSERT_TRUE(q.next());
+  EXPECT_EQ(q.value(0).toString(), "ok");
+  q.finish();
+  EXPECT_EQ(db_count(QString::fromLatin1(ekran.tabela)), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Faults, DatabaseFaultTest,
+                         ::testing::Combine(::testing::ValuesIn(kAwarie), ::testing::ValuesIn(kEkrany)),
+                         [](const auto& info) {
+                           return std::string(std::get<1>(info.param).nazwa) + "_" +
+                                  std::get<0>(info.param).nazwa;
+                         });
+
+// ------------------------------------------------------------ bazapath.ini
+
+// The settings file replaced by a folder of its name: no one, root
+// included, can write it then.
+class IniFaultTest : public ProgramFolderTest {
+ protected:
+  void zablokuj_ini() {
+    ASSERT_TRUE(QFile::rename(ini(), ini() + QStringLiteral(".bak")));
+    ASSERT_TRUE(QDir().mkdir(ini()));
+  }
+  void odblokuj_ini() {
+    ASSERT_TRUE(QDir().rmdir(ini()));
+    ASSERT_TRUE(QFile::rename(ini() + QStringLiteral(".bak"), ini()));
+  }
+  QString wartosc(const char* sekcja, const char* klucz) {
+    return czytaj_ini(QString::fromLatin1(sekcja), QString::fromLatin1(klucz), ini());
+  }
+};
+
+TEST_F(IniFaultTest, OptionsThatCannotBeWrittenAreSaidSoAndStayReadyToSaveAgain) {
+  auto* okno = new frmOpcje;
+  std::unique_ptr<frmOpcje> wlasny(okno);
+  okno->setAttribute(Qt::WA_DeleteOnClose, false);
+  okno->show();
+  auto* popraw = okno->findChild<QPushButton*>(QStringLiteral("Popraw"));
+  auto* zapisz = okno->findChild<QPushButton*>(QStringLiteral("Zapisz"));
+  auto* poczatekx = okno->findChild<QLineEdit*>(QStringLiteral("wydruk_poczatekx"));
+  ASSERT_TRUE(popraw && zapisz && poczatekx);
+  popraw->click();
+  const QString stara = wartosc("wydruk", "poczatekx");
+  poczatekx->setText(QStringLiteral("17"));
+  ASSERT_NE(stara, "17");
+
+  zablokuj_ini();
+  zapisz->click();
+  EXPECT_EQ(msgs.texts_shown(), QStringList{tekst_nieudanego_zapisu_ini(ini())});
+  EXPECT_TRUE(zapisz->isEnabled());
+  EXPECT_FALSE(popraw->isEnabled());
+  EXPECT_TRUE(poczatekx->isEnabled());
+  EXPECT_EQ(poczatekx->text(), "17");
+
+  odblokuj_ini();
+  EXPECT_EQ(wartosc("wydruk", "poczatekx"), stara);
+  zapisz->click();
+  EXPECT_EQ(msgs.shown.size(), 1u);
+  EXPECT_EQ(wartosc("wydruk", "poczatekx"), "17");
+  EXPECT_FALSE(zapisz->isEnabled());
+  EXPECT_FALSE(poczatekx->isEnabled());
+}
+
+TEST_F(IniFaultTest, ADatabaseFolderThatCannotBeWrittenIsSaidSoAndStaysEditable) {
+  frmKonfiguracjaBazy okno;
+  okno.show();
+  auto* popraw = okno.findChild<QPushButton*>(QStringLiteral("popraw"));
+  auto* zapisz = okno.findChild<QPushButton*>(QStringLiteral("zapisz"));
+  auto* sciezka = okno.findChild<QLineEdit*>(QStringLiteral("sciezka"));
+  ASSERT_TRUE(popraw && zapisz && sciezka);
+  popraw->click();
+  sciezka->setText(QStringLiteral("/nowe/dane"));
+
+  zablokuj_ini();
+  zapisz->click();
+  EXPECT_EQ(msgs.texts_shown(), QStringList{tekst_nieudanego_zapisu_ini(ini())});
+  EXPECT_TRUE(sciezka->isEnabled());
+  EXPECT_EQ(sciezka->text(), "/nowe/dane");
+
+  odblokuj_ini();
+  zapisz->click();
+  EXPECT_EQ(msgs.shown.size(), 1u);
+  EXPECT_EQ(wartosc("sciezka_bazy", "baza"), "/nowe/dane");
+  EXPECT_FALSE(sciezka->isEnabled());
+}
+
+}  // namespace

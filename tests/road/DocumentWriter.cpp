@@ -1,0 +1,91 @@
+// A second main program for the tests of tests/road: it opens the database
+// file given and stores documents the way the program does, reporting on its
+// standard output what it stored.
+//
+//   document_writer rownolegle <file> <count> <mark>
+//     stores <count> bank transfers titled "<mark>-<n>" and as many auctions,
+//     each auction numbered by the counter; prints "numer <id>" for each.
+//   document_writer przerwany <file> <rows> <stop>
+//     stores documents of <rows> transfers each, one transaction a document,
+//     titled "DOK-<n>"; prints "zapisany <n>" after each. Halfway through
+//     document <stop> it prints "w trakcie" and waits to be killed.
+#include <QCoreApplication>
+#include <QThread>
+#include <cstdio>
+
+#include "auctions/AuctionRecord.h"
+#include "bank/BankDocument.h"
+#include "core/AppError.h"
+#include "core/AppState.h"
+
+namespace {
+
+void powiedz(const QString& tekst) {
+  std::printf("%s\n", tekst.toUtf8().constData());
+  std::fflush(stdout);
+}
+
+void dokument(const QString& tytul) {
+  DaneDokumentu& d = stan().bufor_dokumentu;
+  d = DaneDokumentu{};
+  d.data = QDate(2024, 3, 15);
+  d.my_nazwa = QStringLiteral("Nasza Firma");
+  d.dost_nazwa = QStringLiteral("Odbiorca");
+  d.dost_adres = QStringLiteral("Adres odbiorcy");
+  d.tytulem = tytul;
+  d.tytulemcd = QString(200, QLatin1Char('x'));
+  d.kwota = QStringLiteral("10,00");
+  clsDokument().zapisz_kartoteka();
+}
+
+int rownolegle(int ile, const QString& znak) {
+  for (int n = 1; n <= ile; ++n) {
+    dokument(QStringLiteral("%1-%2").arg(znak).arg(n));
+    clsDaneAukcji a;
+    a.init_data();
+    a.Aukcje_tytul = QStringLiteral("%1-%2").arg(znak).arg(n);
+    a.zapisz_nowa_aukcja();
+    powiedz(QStringLiteral("numer %1").arg(a.Aukcje_id));
+  }
+  return 0;
+}
+
+int przerwany(int wiersze, int stop) {
+  Database& db = stan().baza_danych;
+  // A small page cache makes the engine write changed pages into the file
+  // before the commit, so the journal has to put them back.
+  db.exec(QStringLiteral("PRAGMA cache_size = 10"));
+  for (int n = 1;; ++n) {
+    Transaction tx(db);
+    for (int i = 0; i < wiersze; ++i) {
+      if (n == stop && i == wiersze / 2) {
+        powiedz(QStringLiteral("w trakcie"));
+        for (;;) QThread::sleep(1);
+      }
+      dokument(QStringLiteral("DOK-%1").arg(n));
+    }
+    tx.commit();
+    powiedz(QStringLiteral("zapisany %1").arg(n));
+  }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QCoreApplication app(argc, argv);
+  const QStringList a = app.arguments();
+  if (a.size() != 5) return 2;
+  QString blad;
+  if (!stan().baza_danych.open(a[2], &blad)) {
+    std::fprintf(stderr, "%s\n", blad.toUtf8().constData());
+    return 1;
+  }
+  try {
+    if (a[1] == QLatin1String("rownolegle")) return rownolegle(a[3].toInt(), a[4]);
+    if (a[1] == QLatin1String("przerwany")) return przerwany(a[3].toInt(), a[4].toInt());
+  } catch (const AppError& e) {
+    std::fprintf(stderr, "%d %s\n", e.numer(), e.opis().toUtf8().constData());
+    return 1;
+  }
+  return 2;
+}

@@ -1,0 +1,104 @@
+#include <gtest/gtest.h>
+#include <QApplication>
+#include <QCheckBox>
+#include <QDir>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QProcess>
+#include <QPushButton>
+#include <QToolButton>
+#include <memory>
+
+#include "bank/Registration.h"
+#include "bank/TransferWindow.h"
+#include "core/AppState.h"
+#include "core/ScreenRegistry.h"
+#include "printing/AfterPrint.h"
+#include "printing/PrintingClasses.h"
+#include "printing/frmDrukarka.h"
+#include "tests/support/DatabaseRows.h"
+#include "tests/support/ProgramFolderFixture.h"
+#include "tests/support/WaitFor.h"
+
+namespace {
+
+const QString kKolejka = QStringLiteral("Formulant_Znika");
+
+int lpadmin(const QStringList& argumenty) {
+  QProcess p;
+  p.start(QStringLiteral("lpadmin"), argumenty);
+  if (!p.waitForFinished(30000) || p.exitStatus() != QProcess::NormalExit) return -1;
+  return p.exitCode();
+}
+
+frmDrukarka* dialog_wydruku() {
+  for (QWidget* w : QApplication::topLevelWidgets()) {
+    if (auto* d = qobject_cast<frmDrukarka*>(w); d && d->isVisible()) return d;
+  }
+  return nullptr;
+}
+
+// A printer queue of the system that is taken away after the user chose it
+// in the print dialog and before "Drukuj".
+class PrinterRemovedTest : public ProgramFolderTest {
+ protected:
+  void TearDown() override {
+    if (frmDrukarka* d = dialog_wydruku()) delete d;
+    okno.reset();
+    lpadmin({QStringLiteral("-x"), kKolejka});
+    wyczysc_klasy_wydruku();
+    wyczysc_czynnosci_po_wydruku();
+    ekrany::wyczysc();
+    ProgramFolderTest::TearDown();
+  }
+
+  std::unique_ptr<frmWystawNC> okno;
+};
+
+TEST_F(PrinterRemovedTest, PrintingToAQueueThatIsGoneSaysSoStoresNothingAndGivesTheScreenBack) {
+  const QStringList ppd =
+      QDir(QStringLiteral("/usr/share/ppd/cups-pdf")).entryList({QStringLiteral("*.ppd")}, QDir::Files);
+  if (ppd.isEmpty() || lpadmin({QStringLiteral("-p"), kKolejka, QStringLiteral("-E"), QStringLiteral("-v"),
+                                QStringLiteral("cups-pdf:/formulant"), QStringLiteral("-P"),
+                                QStringLiteral("/usr/share/ppd/cups-pdf/") + ppd[0]}) != 0) {
+    GTEST_SKIP() << "No CUPS scheduler to add a printer queue to (scripts/cups_pdf.sh starts one)";
+  }
+  zarejestruj_ekrany_bank();
+  stan().data_startu = QDate(2024, 3, 15);
+  okno = std::make_unique<frmWystawNC>();
+  okno->show();
+  okno->Text1[0]->setText(QStringLiteral("Nasza Firma"));
+  okno->Text1[1]->setText(QStringLiteral("Warszawa"));
+  okno->Text9[0]->setText(QStringLiteral("61"));
+  okno->Text9[1]->setText(QStringLiteral("10901014"));
+  okno->Text11->setText(QStringLiteral("0000000112233445"));
+  okno->Text2[0]->setText(QStringLiteral("Odbiorca"));
+  okno->Text2[1]->setText(QStringLiteral("Adres odbiorcy"));
+  okno->Text6[0]->setText(QStringLiteral("27"));
+  okno->Text6[1]->setText(QStringLiteral("11402004"));
+  okno->Text10->setText(QStringLiteral("0000320201234567"));
+  okno->Text3[0]->setText(QStringLiteral("Faktura 9"));
+  okno->Text4->setText(QStringLiteral("80,00"));
+
+  okno->Command3->click();
+  frmDrukarka* d = dialog_wydruku();
+  ASSERT_TRUE(d);
+  const auto wiersze = d->lst->findItems(kKolejka, Qt::MatchExactly);
+  ASSERT_EQ(wiersze.size(), 1);
+  d->lst->setCurrentItem(wiersze[0]);
+  ASSERT_TRUE(msgs.shown.empty()) << msgs.texts_shown().join('|').toStdString();
+
+  ASSERT_EQ(lpadmin({QStringLiteral("-x"), kKolejka}), 0);
+  d->Command1->click();
+
+  EXPECT_EQ(msgs.texts_shown(), QStringList{"Błąd nr: 9 Opis: Brak poprawnie zainstalowanej drukarki"});
+  EXPECT_EQ(db_count(QStringLiteral("kartoteka")), 0);
+  EXPECT_TRUE(okno->isEnabled());
+  EXPECT_EQ(okno->Text2[0]->text(), "Odbiorca");
+  EXPECT_EQ(okno->Text10->text(), "0000320201234567");
+  EXPECT_EQ(okno->Text4->text(), "80,00");
+  EXPECT_TRUE(czekaj_az([] { return dialog_wydruku() == nullptr; }));
+  EXPECT_TRUE(okno->isEnabled());
+}
+
+}  // namespace
