@@ -67,6 +67,10 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent) {
   obszar_->setBackground(QColor(5, 11, 5));
   obszar_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   obszar_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  // A screen shown maximized (the register) does not maximize the screens
+  // activated after it: those would overrun the area by their frame's
+  // offset and keep its scroll bars switching on and off for good.
+  obszar_->setOption(QMdiArea::DontMaximizeSubWindowOnActivation);
   obszar_->installEventFilter(this);
   setCentralWidget(obszar_);
   ekrany::ustaw_obszar(obszar_);

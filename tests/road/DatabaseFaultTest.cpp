@@ -34,6 +34,8 @@ struct Awaria {
   // What the error box says about it.
   const char* komunikat;
 };
+void PrintTo(const Awaria& a, std::ostream* os) { *os << a.nazwa; }
+
 const Awaria kAwarie[] = {
     {"znika", "Plik bazy danych został usunięty lub przeniesiony"},
     {"tylko_do_odczytu", "tylko do odczytu"},
@@ -49,6 +51,8 @@ struct Ekran {
   std::function<std::pair<QWidget*, std::function<void()>>()> otworz;
   std::function<void(QWidget*)> zapisz;
 };
+
+void PrintTo(const Ekran& e, std::ostream* os) { *os << e.nazwa; }
 
 bool uruchom(const QString& program, const QStringList& argumenty) {
   QProcess p;

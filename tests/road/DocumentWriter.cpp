@@ -4,7 +4,8 @@
 //
 //   document_writer rownolegle <file> <count> <mark>
 //     stores <count> bank transfers titled "<mark>-<n>" and as many auctions,
-//     each auction numbered by the counter; prints "numer <id>" for each.
+//     each auction numbered by the counter; prints "numer <id>" for each. A
+//     store refused because the other program holds the file is tried again.
 //   document_writer przerwany <file> <rows> <stop>
 //     stores documents of <rows> transfers each, one transaction a document,
 //     titled "DOK-<n>"; prints "zapisany <n>" after each. Halfway through
@@ -12,6 +13,7 @@
 #include <QCoreApplication>
 #include <QThread>
 #include <cstdio>
+#include <functional>
 
 #include "auctions/AuctionRecord.h"
 #include "bank/BankDocument.h"
@@ -38,13 +40,27 @@ void dokument(const QString& tytul) {
   clsDokument().zapisz_kartoteka();
 }
 
+// Does what the user does when told that the other program holds the
+// database: tries again. Anything else ends the program.
+void do_skutku(const std::function<void()>& zapis) {
+  for (int proba = 1;; ++proba) {
+    try {
+      zapis();
+      return;
+    } catch (const AppError& e) {
+      if ((e.numer() & 0xff) != 5 || proba == 100) throw;
+    }
+  }
+}
+
 int rownolegle(int ile, const QString& znak) {
   for (int n = 1; n <= ile; ++n) {
-    dokument(QStringLiteral("%1-%2").arg(znak).arg(n));
+    const QString tytul = QStringLiteral("%1-%2").arg(znak).arg(n);
+    do_skutku([&] { dokument(tytul); });
     clsDaneAukcji a;
     a.init_data();
-    a.Aukcje_tytul = QStringLiteral("%1-%2").arg(znak).arg(n);
-    a.zapisz_nowa_aukcja();
+    a.Aukcje_tytul = tytul;
+    do_skutku([&] { a.zapisz_nowa_aukcja(); });
     powiedz(QStringLiteral("numer %1").arg(a.Aukcje_id));
   }
   return 0;

@@ -8,6 +8,8 @@
 #include <QDir>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
@@ -83,6 +85,14 @@ void zamknij(QWidget* w) {
   QPointer<QWidget> p(w);
   w->close();
   EXPECT_TRUE(czekaj_az([&] { return p.isNull(); }));
+}
+
+// Whether the frame of a screen in the main window lies within the visible
+// part of the window's area.
+bool miesci_sie(QWidget* ekran) {
+  auto* ramka = qobject_cast<QMdiSubWindow*>(ekran->parentWidget());
+  if (!ramka) return false;
+  return ramka->mdiArea()->viewport()->rect().contains(ramka->geometry());
 }
 
 bool ma_slowo(const std::vector<PdfWord>& slowa, const QString& tekst) {
@@ -505,12 +515,16 @@ void RoadTest::polecenie_zbiorcze() {
   z->Text7->ustaw_date(QDate::currentDate().addDays(-1));
   z->Text5->ustaw_date(QDate::currentDate());
   ASSERT_EQ(z->Lista->LvwDB->topLevelItemCount(), 5);
+  // The register was shown maximized before; this screen still lies within
+  // the area, so the area's scroll bars have nothing to chase.
+  EXPECT_TRUE(miesci_sie(z));
   z->Command3->click();
   EXPECT_EQ(stan().zbiorczy_naglowek.suma, "2300,00");
   const std::vector<PdfWord> slowa = drukuj(QStringLiteral("ZBIORCZE"));
   EXPECT_TRUE(ma_slowo(slowa, QStringLiteral("0000000112233445")));
   EXPECT_TRUE(ma_slowo(slowa, QStringLiteral("2300,00")));
   EXPECT_TRUE(z->isEnabled());
+  EXPECT_TRUE(miesci_sie(z));
   zamknij(z);
 }
 
