@@ -46,7 +46,10 @@
 #include "printing/frmDrukarka.h"
 #include "register/AccountStatementWindow.h"
 #include "register/MovementList.h"
+#include "register/OwnAccountFrame.h"
 #include "register/Registration.h"
+#include "register/ReportFilterFrame.h"
+#include "register/ReportsWindow.h"
 #include "register/frmAktualne.h"
 #include "repair/frmBazolog.h"
 #include "tests/support/CupsPdfQueue.h"
@@ -559,11 +562,37 @@ void RoadTest::opcje_i_nastepny_wydruk() {
   zamknij(w);
 }
 
-// A report: the place of the reports window on the road. Its step opens it
-// with the toolbar key "rap", prints a report of the documents above through
-// drukuj() and checks the PDF; until that window joins the program the step
-// is empty.
-void RoadTest::raport() {}
+// A report of the day's documents of the own company, picked in the
+// contractor list, with the working copies, printed.
+void RoadTest::raport() {
+  menu(QStringLiteral("&Wystaw"), QStringLiteral("Raporty"));
+  auto* r = okno_typu<frmRaportyLst>();
+  ASSERT_TRUE(r);
+  r->NaszeKonta->Wybrany->click();
+  r->NaszeKonta->Ramka->Command1->click();
+  QWidget* lista = okno_o_nazwie(QStringLiteral("frmPracownikDaneLst"));
+  ASSERT_TRUE(lista);
+  lista->findChild<QAction*>(QStringLiteral("uzyj"))->trigger();
+  EXPECT_EQ(r->NaszeKonta->Ramka->Text2[0]->text(), firma());
+  r->Check1->setChecked(true);
+  r->Command1->click();
+  const auto ile = [&](const char* sql) {
+    return db_row(QString::fromLatin1(sql), {id_firmy_}).value(QStringLiteral("n")).toInt();
+  };
+  const int dokumenty = ile("SELECT count(*) AS n FROM kartoteka WHERE id_my = ?") +
+                        ile("SELECT count(*) AS n FROM kartotekazus WHERE id_platnik = ?") +
+                        ile("SELECT count(*) AS n FROM kartotekaskarbowy WHERE id_platnik = ?");
+  EXPECT_GE(dokumenty, 5);
+  EXPECT_EQ(r->LvwDB->model()->rowCount(), dokumenty);
+  EXPECT_TRUE(msgs.shown.empty()) << msgs.texts_shown().join('|').toStdString();
+
+  r->Drukuj->click();
+  const std::vector<PdfWord> slowa = drukuj(firma());
+  EXPECT_TRUE(ma_slowo(slowa, QStringLiteral("RAPORT")));
+  EXPECT_TRUE(ma_slowo(slowa, odbiorca()));
+  EXPECT_TRUE(ma_slowo(slowa, urzad()));
+  zamknij(r);
+}
 
 void RoadTest::zamkniecie() {
   for (const char* t : {"kartoteka", "kartotekazus", "kartotekaskarbowy", "kartotekacykl", "kartotekawplywy",
