@@ -178,6 +178,19 @@ TEST_F(MainWindowTest, WindowMenuListsTheOpenScreensButNotTheBanner) {
   EXPECT_EQ(okno->obszar()->activeSubWindow(), firstFrame);
 }
 
+TEST_F(MainWindowTest, AScreenOpensAtItsOwnSizeBesideAMaximisedOne) {
+  okno->resize(1000, 800);
+  auto* maximised = new QWidget;
+  ekrany::pokaz_w_oknie(maximised)->showMaximized();
+  auto* fixed = new QWidget;
+  fixed->setFixedSize(300, 200);
+  QMdiSubWindow* frame = ekrany::pokaz_w_oknie(fixed);
+  QCoreApplication::processEvents();
+  EXPECT_FALSE(frame->isMaximized());
+  EXPECT_EQ(fixed->size(), QSize(300, 200));
+  EXPECT_EQ(okno->size(), QSize(1000, 800));
+}
+
 TEST_F(MainWindowTest, StatusBarPanelsInTheirOrder) {
   const QList<QLabel*> p = okno->panele();
   ASSERT_EQ(p.size(), 8);
