@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QTimer>
 
 #include "auctions/Registration.h"
 #include "bank/Registration.h"
@@ -30,6 +31,13 @@ int main(int argc, char** argv) {
 
   frmSplash splash;
   splash.start();
+  // For measuring the start-up (scripts/benchmarks.sh): the main window opens
+  // as soon as the database is accepted, and the program ends once the
+  // window is up.
+  if (qEnvironmentVariableIsSet("FORMULANT_ZAKONCZ_PO_STARCIE")) {
+    if (splash.przekazanie_odliczane()) splash.wejdz();
+    QTimer::singleShot(0, &app, [&splash] { QCoreApplication::exit(splash.glowne() ? 0 : 1); });
+  }
   const int wynik = app.exec();
   // However the program ended, the database is released while Qt still runs.
   stan().baza_danych.close();

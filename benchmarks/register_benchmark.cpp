@@ -6,9 +6,9 @@
 #include <QTemporaryDir>
 #include <QTreeWidget>
 
+#include "benchmarks/SampleDatabase.h"
 #include "core/AppState.h"
 #include "core/ApplicationSetup.h"
-#include "core/Installation.h"
 #include "core/SqlText.h"
 #include "register/RegisterGroups.h"
 #include "register/RegisterRows.h"
@@ -21,21 +21,9 @@ constexpr int kPrzelewow = 100000;
 class Kartoteka {
  public:
   Kartoteka() {
-    przygotuj_folder_programu(katalog_.path());
-    stan().katalog_programu = katalog_.path();
-    stan().baza_danych.open(katalog_.path() + QStringLiteral("/dane/przelewy.mdb"));
-    stan().data_startu = QDate::currentDate();
-    Database& db = stan().baza_danych;
-    Transaction tx(db);
-    for (int i = 0; i < kPrzelewow; ++i) {
-      db.exec(QStringLiteral("INSERT INTO kartoteka (data, kwota, dost_nazwa, tytulem, id_my, bufor) "
-                             "VALUES (?, ?, ?, ?, 1, 0)"),
-              {data_sql(stan().data_startu.addDays(-(i % 700))),
-               QStringLiteral("%1,%2").arg(i % 5000).arg(i % 100, 2, 10, QLatin1Char('0')),
-               QStringLiteral("Hurtownia Łódzka nr %1 sp. z o.o.").arg(i % 997),
-               QStringLiteral("Faktura VAT %1/2024").arg(i)});
-    }
-    tx.commit();
+    RozmiarBazy r;
+    r.przelewow = kPrzelewow;
+    przygotuj_baze(katalog_.path(), r);
   }
   ~Kartoteka() { resetuj_stan(); }
 
@@ -57,9 +45,9 @@ void BM_WierszeGrupy(benchmark::State& state) {
 }
 BENCHMARK(BM_WierszeGrupy)->Unit(benchmark::kMillisecond);
 
-// Choosing "the last two years" and then "today" in the open register, each
-// time until the list has been painted.
-void BM_WyborGrupyWOknie(benchmark::State& state) {
+// Opening the group "the last two years" (every transfer) in the open
+// register, from the group "today", until the list has been painted.
+void BM_OtwarcieGrupyWOknie(benchmark::State& state) {
   kartoteka();
   frmAktualne okno;
   okno.resize(1200, 800);
@@ -67,13 +55,15 @@ void BM_WyborGrupyWOknie(benchmark::State& state) {
   QTreeWidget* drzewo = okno.TreeView1;
   QTreeWidgetItem* zatwierdzone = drzewo->topLevelItem(1);
   for (auto _ : state) {
-    drzewo->setCurrentItem(zatwierdzone->child(6));
-    okno.repaint();
+    state.PauseTiming();
     drzewo->setCurrentItem(zatwierdzone->child(0));
+    okno.repaint();
+    state.ResumeTiming();
+    drzewo->setCurrentItem(zatwierdzone->child(6));
     okno.repaint();
   }
 }
-BENCHMARK(BM_WyborGrupyWOknie)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OtwarcieGrupyWOknie)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -1,0 +1,196 @@
+// Takes a picture of every window of the three programs into a folder
+// (docs/screens by default): the splash, the main window and every window
+// of zdjecia_programu(), then the archiver's and the repair tool's windows.
+// Run by scripts/screens.sh under a virtual display:
+//   formulant_screens [FOLDER [NAME...]]
+// With names, only the pictures of those names are taken.
+#include <QApplication>
+#include <QDir>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPointer>
+#include <QSet>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <cstdio>
+
+#include "archiver/frmArchiwizator.h"
+#include "auctions/Registration.h"
+#include "bank/Registration.h"
+#include "collective/Registration.h"
+#include "contractors/Registration.h"
+#include "core/AppError.h"
+#include "core/AppState.h"
+#include "core/ApplicationSetup.h"
+#include "core/Installation.h"
+#include "core/Messages.h"
+#include "core/Registration.h"
+#include "core/ScreenRegistry.h"
+#include "core/SplashWindow.h"
+#include "core/ToolbarIcons.h"
+#include "options/Registration.h"
+#include "register/Registration.h"
+#include "repair/frmBazolog.h"
+#include "tools/screens/SampleData.h"
+#include "tools/screens/ScreenList.h"
+#include "zus_tax/Registration.h"
+
+namespace {
+
+QString g_katalog;
+QStringList g_tylko;
+
+bool bierz(const QString& plik) { return g_tylko.isEmpty() || g_tylko.contains(plik); }
+
+// Message boxes go to the console, so that none waits for an answer.
+class KomunikatyNaKonsole : public Messages {
+ public:
+  void show(const QString& text, const QString& title, Icon) override {
+    std::fprintf(stderr, "[%s] %s\n", qPrintable(title), qPrintable(text));
+  }
+  bool askYesNo(const QString& text, const QString& title) override {
+    show(text, title, Icon::Question);
+    return false;
+  }
+  std::optional<QString> askText(const QString& prompt, const QString& title, const QString&) override {
+    show(prompt, title, Icon::Question);
+    return std::nullopt;
+  }
+};
+
+void czekaj(int ms) {
+  QEventLoop petla;
+  QTimer::singleShot(ms, &petla, &QEventLoop::quit);
+  petla.exec();
+}
+
+void zapisz(QWidget* okno, const QString& plik) {
+  if (!bierz(plik)) return;
+  const QString sciezka = QDir(g_katalog).filePath(plik + QStringLiteral(".png"));
+  if (!okno || !okno->grab().save(sciezka)) {
+    std::fprintf(stderr, "Nie udało się zapisać %s\n", qPrintable(sciezka));
+    return;
+  }
+  std::printf("%s\n", qPrintable(sciezka));
+  std::fflush(stdout);
+}
+
+// The windows open now: top-level windows and child windows of the frame.
+QSet<QWidget*> okna() {
+  QSet<QWidget*> w;
+  for (QWidget* t : QApplication::topLevelWidgets()) {
+    if (t->isVisible()) w.insert(t);
+  }
+  if (QMdiArea* obszar = ekrany::obszar()) {
+    for (QMdiSubWindow* s : obszar->subWindowList()) w.insert(s);
+  }
+  return w;
+}
+
+// The window that opened last: a modal dialog, else a new top-level
+// window, else the active new child window of the frame.
+QWidget* nowe_okno(const QSet<QWidget*>& przed) {
+  if (QWidget* m = QApplication::activeModalWidget()) return m;
+  for (QWidget* t : QApplication::topLevelWidgets()) {
+    if (t->isVisible() && !przed.contains(t)) return t;
+  }
+  QMdiArea* obszar = ekrany::obszar();
+  if (!obszar) return nullptr;
+  if (QMdiSubWindow* a = obszar->activeSubWindow(); a && !przed.contains(a)) return a;
+  const QList<QMdiSubWindow*> lista = obszar->subWindowList(QMdiArea::CreationOrder);
+  for (auto it = lista.rbegin(); it != lista.rend(); ++it) {
+    if (!przed.contains(*it)) return *it;
+  }
+  return nullptr;
+}
+
+// Opens the window, takes it once it has settled, then closes everything
+// that opened (a modal dialog ends its own event loop).
+void zrob(const Zdjecie& z) {
+  if (!bierz(z.plik)) return;
+  const QSet<QWidget*> przed = okna();
+  bool zrobione = false;
+  QTimer::singleShot(700, [&] {
+    QWidget* okno = z.okno ? z.okno() : nowe_okno(przed);
+    if (okno && z.ustaw) {
+      z.ustaw(okno);
+      czekaj(300);
+    }
+    zapisz(okno, z.plik);
+    if (QWidget* m = QApplication::activeModalWidget()) m->close();
+    for (QWidget* w : okna()) {
+      if (!przed.contains(w)) w->close();
+    }
+    zrobione = true;
+  });
+  try {
+    z.otworz();
+  } catch (const AppError& e) {
+    std::fprintf(stderr, "%s: %s\n", qPrintable(z.plik), qPrintable(e.opis()));
+  }
+  while (!zrobione) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+  czekaj(200);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  QApplication::setApplicationName(QStringLiteral("Formulant"));
+  przygotuj_aplikacje(app);
+  QApplication::setWindowIcon(ikona_programu());
+  const QStringList argumenty = QCoreApplication::arguments();
+  g_katalog = argumenty.value(1, QStringLiteral("docs/screens"));
+  g_tylko = argumenty.mid(2);
+  QDir().mkpath(g_katalog);
+  KomunikatyNaKonsole komunikaty;
+  installMessages(&komunikaty);
+
+  // A fresh program folder with its sample data.
+  QTemporaryDir folder;
+  przygotuj_folder_programu(folder.path());
+  stan().katalog_programu = folder.path();
+  stan().data_startu = QDate::currentDate();
+  stan().baza_danych.open(folder.path() + QStringLiteral("/dane/przelewy.mdb"));
+  wstaw_przykladowe_dane();
+  stan().baza_danych.close();
+
+  zarejestruj_ekrany_core();
+  zarejestruj_ekrany_bank();
+  zarejestruj_ekrany_kontrahenci();
+  zarejestruj_ekrany_aukcje();
+  zarejestruj_ekrany_opcje();
+  zarejestruj_ekrany_zus_tax();
+  zarejestruj_ekrany_rejestr();
+  zarejestruj_ekrany_zbiorcze();
+
+  // The regional settings the program expects (decimal comma).
+  frmSplash splash(QLocale(QLocale::Polish, QLocale::Poland));
+  splash.start();
+  czekaj(500);
+  zapisz(&splash, QStringLiteral("splash"));
+  splash.wejdz();
+  czekaj(1500);
+  QPointer<frmMain> glowne = splash.glowne();
+  zapisz(glowne, QStringLiteral("main_window"));
+
+  for (const Zdjecie& z : zdjecia_programu()) zrob(z);
+
+  {
+    frmArchiwizator archiwizator;
+    archiwizator.show();
+    czekaj(500);
+    zapisz(&archiwizator, QStringLiteral("archiwizator"));
+  }
+  {
+    // The repair tool wants the database to itself.
+    stan().baza_danych.close();
+    frmBazolog bazolog;
+    bazolog.show();
+    czekaj(500);
+    zapisz(&bazolog, QStringLiteral("bazolog"));
+  }
+  if (glowne) glowne->hide();
+  stan().baza_danych.close();
+  return 0;
+}
