@@ -121,6 +121,12 @@ QSqlQuery Database::exec(const QString& sql, const QVariantList& values) {
   return q;
 }
 
+void Database::forEachRow(const QString& sql, const QVariantList& values,
+                          const std::function<void(const sqlengine::Row&)>& row) {
+  if (!isOpen()) throw AppError(-1, QStringLiteral("Brak połączenia z bazą danych"));
+  sqlengine::forEachRow(handle(), sql, values, row);
+}
+
 QStringList Database::tables() const { return sqlengine::tables(handle()); }
 
 QStringList Database::columns(const QString& table) const { return sqlengine::columns(handle(), table); }

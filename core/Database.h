@@ -7,6 +7,7 @@
 #include <QVariantList>
 
 #include "core/DatabaseLock.h"
+#include "core/SqlEngine.h"
 
 // One named connection to the program's database file. Every statement is
 // built from fixed text and takes its values as bound parameters.
@@ -32,6 +33,11 @@ class Database {
   // Runs one statement with its values bound in order; throws AppError with
   // the engine's error number and text when it fails.
   QSqlQuery exec(const QString& sql, const QVariantList& values = {});
+
+  // Runs a query that lists many rows and hands each to `row` (see
+  // sqlengine::forEachRow); throws AppError like exec.
+  void forEachRow(const QString& sql, const QVariantList& values,
+                  const std::function<void(const sqlengine::Row&)>& row);
 
   // Names of the tables, without the engine's own.
   QStringList tables() const;

@@ -3,6 +3,8 @@
 #include <QSqlDatabase>
 #include <QString>
 #include <QStringList>
+#include <QVariantList>
+#include <functional>
 
 // Everything that depends on the database engine in use (SQLite): the column
 // type names, the autonumber column, the catalogue of tables and columns.
@@ -18,5 +20,25 @@ QString quoteIdentifier(const QString& name);
 
 QStringList tables(const QSqlDatabase& db);
 QStringList columns(const QSqlDatabase& db, const QString& table);
+
+// One row of a query read straight from the engine.
+class Row {
+ public:
+  explicit Row(void* statement) : statement_(statement) {}
+  // The column as text (a number as its digits); a null text for NULL.
+  QString text(int column) const;
+  qint64 number(int column) const;
+
+ private:
+  void* statement_;
+};
+
+// Runs a query with its values bound in order and hands every row to
+// `row`, reading the values through the engine's own interface: for lists
+// of many thousands of rows, where a QVariant made for every value of
+// every row costs more than the query. Throws AppError with the engine's
+// error number and text.
+void forEachRow(const QSqlDatabase& db, const QString& sql, const QVariantList& values,
+                const std::function<void(const Row&)>& row);
 
 }  // namespace sqlengine

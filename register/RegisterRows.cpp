@@ -1,6 +1,5 @@
 #include "register/RegisterRows.h"
 
-#include <QSqlQuery>
 #include <QVariant>
 
 #include "core/AppState.h"
@@ -33,17 +32,20 @@ ZrodloRodzaju zrodlo(int rodzaj, bool cykl) {
   }
 }
 
-std::vector<WierszDokumentu> wiersze(int rodzaj, QSqlQuery& q) {
+// The rows of the query over the columns of zrodlo(); the register lists
+// up to a hundred thousand of them, so they are read straight from the
+// engine.
+std::vector<WierszDokumentu> wiersze(int rodzaj, const QString& sql, const QVariantList& wartosci) {
   std::vector<WierszDokumentu> w;
-  while (q.next()) {
+  stan().baza_danych.forEachRow(sql, wartosci, [&](const sqlengine::Row& r) {
     WierszDokumentu d;
-    d.data = q.value(0).toString();
-    d.kwota = q.value(1).toString();
-    d.kolumna3 = rodzaj == 1 ? nazwa_funduszu_zus(q.value(2).toString()) : q.value(2).toString();
-    d.kolumna4 = q.value(3).toString();
-    d.nr_id = q.value(4).toInt();
+    d.data = r.text(0);
+    d.kwota = r.text(1);
+    d.kolumna3 = rodzaj == 1 ? nazwa_funduszu_zus(r.text(2)) : r.text(2);
+    d.kolumna4 = r.text(3);
+    d.nr_id = static_cast<qint32>(r.number(4));
     w.push_back(std::move(d));
-  }
+  });
   return w;
 }
 
@@ -54,20 +56,18 @@ std::vector<WierszDokumentu> dokumenty_rejestru(int rodzaj, const ZakresDat& zak
   if (z.tabela.isEmpty()) return {};
   QVariantList wartosci = zakres.wartosci();
   wartosci << bufor;
-  QSqlQuery q =
-      stan().baza_danych.exec(QStringLiteral("SELECT ") + z.kolumny + QStringLiteral(" FROM ") + z.tabela +
-                                  QStringLiteral(" WHERE ") + zakres.warunek(QStringLiteral("data")) +
-                                  QStringLiteral(" AND bufor = ? ORDER BY nr_id"),
-                              wartosci);
-  return wiersze(rodzaj, q);
+  return wiersze(rodzaj,
+                 QStringLiteral("SELECT ") + z.kolumny + QStringLiteral(" FROM ") + z.tabela +
+                     QStringLiteral(" WHERE ") + zakres.warunek(QStringLiteral("data")) +
+                     QStringLiteral(" AND bufor = ? ORDER BY nr_id"),
+                 wartosci);
 }
 
 std::vector<WierszDokumentu> szablony_firmy(int rodzaj, qint32 id_firmy) {
   const ZrodloRodzaju z = zrodlo(rodzaj, true);
   if (z.tabela.isEmpty()) return {};
-  QSqlQuery q =
-      stan().baza_danych.exec(QStringLiteral("SELECT ") + z.kolumny + QStringLiteral(" FROM ") + z.tabela +
-                                  QStringLiteral(" WHERE ") + z.platnik + QStringLiteral(" = ?"),
-                              {id_firmy});
-  return wiersze(rodzaj, q);
+  return wiersze(rodzaj,
+                 QStringLiteral("SELECT ") + z.kolumny + QStringLiteral(" FROM ") + z.tabela +
+                     QStringLiteral(" WHERE ") + z.platnik + QStringLiteral(" = ?"),
+                 {id_firmy});
 }

@@ -161,6 +161,33 @@ TEST_F(DatabaseTest, DateRangeIncludesBothEnds) {
   EXPECT_EQ(found, (QStringList{"2009-03-05", "2009-03-20", "2009-03-31"}));
 }
 
+// Long lists read straight from the engine: the same values bound and read
+// as through exec, NULL as a null text, and the engine's error.
+TEST_F(DatabaseTest, ForEachRowBindsAndReadsLikeExec) {
+  Database& db = stan().baza_danych;
+  db.exec(QStringLiteral("CREATE TABLE t (d TEXT, n INTEGER, x TEXT)"));
+  db.exec(
+      QStringLiteral("INSERT INTO t VALUES ('2024-03-01', 7, 'Łódź'), ('2024-03-15', 8, NULL), "
+                     "('2024-04-01', 9, 'Kraków')"));
+  QStringList czytane;
+  db.forEachRow(
+      QStringLiteral("SELECT d, n, x, n * 2.5 FROM t WHERE d BETWEEN ? AND ? AND n <> ? ORDER BY n"),
+      {QStringLiteral("2024-03-01"), QStringLiteral("2024-03-31"), 9}, [&](const sqlengine::Row& r) {
+        czytane << r.text(0) + QLatin1Char('|') + QString::number(r.number(1)) + QLatin1Char('|') +
+                       (r.text(2).isNull() ? QStringLiteral("NULL") : r.text(2)) + QLatin1Char('|') +
+                       r.text(3);
+      });
+  EXPECT_EQ(czytane, (QStringList{QStringLiteral("2024-03-01|7|Łódź|17.5"),
+                                  QStringLiteral("2024-03-15|8|NULL|20.0")}));
+  try {
+    db.forEachRow(QStringLiteral("SELECT * FROM brak"), {}, [](const sqlengine::Row&) {});
+    ADD_FAILURE() << "no error for a missing table";
+  } catch (const AppError& e) {
+    EXPECT_EQ(e.numer(), 1);
+    EXPECT_TRUE(e.opis().contains(QStringLiteral("brak"))) << e.opis().toStdString();
+  }
+}
+
 TEST(SqlText, QuoteDoublesInnerQuotes) {
   EXPECT_EQ(quote(QStringLiteral("O'Brien")), "'O''Brien'");
   EXPECT_EQ(quote(QString()), "''");
