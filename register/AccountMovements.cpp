@@ -1,6 +1,5 @@
 #include "register/AccountMovements.h"
 
-#include <QSqlQuery>
 #include <QVariant>
 
 #include "core/AppState.h"
@@ -8,18 +7,20 @@
 
 namespace {
 
-std::vector<Operacja> czytaj(QSqlQuery q) {
+// A year of a busy account runs to thousands of rows: they are read
+// straight from the engine.
+std::vector<Operacja> czytaj(const QString& sql, const QVariantList& wartosci) {
   std::vector<Operacja> wynik;
-  while (q.next()) {
+  stan().baza_danych.forEachRow(sql, wartosci, [&](const sqlengine::Row& r) {
     Operacja o;
-    o.data = QDate::fromString(q.value(0).toString(), Qt::ISODate);
-    o.kwota = q.value(1).toString();
-    o.kontrahent = q.value(2).toString();
-    o.tytulem = q.value(3).toString();
-    o.pzs = static_cast<qint16>(q.value(4).toInt());
-    o.nr_id = q.value(5).toString();
+    o.data = QDate::fromString(r.text(0), Qt::ISODate);
+    o.kwota = r.text(1);
+    o.kontrahent = r.text(2);
+    o.tytulem = r.text(3);
+    o.pzs = static_cast<qint16>(r.number(4));
+    o.nr_id = r.text(5);
     wynik.push_back(std::move(o));
-  }
+  });
   return wynik;
 }
 
@@ -43,15 +44,14 @@ std::vector<Operacja> clsOperacjeKonta::obciazenia(qint32 id_my, const ZakresDat
                       data + QStringLiteral(" ORDER BY rodzaj, nr_id");
   QVariantList wartosci;
   for (int i = 0; i < 3; ++i) wartosci << id_my << zakres.wartosci();
-  return czytaj(stan().baza_danych.exec(sql, wartosci));
+  return czytaj(sql, wartosci);
 }
 
 std::vector<Operacja> clsOperacjeKonta::wplywy(qint32 id_my, const ZakresDat& zakres) const {
-  return czytaj(stan().baza_danych.exec(
-      QStringLiteral("SELECT data, kwota, dost_nazwa, tytulem, 0, nr_id FROM kartotekawplywy "
-                     "WHERE id_my = ? AND bufor = 0 AND ") +
-          zakres.warunek(QStringLiteral("data")) + QStringLiteral(" ORDER BY nr_id"),
-      QVariantList{id_my} + zakres.wartosci()));
+  return czytaj(QStringLiteral("SELECT data, kwota, dost_nazwa, tytulem, 0, nr_id FROM kartotekawplywy "
+                               "WHERE id_my = ? AND bufor = 0 AND ") +
+                    zakres.warunek(QStringLiteral("data")) + QStringLiteral(" ORDER BY nr_id"),
+                QVariantList{id_my} + zakres.wartosci());
 }
 
 void clsOperacjeKonta::usun_wplyw(qint32 nr_id) const {
