@@ -58,22 +58,23 @@ peak_mb() {
   awk '{printf "%.1f", $1 / 1024}' "$WORK/time.txt"
 }
 
-# Milliseconds of CPU time of one benchmark from a benchmark program's JSON
-# output: the benchmark named $2 (also with arguments, "$2/..."), or with
-# "$2" ending in "*" the first whose name starts with the rest; empty when
-# there is none.
-BENCH_JSON="$WORK/bench.json"
+# Milliseconds of CPU time of one benchmark (the median of its repetitions)
+# from a benchmark program's JSON output: the benchmark named $2 (also with
+# arguments, "$2/..."), or with "$2" ending in "*" the first whose name
+# starts with the rest; empty when there is none.
 run_bench() {
   local prog="$B/$1"
   [ -x "$prog" ] || return 0
   echo "Mierzę $1 ..." >&2
-  "$prog" --benchmark_format=json >"$WORK/$1.json" 2>/dev/null
+  "$prog" --benchmark_format=json --benchmark_repetitions="$RUNS" --benchmark_report_aggregates_only=true \
+    >"$WORK/$1.json" 2>/dev/null
 }
 bench_ms() {
   local file="$WORK/$1.json"
   [ -f "$file" ] || return 0
-  jq -r --arg p "$2" '[.benchmarks[] | select(if ($p | endswith("*")) then (.name | startswith($p | rtrimstr("*")))
-    else (.name == $p or (.name | startswith($p + "/"))) end)][0] // empty
+  jq -r --arg p "$2" '[.benchmarks[] | select(.aggregate_name == "median")
+    | select(if ($p | endswith("*")) then (.run_name | startswith($p | rtrimstr("*")))
+             else (.run_name == $p or (.run_name | startswith($p + "/"))) end)][0] // empty
     | .cpu_time * ({"ns": 1e-6, "us": 1e-3, "ms": 1, "s": 1000}[.time_unit]) | . * 10 | round / 10' "$file"
 }
 
@@ -128,7 +129,7 @@ cell() { if [ -z "$1" ]; then echo "—"; else echo "$1 $2"; fi; }
 row() { echo "| $1 | $(cell "$2" "$4") | $3: $(cell "$5" "$4") | $(ratio "$2" "$5") |"; }
 
 echo
-echo "Measured $(date '+%Y-%m-%d') on $(nproc) cores, $(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2 | sed 's/^ //'), QT_QPA_PLATFORM=$QT_QPA_PLATFORM; CPU time, medians of $RUNS runs (benchmarks: Google Benchmark's own repetitions)."
+echo "Measured $(date '+%Y-%m-%d') on $(nproc) cores, $(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2 | sed 's/^ //'), QT_QPA_PLATFORM=$QT_QPA_PLATFORM; CPU time, medians of $RUNS runs."
 echo
 echo "| Measure | Formulant | Floor | Ratio |"
 echo "|---|---|---|---|"
