@@ -1,7 +1,6 @@
 #include "register/ReportRows.h"
 
 #include <QSqlField>
-#include <QSqlQuery>
 #include <QVariant>
 
 #include "core/AppState.h"
@@ -44,23 +43,24 @@ void czytaj(const ZrodloRaportu& z, const KryteriaRaportu& k, std::vector<Wiersz
   // The order the date indexes keep, so no sorting is needed.
   sql += QStringLiteral(" ORDER BY data, nr_id");
 
-  QSqlQuery q = stan().baza_danych.exec(sql, wartosci);
-  while (q.next()) {
+  // A report runs to hundreds of thousands of rows: they are read straight
+  // from the engine.
+  stan().baza_danych.forEachRow(sql, wartosci, [&](const sqlengine::Row& r) {
     WierszRaportu w;
-    w.data = QDate::fromString(q.value(0).toString(), Qt::ISODate);
-    w.kwota = q.value(1).toString();
-    w.my_nazwa = q.value(3).toString();
-    w.tytulem = q.value(4).toString();
+    w.data = QDate::fromString(r.text(0), Qt::ISODate);
+    w.kwota = r.text(1);
+    w.my_nazwa = r.text(3);
+    w.tytulem = r.text(4);
     if (z.pzs == 1) {
       w.kontrahent = kNazwaZus;
       if (!w.tytulem.isEmpty()) w.tytulem.prepend(QStringLiteral("Zus - "));
     } else {
-      w.kontrahent = q.value(2).toString();
+      w.kontrahent = r.text(2);
     }
     w.pzs = z.pzs;
-    w.nr_id = q.value(5).toInt();
+    w.nr_id = static_cast<int>(r.number(5));
     wynik.push_back(std::move(w));
-  }
+  });
 }
 
 }  // namespace

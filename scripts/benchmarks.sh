@@ -97,15 +97,18 @@ run_bench report_benchmark
 
 REGISTER=$(bench_ms register_benchmark BM_OtwarcieGrupyWOknie)
 REGISTER_FLOOR=$(sql_ms "$DB100" "SELECT data, kwota, dost_nazwa, tytulem, nr_id FROM kartoteka
-  WHERE data BETWEEN '$TWO_YEARS' AND '$TODAY' AND bufor = 0")
+  WHERE data BETWEEN '$TWO_YEARS' AND '$TODAY' AND bufor = 0 ORDER BY nr_id")
 
-REPORT=$(bench_ms report_benchmark "BM_Raport*")
-REPORT_FLOOR=$(sql_ms "$DB200" "SELECT data, kwota, my_nazwa, dost_nazwa, tytulem, nr_id FROM kartoteka
-  WHERE data BETWEEN '$TWO_YEARS' AND '$TODAY'
-  UNION ALL SELECT data, kwota, nazwaplatnik, celkontozus, symbol, nr_id FROM kartotekazus
-  WHERE data BETWEEN '$TWO_YEARS' AND '$TODAY'
-  UNION ALL SELECT data, kwota, nazwaplatnik, nazwaus, identyfikacjazobowiazania, nr_id FROM kartotekaskarbowy
-  WHERE data BETWEEN '$TWO_YEARS' AND '$TODAY' ORDER BY data")
+# "Pokaż !" in the reports window over the last 700 days (its own database
+# of 200,000 documents, built like the one here).
+REPORT=$(bench_ms report_benchmark BM_PokazWOknie/700)
+RANGE="data BETWEEN '$TWO_YEARS' AND '$TODAY'"
+REPORT_FLOOR=$(sql_ms "$DB200" "
+  SELECT data, kwota, nazwaus, nazwaplatnik, identyfikacjazobowiazania, nr_id FROM kartotekaskarbowy
+  WHERE $RANGE ORDER BY data, nr_id;
+  SELECT data, kwota, dost_nazwa, my_nazwa, tytulem, nr_id FROM kartoteka WHERE $RANGE ORDER BY data, nr_id;
+  SELECT data, kwota, NULL, nazwaplatnik, celkontozus, nr_id FROM kartotekazus WHERE $RANGE
+  ORDER BY data, nr_id")
 
 STATEMENT=$(bench_ms statement_benchmark BM_StanKontaRok)
 RANGE="data BETWEEN '$YEAR' AND '$TODAY'"
@@ -135,7 +138,7 @@ echo "| Measure | Formulant | Floor | Ratio |"
 echo "|---|---|---|---|"
 row "Start-up to a usable main window, 100,000 documents" "$START" "bare Qt window" ms "$START_FLOOR"
 row "Opening a register group of 100,000 documents" "$REGISTER" "sqlite3, same SQL" ms "$REGISTER_FLOOR"
-row "Report over 200,000 documents" "$REPORT" "sqlite3, the period's rows" ms "$REPORT_FLOOR"
+row "Report over 200,000 documents" "$REPORT" "sqlite3, same SQL" ms "$REPORT_FLOOR"
 row "Account statement of a year (200,000 documents)" "$STATEMENT" "sqlite3, same SQL" ms "$STATEMENT_FLOOR"
 row "1,000 full bank transfer forms into a PDF" "$PDF" "same drawing on QPdfWriter" ms "$PDF_FLOOR"
 row "Peak memory of formulant, 220,000 documents" "$MEM" "bare Qt window" MB "$MEM_FLOOR"

@@ -85,6 +85,7 @@ std::vector<Zdjecie> zdjecia_programu() {
          drzewo->setCurrentItem(drzewo->topLevelItem(1)->child(6));
        }},
       {QStringLiteral("cykliczne"), klucz(QStringLiteral("cykl"))},
+      {QStringLiteral("raporty"), klucz(QStringLiteral("rap"))},
       {QStringLiteral("stan_konta"), [] { stan_konta_roku(); }},
       {QStringLiteral("wplyw"), [] { stan_konta_roku()->dodaj(0); }},
       {QStringLiteral("kontrahenci"), klucz(QStringLiteral("kontrachenci"))},
