@@ -1,6 +1,7 @@
 #include "tools/screens/ScreenList.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
@@ -16,6 +17,7 @@
 #include "core/ScreenRegistry.h"
 #include "printing/frmDrukarka.h"
 #include "register/AccountStatementWindow.h"
+#include "register/ReportsWindow.h"
 #include "register/frmAktualne.h"
 
 namespace {
@@ -85,7 +87,14 @@ std::vector<Zdjecie> zdjecia_programu() {
          drzewo->setCurrentItem(drzewo->topLevelItem(1)->child(6));
        }},
       {QStringLiteral("cykliczne"), klucz(QStringLiteral("cykl"))},
-      {QStringLiteral("raporty"), klucz(QStringLiteral("rap"))},
+      {QStringLiteral("raporty"), klucz(QStringLiteral("rap")),
+       [](QWidget*) {
+         // The last two months, with the working copies.
+         frmRaportyLst* r = znajdz<frmRaportyLst>();
+         r->Text1->ustaw_date(stan().data_startu.addDays(-62));
+         r->Check1->setChecked(true);
+         r->GetTitles();
+       }},
       {QStringLiteral("stan_konta"), [] { stan_konta_roku(); }},
       {QStringLiteral("wplyw"), [] { stan_konta_roku()->dodaj(0); }},
       {QStringLiteral("kontrahenci"), klucz(QStringLiteral("kontrachenci"))},

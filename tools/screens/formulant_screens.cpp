@@ -29,6 +29,7 @@
 #include "core/SplashWindow.h"
 #include "core/ToolbarIcons.h"
 #include "options/Registration.h"
+#include "printing/LayoutPictures.h"
 #include "register/Registration.h"
 #include "repair/frmBazolog.h"
 #include "tools/screens/SampleData.h"
@@ -149,6 +150,7 @@ int main(int argc, char** argv) {
   // A fresh program folder with its sample data.
   QTemporaryDir folder;
   przygotuj_folder_programu(folder.path());
+  zapisz_obrazki_ukladow(QDir(folder.path()).filePath(QStringLiteral("img")));
   stan().katalog_programu = folder.path();
   stan().data_startu = QDate::currentDate();
   stan().baza_danych.open(folder.path() + QStringLiteral("/dane/przelewy.mdb"));
