@@ -99,8 +99,8 @@ REGISTER=$(bench_ms register_benchmark BM_OtwarcieGrupyWOknie)
 REGISTER_FLOOR=$(sql_ms "$DB100" "SELECT data, kwota, dost_nazwa, tytulem, nr_id FROM kartoteka
   WHERE data BETWEEN '$TWO_YEARS' AND '$TODAY' AND bufor = 0 ORDER BY nr_id")
 
-# "Pokaż !" in the reports window over the last 700 days (its own database
-# of 200,000 documents, built like the one here).
+# "Pokaż !" in the reports window over the last 700 days (the benchmark
+# builds its own 200,000 documents of the same kinds and spread).
 REPORT=$(bench_ms report_benchmark BM_PokazWOknie/700)
 RANGE="data BETWEEN '$TWO_YEARS' AND '$TODAY'"
 REPORT_FLOOR=$(sql_ms "$DB200" "
