@@ -1,18 +1,11 @@
 #include <QApplication>
 #include <QTimer>
 
-#include "auctions/Registration.h"
-#include "bank/Registration.h"
-#include "collective/Registration.h"
-#include "contractors/Registration.h"
+#include "apps/ProgramScreens.h"
 #include "core/AppState.h"
 #include "core/ApplicationSetup.h"
-#include "core/Registration.h"
 #include "core/SplashWindow.h"
 #include "core/ToolbarIcons.h"
-#include "options/Registration.h"
-#include "register/Registration.h"
-#include "zus_tax/Registration.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
@@ -20,14 +13,7 @@ int main(int argc, char** argv) {
   przygotuj_aplikacje(app);
   QApplication::setWindowIcon(ikona_programu());
 
-  zarejestruj_ekrany_core();
-  zarejestruj_ekrany_bank();
-  zarejestruj_ekrany_kontrahenci();
-  zarejestruj_ekrany_aukcje();
-  zarejestruj_ekrany_opcje();
-  zarejestruj_ekrany_zus_tax();
-  zarejestruj_ekrany_rejestr();
-  zarejestruj_ekrany_zbiorcze();
+  zarejestruj_ekrany_programu();
 
   frmSplash splash;
   splash.start();

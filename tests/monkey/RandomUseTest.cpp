@@ -19,20 +19,13 @@
 #include <QTest>
 #include <QTimer>
 
-#include "auctions/Registration.h"
-#include "bank/Registration.h"
-#include "collective/Registration.h"
+#include "apps/ProgramScreens.h"
 #include "contractors/ContractorRecord.h"
-#include "contractors/Registration.h"
 #include "core/AppState.h"
-#include "core/Registration.h"
 #include "core/ScreenRegistry.h"
-#include "options/Registration.h"
-#include "register/Registration.h"
 #include "tests/bank/DefaultCompany.h"
 #include "tests/support/DatabaseRows.h"
 #include "tests/support/ProgramFolderFixture.h"
-#include "zus_tax/Registration.h"
 
 namespace {
 
@@ -88,14 +81,7 @@ class RandomUseTest : public ProgramFolderTest, public ::testing::WithParamInter
  protected:
   void SetUp() override {
     ProgramFolderTest::SetUp();
-    zarejestruj_ekrany_core();
-    zarejestruj_ekrany_bank();
-    zarejestruj_ekrany_kontrahenci();
-    zarejestruj_ekrany_aukcje();
-    zarejestruj_ekrany_opcje();
-    zarejestruj_ekrany_zus_tax();
-    zarejestruj_ekrany_rejestr();
-    zarejestruj_ekrany_zbiorcze();
+    zarejestruj_ekrany_programu();
     dodaj_domyslna_firme([](clsPKontrach& k) {
       k.set_miejscowosc(QStringLiteral("Warszawa"));
       k.set_Lk(QStringLiteral("61"));

@@ -23,31 +23,25 @@
 #include <QTreeWidget>
 #include <memory>
 
+#include "apps/ProgramScreens.h"
 #include "archiver/frmArchiwizator.h"
-#include "auctions/Registration.h"
 #include "bank/IncomingPaymentWindow.h"
-#include "bank/Registration.h"
 #include "bank/TransferWindow.h"
 #include "collective/CollectiveOrderWindow.h"
-#include "collective/Registration.h"
 #include "collective/frmZbiorowkaCykl.h"
-#include "contractors/Registration.h"
 #include "core/AppState.h"
 #include "core/ClickableLabel.h"
 #include "core/DateField.h"
 #include "core/IniFile.h"
 #include "core/MainWindow.h"
-#include "core/Registration.h"
 #include "core/ScreenRegistry.h"
 #include "core/SplashWindow.h"
-#include "options/Registration.h"
 #include "printing/AfterPrint.h"
 #include "printing/PrintingClasses.h"
 #include "printing/frmDrukarka.h"
 #include "register/AccountStatementWindow.h"
 #include "register/MovementList.h"
 #include "register/OwnAccountFrame.h"
-#include "register/Registration.h"
 #include "register/ReportFilterFrame.h"
 #include "register/ReportsWindow.h"
 #include "register/frmAktualne.h"
@@ -56,7 +50,6 @@
 #include "tests/support/DatabaseRows.h"
 #include "tests/support/ProgramFolderFixture.h"
 #include "tests/support/WaitFor.h"
-#include "zus_tax/Registration.h"
 #include "zus_tax/frmWystawSkarbowy.h"
 #include "zus_tax/frmWystawZus.h"
 
@@ -114,14 +107,7 @@ class RoadTest : public ProgramFolderTest {
     if (!kolejka_) GTEST_SKIP() << "No CUPS-PDF printer queue: run scripts/cups_pdf.sh as root";
     // Opening the database is the splash window's job.
     stan().baza_danych.close();
-    zarejestruj_ekrany_core();
-    zarejestruj_ekrany_bank();
-    zarejestruj_ekrany_kontrahenci();
-    zarejestruj_ekrany_aukcje();
-    zarejestruj_ekrany_opcje();
-    zarejestruj_ekrany_zus_tax();
-    zarejestruj_ekrany_rejestr();
-    zarejestruj_ekrany_zbiorcze();
+    zarejestruj_ekrany_programu();
     // Every name printed carries the mark of this run: other programs
     // print through the queue too.
     znak_ = QString::number(QDateTime::currentMSecsSinceEpoch() % 100000000);

@@ -14,27 +14,20 @@
 #include <QTimer>
 #include <cstdio>
 
+#include "apps/ProgramScreens.h"
 #include "archiver/frmArchiwizator.h"
-#include "auctions/Registration.h"
-#include "bank/Registration.h"
-#include "collective/Registration.h"
-#include "contractors/Registration.h"
 #include "core/AppError.h"
 #include "core/AppState.h"
 #include "core/ApplicationSetup.h"
 #include "core/Installation.h"
 #include "core/Messages.h"
-#include "core/Registration.h"
 #include "core/ScreenRegistry.h"
 #include "core/SplashWindow.h"
 #include "core/ToolbarIcons.h"
-#include "options/Registration.h"
 #include "printing/LayoutPictures.h"
-#include "register/Registration.h"
 #include "repair/frmBazolog.h"
 #include "tools/screens/SampleData.h"
 #include "tools/screens/ScreenList.h"
-#include "zus_tax/Registration.h"
 
 namespace {
 
@@ -157,14 +150,7 @@ int main(int argc, char** argv) {
   wstaw_przykladowe_dane();
   stan().baza_danych.close();
 
-  zarejestruj_ekrany_core();
-  zarejestruj_ekrany_bank();
-  zarejestruj_ekrany_kontrahenci();
-  zarejestruj_ekrany_aukcje();
-  zarejestruj_ekrany_opcje();
-  zarejestruj_ekrany_zus_tax();
-  zarejestruj_ekrany_rejestr();
-  zarejestruj_ekrany_zbiorcze();
+  zarejestruj_ekrany_programu();
 
   // The regional settings the program expects (decimal comma).
   frmSplash splash(QLocale(QLocale::Polish, QLocale::Poland));
