@@ -106,8 +106,10 @@ void ListaOperacji::wypelnij(const std::vector<Operacja>& operacje) {
     LvwDB->clearSelection();
     LvwDB->setCurrentItem(nullptr);
     Wszystkie->setText(suma_kwot(kwoty));
+    // Every row comes ticked: the ticked sum is the whole sum.
+    Zaznaczone->setText(Wszystkie->text());
   }
-  przelicz_zaznaczone();
+  Q_EMIT zaznaczone_zmienione();
 }
 
 void ListaOperacji::wyczysc() { wypelnij({}); }
