@@ -24,5 +24,5 @@ test: setup
 	cmake -S . -B build-test -DCMAKE_BUILD_TYPE=Debug -DFORMULANT_WERROR=ON
 	cmake --build build-test -j$(JOBS)
 	bash scripts/cups_pdf.sh
-	cd build-test && ctest --output-on-failure -j$(JOBS)
+	cd build-test && ctest --output-on-failure -j$(JOBS) --timeout 600
 	bash scripts/fuzz.sh $(FUZZ_SECONDS)

@@ -80,6 +80,9 @@ frmDrukarka::frmDrukarka(PrintService& usluga, EkranWolajacy ekran, QWidget* rod
   Text2 = new QLineEdit(QStringLiteral("1"), this);
   Text2->setAlignment(Qt::AlignRight);
   Text2->setFixedWidth(50);
+  // At most 999 copies: a longer number typed by mistake would keep the
+  // printer (or a copy-by-copy run) busy for hours.
+  Text2->setMaxLength(3);
   dodaj_filtr_cyfr(Text2);
   auto* ilosc = new QLabel(QStringLiteral("Ilość"), this);
   ilosc->setBuddy(Text2);

@@ -81,6 +81,9 @@ class RandomUseTest : public ProgramFolderTest, public ::testing::WithParamInter
  protected:
   void SetUp() override {
     ProgramFolderTest::SetUp();
+    // "Zapisz PDF…" offers the documents folder of the home folder.
+    dom_ = qgetenv("HOME");
+    qputenv("HOME", folder().toLocal8Bit());
     zarejestruj_ekrany_programu();
     dodaj_domyslna_firme([](clsPKontrach& k) {
       k.set_miejscowosc(QStringLiteral("Warszawa"));
@@ -104,6 +107,7 @@ class RandomUseTest : public ProgramFolderTest, public ::testing::WithParamInter
     for (QWidget* w : QApplication::topLevelWidgets()) okna << w;
     for (const QPointer<QWidget>& w : okna) delete w.data();
     ekrany::wyczysc();
+    qputenv("HOME", dom_);
     ProgramFolderTest::TearDown();
   }
 
@@ -197,6 +201,7 @@ class RandomUseTest : public ProgramFolderTest, public ::testing::WithParamInter
   }
 
   QPointer<QWidget> obslugiwane_;
+  QByteArray dom_;
 };
 
 TEST_P(RandomUseTest, NothingCrashesLosesDataOrReportsAProgramError) {

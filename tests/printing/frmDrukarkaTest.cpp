@@ -193,6 +193,15 @@ TEST_F(frmDrukarkaTest, AnEmptyCopiesBoxKeepsTheDialogOpenAndPrintsNothing) {
   EXPECT_EQ(wyslane(), 0u);
 }
 
+TEST_F(frmDrukarkaTest, TheCopiesBoxTakesAtMostThreeDigits) {
+  drukarki.przyjmujeKopie = false;
+  auto d = dialog();
+  d->show();
+  d->Text2->selectAll();
+  QTest::keyClicks(d->Text2, QStringLiteral("10901014"));
+  EXPECT_EQ(d->Text2->text(), "109");
+}
+
 TEST_F(frmDrukarkaTest, ClosingEnablesTheCallerAndDropsTheStatementTable) {
   stan().baza_danych.exec(QStringLiteral("CREATE TABLE \"77\" (x TEXT)"));
   stan().tabela_zestawienia = QStringLiteral("77");
