@@ -11,7 +11,6 @@
 #include "contractors/ContractorListWindow.h"
 #include "contractors/ContractorRecord.h"
 #include "core/AppState.h"
-#include "core/ApplicationSetup.h"
 #include "core/Installation.h"
 
 namespace {
@@ -102,13 +101,3 @@ void BM_WpisywanieWFiltrOkna(benchmark::State& state) {
 BENCHMARK(BM_WpisywanieWFiltrOkna)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  przygotuj_aplikacje(app);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}

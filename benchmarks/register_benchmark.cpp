@@ -2,13 +2,11 @@
 // reading a group's rows, and choosing the group in the register window
 // (query, list model and view together).
 #include <benchmark/benchmark.h>
-#include <QApplication>
 #include <QTemporaryDir>
 #include <QTreeWidget>
 
 #include "benchmarks/SampleDatabase.h"
 #include "core/AppState.h"
-#include "core/ApplicationSetup.h"
 #include "core/SqlText.h"
 #include "register/RegisterGroups.h"
 #include "register/RegisterRows.h"
@@ -66,13 +64,3 @@ void BM_OtwarcieGrupyWOknie(benchmark::State& state) {
 BENCHMARK(BM_OtwarcieGrupyWOknie)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  przygotuj_aplikacje(app);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}

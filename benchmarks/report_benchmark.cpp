@@ -11,7 +11,6 @@
 #include <QTreeView>
 
 #include "core/AppState.h"
-#include "core/ApplicationSetup.h"
 #include "core/DateField.h"
 #include "core/Installation.h"
 #include "core/SqlText.h"
@@ -143,13 +142,3 @@ void BM_PrzewijanieListy(benchmark::State& state) {
 BENCHMARK(BM_PrzewijanieListy)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  przygotuj_aplikacje(app);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}

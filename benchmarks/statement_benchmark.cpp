@@ -3,12 +3,10 @@
 // 20,000 incoming payments: the two queries alone, and the statement window
 // refreshing both lists ("Pokaż !") until painted.
 #include <benchmark/benchmark.h>
-#include <QApplication>
 #include <QTemporaryDir>
 
 #include "benchmarks/SampleDatabase.h"
 #include "core/AppState.h"
-#include "core/ApplicationSetup.h"
 #include "core/DateField.h"
 #include "core/SqlText.h"
 #include "register/AccountMovements.h"
@@ -63,13 +61,3 @@ void BM_StanKontaRok(benchmark::State& state) {
 BENCHMARK(BM_StanKontaRok)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  przygotuj_aplikacje(app);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}

@@ -3,14 +3,12 @@
 // through the print surface, and, as the floor, the same drawing steps
 // painted straight onto a QPdfWriter with a bare QPainter.
 #include <benchmark/benchmark.h>
-#include <QApplication>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QTemporaryDir>
 
 #include "core/AppState.h"
-#include "core/ApplicationSetup.h"
 #include "core/Installation.h"
 #include "printing/BankTransferForm.h"
 #include "printing/PdfPrintService.h"
@@ -166,13 +164,3 @@ void BM_Przelewy1000PdfPodloga(benchmark::State& state) {
 BENCHMARK(BM_Przelewy1000PdfPodloga)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  przygotuj_aplikacje(app);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
