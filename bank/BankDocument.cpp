@@ -3,9 +3,9 @@
 #include <QSqlQuery>
 #include <QVariant>
 
+#include "bank/BankState.h"
 #include "core/AppError.h"
 #include "core/AppState.h"
-#include "bank/BankState.h"
 #include "core/ErrorBox.h"
 #include "core/SqlText.h"
 
@@ -17,7 +17,8 @@ const QString kKlasa = QStringLiteral("clsDokument");
 QString tabela_rodzaju(qint16 pzs, bool cykl) {
   switch (pzs) {
     case BankDocument::kBank: return cykl ? QStringLiteral("kartotekacykl") : QStringLiteral("kartoteka");
-    case BankDocument::kZus: return cykl ? QStringLiteral("kartotekazuscykl") : QStringLiteral("kartotekazus");
+    case BankDocument::kZus:
+      return cykl ? QStringLiteral("kartotekazuscykl") : QStringLiteral("kartotekazus");
     case BankDocument::kSkarbowy:
       return cykl ? QStringLiteral("kartotekaskarbowycykl") : QStringLiteral("kartotekaskarbowy");
     default: return {};
@@ -46,7 +47,7 @@ void BankDocument::zapisz_nowy_rekord(const QString& tabela, const DaneDokumentu
        tekst_lub_null(d.my_adres), tekst_lub_null(d.my_konto), tekst_lub_null(d.dost_nazwa),
        tekst_lub_null(d.dost_adres), tekst_lub_null(d.dost_konto), tekst_lub_null(d.tytulem),
        tekst_lub_null(d.tytulemcd), tekst_lub_null(d.kwota), d.id_kontrah, d.id_my, tekst_lub_null(d.dost_lk),
-       tekst_lub_null(d.dost_bank), tekst_lub_null(d.my_lk), tekst_lub_null(d.my_bank), d.bufor});
+       tekst_lub_null(d.dost_bank), tekst_lub_null(d.my_lk), tekst_lub_null(d.my_bank), bufor_sql(d.bufor)});
 }
 
 void BankDocument::zapisz_kartoteka() {

@@ -4,6 +4,8 @@
 #include <QString>
 #include <QtGlobal>
 
+#include "core/DocumentState.h"
+
 // The bank document buffer: an entry screen clears it and fills it from its
 // fields right before a save, and BankDocument stores it. The fields are
 // named after the columns of kartoteka.
@@ -24,6 +26,5 @@ struct DaneDokumentu {
   QString tytulemcd;
   QString kwota;
   QDate data;
-  // 1 working copy, 0 approved.
-  quint8 bufor = 0;
+  StanDokumentu bufor = StanDokumentu::Zatwierdzony;
 };

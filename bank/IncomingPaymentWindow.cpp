@@ -13,11 +13,10 @@
 #include <QVBoxLayout>
 
 #include "bank/BankDocument.h"
-#include "contractors/AddressLine.h"
-#include "core/AppState.h"
 #include "bank/BankState.h"
+#include "contractors/AddressLine.h"
 #include "contractors/ContractorState.h"
-#include "printing/PrintState.h"
+#include "core/AppState.h"
 #include "core/DateField.h"
 #include "core/FixedWindow.h"
 #include "core/FocusLeave.h"
@@ -29,6 +28,7 @@
 #include "core/TextBoxes.h"
 #include "core/TextUtils.h"
 #include "core/Twips.h"
+#include "printing/PrintState.h"
 
 namespace {
 
@@ -67,7 +67,7 @@ DaneDokumentu dokument_wplywu(const KontoZestawienia& konto, const PolaWplywu& p
   d.tytulem = pola.tytulem;
   d.kwota = pola.kwota;
   d.data = data_z_tekstu(pola.data);
-  d.bufor = 0;
+  d.bufor = StanDokumentu::Zatwierdzony;
   return d;
 }
 
@@ -223,7 +223,7 @@ PolaWplywu IncomingPaymentWindow::pola() const {
 }
 
 void IncomingPaymentWindow::Command3_Click() {
-  stan_wydruku().JakiDokument = 0;
+  stan_wydruku().JakiDokument = RodzajDokumentu::Przelew;
   const KontoZestawienia konto = zestawienie_.konto ? zestawienie_.konto() : KontoZestawienia{};
   stan_banku().bufor_dokumentu = dokument_wplywu(konto, pola());
   BankDocument().zapisz_wplywy(static_cast<qint16>(stan().jakie_wplywy));

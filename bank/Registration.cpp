@@ -20,7 +20,8 @@ void zarejestruj_ekrany_bank() {
   przy_wyborze_kontrahenta([](int tryb, qint32 id) {
     DaneDokumentu& dokument = stan_banku().bufor_dokumentu;
     if (tryb == 2) dokument.id_my = id;
-    if ((tryb == 1 || tryb == 11 || tryb == 14 || tryb == 20) && dokument.id_kontrah != 0) dokument.id_kontrah = id;
+    if ((tryb == 1 || tryb == 11 || tryb == 14 || tryb == 20) && dokument.id_kontrah != 0)
+      dokument.id_kontrah = id;
   });
   ekrany::zarejestruj(QStringLiteral("new"), &TransferWindow::otworz);
   ekrany::zarejestruj(QStringLiteral("waluty"), &CurrenciesWindow::otworz);
@@ -39,7 +40,7 @@ void zarejestruj_ekrany_bank() {
   // copy or approved as the entry screen filled it. When that fails, the
   // screen gets back the recipient it cleared after printing, so the user
   // can store the transfer again.
-  zarejestruj_zapis_po_wydruku(0, [] {
+  zarejestruj_zapis_po_wydruku(RodzajDokumentu::Przelew, [] {
     try {
       BankDocument().zapisz_kartoteka();
     } catch (...) {

@@ -42,7 +42,7 @@ DaneDokumentu dokument_z_pol(const PolaPrzelewu& p, bool cykl) {
   d.dost_bank = p.dost_bank;
   d.my_lk = p.my_lk;
   d.my_bank = p.my_bank;
-  d.bufor = !cykl && p.uzyj_bufora ? 1 : 0;
+  d.bufor = !cykl && p.uzyj_bufora ? StanDokumentu::KopiaRobocza : StanDokumentu::Zatwierdzony;
   return d;
 }
 

@@ -40,7 +40,8 @@ struct PolaPrzelewu {
 QString ostrzezenia(const PolaPrzelewu& p);
 
 // The document to store: the boxes as they stand, the ids as numbers (0
-// when empty), bufor 1 with "Użyj bufora". A cyclic template keeps bufor 0.
+// when empty), a working copy with "Użyj bufora". A cyclic template is always
+// stored approved.
 DaneDokumentu dokument_z_pol(const PolaPrzelewu& p, bool cykl = false);
 
 // The print buffer of the full form, each value trimmed.

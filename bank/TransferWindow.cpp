@@ -22,17 +22,16 @@
 #include <QVBoxLayout>
 
 #include "auctions/AuctionHandOver.h"
+#include "auctions/AuctionState.h"
 #include "auctions/Registration.h"
+#include "bank/BankState.h"
 #include "bank/Currencies.h"
 #include "contractors/AddressLine.h"
 #include "contractors/ContractorRecord.h"
+#include "contractors/ContractorState.h"
 #include "core/AccountRules.h"
 #include "core/AppError.h"
 #include "core/AppState.h"
-#include "auctions/AuctionState.h"
-#include "bank/BankState.h"
-#include "contractors/ContractorState.h"
-#include "printing/PrintState.h"
 #include "core/ErrorBox.h"
 #include "core/IniFile.h"
 #include "core/KeyFilters.h"
@@ -40,8 +39,9 @@
 #include "core/ScreenRegistry.h"
 #include "core/Shell.h"
 #include "core/TextUtils.h"
-#include "printing/SystemPrintService.h"
 #include "printing/PrintDialog.h"
+#include "printing/PrintState.h"
+#include "printing/SystemPrintService.h"
 
 namespace {
 
@@ -484,7 +484,7 @@ void TransferWindow::przypisz_odbiorce() {
 }
 
 void TransferWindow::wybierz_z_kartoteki(int tryb) {
-  stan_wydruku().JakiDokument = 0;
+  stan_wydruku().JakiDokument = RodzajDokumentu::Przelew;
   ekrany::otworz_kartoteke(tryb, true);
 }
 
@@ -554,14 +554,14 @@ void TransferWindow::Command9_Click() {
 void TransferWindow::przelew() {
   Text11->setReadOnly(false);
   Text11->setStyleSheet(QString());
-  stan_wydruku().tryb_wplaty_bank = 0;
+  stan_wydruku().tryb_wplaty_bank = TrybWplaty::Przelew;
   // The words give way to the account of the payer picked last (none when
   // no payer was picked).
   wstaw(Text11, konto_platnika_);
 }
 
 void TransferWindow::wplata() {
-  stan_wydruku().tryb_wplaty_bank = 1;
+  stan_wydruku().tryb_wplaty_bank = TrybWplaty::Wplata;
   Text11->setStyleSheet(QStringLiteral("QLineEdit { background-color: palette(midlight); }"));
   Text11->setReadOnly(true);
   Text11->clear();
@@ -658,7 +658,7 @@ void TransferWindow::Command3_Click() {
   }
   // Ctrl+Enter in the amount box prints without leaving it.
   Text4_LostFocus();
-  stan_wydruku().JakiDokument = 0;
+  stan_wydruku().JakiDokument = RodzajDokumentu::Przelew;
   sprawdz_pola();
 
   if (Check1->isChecked() && Check2->checkState() == Qt::Unchecked) {

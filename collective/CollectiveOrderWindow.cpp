@@ -10,7 +10,6 @@
 
 #include "collective/CollectiveOrderLines.h"
 #include "core/AppError.h"
-#include "printing/PrintState.h"
 #include "core/DateField.h"
 #include "core/FixedWindow.h"
 #include "core/Messages.h"
@@ -23,6 +22,7 @@
 #include "core/Twips.h"
 #include "core/WaitCursor.h"
 #include "printing/PrintDialog.h"
+#include "printing/PrintState.h"
 #include "register/AccountPeriodPanel.h"
 #include "register/MovementList.h"
 #include "register/OwnAccountFrame.h"
@@ -109,12 +109,12 @@ void CollectiveOrderWindow::GetTitles() {
 }
 
 void CollectiveOrderWindow::Command1_Click() {
-  stan_wydruku().JakiDokument = 3;
+  stan_wydruku().JakiDokument = RodzajDokumentu::Zbiorczy;
   ekrany::otworz_kartoteke(kTrybPlatnika, true);
 }
 
 void CollectiveOrderWindow::Command3_Click() {
-  stan_wydruku().JakiDokument = 3;
+  stan_wydruku().JakiDokument = RodzajDokumentu::Zbiorczy;
   wypelnij_dane_zbiorcze(Lista->zaznaczone(), Ramka->konto(), Text5->data(), Lista->Zaznaczone->text());
   // The print dialog enables the screen again when it closes.
   setEnabled(false);

@@ -3,8 +3,8 @@
 #include <map>
 
 namespace {
-std::map<int, std::function<void()>>& zapisy() {
-  static std::map<int, std::function<void()>> m;
+std::map<RodzajDokumentu, std::function<void()>>& zapisy() {
+  static std::map<RodzajDokumentu, std::function<void()>> m;
   return m;
 }
 std::function<void(int, int)>& usuwanie() {
@@ -13,13 +13,13 @@ std::function<void(int, int)>& usuwanie() {
 }
 }  // namespace
 
-void zarejestruj_zapis_po_wydruku(int JakiDokument, std::function<void()> zapisz) {
+void zarejestruj_zapis_po_wydruku(RodzajDokumentu JakiDokument, std::function<void()> zapisz) {
   zapisy()[JakiDokument] = std::move(zapisz);
 }
 
 void zarejestruj_usun_z_bufora(std::function<void(int, int)> usun) { usuwanie() = std::move(usun); }
 
-bool zapisz_po_wydruku(int JakiDokument) {
+bool zapisz_po_wydruku(RodzajDokumentu JakiDokument) {
   const auto it = zapisy().find(JakiDokument);
   if (it == zapisy().end() || !it->second) return false;
   it->second();

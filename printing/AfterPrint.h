@@ -2,18 +2,20 @@
 
 #include <functional>
 
+#include "printing/DocumentKind.h"
+
 // What the print dialog does after a real print through the subsystems that
 // own the records: they register these from their registration functions.
 
-// Stores the printed document of a kind (0 bank transfer, 1 ZUS, 2 tax)
+// Stores the printed document of a kind (bank transfer, ZUS, tax)
 // from its document buffer; errors travel as AppError.
-void zarejestruj_zapis_po_wydruku(int JakiDokument, std::function<void()> zapisz);
+void zarejestruj_zapis_po_wydruku(RodzajDokumentu JakiDokument, std::function<void()> zapisz);
 // Removes a printed working copy from the register: the document id and the
 // document kind the register shows.
 void zarejestruj_usun_z_bufora(std::function<void(int nr_id, int rejestr_pzs)> usun);
 
 // Runs the registered storing of the kind; false when none is registered.
-bool zapisz_po_wydruku(int JakiDokument);
+bool zapisz_po_wydruku(RodzajDokumentu JakiDokument);
 // Runs the registered removal; false when none is registered.
 bool usun_z_bufora(int nr_id, int rejestr_pzs);
 

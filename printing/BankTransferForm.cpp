@@ -7,14 +7,14 @@
 #include "core/AccountRules.h"
 #include "core/AppError.h"
 #include "core/AppState.h"
-#include "printing/PrintState.h"
 #include "core/IniFile.h"
 #include "core/Messages.h"
 #include "core/Money.h"
 #include "core/TextUtils.h"
-#include "printing/FullPageBuffer.h"
 #include "printing/EdgeTitle.h"
+#include "printing/FullPageBuffer.h"
 #include "printing/PrintPlan.h"
+#include "printing/PrintState.h"
 #include "printing/PrintSurface.h"
 #include "printing/RunSurface.h"
 
@@ -55,8 +55,9 @@ void BankTransferForm::DrukujZamow(const Kopia& kopia, PrintSurface& printerk) {
   L_ = -13.6 * s_;
   duzeLitery_ = flaga(QStringLiteral("duzelitery"));
 
-  PrintSurface& s = stan().RodzajWydruku == 5 ? static_cast<PrintSurface&>(FullPageBuffer::zaladuj().Picture1())
-                                              : powierzchnia_przebiegu(printerk, kopia.PodgladCzyWydruk);
+  PrintSurface& s = stan().RodzajWydruku == 5
+                        ? static_cast<PrintSurface&>(FullPageBuffer::zaladuj().Picture1())
+                        : powierzchnia_przebiegu(printerk, kopia.PodgladCzyWydruk);
   s.ScaleMode(6);
   s.DrawWidth = 2;
   s.FontSize = 5;
@@ -434,7 +435,8 @@ void BankTransferForm::podpis_i_znaczniki(PrintSurface& s) const {
     napis(8 * s_ + 0.9, 28.3, QStringLiteral("W"));
     napis(9 * s_ + 0.9, 28.3, QStringLiteral("P"));
     s.FontBold = true;
-    napis((stan_wydruku().tryb_wplaty_bank == 1 ? 9 : 8) * s_ + 0.9, 28.3, QStringLiteral("X"));
+    napis((stan_wydruku().tryb_wplaty_bank == TrybWplaty::Wplata ? 9 : 8) * s_ + 0.9, 28.3,
+          QStringLiteral("X"));
   });
   krok([&] {
     s.FontBold = false;

@@ -2,13 +2,13 @@
 
 #include <optional>
 
-#include "core/AppState.h"
 #include "core/AppError.h"
-#include "printing/PrintState.h"
+#include "core/AppState.h"
 #include "core/ErrorBox.h"
 #include "core/IniFile.h"
 #include "core/Messages.h"
 #include "printing/PrintPlan.h"
+#include "printing/PrintState.h"
 #include "printing/PrintSurface.h"
 #include "printing/RunSurface.h"
 
@@ -140,8 +140,10 @@ void BankTransferOverprint::niestandardowy() {
   pole("niestandardowy_pref_odb",
        [&] { tekst(z.dost_lk + spacja + z.dost_bank + spacja + z.dost_konto, 3 * s + 1.5, P_[7]); });
   pole("niestandardowy_rach_nad", [&] {
-    tekst(stan_wydruku().tryb_wplaty_bank == 1 ? z.my_konto : z.my_lk + spacja + z.my_bank + spacja + z.my_konto, 1.5,
-          P_[11]);
+    tekst(stan_wydruku().tryb_wplaty_bank == TrybWplaty::Wplata
+              ? z.my_konto
+              : z.my_lk + spacja + z.my_bank + spacja + z.my_konto,
+          1.5, P_[11]);
   });
   pole("niestandardowy_nazwa_odbiorcy", [&] { tekst(litery(z.dost_nazwa), 1, P_[3]); });
   pole("niestandardowy_nazwa_odbiorcycd", [&] { tekst(litery(z.dost_adres), 1, P_[5]); });
@@ -158,7 +160,8 @@ void BankTransferOverprint::dodatki() {
   if (flaga(kNadruk, QStringLiteral("pw"))) {
     pole("standardowy_pw", [&] {
       s_->FontBold = true;
-      tekst(QStringLiteral("X"), (stan_wydruku().tryb_wplaty_bank == 1 ? 9 : 8) * s + 1.5, P_[9]);
+      tekst(QStringLiteral("X"), (stan_wydruku().tryb_wplaty_bank == TrybWplaty::Wplata ? 9 : 8) * s + 1.5,
+            P_[9]);
     });
   }
   if (flaga(kNadruk, QStringLiteral("waluta"))) {

@@ -1,12 +1,12 @@
 #include "printing/Dispatcher.h"
 
-#include "core/AppState.h"
 #include "core/AppError.h"
-#include "printing/PrintState.h"
+#include "core/AppState.h"
 #include "core/Messages.h"
-#include "printing/PrintPreviewWindow.h"
 #include "printing/PrintPlan.h"
+#include "printing/PrintPreviewWindow.h"
 #include "printing/PrintService.h"
+#include "printing/PrintState.h"
 #include "printing/PrintSurface.h"
 
 namespace {
@@ -43,15 +43,18 @@ bool wyslij_do_wydruku(int PodgladCzyWydruk, const PrzebiegWydruku& przebieg) {
       if (przebieg.ObslugujeKopie) cel.ustaw_kopie(liczba_kopii(przebieg.kopie));
     }
     printerk = &cel.printer();
+    printerk->NowyDokument();
 
-    const int rodzaj = stan_wydruku().JakiDokument;
+    const RodzajDokumentu rodzaj = stan_wydruku().JakiDokument;
     PlanWydruku plan = plan_wydruku(rodzaj, sciezka_ini());
     for (const bool pozioma : plan.orientacje) ustaw_orientacje(cel, pozioma, PodgladCzyWydruk);
     for (PlanWydruku::Krok& krok : plan.kopie) {
       krok.kopia.PodgladCzyWydruk = PodgladCzyWydruk;
       klasa_wydruku(krok.klasa)(krok.kopia, *printerk);
     }
-    if (rodzaj == 0 && stan_wydruku().CzyDrukowanie == 1 && przebieg.czysc_kontrahenta) przebieg.czysc_kontrahenta();
+    if (rodzaj == RodzajDokumentu::Przelew && stan_wydruku().CzyDrukowanie == CelWydruku::Drukarka &&
+        przebieg.czysc_kontrahenta)
+      przebieg.czysc_kontrahenta();
     printerk->EndDoc();
     return true;
   } catch (const AppError& e) {

@@ -9,7 +9,6 @@
 
 #include "core/AppError.h"
 #include "core/AppState.h"
-#include "printing/PrintState.h"
 #include "core/DateText.h"
 #include "core/IniFile.h"
 #include "core/Installation.h"
@@ -19,6 +18,7 @@
 #include "printing/BankTransferForm.h"
 #include "printing/PagePicture.h"
 #include "printing/PrintPlan.h"
+#include "printing/PrintState.h"
 #include "printing/RecordingSurface.h"
 
 namespace {
@@ -153,12 +153,13 @@ QImage narysuj(int rodzaj, const QString& ini) {
   wczytaj_ustawienia_wydruku(ini);
   // The print dialog's box mode follows "Drukuj w kratkach".
   stan_wydruku().FlagaKratek = stan().DrukujWKratkach == 1 ? 1 : 0;
-  stan_wydruku().DrukujDate = czytaj_ini(QStringLiteral("wydruk"), QStringLiteral("data"), ini).trimmed() == "1";
+  stan_wydruku().DrukujDate =
+      czytaj_ini(QStringLiteral("wydruk"), QStringLiteral("data"), ini).trimmed() == "1";
   stan_wydruku().DataDoWydruku = QDate::currentDate();
-  stan_wydruku().tryb_wplaty_bank = rodzaj == kPocztowy ? 1 : 0;
+  stan_wydruku().tryb_wplaty_bank = rodzaj == kPocztowy ? TrybWplaty::Wplata : TrybWplaty::Przelew;
   przykladowy_przelew(rodzaj == kPocztowy);
 
-  const PlanWydruku plan = plan_wydruku(0, ini);
+  const PlanWydruku plan = plan_wydruku(RodzajDokumentu::Przelew, ini);
   const bool pozioma = plan.orientacje.back();
   RecordingSurface arkusz(pozioma ? 297 : 210, pozioma ? 210 : 297);
   for (PlanWydruku::Krok krok : plan.kopie) {

@@ -18,7 +18,6 @@
 
 #include "core/AppError.h"
 #include "core/AppState.h"
-#include "printing/PrintState.h"
 #include "core/Database.h"
 #include "core/ErrorBox.h"
 #include "core/IniFile.h"
@@ -27,10 +26,11 @@
 #include "core/ScreenRegistry.h"
 #include "core/TextUtils.h"
 #include "printing/AfterPrint.h"
-#include "printing/PrintPreviewWindow.h"
 #include "printing/FullPageBuffer.h"
 #include "printing/PdfPrintService.h"
+#include "printing/PrintPreviewWindow.h"
 #include "printing/PrintService.h"
+#include "printing/PrintState.h"
 #include "printing/SystemPrintService.h"
 
 namespace {
@@ -50,10 +50,10 @@ int twipy(int t, int dpi) { return qRound(t * dpi / 1440.0); }
 
 }  // namespace
 
-QString proponowany_plik_pdf(int JakiDokument, const QDate& data) {
+QString proponowany_plik_pdf(RodzajDokumentu JakiDokument, const QDate& data) {
   static const char* const kNazwy[] = {"przelew", "zus", "podatek", "zbiorowka", "zestawienie", "raport"};
-  const QString nazwa = JakiDokument >= 0 && JakiDokument <= 5 ? QString::fromLatin1(kNazwy[JakiDokument])
-                                                               : QStringLiteral("wydruk");
+  const int n = static_cast<int>(JakiDokument);
+  const QString nazwa = n >= 0 && n <= 5 ? QString::fromLatin1(kNazwy[n]) : QStringLiteral("wydruk");
   QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
   if (folder.isEmpty()) folder = QDir::homePath();
   return QDir(folder).filePath(nazwa + QLatin1Char('_') + data.toString(Qt::ISODate) +
@@ -64,8 +64,12 @@ PrintDialog::PrintDialog(PrintService& usluga, EkranWolajacy ekran, QWidget* rod
     : QDialog(rodzic, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                           Qt::MSWindowsFixedSizeDialogHint),
       usluga_(usluga),
-      ekran_(std::move(ekran)) {
+      ekran_(std::move(ekran)),
+      zadanie_(ObrazStanu::zrob()),
+      rodzaj_(stan_wydruku().JakiDokument),
+      tabela_zestawienia_(stan_wydruku().tabela_zestawienia) {
   setObjectName(kModul);
+  setWindowModality(Qt::ApplicationModal);
   setWindowTitle(QStringLiteral("Rozpocząć drukowanie ?"));
   const int dpi = logicalDpiX();
   setFixedSize(twipy(6105, dpi), twipy(3870, dpi));
@@ -203,6 +207,8 @@ PrzebiegWydruku PrintDialog::przebieg(PrintTarget& cel, bool kopieUDrukarki) con
   return p;
 }
 
+void PrintDialog::przywroc_zadanie() { zadanie_.przywroc(); }
+
 void PrintDialog::ustaw_postep(double wartosc) {
   if (ekran_.ustaw_postep) ekran_.ustaw_postep(wartosc);
 }
@@ -210,6 +216,7 @@ void PrintDialog::ustaw_postep(double wartosc) {
 void PrintDialog::Command1_Click() {
   try {
     KursorOczekiwania kursor;
+    przywroc_zadanie();
     drukuj_kopie(usluga_, ObslugujeKopie_);
   } catch (const AppError& e) {
     blad(e, QStringLiteral("Command1_Click"));
@@ -220,12 +227,13 @@ void PrintDialog::Command1_Click() {
 
 void PrintDialog::ZapiszPdf_Click() {
   try {
-    const QString plik = wybierz_plik_pdf(proponowany_plik_pdf(stan_wydruku().JakiDokument, QDate::currentDate()));
+    const QString plik = wybierz_plik_pdf(proponowany_plik_pdf(rodzaj_, QDate::currentDate()));
     if (plik.isEmpty()) return;
     if (QFile f(plik); !f.open(QIODevice::WriteOnly)) {
       throw AppError(75, QStringLiteral("Nie można zapisać pliku %1").arg(plik));
     }
     KursorOczekiwania kursor;
+    przywroc_zadanie();
     PdfPrintService pdf(plik);
     drukuj_kopie(pdf, false);
     pdf.zakoncz();
@@ -246,17 +254,17 @@ void PrintDialog::drukuj_kopie(PrintTarget& cel, bool kopieUDrukarki) {
 
 void PrintDialog::drukowanie_warunkowe(PrintTarget& cel, bool kopieUDrukarki) {
   try {
-    stan_wydruku().CzyDrukowanie = 1;
+    stan_wydruku().CzyDrukowanie = CelWydruku::Drukarka;
     const PrzebiegWydruku p = przebieg(cel, kopieUDrukarki);
     switch (stan_wydruku().JakiDokument) {
-      case 0:
+      case RodzajDokumentu::Przelew:
         if (ekran_.okno) ekran_.okno->setEnabled(false);
         stan_wydruku().FlagaKratek = CheckBox1->isChecked() ? 1 : 0;
         ustaw_postep(100);
         no_to_drukuj(p);
         break;
-      case 1:
-      case 2: no_to_drukuj(p); break;
+      case RodzajDokumentu::Zus:
+      case RodzajDokumentu::Skarbowy: no_to_drukuj(p); break;
       default: wyslij_do_wydruku(1, p); break;
     }
   } catch (const AppError& e) {
@@ -265,11 +273,11 @@ void PrintDialog::drukowanie_warunkowe(PrintTarget& cel, bool kopieUDrukarki) {
 }
 
 void PrintDialog::no_to_drukuj(const PrzebiegWydruku& p) {
-  const int rodzaj = stan_wydruku().JakiDokument;
+  const RodzajDokumentu rodzaj = stan_wydruku().JakiDokument;
   try {
     // A run that did not print stores nothing.
     const bool wydrukowano = wyslij_do_wydruku(1, p);
-    if (rodzaj != 0) {
+    if (rodzaj != RodzajDokumentu::Przelew) {
       if (wydrukowano) {
         zapisz_raz(rodzaj);
         // The register's mark removes a bank transfer printed again; a ZUS
@@ -280,7 +288,7 @@ void PrintDialog::no_to_drukuj(const PrzebiegWydruku& p) {
     }
     if (wydrukowano) {
       if (stan().RodzajWydruku == 5) FullPageBuffer::zaladuj().zrob_wydruk(p.cel->printer());
-      if (Check1->isChecked()) zapisz_raz(0);
+      if (Check1->isChecked()) zapisz_raz(RodzajDokumentu::Przelew);
     }
     ustaw_postep(0.0001);
     if (wydrukowano && stan_wydruku().usun_po_wydruku == 1) {
@@ -289,12 +297,12 @@ void PrintDialog::no_to_drukuj(const PrzebiegWydruku& p) {
     }
     if (ekran_.okno) ekran_.okno->setEnabled(true);
   } catch (const AppError& e) {
-    if (rodzaj == 0) ustaw_postep(0.0001);
+    if (rodzaj == RodzajDokumentu::Przelew) ustaw_postep(0.0001);
     blad(e, QStringLiteral("no_to_drukuj"));
   }
 }
 
-void PrintDialog::zapisz_raz(int JakiDokument) {
+void PrintDialog::zapisz_raz(RodzajDokumentu JakiDokument) {
   if (zapisano_) return;
   zapisz_po_wydruku(JakiDokument);
   zapisano_ = true;
@@ -306,10 +314,11 @@ void PrintDialog::Command3_Click() {
   setEnabled(false);
   try {
     KursorOczekiwania kursor;
-    if (stan_wydruku().JakiDokument == 0 && stan().RodzajWydruku == 5) {
+    przywroc_zadanie();
+    if (rodzaj_ == RodzajDokumentu::Przelew && stan().RodzajWydruku == 5) {
       if (przygotuj_podglad()) FullPageBuffer::zaladuj().zrob_podglad();
     } else {
-      stan_wydruku().CzyDrukowanie = 0;
+      stan_wydruku().CzyDrukowanie = CelWydruku::Podglad;
       PrintPreviewWindow& podglad = PrintPreviewWindow::zaladuj();
       podglad.nowy_przebieg();
       stan_wydruku().FlagaKratek = CheckBox1->isChecked() ? 1 : 0;
@@ -325,7 +334,7 @@ void PrintDialog::Command3_Click() {
 
 bool PrintDialog::przygotuj_podglad() {
   try {
-    stan_wydruku().CzyDrukowanie = 0;
+    stan_wydruku().CzyDrukowanie = CelWydruku::Podglad;
     stan_wydruku().FlagaKratek = CheckBox1->isChecked() ? 1 : 0;
     PrintPreviewWindow::zaladuj().nowy_przebieg();
     return wyslij_do_wydruku(0, przebieg(usluga_, ObslugujeKopie_));
@@ -354,13 +363,13 @@ void PrintDialog::done(int wynik) {
 
 void PrintDialog::form_unload() {
   try {
-    if (stan_wydruku().JakiDokument == 0) {
+    if (rodzaj_ == RodzajDokumentu::Przelew) {
       ustaw_postep(0.0001);
       FullPageBuffer::zwolnij();
     }
     if (ekran_.okno) ekran_.okno->setEnabled(true);
     stan_wydruku().zestaw_roboczy.clear();
-    const QString tabela = stan_wydruku().tabela_zestawienia;
+    const QString& tabela = tabela_zestawienia_;
     Database& baza = stan().baza_danych;
     if (!tabela.isEmpty() && baza.isOpen() && baza.tables().contains(tabela, Qt::CaseInsensitive)) {
       baza.dropTable(tabela);

@@ -4,7 +4,9 @@
 #include <QPointer>
 #include <functional>
 
+#include "core/StateSnapshot.h"
 #include "printing/Dispatcher.h"
+#include "printing/DocumentKind.h"
 
 class PrintService;
 class PrintTarget;
@@ -29,14 +31,17 @@ struct EkranWolajacy {
 // The print dialog "Rozpocząć drukowanie ?" through which every printout
 // goes: printer, copies, storing the printed document, print, preview, PDF.
 // The job is the one the calling screen prepared (JakiDokument and the print
-// buffers of its kind).
+// buffers of its kind). The dialog is application-modal and copies every
+// subsystem state when it opens: each of its runs prints and stores that
+// copy, whatever happens to the states while it is open.
 class PrintDialog : public QDialog {
   Q_OBJECT
  public:
   PrintDialog(PrintService& usluga, EkranWolajacy ekran = {}, QWidget* rodzic = nullptr);
 
   // Opens the dialog over the main window with the system's printers; it
-  // deletes itself when closed.
+  // deletes itself when closed. It returns at once; the dialog blocks every
+  // other window of the program until it closes.
   static PrintDialog* otworz(EkranWolajacy ekran = {});
 
   // Whether the chosen printer accepted the copies count.
@@ -73,13 +78,19 @@ class PrintDialog : public QDialog {
   void drukowanie_warunkowe(PrintTarget& cel, bool kopieUDrukarki);
   void no_to_drukuj(const PrzebiegWydruku& przebieg);
   bool przygotuj_podglad();
-  void zapisz_raz(int JakiDokument);
+  void zapisz_raz(RodzajDokumentu JakiDokument);
   void ustaw_postep(double wartosc);
   void form_unload();
   PrzebiegWydruku przebieg(PrintTarget& cel, bool kopieUDrukarki) const;
+  // Puts the states back as the dialog found them, before every run.
+  void przywroc_zadanie();
 
   PrintService& usluga_;
   EkranWolajacy ekran_;
+  // The job as it stood when the dialog opened.
+  ObrazStanu zadanie_;
+  RodzajDokumentu rodzaj_;
+  QString tabela_zestawienia_;
   bool ObslugujeKopie_ = false;
   bool saDrukarki_ = false;
   bool zapisano_ = false;
@@ -88,4 +99,4 @@ class PrintDialog : public QDialog {
 
 // The PDF file proposed for the job: the user's documents folder, a name
 // after the document kind and the date.
-QString proponowany_plik_pdf(int JakiDokument, const QDate& data);
+QString proponowany_plik_pdf(RodzajDokumentu JakiDokument, const QDate& data);

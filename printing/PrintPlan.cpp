@@ -1,9 +1,9 @@
 #include "printing/PrintPlan.h"
 
 #include "core/AppError.h"
-#include "printing/PrintState.h"
 #include "core/ErrorBox.h"
 #include "core/IniFile.h"
+#include "printing/PrintState.h"
 
 namespace {
 
@@ -170,17 +170,17 @@ void skarbowy(const QString& plik, PlanWydruku& plan) {
 }
 
 // The collective order, the statement and the report.
-void zestawienie(int JakiDokument, const QString& plik, PlanWydruku& plan) {
-  plan.orientacje = {JakiDokument == 5};
-  const KlasaWydruku klasa = JakiDokument == 3   ? K::CollectiveOrderPrint
-                             : JakiDokument == 4 ? K::StatementPrint
-                                                 : K::ReportPrint;
+void zestawienie(RodzajDokumentu JakiDokument, const QString& plik, PlanWydruku& plan) {
+  plan.orientacje = {JakiDokument == RodzajDokumentu::Raport};
+  const KlasaWydruku klasa = JakiDokument == RodzajDokumentu::Zbiorczy      ? K::CollectiveOrderPrint
+                             : JakiDokument == RodzajDokumentu::Zestawienie ? K::StatementPrint
+                                                                            : K::ReportPrint;
   Kopia k;
   k.rozX = 20;
   k.KolorLini = calkowita_ini(QStringLiteral("wlasny"), QStringLiteral("8"), plik);
   k.ostatnia = false;
   plan.kopie.push_back({klasa, k});
-  if (JakiDokument == 3) {
+  if (JakiDokument == RodzajDokumentu::Zbiorczy) {
     k.rozX = 90;
     k.ostatnia = true;
     k.przebiegt = 2;
@@ -218,22 +218,22 @@ void odczytaj_parametry_nadruku(const QString& plik) {
   }
 }
 
-PlanWydruku plan_wydruku(int JakiDokument, const QString& plik) {
+PlanWydruku plan_wydruku(RodzajDokumentu JakiDokument, const QString& plik) {
   PlanWydruku plan;
   switch (JakiDokument) {
-    case 0:
+    case RodzajDokumentu::Przelew:
       if (calkowita_ini(QStringLiteral("wydruk_nadruk"), QStringLiteral("wn"), plik) == 1) {
         bank_nadruk(plik, plan);
       } else {
         bank_formularz(plik, plan);
       }
       break;
-    case 1: zus(plik, plan); break;
-    case 2: skarbowy(plik, plan); break;
-    case 3:
-    case 4:
-    case 5: zestawienie(JakiDokument, plik, plan); break;
-    default: throw nieznany_uklad(QStringLiteral("JakiDokument"), JakiDokument);
+    case RodzajDokumentu::Zus: zus(plik, plan); break;
+    case RodzajDokumentu::Skarbowy: skarbowy(plik, plan); break;
+    case RodzajDokumentu::Zbiorczy:
+    case RodzajDokumentu::Zestawienie:
+    case RodzajDokumentu::Raport: zestawienie(JakiDokument, plik, plan); break;
+    default: throw nieznany_uklad(QStringLiteral("JakiDokument"), static_cast<int>(JakiDokument));
   }
   return plan;
 }

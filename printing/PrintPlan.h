@@ -3,6 +3,7 @@
 #include <QString>
 #include <vector>
 
+#include "printing/DocumentKind.h"
 #include "printing/PrintingClasses.h"
 
 // A number of millimetres from bazapath.ini, with the decimal comma or
@@ -29,8 +30,7 @@ struct PlanWydruku {
   std::vector<Krok> kopie;
 };
 
-// The placement of the job of kind JakiDokument (0 bank transfer, 1 ZUS,
-// 2 tax, 3 collective order, 4 account statement, 5 report) after the
+// The placement of the job of kind JakiDokument after the
 // settings in plik; the overprint of a bank transfer loads ParametryNadruku
 // first. AppError 5 for a layout number the program does not know.
-PlanWydruku plan_wydruku(int JakiDokument, const QString& plik);
+PlanWydruku plan_wydruku(RodzajDokumentu JakiDokument, const QString& plik);

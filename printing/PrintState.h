@@ -7,20 +7,22 @@
 #include <array>
 
 #include "core/SubsystemState.h"
+#include "printing/DocumentKind.h"
+#include "printing/PaymentMode.h"
+#include "printing/PrintPurpose.h"
 #include "printing/StatementHeader.h"
 #include "printing/TransferPrintData.h"
 
 struct StanWydruku {
-  // Kind of the current print job and contractor pick (0 bank transfer,
-  // 1 ZUS, 2 tax, 3 collective order, 4 account statement, 5 report).
-  int JakiDokument = 0;
+  // Kind of the current print job and contractor pick.
+  RodzajDokumentu JakiDokument = RodzajDokumentu::Przelew;
 
   // State of the current print job: box mode copied from the print dialog,
-  // 1 during a real print run and 0 during a preview run, orientation
+  // whether it goes to the printer or the preview, orientation
   // (1 landscape), the preview page being drawn, and the overprint
   // calibration values in millimetres ([parametry_nadruku] 0..25).
   int FlagaKratek = 0;
-  int CzyDrukowanie = 0;
+  CelWydruku CzyDrukowanie = CelWydruku::Podglad;
   int Orientacja = 0;
   int NrStronyPodgladu = 0;
   std::array<double, 26> ParametryNadruku{};
@@ -43,10 +45,10 @@ struct StanWydruku {
   int rejestr_pzs = 0;
 
   // The bank transfer of the current print job, set by its entry screen:
-  // 0 transfer, 1 cash deposit; whether the date is printed and which one;
+  // transfer or cash deposit; whether the date is printed and which one;
   // the print buffer of the full form and the per-character copies of the
   // overprint.
-  int tryb_wplaty_bank = 0;
+  TrybWplaty tryb_wplaty_bank = TrybWplaty::Przelew;
   bool DrukujDate = false;
   QDate DataDoWydruku;
   DaneWydruku BuforWydruku;

@@ -54,12 +54,11 @@ struct Picture {
 // The drawing interface of every printout, modelled on a printer page: all
 // coordinates and sizes in millimetres from the top-left corner of the
 // printable area (printer) or of the page picture (preview).
-class PrintSurface {
- public:
-  enum class Box { None, B, BF };
-
-  virtual ~PrintSurface() = default;
-
+//
+// The drawing state (position, font, transparency, pen, fill) starts every
+// print job afresh: the dispatcher calls NowyDokument() before the first
+// copy, so what one job set never reaches the next job on the same printer.
+struct StanRysowania {
   // The text position; Print draws there.
   double CurrentX = 0;
   double CurrentY = 0;
@@ -77,6 +76,16 @@ class PrintSurface {
   // 0 solid, 1 transparent interior of boxes and circles; the interior colour.
   int FillStyle = 1;
   int FillColor = 0;
+};
+
+class PrintSurface : public StanRysowania {
+ public:
+  enum class Box { None, B, BF };
+
+  virtual ~PrintSurface() = default;
+
+  // Puts the drawing state back to its start values.
+  void NowyDokument() { static_cast<StanRysowania&>(*this) = StanRysowania{}; }
 
   // The coordinate mode; the surface works in millimetres (mode 6) only,
   // any other mode throws AppError 380.

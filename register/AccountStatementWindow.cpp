@@ -16,7 +16,6 @@
 #include "bank/BankDocument.h"
 #include "core/AppError.h"
 #include "core/AppState.h"
-#include "printing/PrintState.h"
 #include "core/DateField.h"
 #include "core/FixedWindow.h"
 #include "core/FocusLeave.h"
@@ -33,6 +32,7 @@
 #include "core/Twips.h"
 #include "core/WaitCursor.h"
 #include "printing/PrintDialog.h"
+#include "printing/PrintState.h"
 #include "register/AccountPeriodPanel.h"
 #include "register/MovementList.h"
 #include "register/OwnAccountFrame.h"
@@ -306,12 +306,12 @@ void AccountStatementWindow::usun_obciazenie() { usun(Obciazenia, false); }
 void AccountStatementWindow::usun_wplyw() { usun(Wplywy, true); }
 
 void AccountStatementWindow::wybierz_firme() {
-  stan_wydruku().JakiDokument = 4;
+  stan_wydruku().JakiDokument = RodzajDokumentu::Zestawienie;
   ekrany::otworz_kartoteke(kTrybFirmy, true);
 }
 
 void AccountStatementWindow::drukuj() {
-  stan_wydruku().JakiDokument = 4;
+  stan_wydruku().JakiDokument = RodzajDokumentu::Zestawienie;
   const std::vector<Operacja> obciazenia = Obciazenia->zaznaczone();
   const std::vector<Operacja> wplywy = Wplywy->zaznaczone();
   stan_wydruku().zestaw_roboczy = wiersze_zestawienia(obciazenia, wplywy);

@@ -8,9 +8,9 @@ ZakresDat KryteriaGrupy::zakres(const QDate& data_startu) const {
 
 std::optional<KryteriaGrupy> kryteria_grupy(int grupa) {
   static constexpr int kDni[] = {0, 1, 7, 31, 62, 365, 700};
-  if (grupa >= 2 && grupa <= 8) return KryteriaGrupy{0, kDni[grupa - 2]};
-  if (grupa >= 10 && grupa <= 16) return KryteriaGrupy{1, kDni[grupa - 10]};
-  if (grupa >= 17) return KryteriaGrupy{1, 0};
+  if (grupa >= 2 && grupa <= 8) return KryteriaGrupy{StanDokumentu::Zatwierdzony, kDni[grupa - 2]};
+  if (grupa >= 10 && grupa <= 16) return KryteriaGrupy{StanDokumentu::KopiaRobocza, kDni[grupa - 10]};
+  if (grupa >= 17) return KryteriaGrupy{StanDokumentu::KopiaRobocza, 0};
   return std::nullopt;
 }
 

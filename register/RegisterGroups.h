@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include "core/DocumentState.h"
 #include "core/SqlText.h"
 
 // The groups of the document register (table grupa_kartoteka) and what
@@ -14,8 +15,8 @@
 // ends included; every later group lists the working copies of the start
 // day.
 struct KryteriaGrupy {
-  // The state listed: 0 approved, 1 working copy.
-  int bufor = 0;
+  // The state listed.
+  StanDokumentu bufor = StanDokumentu::Zatwierdzony;
   // Days back from the start day.
   int dni = 0;
 

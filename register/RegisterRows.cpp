@@ -51,11 +51,11 @@ std::vector<WierszDokumentu> wiersze(int rodzaj, const QString& sql, const QVari
 
 }  // namespace
 
-std::vector<WierszDokumentu> dokumenty_rejestru(int rodzaj, const ZakresDat& zakres, int bufor) {
+std::vector<WierszDokumentu> dokumenty_rejestru(int rodzaj, const ZakresDat& zakres, StanDokumentu bufor) {
   const ZrodloRodzaju z = zrodlo(rodzaj, false);
   if (z.tabela.isEmpty()) return {};
   QVariantList wartosci = zakres.wartosci();
-  wartosci << bufor;
+  wartosci << bufor_sql(bufor);
   return wiersze(rodzaj,
                  QStringLiteral("SELECT ") + z.kolumny + QStringLiteral(" FROM ") + z.tabela +
                      QStringLiteral(" WHERE ") + zakres.warunek(QStringLiteral("data")) +

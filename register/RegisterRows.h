@@ -20,9 +20,9 @@ struct WierszDokumentu {
   qint32 nr_id = 0;
 };
 
-// The documents of the kind in the state (bufor 0 approved, 1 working copy)
+// The documents of the kind in the state (approved or working copy)
 // dated within the range, in table order. Throws AppError.
-std::vector<WierszDokumentu> dokumenty_rejestru(int rodzaj, const ZakresDat& zakres, int bufor);
+std::vector<WierszDokumentu> dokumenty_rejestru(int rodzaj, const ZakresDat& zakres, StanDokumentu bufor);
 
 // The templates of the kind that the own company issues (id_my of bank
 // templates, id_platnik of ZUS and tax templates), in table order. Throws

@@ -13,10 +13,9 @@
 #include <QVBoxLayout>
 
 #include "contractors/AddressLine.h"
+#include "contractors/ContractorState.h"
 #include "core/AppError.h"
 #include "core/AppState.h"
-#include "contractors/ContractorState.h"
-#include "printing/PrintState.h"
 #include "core/DateField.h"
 #include "core/DateText.h"
 #include "core/ErrorBox.h"
@@ -31,6 +30,7 @@
 #include "core/Twips.h"
 #include "core/WaitCursor.h"
 #include "printing/PrintDialog.h"
+#include "printing/PrintState.h"
 #include "register/OwnAccountFrame.h"
 #include "register/ReportFilterFrame.h"
 #include "register/ReportListModel.h"
@@ -40,7 +40,6 @@ namespace {
 
 constexpr int kTrybFirmy = 13;
 constexpr int kTrybOdbiorcy = 14;
-constexpr int kRaport = 5;
 
 // Widths of "Data", "Kwota", "Kontrahent" and "Tytułem" in twips.
 constexpr int kSzerokosci[] = {1200, 1600, 3500, 4000};
@@ -160,7 +159,7 @@ void ReportsWindow::przypisz_odbiorce() {
 }
 
 void ReportsWindow::wybierz(int tryb) {
-  stan_wydruku().JakiDokument = kRaport;
+  stan_wydruku().JakiDokument = RodzajDokumentu::Raport;
   ekrany::otworz_kartoteke(tryb, true);
 }
 
@@ -209,7 +208,7 @@ void ReportsWindow::drukuj() {
                     Messages::Icon::Information);
     return;
   }
-  stan_wydruku().JakiDokument = kRaport;
+  stan_wydruku().JakiDokument = RodzajDokumentu::Raport;
   NaglowekZestawienia& n = stan_wydruku().naglowek_zestawienia;
   n.data_od = zakres_.od;
   n.data_do = zakres_.do_;

@@ -1,18 +1,18 @@
 #include "zus_tax/Registration.h"
 
 #include "core/AppError.h"
-#include "zus_tax/ZusTaxState.h"
 #include "core/ErrorBox.h"
 #include "core/ScreenRegistry.h"
 #include "printing/AfterPrint.h"
 #include "printing/PrintingClasses.h"
-#include "zus_tax/TaxRecord.h"
-#include "zus_tax/ZusRecord.h"
-#include "zus_tax/TaxOverprint.h"
-#include "zus_tax/ZusOverprint.h"
 #include "zus_tax/TaxFormPrint.h"
-#include "zus_tax/ZusFormPrint.h"
+#include "zus_tax/TaxOverprint.h"
+#include "zus_tax/TaxRecord.h"
 #include "zus_tax/TaxWindow.h"
+#include "zus_tax/ZusFormPrint.h"
+#include "zus_tax/ZusOverprint.h"
+#include "zus_tax/ZusRecord.h"
+#include "zus_tax/ZusTaxState.h"
 #include "zus_tax/ZusWindow.h"
 
 void zarejestruj_ekrany_zus_tax() {
@@ -39,7 +39,7 @@ void zarejestruj_ekrany_zus_tax() {
                                    k.kolorwypelnienia, k.KolorLini, k.skok, k.przebiegt);
   });
   // A printed ZUS document is stored as printed, with its "Do Bufora" state.
-  zarejestruj_zapis_po_wydruku(1, [] { ZusRecord().zapisz_kartoteka(); });
+  zarejestruj_zapis_po_wydruku(RodzajDokumentu::Zus, [] { ZusRecord().zapisz_kartoteka(); });
 
   ekrany::zarejestruj(QStringLiteral("newus"), [] { TaxWindow::otworz(); });
   // A stored tax document or template shown for printing again or editing.
@@ -58,12 +58,13 @@ void zarejestruj_ekrany_zus_tax() {
   });
   zarejestruj_klase_wydruku(KlasaWydruku::TaxFormPrint, [](const Kopia& k, PrintSurface& printerk) {
     TaxFormPrint().DrukujSkarbowy(k.rozX, k.rozY, k.ostatnia, printerk, k.PodgladCzyWydruk,
-                                       k.kolorwypelnienia, k.KolorLini, k.skok, k.przebiegt);
+                                  k.kolorwypelnienia, k.KolorLini, k.skok, k.przebiegt);
   });
   zarejestruj_klase_wydruku(KlasaWydruku::TaxOverprint, [](const Kopia& k, PrintSurface& printerk) {
     TaxOverprint().DrukujSkarbowy(k.rozX, k.rozY, k.ostatnia, printerk, k.PodgladCzyWydruk,
-                                       k.kolorwypelnienia, k.KolorLini, k.skok, k.przebiegt);
+                                  k.kolorwypelnienia, k.KolorLini, k.skok, k.przebiegt);
   });
   // A printed tax document is stored as printed, with its "Do Bufora" state.
-  zarejestruj_zapis_po_wydruku(2, [] { stan_zus_us().dokument_skarbowy.zapisz_kartoteka(); });
+  zarejestruj_zapis_po_wydruku(RodzajDokumentu::Skarbowy,
+                               [] { stan_zus_us().dokument_skarbowy.zapisz_kartoteka(); });
 }

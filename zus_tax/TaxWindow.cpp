@@ -16,11 +16,9 @@
 
 #include "contractors/AddressLine.h"
 #include "contractors/ContractorRecord.h"
+#include "contractors/ContractorState.h"
 #include "core/AppError.h"
 #include "core/AppState.h"
-#include "contractors/ContractorState.h"
-#include "printing/PrintState.h"
-#include "zus_tax/ZusTaxState.h"
 #include "core/FixedWindow.h"
 #include "core/Messages.h"
 #include "core/PictureButton.h"
@@ -31,11 +29,13 @@
 #include "core/Twips.h"
 #include "core/WaitCursor.h"
 #include "printing/PrintDialog.h"
+#include "printing/PrintState.h"
 #include "zus_tax/FormWidgets.h"
 #include "zus_tax/PaymentControls.h"
 #include "zus_tax/PaymentRules.h"
 #include "zus_tax/TaxLists.h"
 #include "zus_tax/TaxRecord.h"
+#include "zus_tax/ZusTaxState.h"
 
 namespace {
 
@@ -255,11 +255,11 @@ void TaxWindow::utworz_kontrolki() {
     if (stan_zus_us().tryb_wplaty_us == 1) Text6_2->setText(zamien_na_slowa(Text7->text()));
   });
   connect(Command1_0, &QToolButton::clicked, this, [] {
-    stan_wydruku().JakiDokument = 2;
+    stan_wydruku().JakiDokument = RodzajDokumentu::Skarbowy;
     ekrany::otworz_kartoteke(6, true);
   });
   connect(Command1_1, &QToolButton::clicked, this, [] {
-    stan_wydruku().JakiDokument = 2;
+    stan_wydruku().JakiDokument = RodzajDokumentu::Skarbowy;
     ekrany::otworz_kartoteke(7, true);
   });
   connect(Command3, &QToolButton::clicked, this, &TaxWindow::Command3_Click);
@@ -419,7 +419,7 @@ PolaSkarbowe TaxWindow::pola() const {
 void TaxWindow::Command3_Click() {
   KursorOczekiwania klepsydra;
   AppState& s = stan();
-  s.JakiDokument = 2;
+  s.JakiDokument = RodzajDokumentu::Skarbowy;
   const QString wskazowka = przepisz_skarbowy(pola(), s.biezacy_skarbowy, s.dokument_skarbowy);
   if (!wskazowka.isEmpty()) messages().show(wskazowka, kTytulProgramu);
   if (Check2->isChecked() && Check3->checkState() != Qt::Checked) {

@@ -18,11 +18,9 @@
 
 #include "contractors/AddressLine.h"
 #include "contractors/ContractorRecord.h"
+#include "contractors/ContractorState.h"
 #include "core/AppError.h"
 #include "core/AppState.h"
-#include "contractors/ContractorState.h"
-#include "printing/PrintState.h"
-#include "zus_tax/ZusTaxState.h"
 #include "core/ErrorBox.h"
 #include "core/FixedWindow.h"
 #include "core/Messages.h"
@@ -34,11 +32,13 @@
 #include "core/Twips.h"
 #include "core/WaitCursor.h"
 #include "printing/PrintDialog.h"
+#include "printing/PrintState.h"
 #include "zus_tax/FormWidgets.h"
 #include "zus_tax/PaymentControls.h"
 #include "zus_tax/PaymentRules.h"
 #include "zus_tax/ZusLists.h"
 #include "zus_tax/ZusRecord.h"
+#include "zus_tax/ZusTaxState.h"
 
 namespace {
 
@@ -317,7 +317,9 @@ void ZusWindow::Combo2_Click() {
   Text3->setText(identyfikator_platnika(kod, stan_kontrahentow().wybrany_platnik_zus).value_or(QString()));
 }
 
-void ZusWindow::przypisz_domyslnego_odbiorce() { przejmij_domyslna_firme(stan_kontrahentow().wybrany_platnik_zus); }
+void ZusWindow::przypisz_domyslnego_odbiorce() {
+  przejmij_domyslna_firme(stan_kontrahentow().wybrany_platnik_zus);
+}
 
 void ZusWindow::przypisz_odbiorce() {
   const DaneKontrahenta& p = stan_kontrahentow().wybrany_platnik_zus;
@@ -425,7 +427,7 @@ void ZusWindow::Command3_Click() {
       messages().show(QStringLiteral("Niestety musisz uzupełnić wszystkie wymagane pola"), kTytulProgramu);
       return;
     }
-    s.JakiDokument = 1;
+    s.JakiDokument = RodzajDokumentu::Zus;
     przepisz_dane(p, s.biezacy_zus);
     s.DrukujDateZus = Check4->isChecked() ? 1 : 0;
     s.DataDoWydrukuZus = Text8->text();
@@ -450,7 +452,7 @@ void ZusWindow::Command8_Click() {
 }
 
 void ZusWindow::Command1_Click() {
-  stan_wydruku().JakiDokument = 1;
+  stan_wydruku().JakiDokument = RodzajDokumentu::Zus;
   ekrany::otworz_kartoteke(4, true);
 }
 
@@ -461,7 +463,7 @@ void ZusWindow::czysc_zmienne() {
                      &p.miejscowosc, &p.regon, &p.pesel, &p.nip}) {
     t->clear();
   }
-  stan_wydruku().JakiDokument = 0;
+  stan_wydruku().JakiDokument = RodzajDokumentu::Przelew;
 }
 
 void ZusWindow::closeEvent(QCloseEvent* ev) {

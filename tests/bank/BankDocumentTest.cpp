@@ -4,9 +4,9 @@
 #include <functional>
 
 #include "bank/BankDocument.h"
+#include "bank/BankState.h"
 #include "core/AppError.h"
 #include "core/AppState.h"
-#include "bank/BankState.h"
 #include "tests/support/DatabaseLock.h"
 #include "tests/support/DatabaseRows.h"
 #include "tests/support/ProgramFolderFixture.h"
@@ -35,7 +35,7 @@ DaneDokumentu pelny_bufor() {
   d.tytulemcd = QStringLiteral("zaliczka \"marzec\"");
   d.kwota = QStringLiteral("1234,56");
   d.data = QDate(2009, 3, 5);
-  d.bufor = 1;
+  d.bufor = StanDokumentu::KopiaRobocza;
   return d;
 }
 

@@ -13,23 +13,23 @@
 #include <map>
 #include <memory>
 
+#include "bank/BankState.h"
 #include "bank/Registration.h"
 #include "bank/TransferWindow.h"
 #include "contractors/ContractorRecord.h"
 #include "core/AppError.h"
 #include "core/AppState.h"
-#include "bank/BankState.h"
-#include "printing/PrintState.h"
 #include "core/IniFile.h"
 #include "core/ScreenRegistry.h"
 #include "printing/AfterPrint.h"
-#include "printing/PrintPreviewWindow.h"
 #include "printing/FullPageBuffer.h"
+#include "printing/PrintDialog.h"
+#include "printing/PrintPreviewWindow.h"
 #include "printing/PrintService.h"
+#include "printing/PrintState.h"
 #include "printing/PrintingClasses.h"
 #include "printing/RecordingSurface.h"
 #include "printing/SystemPrintService.h"
-#include "printing/PrintDialog.h"
 #include "tests/bank/DefaultCompany.h"
 #include "tests/support/CupsPdfQueue.h"
 #include "tests/support/DatabaseRows.h"
@@ -135,7 +135,7 @@ TEST_F(TransferPrintingTest, APrintedTransferIsStoredApprovedAndTheRecipientClea
   EXPECT_FALSE(okno->isEnabled());
   EXPECT_TRUE(d->isEnabled());
   EXPECT_EQ(okno->ProgressBar1->value(), 90);
-  EXPECT_EQ(stan_wydruku().JakiDokument, 0);
+  EXPECT_EQ(stan_wydruku().JakiDokument, RodzajDokumentu::Przelew);
   EXPECT_EQ(stan_wydruku().BuforWydruku.dost_nazwa, "Jan Kowalski");
   EXPECT_EQ(stan_wydruku().BuforWydruku.dost_bank_konto, "114020040000320201234567");
   EXPECT_EQ(stan_wydruku().BuforWydruku.my_bank_konto, "109010140000000112233445");

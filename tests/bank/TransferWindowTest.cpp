@@ -12,19 +12,19 @@
 #include <QToolButton>
 #include <memory>
 
+#include "auctions/AuctionState.h"
 #include "auctions/Registration.h"
 #include "bank/BankDocument.h"
+#include "bank/BankState.h"
 #include "bank/Registration.h"
 #include "bank/TransferWindow.h"
 #include "contractors/ContractorRecord.h"
+#include "contractors/ContractorState.h"
 #include "contractors/Registration.h"
 #include "core/AppState.h"
-#include "auctions/AuctionState.h"
-#include "bank/BankState.h"
-#include "contractors/ContractorState.h"
-#include "printing/PrintState.h"
 #include "core/IniFile.h"
 #include "core/ScreenRegistry.h"
+#include "printing/PrintState.h"
 #include "tests/bank/DefaultCompany.h"
 #include "tests/support/DatabaseRows.h"
 #include "tests/support/ProgramFolderFixture.h"
@@ -178,7 +178,7 @@ TEST_F(TransferWindowTest, F2AndF3PickTheRecipientAndThePayerFromTheContractorLi
 
   QTest::keyClick(w.Text3[0], Qt::Key_F2);
   EXPECT_EQ(stan().tryb_kartoteki, 1);
-  EXPECT_EQ(stan_wydruku().JakiDokument, 0);
+  EXPECT_EQ(stan_wydruku().JakiDokument, RodzajDokumentu::Przelew);
   uzyj();
   EXPECT_EQ(w.Text2[0]->text(), "ABC Handel Jan Kowalski");
   // Once the list has been opened the address carries the postal code.
@@ -247,7 +247,7 @@ TEST_F(TransferWindowTest, DepositModeShowsTheAmountInWordsAndTransferModeGivesT
   TransferWindow& w = otworz();
 
   w.Option3[1]->click();
-  EXPECT_EQ(stan_wydruku().tryb_wplaty_bank, 1);
+  EXPECT_EQ(stan_wydruku().tryb_wplaty_bank, TrybWplaty::Wplata);
   EXPECT_TRUE(w.Text11->isReadOnly());
   EXPECT_EQ(w.Text11->text(), "zer* 00/100");
   wpisz(w.Text4, QStringLiteral("1500"));
@@ -262,7 +262,7 @@ TEST_F(TransferWindowTest, DepositModeShowsTheAmountInWordsAndTransferModeGivesT
   EXPECT_EQ(w.Text11->text(), "jed*dwa*trz*czt*pie*sze*sie*osi* 90/100");
 
   w.Option3[0]->click();
-  EXPECT_EQ(stan_wydruku().tryb_wplaty_bank, 0);
+  EXPECT_EQ(stan_wydruku().tryb_wplaty_bank, TrybWplaty::Przelew);
   EXPECT_FALSE(w.Text11->isReadOnly());
   EXPECT_EQ(w.Text11->text(), "0000000112233445");
 }

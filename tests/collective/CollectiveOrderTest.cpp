@@ -2,18 +2,18 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QToolButton>
 #include <QTest>
+#include <QToolButton>
 #include <QTreeWidget>
 
 #include "collective/CollectiveOrderWindow.h"
-#include "core/AppState.h"
 #include "collective/CollectiveState.h"
 #include "contractors/ContractorState.h"
-#include "printing/PrintState.h"
+#include "core/AppState.h"
 #include "core/DateField.h"
 #include "core/ScreenRegistry.h"
 #include "printing/PrintDialog.h"
+#include "printing/PrintState.h"
 #include "register/MovementList.h"
 #include "register/OwnAccountFrame.h"
 #include "tests/register/AccountFixtures.h"
@@ -101,7 +101,7 @@ TEST_F(CollectiveOrderTest, PrintTakesTheTickedRows) {
   okno->Lista->LvwDB->topLevelItem(2)->setCheckState(0, Qt::Unchecked);
   QTest::mouseClick(okno->Command3, Qt::LeftButton);
 
-  EXPECT_EQ(stan_wydruku().JakiDokument, 3);
+  EXPECT_EQ(stan_wydruku().JakiDokument, RodzajDokumentu::Zbiorczy);
   const NaglowekZbiorczego& n = stan_zbiorczego().zbiorczy_naglowek;
   EXPECT_EQ(n.liczba, 3);
   EXPECT_EQ(n.suma, "8,25");

@@ -5,12 +5,12 @@
 #include <QSqlRecord>
 
 #include "collective/CollectiveOrderPrint.h"
+#include "collective/CollectiveState.h"
 #include "collective/Registration.h"
 #include "collective/StatementPrint.h"
-#include "collective/CollectiveState.h"
-#include "printing/PrintState.h"
 #include "printing/Dispatcher.h"
 #include "printing/PrintPreviewWindow.h"
+#include "printing/PrintState.h"
 #include "printing/PrintingClasses.h"
 #include "printing/RecordingSurface.h"
 #include "printing/SystemPrintService.h"
@@ -76,7 +76,7 @@ Kopia kopia(double x, double y, bool ostatnia = false) {
 // printable area of the page in points.
 std::vector<PdfWord> drukuj_na_kolejce(const KolejkaPdf& kolejka, const QString& znacznik, QRectF& obszar) {
   zarejestruj_ekrany_zbiorcze();
-  stan_wydruku().CzyDrukowanie = 1;
+  stan_wydruku().CzyDrukowanie = CelWydruku::Drukarka;
   SystemPrintService usluga;
   PrzebiegWydruku przebieg;
   przebieg.cel = &usluga;
@@ -103,7 +103,8 @@ class CollectiveOrderPrintTest : public ProgramFolderTest {
     n.data = QDate(2023, 3, 31);
     n.suma = QStringLiteral("%1,00").arg(ile);
     stan_zbiorczego().zbiorcze_pozycje.assign(static_cast<std::size_t>(ile) + 1, {});
-    for (int i = 0; i < ile; ++i) stan_zbiorczego().zbiorcze_pozycje[static_cast<std::size_t>(i)] = {"1,00", "K"};
+    for (int i = 0; i < ile; ++i)
+      stan_zbiorczego().zbiorcze_pozycje[static_cast<std::size_t>(i)] = {"1,00", "K"};
   }
 
   RecordingSurface drukarka;
@@ -228,7 +229,7 @@ class StatementPrintTest : public ProgramFolderTest {
 
 TEST_F(StatementPrintTest, HeaderRowsRunningBalanceAndTotals) {
   stan_wydruku().zestaw_roboczy = {wiersz(QDate(2023, 3, 5), QString(60, 'K'), "30,00", "-"),
-                           wiersz(QDate(2023, 3, 8), "Klient", "-", "50,00")};
+                                   wiersz(QDate(2023, 3, 8), "Klient", "-", "50,00")};
   StatementPrint::DrukujZbiorowka(kopia(20, 0), drukarka);
   const auto& k = drukarka.calls();
 
@@ -336,10 +337,11 @@ TEST_F(StatementPrintTest, PrintsOverTwoPagesThroughTheSystemQueue) {
   const QString znacznik = QStringLiteral("Firma%1").arg(QDateTime::currentMSecsSinceEpoch());
   stan_wydruku().naglowek_zestawienia.nazwa = znacznik;
   for (int i = 0; i < 40; ++i) {
-    stan_wydruku().zestaw_roboczy << wiersz(QDate(2023, 3, 1 + i % 28), QStringLiteral("Kontrahent%1").arg(i + 1),
-                                    i % 2 ? "-" : "1,00", i % 2 ? "3,00" : "-");
+    stan_wydruku().zestaw_roboczy << wiersz(QDate(2023, 3, 1 + i % 28),
+                                            QStringLiteral("Kontrahent%1").arg(i + 1), i % 2 ? "-" : "1,00",
+                                            i % 2 ? "3,00" : "-");
   }
-  stan_wydruku().JakiDokument = 4;
+  stan_wydruku().JakiDokument = RodzajDokumentu::Zestawienie;
   QRectF obszar;
   const std::vector<PdfWord> slowa = drukuj_na_kolejce(*kolejka, znacznik, obszar);
   ASSERT_FALSE(slowa.empty()) << "no PDF with the statement in " << kolejka->katalog.toStdString();
@@ -384,7 +386,7 @@ TEST_F(CollectiveOrderPrintTest, PrintsTwoCopiesThroughTheSystemQueue) {
   const QString znacznik = QString::number(QDateTime::currentMSecsSinceEpoch());
   stan_zbiorczego().zbiorczy_naglowek.rachunek = znacznik;
   stan_zbiorczego().zbiorczy_naglowek.suma = "1234,56";
-  stan_wydruku().JakiDokument = 3;
+  stan_wydruku().JakiDokument = RodzajDokumentu::Zbiorczy;
   QRectF obszar;
   const std::vector<PdfWord> slowa = drukuj_na_kolejce(*kolejka, znacznik, obszar);
   ASSERT_FALSE(slowa.empty()) << "no PDF with the order in " << kolejka->katalog.toStdString();

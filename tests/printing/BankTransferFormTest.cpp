@@ -3,9 +3,9 @@
 #include <cmath>
 
 #include "core/AppState.h"
-#include "printing/PrintState.h"
 #include "core/IniFile.h"
 #include "printing/BankTransferForm.h"
+#include "printing/PrintState.h"
 #include "printing/RecordingSurface.h"
 #include "tests/support/ProgramFolderFixture.h"
 
@@ -27,7 +27,7 @@ class BankTransferFormTest : public ProgramFolderTest {
     stan().RodzajWydruku = 1;
     stan().WydrukKolorowy = 1;
     stan_wydruku().FlagaKratek = 1;
-    stan_wydruku().tryb_wplaty_bank = 0;
+    stan_wydruku().tryb_wplaty_bank = TrybWplaty::Przelew;
     stan_wydruku().DrukujDate = true;
     stan_wydruku().DataDoWydruku = QDate(2024, 3, 15);
     DaneWydruku& b = stan_wydruku().BuforWydruku;
@@ -279,7 +279,7 @@ TEST_F(BankTransferFormTest, TheFieldsGoCellByCellWithTheMarkersTheCurrencyAndTh
 }
 
 TEST_F(BankTransferFormTest, ADepositWritesTheWordsFromCellFourAndAZeroAmountNothing) {
-  stan_wydruku().tryb_wplaty_bank = 1;
+  stan_wydruku().tryb_wplaty_bank = TrybWplaty::Wplata;
   stan_wydruku().BuforWydruku.my_lk.clear();
   stan_wydruku().BuforWydruku.my_bank_konto = QStringLiteral("jed*dwa* 50/100");
   rysuj(kopia());

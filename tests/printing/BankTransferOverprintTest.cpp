@@ -2,9 +2,9 @@
 #include <QStringList>
 #include <cmath>
 
-#include "printing/PrintState.h"
 #include "core/IniFile.h"
 #include "printing/BankTransferOverprint.h"
+#include "printing/PrintState.h"
 #include "printing/RecordingSurface.h"
 #include "tests/support/ProgramFolderFixture.h"
 
@@ -23,7 +23,7 @@ class BankTransferOverprintTest : public ProgramFolderTest {
     for (const char* klucz : {"pw", "waluta", "symbol"})
       ustaw(QString::fromLatin1(klucz), QStringLiteral("0"));
     stan_wydruku().FlagaKratek = 0;
-    stan_wydruku().tryb_wplaty_bank = 0;
+    stan_wydruku().tryb_wplaty_bank = TrybWplaty::Przelew;
     stan_wydruku().DrukujDate = false;
     ZnakiPrzelewu& z = stan_wydruku().znaki_przelewu;
     z.dost_nazwa = QStringLiteral("Jan Kowalski z Łodzi i okolic bez końca");
@@ -124,7 +124,7 @@ TEST_F(BankTransferOverprintTest, ALongRecipientAccountContinuesOnTheSecondRowAn
 }
 
 TEST_F(BankTransferOverprintTest, ADepositPrintsTheWordsFromCellElevenCutAfter27) {
-  stan_wydruku().tryb_wplaty_bank = 1;
+  stan_wydruku().tryb_wplaty_bank = TrybWplaty::Wplata;
   ZnakiPrzelewu& z = stan_wydruku().znaki_przelewu;
   z.my_lk.clear();
   z.my_bank.clear();

@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
-#include "printing/PrintState.h"
+#include <algorithm>
+
 #include "core/IniFile.h"
+#include "printing/BankTransferForm.h"
+#include "printing/BankTransferOverprint.h"
 #include "printing/Dispatcher.h"
 #include "printing/PrintPreviewWindow.h"
+#include "printing/PrintState.h"
 #include "tests/printing/FakePrinting.h"
 #include "tests/support/ProgramFolderFixture.h"
 
@@ -31,8 +35,8 @@ class DispatcherTest : public ProgramFolderTest {
 };
 
 TEST_F(DispatcherTest, PrintRunDrawsEveryCopyOnThePrinterAndSendsOneDocument) {
-  stan_wydruku().JakiDokument = 0;
-  stan_wydruku().CzyDrukowanie = 1;
+  stan_wydruku().JakiDokument = RodzajDokumentu::Przelew;
+  stan_wydruku().CzyDrukowanie = CelWydruku::Drukarka;
   PrzebiegWydruku p = przebieg();
   p.ObslugujeKopie = true;
 
@@ -54,8 +58,8 @@ TEST_F(DispatcherTest, PrintRunDrawsEveryCopyOnThePrinterAndSendsOneDocument) {
 }
 
 TEST_F(DispatcherTest, PreviewRunDrawsOnThePreviewPageAndSendsNothing) {
-  stan_wydruku().JakiDokument = 3;
-  stan_wydruku().CzyDrukowanie = 0;
+  stan_wydruku().JakiDokument = RodzajDokumentu::Zbiorczy;
+  stan_wydruku().CzyDrukowanie = CelWydruku::Podglad;
 
   ASSERT_TRUE(wyslij_do_wydruku(0, przebieg()));
 
@@ -74,7 +78,7 @@ TEST_F(DispatcherTest, PreviewRunDrawsOnThePreviewPageAndSendsNothing) {
 TEST_F(DispatcherTest, TaxOverprintTwoCopiesEndsOnAPortraitPage) {
   zapisz_ini(QStringLiteral("wydruk_nadruk"), QStringLiteral("wnpodatek"), QStringLiteral("1"), ini());
   zapisz_ini(QStringLiteral("nadruk_us"), QStringLiteral("jakinadruk"), QStringLiteral("0"), ini());
-  stan_wydruku().JakiDokument = 2;
+  stan_wydruku().JakiDokument = RodzajDokumentu::Skarbowy;
 
   ASSERT_TRUE(wyslij_do_wydruku(0, przebieg()));
 
@@ -85,7 +89,7 @@ TEST_F(DispatcherTest, TaxOverprintTwoCopiesEndsOnAPortraitPage) {
 
 TEST_F(DispatcherTest, RefusedOrientationIsReportedAndThePreviewStillTakesItsShape) {
   drukarki.przyjmujeOrientacje = false;
-  stan_wydruku().JakiDokument = 5;
+  stan_wydruku().JakiDokument = RodzajDokumentu::Raport;
 
   ASSERT_TRUE(wyslij_do_wydruku(0, przebieg()));
 
@@ -95,7 +99,7 @@ TEST_F(DispatcherTest, RefusedOrientationIsReportedAndThePreviewStillTakesItsSha
 }
 
 TEST_F(DispatcherTest, MissingPrinterIsErrorNine) {
-  stan_wydruku().JakiDokument = 0;
+  stan_wydruku().JakiDokument = RodzajDokumentu::Przelew;
   EXPECT_FALSE(wyslij_do_wydruku(1, przebieg(QStringLiteral("Usunięta"))));
   EXPECT_EQ(msgs.texts_shown(), QStringList{"Błąd nr: 9 Opis: Brak poprawnie zainstalowanej drukarki"});
   EXPECT_TRUE(klasy.wywolania.empty());
@@ -103,8 +107,8 @@ TEST_F(DispatcherTest, MissingPrinterIsErrorNine) {
 }
 
 TEST_F(DispatcherTest, AFailingCopyStopsTheRunAndSendsNothing) {
-  stan_wydruku().JakiDokument = 0;
-  stan_wydruku().CzyDrukowanie = 1;
+  stan_wydruku().JakiDokument = RodzajDokumentu::Przelew;
+  stan_wydruku().CzyDrukowanie = CelWydruku::Drukarka;
   klasy.zepsuta = KlasaWydruku::BankTransferForm;
   klasy.zepsutaKopia = 2;
 
@@ -125,7 +129,7 @@ TEST_F(DispatcherTest, AFailingCopyStopsTheRunAndSendsNothing) {
 
 TEST_F(DispatcherTest, AClassThatIsNotThereIsReported) {
   wyczysc_klasy_wydruku();
-  stan_wydruku().JakiDokument = 4;
+  stan_wydruku().JakiDokument = RodzajDokumentu::Zestawienie;
   EXPECT_FALSE(wyslij_do_wydruku(1, przebieg()));
   EXPECT_EQ(
       msgs.texts_shown(),
@@ -134,7 +138,7 @@ TEST_F(DispatcherTest, AClassThatIsNotThereIsReported) {
 }
 
 TEST_F(DispatcherTest, ReportPagesBreakOnThePrinterAndAddPreviewPages) {
-  stan_wydruku().JakiDokument = 5;
+  stan_wydruku().JakiDokument = RodzajDokumentu::Raport;
   klasy.stronRaportu = 3;
 
   ASSERT_TRUE(wyslij_do_wydruku(1, przebieg()));
@@ -152,6 +156,39 @@ TEST_F(DispatcherTest, ReportPagesBreakOnThePrinterAndAddPreviewPages) {
               QStringList{QStringLiteral("clsRaporty.DrukujZbiorowka 1 s%1").arg(i + 1)});
     EXPECT_GE(podglad.strona(i).surface().ScaleWidth(), 297);
   }
+}
+
+}  // namespace
+
+namespace {
+
+// Every job starts from a clean drawing state: the full form prints its
+// texts on white boxes, and the overprint that follows on the same printer
+// (onto a tinted blank) must draw only the glyphs.
+TEST_F(DispatcherTest, AnOverprintAfterAFullFormDrawsNoTextBackground) {
+  zarejestruj_klase_wydruku(KlasaWydruku::BankTransferForm,
+                            [](const Kopia& k, PrintSurface& s) { BankTransferForm().DrukujZamow(k, s); });
+  zarejestruj_klase_wydruku(KlasaWydruku::BankTransferOverprint, [](const Kopia& k, PrintSurface& s) {
+    BankTransferOverprint().DrukujSameZnaki(k, s);
+  });
+  stan_wydruku().JakiDokument = RodzajDokumentu::Przelew;
+  stan_wydruku().CzyDrukowanie = CelWydruku::Drukarka;
+  stan_wydruku().BuforWydruku.dost_nazwa = QStringLiteral("Jan Kowalski");
+  stan_wydruku().BuforWydruku.kwota = QStringLiteral("12,50");
+  stan_wydruku().znaki_przelewu.dost_nazwa = QStringLiteral("Jan Kowalski");
+  stan_wydruku().znaki_przelewu.kwota = QStringLiteral("12,50");
+
+  for (const char* wn : {"0", "1"}) {
+    zapisz_ini(QStringLiteral("wydruk_nadruk"), QStringLiteral("wn"), QString::fromLatin1(wn), ini());
+    ASSERT_TRUE(wyslij_do_wydruku(1, przebieg()));
+  }
+
+  const auto& dokumenty = drukarki.powierzchnia.documents();
+  ASSERT_EQ(dokumenty.size(), 2u);
+  const auto tekst_na_bialym = [](const DrawCall& c) { return c.kind == DrawCall::Kind::Text && c.opaque; };
+  ASSERT_TRUE(std::any_of(dokumenty[0].begin(), dokumenty[0].end(), tekst_na_bialym));
+  EXPECT_TRUE(std::none_of(dokumenty[1].begin(), dokumenty[1].end(), tekst_na_bialym));
+  EXPECT_TRUE(msgs.shown.empty());
 }
 
 }  // namespace

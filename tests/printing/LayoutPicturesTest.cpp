@@ -11,9 +11,9 @@
 #include <vector>
 
 #include "core/AppState.h"
-#include "printing/PrintState.h"
 #include "core/Messages.h"
 #include "printing/LayoutPictures.h"
+#include "printing/PrintState.h"
 #include "tests/support/RecordingMessages.h"
 
 namespace {
@@ -140,7 +140,7 @@ TEST(LayoutPictures, DrawingLeavesTheProgramsPrintStateAsItWas) {
   EXPECT_EQ(stan().katalog_programu, "/nie/ma/takiego");
   EXPECT_EQ(stan().RodzajWydruku, 3);
   EXPECT_EQ(stan_wydruku().FlagaKratek, 0);
-  EXPECT_EQ(stan_wydruku().tryb_wplaty_bank, 0);
+  EXPECT_EQ(stan_wydruku().tryb_wplaty_bank, TrybWplaty::Przelew);
   EXPECT_EQ(stan_wydruku().BuforWydruku.dost_nazwa, "Odbiorca z ekranu");
   EXPECT_EQ(&messages(), &msgs);
   EXPECT_TRUE(msgs.shown.empty());

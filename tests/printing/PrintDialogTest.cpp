@@ -7,15 +7,16 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
+#include <algorithm>
 #include <map>
 
 #include "core/AppState.h"
-#include "printing/PrintState.h"
 #include "core/IniFile.h"
 #include "printing/AfterPrint.h"
-#include "printing/PrintPreviewWindow.h"
 #include "printing/FullPageBuffer.h"
 #include "printing/PrintDialog.h"
+#include "printing/PrintPreviewWindow.h"
+#include "printing/PrintState.h"
 #include "tests/printing/FakePrinting.h"
 #include "tests/support/PdfWords.h"
 #include "tests/support/ProgramFolderFixture.h"
@@ -26,7 +27,8 @@ class PrintDialogTest : public ProgramFolderTest {
  protected:
   void SetUp() override {
     ProgramFolderTest::SetUp();
-    for (int kind : {0, 1, 2}) zarejestruj_zapis_po_wydruku(kind, [this, kind] { ++zapisy[kind]; });
+    for (RodzajDokumentu kind : {RodzajDokumentu::Przelew, RodzajDokumentu::Zus, RodzajDokumentu::Skarbowy})
+      zarejestruj_zapis_po_wydruku(kind, [this, kind] { ++zapisy[kind]; });
     zarejestruj_usun_z_bufora([this](int nr, int widok) { usuniete.push_back({nr, widok}); });
     ekran.okno = &okno;
     ekran.ustaw_postep = [this](double v) { postep.push_back(v); };
@@ -47,7 +49,7 @@ class PrintDialogTest : public ProgramFolderTest {
   FakeClasses klasy;
   QWidget okno;
   EkranWolajacy ekran;
-  std::map<int, int> zapisy;
+  std::map<RodzajDokumentu, int> zapisy;
   std::vector<std::pair<int, int>> usuniete;
   std::vector<double> postep;
   int wyczyszczono = 0;
@@ -85,7 +87,7 @@ TEST_F(PrintDialogTest, ChoosingAPrinterRemembersItAndTriesTheCopies) {
 
 TEST_F(PrintDialogTest, WithoutPrintersTheListSaysSoAndPrintingIsErrorNine) {
   drukarki.nazwy.clear();
-  stan_wydruku().JakiDokument = 0;
+  stan_wydruku().JakiDokument = RodzajDokumentu::Przelew;
   auto d = dialog();
   ASSERT_EQ(d->lst->count(), 1);
   EXPECT_EQ(d->lst->item(0)->text(), "Brak Drukarek");
@@ -102,14 +104,14 @@ TEST_F(PrintDialogTest, WithoutPrintersTheListSaysSoAndPrintingIsErrorNine) {
 
 TEST_F(PrintDialogTest, APrinterWithoutCopiesGetsTheJobOncePerCopyAndTheDocumentIsStoredOnce) {
   drukarki.przyjmujeKopie = false;
-  stan_wydruku().JakiDokument = 0;
+  stan_wydruku().JakiDokument = RodzajDokumentu::Przelew;
   auto d = dialog();
   d->Text2->setText(QStringLiteral("3"));
 
   d->Command1_Click();
 
   EXPECT_EQ(wyslane(), 3u);
-  EXPECT_EQ(zapisy[0], 1);
+  EXPECT_EQ(zapisy[RodzajDokumentu::Przelew], 1);
   EXPECT_EQ(wyczyszczono, 3);
   EXPECT_EQ(postep.front(), 100);
   EXPECT_EQ(postep.back(), 0.0001);
@@ -118,7 +120,7 @@ TEST_F(PrintDialogTest, APrinterWithoutCopiesGetsTheJobOncePerCopyAndTheDocument
 }
 
 TEST_F(PrintDialogTest, APrinterThatMakesTheCopiesGetsTheJobOnce) {
-  stan_wydruku().JakiDokument = 3;
+  stan_wydruku().JakiDokument = RodzajDokumentu::Zbiorczy;
   auto d = dialog();
   d->Text2->setText(QStringLiteral("3"));
   d->Command1_Click();
@@ -129,12 +131,16 @@ TEST_F(PrintDialogTest, APrinterThatMakesTheCopiesGetsTheJobOnce) {
 
 TEST_F(PrintDialogTest, StoringAfterAPrintFollowsTheKindAndTheBox) {
   const struct {
-    int JakiDokument;
+    RodzajDokumentu JakiDokument;
     bool zapiszDoKartoteki;
     int zapisow;
-  } przypadki[] = {{0, true, 1}, {0, false, 0}, {1, false, 1}, {2, false, 1}, {5, true, 0}};
+  } przypadki[] = {{RodzajDokumentu::Przelew, true, 1},
+                   {RodzajDokumentu::Przelew, false, 0},
+                   {RodzajDokumentu::Zus, false, 1},
+                   {RodzajDokumentu::Skarbowy, false, 1},
+                   {RodzajDokumentu::Raport, true, 0}};
   for (const auto& p : przypadki) {
-    SCOPED_TRACE(p.JakiDokument);
+    SCOPED_TRACE(static_cast<int>(p.JakiDokument));
     zapisy.clear();
     stan_wydruku().JakiDokument = p.JakiDokument;
     auto d = dialog();
@@ -146,7 +152,7 @@ TEST_F(PrintDialogTest, StoringAfterAPrintFollowsTheKindAndTheBox) {
 }
 
 TEST_F(PrintDialogTest, APrintedWorkingCopyLeavesTheRegisterWhenMarked) {
-  stan_wydruku().JakiDokument = 0;
+  stan_wydruku().JakiDokument = RodzajDokumentu::Przelew;
   stan_wydruku().usun_po_wydruku = 1;
   stan_wydruku().nr_usun_po_wydruku = 42;
   stan_wydruku().rejestr_pzs = 2;
@@ -156,8 +162,8 @@ TEST_F(PrintDialogTest, APrintedWorkingCopyLeavesTheRegisterWhenMarked) {
 }
 
 TEST_F(PrintDialogTest, AZusOrTaxPrintDropsTheMarkAndRemovesNothing) {
-  for (const int rodzaj : {1, 2}) {
-    SCOPED_TRACE(rodzaj);
+  for (const RodzajDokumentu rodzaj : {RodzajDokumentu::Zus, RodzajDokumentu::Skarbowy}) {
+    SCOPED_TRACE(static_cast<int>(rodzaj));
     stan_wydruku().JakiDokument = rodzaj;
     stan_wydruku().usun_po_wydruku = 1;
     stan_wydruku().nr_usun_po_wydruku = 42;
@@ -168,7 +174,7 @@ TEST_F(PrintDialogTest, AZusOrTaxPrintDropsTheMarkAndRemovesNothing) {
 }
 
 TEST_F(PrintDialogTest, ARunThatFailsStoresNothingAndLeavesTheMark) {
-  stan_wydruku().JakiDokument = 0;
+  stan_wydruku().JakiDokument = RodzajDokumentu::Przelew;
   stan_wydruku().usun_po_wydruku = 1;
   klasy.zepsuta = KlasaWydruku::BankTransferForm;
   klasy.zepsutaKopia = 3;
@@ -209,7 +215,7 @@ TEST_F(PrintDialogTest, ClosingEnablesTheCallerAndDropsTheStatementTable) {
   QSqlRecord wiersz;
   wiersz.append(QSqlField(QStringLiteral("data")));
   stan_wydruku().zestaw_roboczy.append(wiersz);
-  stan_wydruku().JakiDokument = 0;
+  stan_wydruku().JakiDokument = RodzajDokumentu::Przelew;
   FullPageBuffer::zaladuj();
   okno.setEnabled(false);
 
@@ -225,7 +231,7 @@ TEST_F(PrintDialogTest, ClosingEnablesTheCallerAndDropsTheStatementTable) {
 TEST_F(PrintDialogTest, PrintKindDotGoesThroughThePageBuffer) {
   zapisz_ini(QStringLiteral("wydruk"), QStringLiteral("rodzaj"), QStringLiteral("5"), ini());
   stan().RodzajWydruku = 5;
-  stan_wydruku().JakiDokument = 0;
+  stan_wydruku().JakiDokument = RodzajDokumentu::Przelew;
   {
     auto d = dialog();
     d->Command3_Click();
@@ -241,7 +247,7 @@ TEST_F(PrintDialogTest, PrintKindDotGoesThroughThePageBuffer) {
     const auto& dokument = drukarki.powierzchnia.documents()[0];
     ASSERT_EQ(dokument.size(), 1u);
     EXPECT_EQ(dokument[0].kind, DrawCall::Kind::Picture);
-    EXPECT_EQ(zapisy[0], 1);
+    EXPECT_EQ(zapisy[RodzajDokumentu::Przelew], 1);
   }
   EXPECT_EQ(FullPageBuffer::zaladowany(), nullptr);
 
@@ -254,7 +260,7 @@ TEST_F(PrintDialogTest, PrintKindDotGoesThroughThePageBuffer) {
 }
 
 TEST_F(PrintDialogTest, PreviewPagesThroughTheRunAndLeavesTheDialogOpen) {
-  stan_wydruku().JakiDokument = 5;
+  stan_wydruku().JakiDokument = RodzajDokumentu::Raport;
   klasy.stronRaportu = 3;
   auto d = dialog();
   d->show();
@@ -287,7 +293,7 @@ TEST_F(PrintDialogTest, PreviewPagesThroughTheRunAndLeavesTheDialogOpen) {
 
 TEST_F(PrintDialogTest, SavePdfRunsThePrintIntoAFileEvenWithoutPrinters) {
   drukarki.nazwy.clear();
-  stan_wydruku().JakiDokument = 0;
+  stan_wydruku().JakiDokument = RodzajDokumentu::Przelew;
   QTemporaryDir dir;
   const QString plik = dir.filePath(QStringLiteral("przelew.pdf"));
   QString proponowany;
@@ -311,7 +317,7 @@ TEST_F(PrintDialogTest, SavePdfRunsThePrintIntoAFileEvenWithoutPrinters) {
   }
   EXPECT_EQ(kopii, 8);
   EXPECT_EQ(ostatniaStrona, 1);
-  EXPECT_EQ(zapisy[0], 1);
+  EXPECT_EQ(zapisy[RodzajDokumentu::Przelew], 1);
   EXPECT_EQ(wyczyszczono, 2);
   EXPECT_EQ(wyslane(), 0u);
   EXPECT_EQ(d->result(), QDialog::Accepted);
@@ -358,3 +364,32 @@ TEST_F(PrintDialogTest, UstawOpensThePageSetupOfTheChosenPrinter) {
 }
 
 }  // namespace
+
+// The dialog holds every other window while it is open; whatever another
+// screen still does to the print state in that time (its own job, an F2
+// that fills the buffers anew) never reaches the printout or the store.
+TEST_F(PrintDialogTest, TheRunPrintsAndStoresTheJobAsItStoodWhenTheDialogOpened) {
+  stan_wydruku().JakiDokument = RodzajDokumentu::Przelew;
+  stan_wydruku().BuforWydruku.dost_nazwa = QStringLiteral("Pierwszy odbiorca");
+  QStringList wydrukowani;
+  for (KlasaWydruku klasa : {KlasaWydruku::BankTransferForm, KlasaWydruku::BankTransferOverprint}) {
+    zarejestruj_klase_wydruku(
+        klasa, [&](const Kopia&, PrintSurface&) { wydrukowani << stan_wydruku().BuforWydruku.dost_nazwa; });
+  }
+  QString zapisany;
+  zarejestruj_zapis_po_wydruku(RodzajDokumentu::Przelew,
+                               [&] { zapisany = stan_wydruku().BuforWydruku.dost_nazwa; });
+  auto d = dialog();
+  EXPECT_EQ(d->windowModality(), Qt::ApplicationModal);
+
+  stan_wydruku().JakiDokument = RodzajDokumentu::Zbiorczy;
+  stan_wydruku().BuforWydruku.dost_nazwa = QStringLiteral("Drugi odbiorca");
+  d->Command1_Click();
+
+  ASSERT_FALSE(wydrukowani.isEmpty());
+  EXPECT_EQ(wydrukowani.filter(QStringLiteral("Drugi")), QStringList{});
+  EXPECT_TRUE(std::none_of(klasy.wywolania.begin(), klasy.wywolania.end(), [](const WywolanieKlasy& w) {
+    return w.klasa == KlasaWydruku::CollectiveOrderPrint;
+  }));
+  EXPECT_EQ(zapisany, "Pierwszy odbiorca");
+}

@@ -5,10 +5,10 @@
 #include <QStringList>
 
 #include "core/AppError.h"
-#include "printing/PrintState.h"
 #include "core/IniFile.h"
 #include "core/Installation.h"
 #include "printing/PrintPlan.h"
+#include "printing/PrintState.h"
 #include "tests/support/ProgramFolderFixture.h"
 
 namespace {
@@ -29,7 +29,7 @@ struct Oczekiwana {
 
 struct Przypadek {
   const char* nazwa;
-  int JakiDokument;
+  RodzajDokumentu JakiDokument;
   // Settings as "section/key=value".
   QStringList ustawienia;
   std::vector<bool> orientacje;
@@ -44,7 +44,7 @@ double P(int i) { return i + 0.5; }
 const std::vector<Przypadek>& przypadki() {
   static const std::vector<Przypadek> p = {
       {"bank_szybki_bw",
-       0,
+       RodzajDokumentu::Przelew,
        {"wydruk/rodzaj=0"},
        {true},
        {{K::BankTransferForm, px, py, 1, false, 0, 0, 0, s},
@@ -52,7 +52,7 @@ const std::vector<Przypadek>& przypadki() {
         {K::BankTransferForm, px, py + 100, 3, false, 0, 0, 0, s},
         {K::BankTransferForm, px + 29 * s, py + 100, 4, true, 0, 0, 0, s}}},
       {"bank_szary",
-       0,
+       RodzajDokumentu::Przelew,
        {"wydruk/rodzaj=1"},
        {true},
        {{K::BankTransferForm, px, py, 1, false, 105, 107, 0, s},
@@ -60,7 +60,7 @@ const std::vector<Przypadek>& przypadki() {
         {K::BankTransferForm, px, py + 100, 3, false, 105, 107, 0, s},
         {K::BankTransferForm, px + 136.3, py + 100, 4, true, 105, 107, 0, s}}},
       {"bank_czerwony",
-       0,
+       RodzajDokumentu::Przelew,
        {"wydruk/rodzaj=2"},
        {true},
        {{K::BankTransferForm, px, py, 1, false, 106, 108, 0, s},
@@ -68,7 +68,7 @@ const std::vector<Przypadek>& przypadki() {
         {K::BankTransferForm, px, py + 100, 3, false, 106, 108, 0, s},
         {K::BankTransferForm, px + 136.3, py + 100, 4, true, 106, 108, 0, s}}},
       {"bank_szaro_czerwony",
-       0,
+       RodzajDokumentu::Przelew,
        {"wydruk/rodzaj=3"},
        {true},
        {{K::BankTransferForm, px, py, 1, false, 105, 107, 0, s},
@@ -76,7 +76,7 @@ const std::vector<Przypadek>& przypadki() {
         {K::BankTransferForm, px, py + 100, 3, false, 105, 107, 0, s},
         {K::BankTransferForm, px + 136.3, py + 100, 4, true, 106, 108, 0, s}}},
       {"bank_wlasny",
-       0,
+       RodzajDokumentu::Przelew,
        {"wydruk/rodzaj=4"},
        {true},
        {{K::BankTransferForm, px, py, 1, false, 101, 109, 0, s},
@@ -84,7 +84,7 @@ const std::vector<Przypadek>& przypadki() {
         {K::BankTransferForm, px, py + 100, 3, false, 103, 111, 0, s},
         {K::BankTransferForm, px + 136.3, py + 100, 4, true, 104, 112, 0, s}}},
       {"bank_kropka",
-       0,
+       RodzajDokumentu::Przelew,
        {"wydruk/rodzaj=5"},
        {true},
        {{K::BankTransferForm, px, py, 1, false, 105, 107, 0, s},
@@ -92,25 +92,25 @@ const std::vector<Przypadek>& przypadki() {
         {K::BankTransferForm, px, py + 100, 3, false, 105, 107, 0, s},
         {K::BankTransferForm, px + 136.3, py + 100, 4, true, 105, 107, 0, s}}},
       {"bank_poczta",
-       0,
+       RodzajDokumentu::Przelew,
        {"wydruk/rodzaj=6"},
        {false},
        {{K::BankTransferForm, 68.62, 0, 1, false, 106, 108, 0, s, true},
         {K::BankTransferForm, 68.62, 102, 2, true, 106, 108, 0, s, true}}},
       {"bank_szary_2k",
-       0,
+       RodzajDokumentu::Przelew,
        {"wydruk/rodzaj=7"},
        {true},
        {{K::BankTransferForm, px + 5, py, 1, false, 105, 107, 0, s},
         {K::BankTransferForm, px + 5, py + 100, 3, true, 105, 107, 0, s}}},
       {"bank_nowy_wzor",
-       0,
+       RodzajDokumentu::Przelew,
        {"wydruk/rodzaj=8"},
        {false},
        {{K::BankTransferForm, px + 5, py, 1, false, 105, 107, 0, s},
         {K::BankTransferForm, px + 5, py + 100, 3, true, 105, 107, 0, s}}},
       {"nadruk_4k",
-       0,
+       RodzajDokumentu::Przelew,
        {"wydruk_nadruk/wn=1", "wydruk/rodzajnadruk=0"},
        {true},
        {{K::BankTransferOverprint, P(0), P(1), 1, false, 0, 0, 0, 0},
@@ -118,31 +118,31 @@ const std::vector<Przypadek>& przypadki() {
         {K::BankTransferOverprint, P(0), P(23), 3, false, 0, 0, 0, 0},
         {K::BankTransferOverprint, P(22), P(23), 4, true, 0, 0, 0, 0}}},
       {"nadruk_2k",
-       0,
+       RodzajDokumentu::Przelew,
        {"wydruk_nadruk/wn=1", "wydruk/rodzajnadruk=1"},
        {false},
        {{K::BankTransferOverprint, P(24) + P(0), P(25) + P(1), 1, false, 0, 0, 0, 0},
         {K::BankTransferOverprint, P(24) + P(0), P(25) + P(23), 2, false, 0, 0, 0, 0}}},
       {"zus_formularz",
-       1,
+       RodzajDokumentu::Zus,
        {},
        {false},
        {{K::ZusFormPrint, 10, 10, 1, false, 201, 0, 0, K_},
         {K::ZusFormPrint, 10, 116, 2, false, 202, 0, 0, K_}}},
       {"zus_nadruk",
-       1,
+       RodzajDokumentu::Zus,
        {"wydruk_nadruk/wnzus=1", "nadruk_zus/10=7,25"},
        {false},
        {{K::ZusOverprint, 10, 10, 1, false, 201, 0, 0, K_},
         {K::ZusOverprint, 10, 107.25, 2, false, 202, 0, 0, K_}}},
       {"us_formularz_2k",
-       2,
+       RodzajDokumentu::Skarbowy,
        {"nadruk_us/jakiwydruk=0"},
        {true},
        {{K::TaxFormPrint, K_, 0, 1, false, 301, 304, 0, K_},
         {K::TaxFormPrint, K_, 101, 3, false, 302, 305, 0, K_}}},
       {"us_formularz_4k",
-       2,
+       RodzajDokumentu::Skarbowy,
        {"nadruk_us/jakiwydruk=1"},
        {true},
        {{K::TaxFormPrint, K_, 0, 1, false, 301, 304, 0, K_},
@@ -150,14 +150,14 @@ const std::vector<Przypadek>& przypadki() {
         {K::TaxFormPrint, K_, 101, 3, false, 301, 304, 0, K_},
         {K::TaxFormPrint, 145.8, 101, 4, false, 302, 305, 0, K_}}},
       {"us_nadruk_2k",
-       2,
+       RodzajDokumentu::Skarbowy,
        {"wydruk_nadruk/wnpodatek=1", "nadruk_us/jakinadruk=0", "nadruk_us/13=2,5", "nadruk_us/15=3,5",
         "nadruk_us/16=4.5"},
        {true, false},
        {{K::TaxOverprint, K_ + 3.5, 4.5, 1, false, 301, 0, 0, K_},
         {K::TaxOverprint, K_ + 3.5, 4.5 + 92.5, 3, false, 301, 0, 0, K_}}},
       {"us_nadruk_4k",
-       2,
+       RodzajDokumentu::Skarbowy,
        {"wydruk_nadruk/wnpodatek=1", "nadruk_us/jakinadruk=1", "nadruk_us/12=1,5", "nadruk_us/13=2,5"},
        {true},
        {{K::TaxOverprint, K_, 0, 1, false, 301, 0, 0, K_},
@@ -165,7 +165,7 @@ const std::vector<Przypadek>& przypadki() {
         {K::TaxOverprint, K_, 92.5, 3, false, 301, 0, 0, K_},
         {K::TaxOverprint, 147.3, 92.5, 4, false, 302, 0, 0, K_}}},
       {"zbiorowka",
-       3,
+       RodzajDokumentu::Zbiorczy,
        {},
        {false},
        {{K::CollectiveOrderPrint, 20, 0, 1, false, 0, 108, 0, 0},
@@ -241,7 +241,7 @@ class PrintPlanErrorTest : public ProgramFolderTest {};
 TEST_F(PrintPlanErrorTest, OverprintLoadsItsCalibrationValues) {
   zapisz_ini(QStringLiteral("wydruk_nadruk"), QStringLiteral("wn"), QStringLiteral("1"), ini());
   zapisz_ini(QStringLiteral("parametry_nadruku"), QStringLiteral("20"), QStringLiteral("5,08"), ini());
-  plan_wydruku(0, ini());
+  plan_wydruku(RodzajDokumentu::Przelew, ini());
   EXPECT_DOUBLE_EQ(stan_wydruku().ParametryNadruku[20], 5.08);
   EXPECT_DOUBLE_EQ(stan_wydruku().ParametryNadruku[3], 3);
 }
@@ -251,13 +251,13 @@ TEST_F(PrintPlanErrorTest, UnknownLayoutOrNonNumericSettingIsAnError) {
     const char* sekcja;
     const char* klucz;
     const char* wartosc;
-    int JakiDokument;
+    RodzajDokumentu JakiDokument;
     int numer;
   } przypadki[] = {
-      {"wydruk", "rodzaj", "9", 0, 5},
-      {"wydruk", "rodzaj", "", 0, 13},
-      {"nadruk_us", "jakiwydruk", "-999", 2, 5},
-      {"wydruk", "poczatekx", "dwa", 0, 13},
+      {"wydruk", "rodzaj", "9", RodzajDokumentu::Przelew, 5},
+      {"wydruk", "rodzaj", "", RodzajDokumentu::Przelew, 13},
+      {"nadruk_us", "jakiwydruk", "-999", RodzajDokumentu::Skarbowy, 5},
+      {"wydruk", "poczatekx", "dwa", RodzajDokumentu::Przelew, 13},
   };
   for (const auto& p : przypadki) {
     SCOPED_TRACE(p.klucz);

@@ -4,19 +4,19 @@
 #include <QFocusEvent>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QToolButton>
 #include <QSqlRecord>
 #include <QTest>
+#include <QToolButton>
 #include <QTreeWidget>
 
 #include "bank/IncomingPaymentWindow.h"
 #include "bank/Registration.h"
-#include "core/AppState.h"
 #include "contractors/ContractorState.h"
-#include "printing/PrintState.h"
+#include "core/AppState.h"
 #include "core/DateField.h"
 #include "core/ScreenRegistry.h"
 #include "printing/PrintDialog.h"
+#include "printing/PrintState.h"
 #include "register/AccountStatementWindow.h"
 #include "register/MovementList.h"
 #include "register/OwnAccountFrame.h"
@@ -313,7 +313,7 @@ TEST_F(AccountStatementTest, PrintPreparesTheTickedRowsAndTheHeader) {
   opusc(okno->SaldoPoczatkowe);
 
   QTest::mouseClick(okno->Drukuj, Qt::LeftButton);
-  EXPECT_EQ(stan_wydruku().JakiDokument, 4);
+  EXPECT_EQ(stan_wydruku().JakiDokument, RodzajDokumentu::Zestawienie);
   const QList<QSqlRecord>& wiersze = stan_wydruku().zestaw_roboczy;
   ASSERT_EQ(wiersze.size(), 2);
   EXPECT_EQ(wiersze[0].value("kontrahent").toString(), "Dostawca");

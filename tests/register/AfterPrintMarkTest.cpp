@@ -4,12 +4,12 @@
 #include <QTreeView>
 #include <functional>
 
-#include "printing/PrintState.h"
 #include "core/ScreenRegistry.h"
+#include "printing/PrintDialog.h"
 #include "printing/PrintService.h"
+#include "printing/PrintState.h"
 #include "printing/PrintingClasses.h"
 #include "printing/RecordingSurface.h"
-#include "printing/PrintDialog.h"
 #include "register/Registration.h"
 #include "tests/register/RegisterFixture.h"
 #include "tests/support/DatabaseRows.h"
@@ -64,7 +64,7 @@ class AfterPrintMarkTest : public RegisterTest {
   }
 
   // A real print of a document of the kind through the print dialog.
-  void drukuj(int JakiDokument) {
+  void drukuj(RodzajDokumentu JakiDokument) {
     stan_wydruku().JakiDokument = JakiDokument;
     PrintDialog dialog(drukarka_);
     dialog.Check1->setChecked(false);
@@ -89,7 +89,7 @@ TEST_F(AfterPrintMarkTest, APrintedWorkingCopyLeavesTheRegisterAndNothingElseDoe
   otworz(0, 10, kopia);
   EXPECT_EQ(stan_wydruku().usun_po_wydruku, 1);
   EXPECT_EQ(stan_wydruku().nr_usun_po_wydruku, kopia);
-  drukuj(0);
+  drukuj(RodzajDokumentu::Przelew);
 
   EXPECT_FALSE(jest("kartoteka", kopia));
   EXPECT_TRUE(jest("kartoteka", inny));
@@ -99,7 +99,7 @@ TEST_F(AfterPrintMarkTest, APrintedWorkingCopyLeavesTheRegisterAndNothingElseDoe
   EXPECT_EQ(lista(), std::vector<qint32>{inny});
 
   // The mark is spent: printing again removes nothing.
-  drukuj(0);
+  drukuj(RodzajDokumentu::Przelew);
   EXPECT_TRUE(jest("kartoteka", inny));
 }
 
@@ -117,8 +117,8 @@ TEST_F(AfterPrintMarkTest, TheMarkIsDroppedBeforeItCanRemoveAnything) {
        }},
       {"opened another document", [this](qint32, qint32 inny) { otworz(0, 2, inny); }},
       {"closed the entry screen", [this](qint32, qint32) { ekrany_[0].reset(); }},
-      {"printed a ZUS document", [this](qint32, qint32) { drukuj(1); }},
-      {"printed a tax document", [this](qint32, qint32) { drukuj(2); }},
+      {"printed a ZUS document", [this](qint32, qint32) { drukuj(RodzajDokumentu::Zus); }},
+      {"printed a tax document", [this](qint32, qint32) { drukuj(RodzajDokumentu::Skarbowy); }},
       {"approved it",
        [this](qint32, qint32) {
          msgs.yesNo = {true};
@@ -134,7 +134,7 @@ TEST_F(AfterPrintMarkTest, TheMarkIsDroppedBeforeItCanRemoveAnything) {
 
     p.potem(kopia, inny);
     EXPECT_EQ(stan_wydruku().usun_po_wydruku, 0);
-    drukuj(0);
+    drukuj(RodzajDokumentu::Przelew);
     EXPECT_TRUE(jest("kartoteka", kopia));
     EXPECT_TRUE(jest("kartoteka", inny));
     okno_.reset();
@@ -150,7 +150,7 @@ TEST_F(AfterPrintMarkTest, AMarkOnAZusOrTaxDocumentNeverRemovesABankTransfer) {
     SCOPED_TRACE(rodzaj);
     otworz(rodzaj, 10, nr[rodzaj]);
     EXPECT_EQ(stan_wydruku().usun_po_wydruku, 1);
-    drukuj(0);
+    drukuj(RodzajDokumentu::Przelew);
     EXPECT_TRUE(jest("kartoteka", przelew));
     EXPECT_TRUE(jest("kartotekazus", nr[1]));
     EXPECT_TRUE(jest("kartotekaskarbowy", nr[2]));

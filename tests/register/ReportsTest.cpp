@@ -13,18 +13,18 @@
 #include <numeric>
 #include <set>
 
-#include "core/AppState.h"
 #include "contractors/ContractorState.h"
-#include "printing/PrintState.h"
+#include "core/AppState.h"
 #include "core/DateField.h"
 #include "core/DateText.h"
 #include "core/ScreenRegistry.h"
 #include "printing/Dispatcher.h"
+#include "printing/PrintDialog.h"
 #include "printing/PrintPreviewWindow.h"
+#include "printing/PrintState.h"
 #include "printing/PrintingClasses.h"
 #include "printing/RecordingSurface.h"
 #include "printing/SystemPrintService.h"
-#include "printing/PrintDialog.h"
 #include "register/OwnAccountFrame.h"
 #include "register/Registration.h"
 #include "register/ReportFilterFrame.h"
@@ -308,7 +308,7 @@ TEST_F(ReportsTest, PrintingHandsTheRowsAndPeriodToThePrintDialog) {
   // A date changed after the list was made does not change its period.
   raporty().Text1->ustaw_date(QDate::currentDate().addDays(-1));
   raporty().drukuj();
-  EXPECT_EQ(stan_wydruku().JakiDokument, 5);
+  EXPECT_EQ(stan_wydruku().JakiDokument, RodzajDokumentu::Raport);
   EXPECT_EQ(stan_wydruku().naglowek_zestawienia.data_od, QDate::currentDate().addDays(-7));
   EXPECT_EQ(stan_wydruku().naglowek_zestawienia.data_do, QDate::currentDate());
   const QList<QSqlRecord>& w = stan_wydruku().zestaw_roboczy;
@@ -498,8 +498,8 @@ TEST_F(ReportPrintTest, PrintsLandscapeThroughTheSystemQueue) {
     stan_wydruku().zestaw_roboczy << rekord(i);
     stan_wydruku().zestaw_roboczy.back().setValue("my_nazwa", znacznik);
   }
-  stan_wydruku().JakiDokument = 5;
-  stan_wydruku().CzyDrukowanie = 1;
+  stan_wydruku().JakiDokument = RodzajDokumentu::Raport;
+  stan_wydruku().CzyDrukowanie = CelWydruku::Drukarka;
   SystemPrintService usluga;
   PrzebiegWydruku przebieg;
   przebieg.cel = &usluga;

@@ -8,24 +8,24 @@
 #include <functional>
 
 #include "core/AppState.h"
-#include "printing/PrintState.h"
-#include "zus_tax/ZusTaxState.h"
 #include "core/IniFile.h"
 #include "core/ScreenRegistry.h"
 #include "printing/AfterPrint.h"
+#include "printing/PrintDialog.h"
 #include "printing/PrintPreviewWindow.h"
+#include "printing/PrintState.h"
 #include "printing/PrintingClasses.h"
 #include "printing/RecordingSurface.h"
 #include "printing/SystemPrintService.h"
-#include "printing/PrintDialog.h"
 #include "tests/support/CupsPdfQueue.h"
 #include "tests/support/DatabaseRows.h"
 #include "tests/support/ProgramFolderFixture.h"
 #include "tests/zus_tax/PrintoutFixture.h"
 #include "tests/zus_tax/TestPrinter.h"
 #include "zus_tax/Registration.h"
-#include "zus_tax/TaxOverprint.h"
 #include "zus_tax/TaxFormPrint.h"
+#include "zus_tax/TaxOverprint.h"
+#include "zus_tax/ZusTaxState.h"
 
 namespace {
 
@@ -224,7 +224,7 @@ class TaxSheetTest : public TaxPrintoutTest {
  protected:
   std::vector<DrawCall> drukuj() {
     zarejestruj_ekrany_zus_tax();
-    stan_wydruku().JakiDokument = 2;
+    stan_wydruku().JakiDokument = RodzajDokumentu::Skarbowy;
     stan_zus_us().dokument_skarbowy.nazwaus = "Urząd Skarbowy Wola";
     stan_zus_us().dokument_skarbowy.bufor = 0;
     PrintDialog dialog(drukarka);
@@ -282,7 +282,7 @@ TEST_F(TaxPrintoutTest, ARealPrintThroughCupsPutsTheFormOnPaper) {
   zarejestruj_ekrany_zus_tax();
   const QString znacznik = QStringLiteral("US%1").arg(QDateTime::currentMSecsSinceEpoch() % 100000000);
   stan_zus_us().biezacy_skarbowy.nazwaplatnik = znacznik;
-  stan_wydruku().JakiDokument = 2;
+  stan_wydruku().JakiDokument = RodzajDokumentu::Skarbowy;
 
   SystemPrintService usluga;
   ASSERT_TRUE(usluga.drukarki().contains(kolejka->nazwa));

@@ -8,19 +8,19 @@
 #include <QToolButton>
 #include <memory>
 
+#include "contractors/ContractorState.h"
 #include "core/AppError.h"
 #include "core/AppState.h"
-#include "contractors/ContractorState.h"
-#include "printing/PrintState.h"
-#include "zus_tax/ZusTaxState.h"
 #include "core/IniFile.h"
 #include "core/ScreenRegistry.h"
+#include "printing/PrintState.h"
 #include "tests/support/DatabaseRows.h"
 #include "tests/support/ProgramFolderFixture.h"
 #include "tests/zus_tax/ZusSample.h"
 #include "zus_tax/Registration.h"
 #include "zus_tax/TaxRecord.h"
 #include "zus_tax/TaxWindow.h"
+#include "zus_tax/ZusTaxState.h"
 
 namespace {
 
@@ -130,7 +130,7 @@ TEST_F(TaxScreenTest, TheIdentifierFollowsItsTypeAndALaterPayer) {
   e.Command1_0->click();
   e.Command1_1->click();
   EXPECT_EQ(tryby, (std::vector<int>{6, 7}));
-  EXPECT_EQ(stan_wydruku().JakiDokument, 2);
+  EXPECT_EQ(stan_wydruku().JakiDokument, RodzajDokumentu::Skarbowy);
 }
 
 TEST_F(TaxScreenTest, ATypedOfficeShowsTheHintAndTheDocumentIsStillStoredWithTodaysDate) {
@@ -181,7 +181,7 @@ TEST_F(TaxScreenTest, WithAChosenOfficeThePrintPathFillsTheBufferAndStoresNothin
   EXPECT_TRUE(msgs.shown.empty()) << msgs.texts_shown().join("|").toStdString();
   EXPECT_EQ(dialogi, 1);
   EXPECT_TRUE(e.isEnabled());
-  EXPECT_EQ(stan_wydruku().JakiDokument, 2);
+  EXPECT_EQ(stan_wydruku().JakiDokument, RodzajDokumentu::Skarbowy);
   EXPECT_EQ(stan_zus_us().us_w_kratkach, 1);
   EXPECT_EQ(stan_zus_us().biezacy_skarbowy.nazwaus, "Urząd Skarbowy Kraków-Podgórze");
   EXPECT_EQ(stan_zus_us().biezacy_skarbowy.iduzup, "1234567890");

@@ -11,17 +11,16 @@
 #include <functional>
 
 #include "core/AppState.h"
-#include "printing/PrintState.h"
-#include "zus_tax/ZusTaxState.h"
 #include "core/IniFile.h"
 #include "core/ScreenRegistry.h"
 #include "printing/AfterPrint.h"
+#include "printing/PrintDialog.h"
 #include "printing/PrintPreviewWindow.h"
 #include "printing/PrintService.h"
+#include "printing/PrintState.h"
 #include "printing/PrintingClasses.h"
 #include "printing/RecordingSurface.h"
 #include "printing/SystemPrintService.h"
-#include "printing/PrintDialog.h"
 #include "tests/support/CupsPdfQueue.h"
 #include "tests/support/DatabaseRows.h"
 #include "tests/support/ProgramFolderFixture.h"
@@ -29,8 +28,9 @@
 #include "tests/zus_tax/TestPrinter.h"
 #include "tests/zus_tax/ZusSample.h"
 #include "zus_tax/Registration.h"
-#include "zus_tax/ZusOverprint.h"
 #include "zus_tax/ZusFormPrint.h"
+#include "zus_tax/ZusOverprint.h"
+#include "zus_tax/ZusTaxState.h"
 #include "zus_tax/ZusWindow.h"
 
 namespace {
@@ -350,7 +350,7 @@ TEST_F(ZusPrintoutTest, ARealPrintThroughCupsPutsTheFormOnPaperWhereTheLayoutSay
   const QString znacznik = QStringLiteral("ZUS%1").arg(QDateTime::currentMSecsSinceEpoch() % 100000000);
   stan_zus_us().biezacy_zus.nazwaplatnik = znacznik;
   stan_zus_us().zus_w_kratkach = 0;
-  stan_wydruku().JakiDokument = 1;
+  stan_wydruku().JakiDokument = RodzajDokumentu::Zus;
 
   SystemPrintService usluga;
   ASSERT_TRUE(usluga.drukarki().contains(kolejka->nazwa));

@@ -10,17 +10,17 @@
 #include <QToolButton>
 #include <memory>
 
-#include "core/AppState.h"
 #include "contractors/ContractorState.h"
-#include "printing/PrintState.h"
-#include "zus_tax/ZusTaxState.h"
+#include "core/AppState.h"
 #include "core/IniFile.h"
 #include "core/ScreenRegistry.h"
+#include "printing/PrintState.h"
 #include "tests/support/DatabaseRows.h"
 #include "tests/support/ProgramFolderFixture.h"
 #include "tests/zus_tax/ZusSample.h"
 #include "zus_tax/Registration.h"
 #include "zus_tax/ZusRecord.h"
+#include "zus_tax/ZusTaxState.h"
 #include "zus_tax/ZusWindow.h"
 
 namespace {
@@ -137,7 +137,7 @@ TEST_F(ZusScreenTest, TheIdentifierFollowsItsTypeAndThePayerPickedInMode4) {
   });
   e.Command1_1->click();
   EXPECT_EQ(tryb, 4);
-  EXPECT_EQ(stan_wydruku().JakiDokument, 1);
+  EXPECT_EQ(stan_wydruku().JakiDokument, RodzajDokumentu::Zus);
 
   // "Użyj" in mode 4 hands the row over; the identifier of a card type stays.
   e.Text3->setText("ABC123");
@@ -271,7 +271,7 @@ TEST_F(ZusScreenTest, ThePrintCommandChecksTheFieldsAndStopsOnlyOnTheFailingOnes
     msgs.shown.clear();
     dialogi = 0;
     ZusWindow& e = otworz();
-    stan_wydruku().JakiDokument = 0;
+    stan_wydruku().JakiDokument = RodzajDokumentu::Przelew;
     e.Check1->setChecked(true);
     p.zmien(e);
     e.Command3->click();
@@ -281,7 +281,7 @@ TEST_F(ZusScreenTest, ThePrintCommandChecksTheFieldsAndStopsOnlyOnTheFailingOnes
     }
     EXPECT_EQ(dialogi, p.drukuje ? 1 : 0);
     EXPECT_EQ(e.isEnabled(), !p.drukuje);
-    EXPECT_EQ(stan_wydruku().JakiDokument, p.drukuje ? 1 : 0);
+    EXPECT_EQ(stan_wydruku().JakiDokument, p.drukuje ? RodzajDokumentu::Zus : RodzajDokumentu::Przelew);
     if (p.drukuje) {
       EXPECT_EQ(stan_zus_us().zus_w_kratkach, 1);
       EXPECT_EQ(stan_zus_us().biezacy_zus.nazwaplatnik, "Firma Kowalski");
@@ -397,7 +397,7 @@ TEST_F(ZusScreenTest, TheCalendarWritesTheClickedDayAndClosingClearsThePayer) {
   EXPECT_TRUE(msgs.shown[0].text.endsWith("; Klasa: frmWystawZus;Funkcja:command3_click"));
   EXPECT_TRUE(e.isEnabled());
 
-  stan_wydruku().JakiDokument = 1;
+  stan_wydruku().JakiDokument = RodzajDokumentu::Zus;
   ASSERT_FALSE(stan_kontrahentow().wybrany_platnik_zus.nazwa.isEmpty());
   e.close();
   const DaneKontrahenta& p = stan_kontrahentow().wybrany_platnik_zus;
@@ -405,7 +405,7 @@ TEST_F(ZusScreenTest, TheCalendarWritesTheClickedDayAndClosingClearsThePayer) {
   EXPECT_TRUE(p.nazwa.isEmpty());
   EXPECT_TRUE(p.nip.isEmpty());
   EXPECT_TRUE(p.rachunek.isEmpty());
-  EXPECT_EQ(stan_wydruku().JakiDokument, 0);
+  EXPECT_EQ(stan_wydruku().JakiDokument, RodzajDokumentu::Przelew);
 }
 
 }  // namespace

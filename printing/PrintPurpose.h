@@ -1,0 +1,5 @@
+#pragma once
+
+// Where a print job goes: the preview pages or the printer (a PDF file
+// counts as a printer).
+enum class CelWydruku { Podglad = 0, Drukarka = 1 };
