@@ -16,6 +16,7 @@
 #include "printing/PrintPlan.h"
 #include "printing/PrintState.h"
 #include "printing/PrintSurface.h"
+#include "printing/RunFailure.h"
 #include "printing/RunSurface.h"
 
 namespace {
@@ -33,7 +34,9 @@ void krok(const std::function<void()>& rysuj) {
   try {
     rysuj();
   } catch (const AppError&) {
+    oznacz_blad_wydruku();
   } catch (const std::exception&) {
+    oznacz_blad_wydruku();
   }
 }
 
@@ -496,6 +499,7 @@ void BankTransferForm::wypelnij_pola(PrintSurface& s) const {
     pole(s, QStringLiteral("06"), 25 * s_ + 1.5, 79);
     if (Money::parseOrZero(b.kwota) != Money()) pole(s, b.kwota, 15 * s_ + 1.5, 29);
   } catch (const AppError& e) {
+    oznacz_blad_wydruku();
     messages().show(
         QStringLiteral("%1 %2  Lokalizacja: clsWydruk.wypelnij_pola").arg(e.numer()).arg(e.opis()),
         kTytulProgramu, Messages::Icon::Critical);

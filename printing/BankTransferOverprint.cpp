@@ -10,6 +10,7 @@
 #include "printing/PrintPlan.h"
 #include "printing/PrintState.h"
 #include "printing/PrintSurface.h"
+#include "printing/RunFailure.h"
 #include "printing/RunSurface.h"
 
 namespace {
@@ -39,6 +40,7 @@ void BankTransferOverprint::DrukujSameZnaki(const Kopia& kopia, PrintSurface& pr
     s_->DrawWidth = 2;
     s_->FontSize = 5;
   } catch (const AppError& e) {
+    oznacz_blad_wydruku();
     blad = e;
   }
 
@@ -62,6 +64,7 @@ void BankTransferOverprint::DrukujSameZnaki(const Kopia& kopia, PrintSurface& pr
     }
     dodatki();
   } catch (const AppError& e) {
+    oznacz_blad_wydruku();
     pokaz_blad(e.opis(), e.numer(), kKlasa, QStringLiteral("wypelnij_pola"));
   }
 
@@ -72,6 +75,7 @@ void BankTransferOverprint::pole(const char* nazwa, const std::function<void()>&
   try {
     drukuj();
   } catch (const AppError& e) {
+    oznacz_blad_wydruku();
     pokaz_blad(e.opis(), e.numer(), kKlasa, QString::fromLatin1(nazwa));
   }
 }

@@ -44,6 +44,7 @@ bool wyslij_do_wydruku(int PodgladCzyWydruk, const PrzebiegWydruku& przebieg) {
     }
     printerk = &cel.printer();
     printerk->NowyDokument();
+    stan_wydruku().BladWydruku = false;
 
     const RodzajDokumentu rodzaj = stan_wydruku().JakiDokument;
     PlanWydruku plan = plan_wydruku(rodzaj, sciezka_ini());
@@ -51,6 +52,13 @@ bool wyslij_do_wydruku(int PodgladCzyWydruk, const PrzebiegWydruku& przebieg) {
     for (PlanWydruku::Krok& krok : plan.kopie) {
       krok.kopia.PodgladCzyWydruk = PodgladCzyWydruk;
       klasa_wydruku(krok.klasa)(krok.kopia, *printerk);
+    }
+    // A class that reported an error of its own left a printout that is not
+    // the document on the screen: nothing of it goes to the printer.
+    if (PodgladCzyWydruk == 1 && stan_wydruku().BladWydruku) {
+      printerk->KillDoc();
+      messages().show(kWydrukPrzerwany, kTytulProgramu, Messages::Icon::Warning);
+      return false;
     }
     if (rodzaj == RodzajDokumentu::Przelew && stan_wydruku().CzyDrukowanie == CelWydruku::Drukarka &&
         przebieg.czysc_kontrahenta)

@@ -22,11 +22,16 @@ struct PrzebiegWydruku {
 inline const QString kBrakDrukarki =
     QStringLiteral("Brak, lub niewłaściwie zainstalowana drukarka w systemie");
 
+// The message of a print run that a printing class's error stopped.
+inline const QString kWydrukPrzerwany =
+    QStringLiteral("Wydruk przerwany z powodu błędu. Nic nie zostało wydrukowane ani zapisane.");
+
 // Draws the current job (JakiDokument) once: on the printer when
 // PodgladCzyWydruk is 1, on the preview pages when it is 0. Sets the
 // orientation, calls the printing class of the kind once per copy at the
-// copy's origin and ends the document. An error shows its message, drops
-// what this run drew and returns false.
+// copy's origin and ends the document. An error (also one a printing class
+// reported itself during a print run) shows its message, drops what this
+// run drew and returns false.
 bool wyslij_do_wydruku(int PodgladCzyWydruk, const PrzebiegWydruku& przebieg);
 
 // The copies box as a number; AppError 13 when it holds none.

@@ -26,6 +26,8 @@ struct StanWydruku {
   int Orientacja = 0;
   int NrStronyPodgladu = 0;
   std::array<double, 26> ParametryNadruku{};
+  // A printing class met an error during the current run (RunFailure.h).
+  bool BladWydruku = false;
 
   // Rows the statement and report printouts read; emptied when the print
   // dialog closes.

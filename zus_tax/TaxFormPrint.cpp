@@ -5,13 +5,14 @@
 
 #include "core/AppError.h"
 #include "core/AppState.h"
-#include "zus_tax/ZusTaxState.h"
 #include "core/IniFile.h"
 #include "printing/EdgeTitle.h"
 #include "printing/PrintPlan.h"
 #include "printing/PrintSurface.h"
+#include "printing/RunFailure.h"
 #include "printing/RunSurface.h"
 #include "zus_tax/FormText.h"
+#include "zus_tax/ZusTaxState.h"
 
 namespace {
 
@@ -41,14 +42,15 @@ void krok(const std::function<void()>& f) {
   try {
     f();
   } catch (const AppError&) {
+    oznacz_blad_wydruku();
   }
 }
 
 }  // namespace
 
 void TaxFormPrint::DrukujSkarbowy(double rozX, double rozY, bool, PrintSurface& printerk,
-                                       int PodgladCzyWydruk, int kolorwypelnienia, int KolorLini,
-                                       double DlugoscKratki, int przebiegt) {
+                                  int PodgladCzyWydruk, int kolorwypelnienia, int KolorLini,
+                                  double DlugoscKratki, int przebiegt) {
   PrintSurface& s = powierzchnia_przebiegu(printerk, PodgladCzyWydruk);
   s_ = &s;
   rozX_ = rozX;

@@ -6,6 +6,7 @@
 #include "core/IniFile.h"
 #include "printing/PrintPlan.h"
 #include "printing/PrintSurface.h"
+#include "printing/RunFailure.h"
 #include "printing/RunSurface.h"
 #include "zus_tax/FormText.h"
 
@@ -14,7 +15,7 @@ const QString kKlasa = QStringLiteral("clsNadrukSkarbowy");
 }
 
 void TaxOverprint::DrukujSkarbowy(double rozX, double rozY, bool, PrintSurface& printerk,
-                                       int PodgladCzyWydruk, int, int, double, int) {
+                                  int PodgladCzyWydruk, int, int, double, int) {
   PrintSurface* s = nullptr;
   try {
     s = &powierzchnia_przebiegu(printerk, PodgladCzyWydruk);
@@ -23,6 +24,7 @@ void TaxOverprint::DrukujSkarbowy(double rozX, double rozY, bool, PrintSurface& 
     s->FontName = QStringLiteral("Arial Ce");
     s->FontSize = 5;
   } catch (const AppError& e) {
+    oznacz_blad_wydruku();
     pokaz_blad(e.opis(), e.numer(), kKlasa, QStringLiteral("DrukujSkarbowy"));
     if (s == nullptr) return;
   }
@@ -79,6 +81,7 @@ void TaxOverprint::wypelnij_pola(PrintSurface& s, double rozX, double rozY) {
     if (wlaczone("symbol")) drukuj_pole(s, d.symbol, kx(25), wy(R(10) + 8), R(14), wKratkach);
     if (st.DrukujDateUs == 1) drukuj_pole(s, st.DataDoWydrukuUs, kx(1), wy(R(10) + 9), R(14), wKratkach);
   } catch (const AppError& e) {
+    oznacz_blad_wydruku();
     pokaz_blad(e.opis(), e.numer(), kKlasa, QStringLiteral("wypelnij_pola"));
   }
 }

@@ -4,15 +4,16 @@
 
 #include "core/AppError.h"
 #include "core/AppState.h"
-#include "zus_tax/ZusTaxState.h"
 #include "core/IniFile.h"
 #include "core/Messages.h"
 #include "printing/EdgeTitle.h"
 #include "printing/PrintPlan.h"
 #include "printing/PrintSurface.h"
+#include "printing/RunFailure.h"
 #include "printing/RunSurface.h"
 #include "zus_tax/FormText.h"
 #include "zus_tax/ZusEntry.h"
+#include "zus_tax/ZusTaxState.h"
 
 namespace {
 
@@ -45,21 +46,25 @@ void ZusFormPrint::DrukujWydrukZus(double rozX, double rozY, bool, PrintSurface&
   try {
     ramka();
   } catch (const AppError& e) {
+    oznacz_blad_wydruku();
     messages().show(e.opis(), kTytulProgramu, Messages::Icon::Warning);
   }
   try {
     teksty(KolorLini, przebiegt);
   } catch (const AppError&) {
+    oznacz_blad_wydruku();
   }
   try {
     kratki();
   } catch (const AppError& e) {
+    oznacz_blad_wydruku();
     messages().show(e.opis() + QStringLiteral(" Błąd nr:") + QString::number(e.numer()), kTytulProgramu,
                     Messages::Icon::Warning);
   }
   try {
     dane();
   } catch (const AppError&) {
+    oznacz_blad_wydruku();
   }
 }
 

@@ -17,6 +17,7 @@
 #include "printing/PrintDialog.h"
 #include "printing/PrintPreviewWindow.h"
 #include "printing/PrintState.h"
+#include "printing/RunFailure.h"
 #include "tests/printing/FakePrinting.h"
 #include "tests/support/PdfWords.h"
 #include "tests/support/ProgramFolderFixture.h"
@@ -392,4 +393,25 @@ TEST_F(PrintDialogTest, TheRunPrintsAndStoresTheJobAsItStoodWhenTheDialogOpened)
     return w.klasa == KlasaWydruku::CollectiveOrderPrint;
   }));
   EXPECT_EQ(zapisany, "Pierwszy odbiorca");
+}
+
+// A printing class that reports an error of its own (a calibration value
+// that is no number) fails the run: nothing is sent and nothing stored.
+TEST_F(PrintDialogTest, AClassThatReportsItsOwnErrorFailsTheRunAndNothingIsStored) {
+  for (KlasaWydruku klasa : {KlasaWydruku::BankTransferForm, KlasaWydruku::BankTransferOverprint,
+                             KlasaWydruku::ZusFormPrint, KlasaWydruku::ZusOverprint}) {
+    zarejestruj_klase_wydruku(klasa, [](const Kopia&, PrintSurface& s) {
+      s.Print(QStringLiteral("połowa"));
+      oznacz_blad_wydruku();
+    });
+  }
+  for (const RodzajDokumentu rodzaj : {RodzajDokumentu::Przelew, RodzajDokumentu::Zus}) {
+    SCOPED_TRACE(static_cast<int>(rodzaj));
+    msgs.shown.clear();
+    stan_wydruku().JakiDokument = rodzaj;
+    dialog()->Command1_Click();
+    EXPECT_TRUE(zapisy.empty());
+    EXPECT_EQ(wyslane(), 0u);
+    EXPECT_EQ(msgs.texts_shown(), QStringList{kWydrukPrzerwany});
+  }
 }
