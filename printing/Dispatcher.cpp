@@ -60,9 +60,6 @@ bool wyslij_do_wydruku(int PodgladCzyWydruk, const PrzebiegWydruku& przebieg) {
       messages().show(kWydrukPrzerwany, kTytulProgramu, Messages::Icon::Warning);
       return false;
     }
-    if (rodzaj == RodzajDokumentu::Przelew && stan_wydruku().CzyDrukowanie == CelWydruku::Drukarka &&
-        przebieg.czysc_kontrahenta)
-      przebieg.czysc_kontrahenta();
     printerk->EndDoc();
     return true;
   } catch (const AppError& e) {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QString>
-#include <functional>
 
 class PrintTarget;
 
@@ -14,8 +13,6 @@ struct PrzebiegWydruku {
   // The printer makes the copies; then the copies count is set from `kopie`.
   bool ObslugujeKopie = false;
   QString kopie;
-  // Bank transfers: the entry screen clears its recipient after a real print.
-  std::function<void()> czysc_kontrahenta;
 };
 
 // The message shown when a printer refuses the orientation.

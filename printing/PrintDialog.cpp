@@ -203,7 +203,6 @@ PrzebiegWydruku PrintDialog::przebieg(PrintTarget& cel, bool kopieUDrukarki) con
   if (saDrukarki_ && lst->currentItem()) p.drukarka = lst->currentItem()->text();
   p.ObslugujeKopie = kopieUDrukarki;
   p.kopie = Text2->text();
-  p.czysc_kontrahenta = ekran_.czysc_kontrahenta;
   return p;
 }
 
@@ -249,6 +248,7 @@ void PrintDialog::drukuj_kopie(PrintTarget& cel, bool kopieUDrukarki) {
   // copy; the document is stored once.
   const int ile = kopieUDrukarki ? 1 : liczba_kopii(Text2->text());
   zapisano_ = false;
+  wyczyszczono_ = false;
   for (int i = 0; i < ile; ++i) drukowanie_warunkowe(cel, kopieUDrukarki);
 }
 
@@ -285,6 +285,10 @@ void PrintDialog::no_to_drukuj(const PrzebiegWydruku& p) {
         stan_wydruku().usun_po_wydruku = 0;
       }
       return;
+    }
+    if (wydrukowano && !wyczyszczono_ && ekran_.czysc_kontrahenta) {
+      ekran_.czysc_kontrahenta();
+      wyczyszczono_ = true;
     }
     if (wydrukowano) {
       if (stan().RodzajWydruku == 5) FullPageBuffer::zaladuj().zrob_wydruk(p.cel->printer());

@@ -24,7 +24,9 @@ struct EkranWolajacy {
   QPointer<QWidget> okno;
   // The progress bar of the bank transfer screen.
   std::function<void(double)> ustaw_postep;
-  // Clears the recipient of the bank transfer screen after a real print.
+  // Clears the recipient of the bank transfer screen after a real print
+  // (once per run, however many copies or files it makes, so that
+  // "przywróć ostatniego" brings back the printed one).
   std::function<void()> czysc_kontrahenta;
 };
 
@@ -94,6 +96,7 @@ class PrintDialog : public QDialog {
   bool ObslugujeKopie_ = false;
   bool saDrukarki_ = false;
   bool zapisano_ = false;
+  bool wyczyszczono_ = false;
   bool zamkniety_ = false;
 };
 

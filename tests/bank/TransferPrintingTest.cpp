@@ -9,6 +9,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTemporaryDir>
 #include <QToolButton>
 #include <map>
 #include <memory>
@@ -140,7 +141,7 @@ TEST_F(TransferPrintingTest, APrintedTransferIsStoredApprovedAndTheRecipientClea
   EXPECT_EQ(stan_wydruku().BuforWydruku.dost_bank_konto, "114020040000320201234567");
   EXPECT_EQ(stan_wydruku().BuforWydruku.my_bank_konto, "109010140000000112233445");
   EXPECT_EQ(stan_wydruku().znaki_przelewu.dost_bank, "11402004");
-  EXPECT_EQ(stan_banku().bufor_dokumentu.bufor, 0);
+  EXPECT_EQ(stan_banku().bufor_dokumentu.bufor, StanDokumentu::Zatwierdzony);
   EXPECT_TRUE(stan_wydruku().DrukujDate);
   EXPECT_EQ(stan_wydruku().DataDoWydruku, QDate(2024, 3, 15));
   EXPECT_EQ(db_count(QStringLiteral("kartoteka")), 0);
@@ -252,6 +253,25 @@ TEST_F(TransferPrintingTest, AFailingStoreShowsTheErrorAndKeepsTheScreen) {
   EXPECT_EQ(okno->Text10->text(), "0000320201234567");
   EXPECT_EQ(okno->Text7->text(), "5");
   EXPECT_TRUE(okno->isEnabled());
+}
+
+// However many copies a run makes (copy by copy into a PDF file here), the
+// recipient is cleared once, and "przywróć ostatniego" brings back the
+// printed one.
+TEST_F(TransferPrintingTest, RestoringTheLastRecipientWorksAfterARunOfSeveralCopies) {
+  QTemporaryDir katalog;
+  PrintDialog* d = drukuj();
+  ASSERT_TRUE(d);
+  d->Text2->setText(QStringLiteral("2"));
+  d->wybierz_plik_pdf = [&](const QString&) { return katalog.filePath(QStringLiteral("przelew.pdf")); };
+  d->ZapiszPdf->click();
+
+  EXPECT_TRUE(okno->Text2[0]->text().isEmpty());
+  okno->Command10->click();
+  EXPECT_EQ(okno->Text2[0]->text(), " Jan Kowalski ");
+  EXPECT_EQ(okno->Text6[1]->text(), "11402004");
+  EXPECT_EQ(okno->Text10->text(), "0000320201234567");
+  EXPECT_EQ(db_count(QStringLiteral("kartoteka")), 1);
 }
 
 TEST_F(TransferPrintingTest, CancellingTheDialogStoresNothing) {

@@ -25,13 +25,11 @@ class DispatcherTest : public ProgramFolderTest {
     p.cel = &drukarki;
     p.drukarka = drukarka;
     p.kopie = QStringLiteral("2");
-    p.czysc_kontrahenta = [this] { ++wyczyszczono; };
     return p;
   }
 
   FakePrinters drukarki;
   FakeClasses klasy;
-  int wyczyszczono = 0;
 };
 
 TEST_F(DispatcherTest, PrintRunDrawsEveryCopyOnThePrinterAndSendsOneDocument) {
@@ -53,7 +51,6 @@ TEST_F(DispatcherTest, PrintRunDrawsEveryCopyOnThePrinterAndSendsOneDocument) {
   }
   ASSERT_EQ(drukarki.powierzchnia.documents().size(), 1u);
   EXPECT_EQ(drukarki.powierzchnia.documents()[0].size(), 4u);
-  EXPECT_EQ(wyczyszczono, 1);
   EXPECT_TRUE(msgs.shown.empty());
 }
 
@@ -103,7 +100,6 @@ TEST_F(DispatcherTest, MissingPrinterIsErrorNine) {
   EXPECT_FALSE(wyslij_do_wydruku(1, przebieg(QStringLiteral("Usunięta"))));
   EXPECT_EQ(msgs.texts_shown(), QStringList{"Błąd nr: 9 Opis: Brak poprawnie zainstalowanej drukarki"});
   EXPECT_TRUE(klasy.wywolania.empty());
-  EXPECT_EQ(wyczyszczono, 0);
 }
 
 TEST_F(DispatcherTest, AFailingCopyStopsTheRunAndSendsNothing) {
@@ -118,7 +114,6 @@ TEST_F(DispatcherTest, AFailingCopyStopsTheRunAndSendsNothing) {
   EXPECT_EQ(klasy.wywolania.size(), 2u);
   EXPECT_TRUE(drukarki.powierzchnia.documents().empty());
   EXPECT_TRUE(drukarki.powierzchnia.calls().empty());
-  EXPECT_EQ(wyczyszczono, 0);
 
   // The next run starts clean.
   klasy.zepsutaKopia = 0;

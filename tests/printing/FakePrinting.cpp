@@ -2,9 +2,9 @@
 
 #include "core/AppError.h"
 #include "core/AppState.h"
-#include "printing/PrintState.h"
-#include "printing/PrintPreviewWindow.h"
 #include "printing/FullPageBuffer.h"
+#include "printing/PrintPreviewWindow.h"
+#include "printing/PrintState.h"
 #include "printing/RunSurface.h"
 
 void FakePrinters::wybierz_drukarke(const QString& nazwa) {
@@ -24,11 +24,10 @@ bool FakePrinters::ustaw_orientacje(bool pozioma) {
 }
 
 FakeClasses::FakeClasses() {
-  const KlasaWydruku wszystkie[] = {KlasaWydruku::BankTransferForm,          KlasaWydruku::BankTransferOverprint,
-                                    KlasaWydruku::ZusFormPrint,       KlasaWydruku::ZusOverprint,
-                                    KlasaWydruku::TaxFormPrint,  KlasaWydruku::TaxOverprint,
-                                    KlasaWydruku::CollectiveOrderPrint, KlasaWydruku::StatementPrint,
-                                    KlasaWydruku::ReportPrint};
+  const KlasaWydruku wszystkie[] = {
+      KlasaWydruku::BankTransferForm,     KlasaWydruku::BankTransferOverprint, KlasaWydruku::ZusFormPrint,
+      KlasaWydruku::ZusOverprint,         KlasaWydruku::TaxFormPrint,          KlasaWydruku::TaxOverprint,
+      KlasaWydruku::CollectiveOrderPrint, KlasaWydruku::StatementPrint,        KlasaWydruku::ReportPrint};
   for (const KlasaWydruku klasa : wszystkie) {
     zarejestruj_klase_wydruku(klasa, [this, klasa](const Kopia& k, PrintSurface& printerk) {
       wywolania.push_back({klasa, k, &printerk});

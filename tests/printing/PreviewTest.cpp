@@ -9,10 +9,10 @@
 
 #include "core/AppError.h"
 #include "core/AppState.h"
-#include "printing/PrintPreviewWindow.h"
-#include "printing/FullPageBuffer.h"
 #include "printing/EdgeTitle.h"
+#include "printing/FullPageBuffer.h"
 #include "printing/PainterSurface.h"
+#include "printing/PrintPreviewWindow.h"
 #include "printing/RunSurface.h"
 #include "tests/support/ProgramFolderFixture.h"
 

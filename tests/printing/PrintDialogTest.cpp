@@ -113,7 +113,7 @@ TEST_F(PrintDialogTest, APrinterWithoutCopiesGetsTheJobOncePerCopyAndTheDocument
 
   EXPECT_EQ(wyslane(), 3u);
   EXPECT_EQ(zapisy[RodzajDokumentu::Przelew], 1);
-  EXPECT_EQ(wyczyszczono, 3);
+  EXPECT_EQ(wyczyszczono, 1);
   EXPECT_EQ(postep.front(), 100);
   EXPECT_EQ(postep.back(), 0.0001);
   EXPECT_TRUE(okno.isEnabled());
@@ -319,7 +319,7 @@ TEST_F(PrintDialogTest, SavePdfRunsThePrintIntoAFileEvenWithoutPrinters) {
   EXPECT_EQ(kopii, 8);
   EXPECT_EQ(ostatniaStrona, 1);
   EXPECT_EQ(zapisy[RodzajDokumentu::Przelew], 1);
-  EXPECT_EQ(wyczyszczono, 2);
+  EXPECT_EQ(wyczyszczono, 1);
   EXPECT_EQ(wyslane(), 0u);
   EXPECT_EQ(d->result(), QDialog::Accepted);
   EXPECT_TRUE(msgs.shown.empty());
