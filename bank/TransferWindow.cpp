@@ -26,6 +26,7 @@
 #include "auctions/Registration.h"
 #include "bank/BankState.h"
 #include "bank/Currencies.h"
+#include "bank/TransferAmount.h"
 #include "contractors/AddressLine.h"
 #include "contractors/ContractorRecord.h"
 #include "contractors/ContractorState.h"
@@ -36,6 +37,7 @@
 #include "core/IniFile.h"
 #include "core/KeyFilters.h"
 #include "core/Messages.h"
+#include "core/Money.h"
 #include "core/ScreenRegistry.h"
 #include "core/Shell.h"
 #include "core/TextUtils.h"
@@ -249,14 +251,16 @@ void TransferWindow::zbuduj() {
 
   // ---- title, amount, date, mode, currency
   Text3 = {pole("Text3_0", 54), pole("Text3_1", 54)};
-  Text4 = pole("Text4", 12);
+  // The amount box takes any length: an amount too long for the form's
+  // cells is refused with a message on leaving the box, never cut.
+  Text4 = pole("Text4", 32767);
   Text4->setAlignment(Qt::AlignRight);
   QFont gruba = Text4->font();
   gruba.setBold(true);
   Text4->setFont(gruba);
   Text4->setStyleSheet(QStringLiteral("QLineEdit { background-color: #c0ffc0; }"));
   Text4->setFixedWidth(fontMetrics().horizontalAdvance(QStringLiteral("0000000000,00")) + 24);
-  dodaj_filtr_kwoty(Text4);
+  dodaj_filtr_kwoty(Text4, true);
   Text4->installEventFilter(this);
 
   Check3 = new QCheckBox;
@@ -570,9 +574,15 @@ void TransferWindow::wplata() {
 
 void TransferWindow::Text4_LostFocus() {
   QString komunikat;
-  const QString kwota = kwota_po_edycji(Text4->text(), &komunikat);
+  const std::optional<QString> kwota = kwota_przelewu(Text4->text(), &komunikat);
   if (!komunikat.isEmpty()) messages().show(komunikat, kTytulProgramu);
-  wstaw(Text4, kwota);
+  // An empty box becomes a zero; a refused amount stays as typed for the
+  // user to correct.
+  if (kwota) {
+    wstaw(Text4, *kwota);
+  } else if (Text4->text().trimmed().isEmpty()) {
+    wstaw(Text4, QStringLiteral("0,00"));
+  }
   if (Option3[1]->isChecked()) wstaw(Text11, zamien_na_slowa(Text4->text()));
 }
 
@@ -652,7 +662,7 @@ void TransferWindow::btnDoCyklicznych_Click() {
 
 void TransferWindow::Command3_Click() {
   QString komunikat;
-  if (!sprawdz_kwote(Text4->text(), komunikat)) {
+  if (!kwota_przelewu(Text4->text(), &komunikat)) {
     messages().show(komunikat, kTytulProgramu);
     return;
   }
@@ -670,6 +680,10 @@ void TransferWindow::Command3_Click() {
       return;
     }
     messages().show(QStringLiteral("Przelew został zapisany do bufora bez wydruku"), kTytulProgramu);
+    return;
+  }
+  if (Text2[0]->text().trimmed().isEmpty() && Money::parseOrZero(Text4->text()) == Money()) {
+    messages().show(QStringLiteral("Dokument jest pusty: wpisz odbiorcę i kwotę."), kTytulProgramu);
     return;
   }
   drukuj();

@@ -3,6 +3,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 
+#include "core/AmountValidator.h"
 #include "core/TextUtils.h"
 
 KeyFilter::KeyFilter(Filtr filtr, QObject* parent) : QObject(parent), filtr_(filtr) {}
@@ -25,6 +26,9 @@ bool KeyFilter::eventFilter(QObject* obj, QEvent* ev) {
   return true;
 }
 
-void dodaj_filtr_kwoty(QLineEdit* edit) { edit->installEventFilter(new KeyFilter(filtr_kwoty, edit)); }
+void dodaj_filtr_kwoty(QLineEdit* edit, bool zMinusem) {
+  edit->installEventFilter(new KeyFilter(zMinusem ? filtr_kwoty_ze_znakiem : filtr_kwoty, edit));
+  edit->setValidator(new AmountValidator(zMinusem, edit));
+}
 
 void dodaj_filtr_cyfr(QLineEdit* edit) { edit->installEventFilter(new KeyFilter(filtr_cyfr, edit)); }

@@ -20,7 +20,9 @@ class KeyFilter : public QObject {
   Filtr filtr_;
 };
 
-// Installs the amount filter on the edit (owned by the edit).
-void dodaj_filtr_kwoty(QLineEdit* edit);
+// Installs the amount filter on the edit (owned by the edit) and the amount
+// rules for its whole text (AmountValidator), so a pasted text meets the
+// same rules as a typed one; with zMinusem a leading minus passes too.
+void dodaj_filtr_kwoty(QLineEdit* edit, bool zMinusem = false);
 // Installs the digit filter on the edit (owned by the edit).
 void dodaj_filtr_cyfr(QLineEdit* edit);

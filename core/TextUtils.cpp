@@ -50,6 +50,10 @@ void filtr_kwoty(int& kod) {
   kod = 0;
 }
 
+void filtr_kwoty_ze_znakiem(int& kod) {
+  if (kod != '-') filtr_kwoty(kod);
+}
+
 void filtr_cyfr(int& kod) {
   if (kod == 8 || (kod >= '0' && kod <= '9')) return;
   kod = 0;

@@ -3,9 +3,9 @@
 #include <QDate>
 #include <QString>
 
+#include <optional>
 #include "core/AmountEdit.h"
 #include "core/DateText.h"
-#include <optional>
 
 // Small text routines shared by the entry screens, records and printouts.
 
@@ -30,6 +30,8 @@ bool sprawdz_kwote(const QString& kwota, QString& komunikat);
 // Key filters on character codes: the code passes, is changed, or becomes 0
 // (dropped). Amounts take backspace, digits and the comma ("." becomes ",").
 void filtr_kwoty(int& kod);
+// The same with the minus sign passing (amounts that may be negative).
+void filtr_kwoty_ze_znakiem(int& kod);
 // Numbers take backspace and digits.
 void filtr_cyfr(int& kod);
 
@@ -40,8 +42,6 @@ void przytnij(QString& tekst, int maks);
 // `szerokosc` characters when it is longer. A width below 1 throws AppError
 // 32767 "opis bledu".
 QString wyrownaj_do_prawej(const QString& tekst, int szerokosc);
-
-
 
 // Collects validation messages one per line.
 class TextUtils {

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCalendarWidget>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
@@ -24,6 +25,7 @@
 #include "core/AppState.h"
 #include "core/IniFile.h"
 #include "core/ScreenRegistry.h"
+#include "printing/PrintDialog.h"
 #include "printing/PrintState.h"
 #include "tests/bank/DefaultCompany.h"
 #include "tests/support/DatabaseRows.h"
@@ -145,8 +147,8 @@ TEST_F(TransferWindowTest, OpensWithTheDefaultCompanyAsPayerAZeroAmountAndTheSta
   const struct {
     QLineEdit* e;
     int limit;
-  } limity[] = {{w.Text2[0], 54}, {w.Text2[1], 54}, {w.Text6[0], 2}, {w.Text6[1], 8},  {w.Text10, 34},
-                {w.Text1[0], 54}, {w.Text9[0], 2},  {w.Text9[1], 8}, {w.Text3[0], 54}, {w.Text4, 12}};
+  } limity[] = {{w.Text2[0], 54}, {w.Text2[1], 54}, {w.Text6[0], 2}, {w.Text6[1], 8}, {w.Text10, 34},
+                {w.Text1[0], 54}, {w.Text9[0], 2},  {w.Text9[1], 8}, {w.Text3[0], 54}};
   for (const auto& l : limity) {
     SCOPED_TRACE(l.e->objectName().toStdString());
     wpisz(l.e, QString(70, QLatin1Char('7')));
@@ -227,7 +229,7 @@ TEST_F(TransferWindowTest, TheAmountBoxFiltersKeysAndNormalisesOnLeaving) {
   } przypadki[] = {
       {"1234.5", "1234,5", "1234,50", false}, {"7", "7", "7,00", false},
       {"12a3b", "123", "123,00", false},      {"", "", "0,00", true},
-      {"1,2,3", "1,2,3", "0,00", true},
+      {"1,2,3", "1,23", "1,23", false},
   };
   for (const auto& p : przypadki) {
     SCOPED_TRACE(p.wpisane);
@@ -240,6 +242,79 @@ TEST_F(TransferWindowTest, TheAmountBoxFiltersKeysAndNormalisesOnLeaving) {
     EXPECT_EQ(w.Text4->text(), QString::fromUtf8(p.po_wyjsciu));
     EXPECT_EQ(msgs.texts_shown(), p.komunikat ? QStringList{kZlyFormat} : QStringList{});
   }
+}
+
+// An amount never changes without a word: a negative one or one longer than
+// the form's twelve amount cells is refused with a message and stays as
+// typed; nothing is cut while typing.
+TEST_F(TransferWindowTest, AnAmountTheFormCannotTakeIsRefusedWithAMessageAndKeptAsTyped) {
+  TransferWindow& w = otworz();
+  const struct {
+    const char* wpisane;
+    const char* po_wyjsciu;
+    QStringList komunikaty;
+  } przypadki[] = {
+      {"-500", "-500", {"Kwota nie może być ujemna."}},
+      {"1234567890,5",
+       "1234567890,5",
+       {"Kwota 1234567890,50 nie mieści się w 12 kratkach pola kwoty formularza."}},
+      {"777777777777777",
+       "777777777777777",
+       {"Kwota 777777777777777,00 nie mieści się w 12 kratkach pola kwoty formularza."}},
+      {"123456789,99", "123456789,99", {}},
+      {"99999999999999999999",
+       "99999999999999999999",
+       {"Kwota 99999999999999999999 nie mieści się w 12 kratkach pola kwoty formularza."}},
+  };
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(p.wpisane);
+    msgs.shown.clear();
+    wpisz(w.Text4, QString::fromLatin1(p.wpisane));
+    EXPECT_EQ(w.Text4->text(), QString::fromLatin1(p.wpisane));
+    opusc(w.Text4);
+    EXPECT_EQ(w.Text4->text(), QString::fromLatin1(p.po_wyjsciu));
+    EXPECT_EQ(msgs.texts_shown(), p.komunikaty);
+  }
+}
+
+TEST_F(TransferWindowTest, PastedTextMeetsTheRulesOfTypedText) {
+  TransferWindow& w = otworz();
+  const struct {
+    const char* wklejone;
+    const char* widac;
+  } przypadki[] = {{"12,5,0", "7"}, {"12a", "7"}, {" 1.5 ", "1,5"}, {"1250,40", "1250,40"}};
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(p.wklejone);
+    w.Text4->setText(QStringLiteral("7"));
+    w.Text4->selectAll();
+    QApplication::clipboard()->setText(QString::fromLatin1(p.wklejone));
+    w.Text4->paste();
+    EXPECT_EQ(w.Text4->text(), QString::fromLatin1(p.widac));
+  }
+  // A second comma is refused as it is typed.
+  wpisz(w.Text4, QStringLiteral("1,2,5"));
+  EXPECT_EQ(w.Text4->text(), "1,25");
+}
+
+TEST_F(TransferWindowTest, AnEmptyDocumentOrARefusedAmountNeverReachesThePrintDialog) {
+  const auto dialog_otwarty = [] {
+    for (QWidget* d : QApplication::topLevelWidgets()) {
+      if (qobject_cast<PrintDialog*>(d) && d->isVisible()) return true;
+    }
+    return false;
+  };
+  TransferWindow& w = otworz();
+  w.Command3->click();
+  EXPECT_EQ(msgs.texts_shown(), QStringList{"Dokument jest pusty: wpisz odbiorcę i kwotę."});
+  EXPECT_FALSE(dialog_otwarty());
+
+  wypelnij(w);
+  w.Text4->setText(QStringLiteral("-5"));
+  msgs.shown.clear();
+  w.Command3->click();
+  EXPECT_EQ(msgs.texts_shown(), QStringList{"Kwota nie może być ujemna."});
+  EXPECT_FALSE(dialog_otwarty());
+  EXPECT_TRUE(w.isEnabled());
 }
 
 TEST_F(TransferWindowTest, DepositModeShowsTheAmountInWordsAndTransferModeGivesThePayerAccountBack) {
