@@ -2,9 +2,10 @@
 
 #include <QSqlRecord>
 
-#include "printing/PrintState.h"
+#include "core/AppError.h"
 #include "core/Money.h"
 #include "core/TextUtils.h"
+#include "printing/PrintState.h"
 #include "printing/PrintSurface.h"
 #include "printing/PrintingClasses.h"
 #include "printing/RunSurface.h"
@@ -24,7 +25,7 @@ const QString kCourier = QStringLiteral("Courier new CE");
 
 // The page header. The title and the period are in the colour current when
 // it starts, the rest in the text colour.
-void naglowek(PrintSurface& s, double X, double Y, int KolorTekstu) {
+void naglowek(PrintSurface& s, double X, double Y, int KolorTekstu, const Money& poczatkowe) {
   const NaglowekZestawienia& n = stan_wydruku().naglowek_zestawienia;
   ustaw_czcionke(s, kArial, 12, true);
   drukuj_tekst(s, X + 1, Y + 2 * kH, QStringLiteral("RAPORT - OPERACJE NA KONTACH"));
@@ -41,7 +42,7 @@ void naglowek(PrintSurface& s, double X, double Y, int KolorTekstu) {
   drukuj_tekst(s, X + 1, Y + 9 * kH,
                QStringLiteral("Firma:       ") + n.nazwa + QLatin1Char(' ') + n.nazwa_cd);
   s.FontBold = true;
-  drukuj_tekst(s, X + 120, Y + 12 * kH, QStringLiteral("SALDO POCZĄTKOWE: ") + n.saldo_poczatkowe);
+  drukuj_tekst(s, X + 120, Y + 12 * kH, QStringLiteral("SALDO POCZĄTKOWE: ") + poczatkowe.toText());
   const struct {
     double x;
     const char* tytul;
@@ -63,18 +64,19 @@ void StatementPrint::DrukujZbiorowka(const Kopia& kopia, PrintSurface& printerk)
   const double X = kopia.rozX;
   const double Y = kopia.rozY;
   const NaglowekZestawienia& n = stan_wydruku().naglowek_zestawienia;
-  const bool zSaldem = n.czy_saldo_poczatkowe == -1;
+  // The balance runs as on the screen: from the starting balance when it
+  // counts, from zero otherwise. The screen refuses a starting balance that
+  // is no amount before printing; here it stops the run.
+  const std::optional<Money> poczatkowe =
+      n.czy_saldo_poczatkowe == -1 ? Money::parse(n.saldo_poczatkowe) : std::optional<Money>(Money());
+  if (!poczatkowe) throw AppError(13, QStringLiteral("Niezgodność typów"));
+  Money saldo = *poczatkowe;
 
   s->ScaleMode(6);
   s->DrawWidth = 2;
   ustaw_czcionke(*s, kArial, 5, false);
   s->ForeColor = kopia.KolorLini;
-  naglowek(*s, X, Y, kopia.KolorTekstu);
-
-  // A starting balance that is no amount ends the printout below the header.
-  const std::optional<Money> poczatkowe = Money::parse(n.saldo_poczatkowe);
-  if (!poczatkowe) return;
-  Money saldo = *poczatkowe;
+  naglowek(*s, X, Y, kopia.KolorTekstu, *poczatkowe);
   const QString kreska = QStringLiteral("-");
 
   const QList<QSqlRecord>& wiersze = stan_wydruku().zestaw_roboczy;
@@ -85,12 +87,12 @@ void StatementPrint::DrukujZbiorowka(const Kopia& kopia, PrintSurface& printerk)
     if (kopia.PodgladCzyWydruk == 1) {
       if (s->CurrentY > s->ScaleHeight() - s->ScaleHeight() / 10) {
         s->NewPage();
-        naglowek(*s, X, Y, kopia.KolorTekstu);
+        naglowek(*s, X, Y, kopia.KolorTekstu, *poczatkowe);
         k = 0;
       }
     } else if (s->CurrentY > kKoniecPodgladu) {
       s = &nastepna_strona_podgladu(*s);
-      naglowek(*s, X, Y, kopia.KolorTekstu);
+      naglowek(*s, X, Y, kopia.KolorTekstu, *poczatkowe);
       k = 0;
     }
 
@@ -113,7 +115,7 @@ void StatementPrint::DrukujZbiorowka(const Kopia& kopia, PrintSurface& printerk)
     drukuj_tekst(*s, X + 85, y, wyrownaj_do_prawej(wyplata, 18));
     if (wplata != kreska) saldo += Money::parseOrZero(wplata);
     drukuj_tekst(*s, X + 120, y, wyrownaj_do_prawej(wplata, 18));
-    drukuj_tekst(*s, X + 146, y, zSaldem ? wyrownaj_do_prawej(saldo.toText(), 18) : QString());
+    drukuj_tekst(*s, X + 146, y, wyrownaj_do_prawej(saldo.toText(), 18));
     ustaw_czcionke(*s, kArial, 9, false);
     ++k;
   }
@@ -129,6 +131,6 @@ void StatementPrint::DrukujZbiorowka(const Kopia& kopia, PrintSurface& printerk)
   ustaw_czcionke(*s, kCourier, 8, true);
   drukuj_tekst(*s, X + 85, y, wyrownaj_do_prawej(n.suma_obciazen, 18));
   drukuj_tekst(*s, X + 116, y, wyrownaj_do_prawej(n.suma_wplywow, 20));
-  drukuj_tekst(*s, X + 146, y, zSaldem ? wyrownaj_do_prawej(saldo.toText(), 18) : QString());
+  drukuj_tekst(*s, X + 146, y, wyrownaj_do_prawej(saldo.toText(), 18));
   ustaw_czcionke(*s, kArial, 9, false);
 }

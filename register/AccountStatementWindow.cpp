@@ -111,7 +111,8 @@ AccountStatementWindow::AccountStatementWindow(QWidget* rodzic) : QWidget(rodzic
   SaldoPoczatkowe = pole_kwoty("SaldoPoczatkowe", this);
   EtykietaSaldaPoczatkowego = new QLabel(QStringLiteral("Saldo Pocz."), this);
   EtykietaSaldaPoczatkowego->setBuddy(SaldoPoczatkowe);
-  dodaj_filtr_kwoty(SaldoPoczatkowe);
+  // A starting balance may be negative (an overdrawn account).
+  dodaj_filtr_kwoty(SaldoPoczatkowe, true);
   SumaObciazen = pole_kwoty("SumaObciazen", this);
   SumaWplywow = pole_kwoty("SumaWplywow", this);
   Saldo = pole_kwoty("Saldo", this);
@@ -311,6 +312,11 @@ void AccountStatementWindow::wybierz_firme() {
 }
 
 void AccountStatementWindow::drukuj() {
+  if (Check1->isChecked() && !Money::parse(SaldoPoczatkowe->text())) {
+    messages().show(kZlaKwotaSalda, QStringLiteral("Złe dane"), Messages::Icon::Warning);
+    SaldoPoczatkowe->setFocus();
+    return;
+  }
   stan_wydruku().JakiDokument = RodzajDokumentu::Zestawienie;
   const std::vector<Operacja> obciazenia = Obciazenia->zaznaczone();
   const std::vector<Operacja> wplywy = Wplywy->zaznaczone();

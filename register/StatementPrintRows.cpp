@@ -1,6 +1,7 @@
 #include "register/StatementPrintRows.h"
 
 #include <QSqlField>
+#include <algorithm>
 
 #include "core/Money.h"
 
@@ -40,5 +41,10 @@ QList<QSqlRecord> wiersze_zestawienia(const std::vector<Operacja>& obciazenia,
   QList<QSqlRecord> wiersze;
   dodaj(wiersze, obciazenia, true);
   dodaj(wiersze, wplywy, false);
+  // In date order, so that the running balance follows the account; on one
+  // day the debits come first.
+  std::stable_sort(wiersze.begin(), wiersze.end(), [](const QSqlRecord& a, const QSqlRecord& b) {
+    return a.value(QStringLiteral("Data")).toDate() < b.value(QStringLiteral("Data")).toDate();
+  });
   return wiersze;
 }

@@ -8,6 +8,7 @@
 #include "collective/CollectiveState.h"
 #include "collective/Registration.h"
 #include "collective/StatementPrint.h"
+#include "core/AppError.h"
 #include "printing/Dispatcher.h"
 #include "printing/PrintPreviewWindow.h"
 #include "printing/PrintState.h"
@@ -268,13 +269,35 @@ TEST_F(StatementPrintTest, HeaderRowsRunningBalanceAndTotals) {
   for (const DrawCall* l : linie) EXPECT_EQ(l->color, 0);
 }
 
-TEST_F(StatementPrintTest, WithoutStartingBalanceTheBalanceColumnStaysEmpty) {
-  stan_wydruku().naglowek_zestawienia.czy_saldo_poczatkowe = 0;
+// The balance column and the final balance are the screen's: from the
+// starting balance when it counts (a negative one too), from zero when not.
+TEST_F(StatementPrintTest, TheBalanceRunsAsOnTheScreenWithOrWithoutAStartingBalance) {
+  const struct {
+    qint16 czy;
+    const char* poczatkowe;
+    const char* naglowek;
+    QStringList salda;
+  } przypadki[] = {
+      {0, "100,00", "SALDO POCZĄTKOWE: 0,00", {"-30,00", "20,00", "20,00"}},
+      {-1, "-100,00", "SALDO POCZĄTKOWE: -100,00", {"-130,00", "-80,00", "-80,00"}},
+  };
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(p.poczatkowe);
+    drukarka.clear();
+    stan_wydruku().naglowek_zestawienia.czy_saldo_poczatkowe = p.czy;
+    stan_wydruku().naglowek_zestawienia.saldo_poczatkowe = QString::fromLatin1(p.poczatkowe);
+    stan_wydruku().zestaw_roboczy = {wiersz(QDate(2023, 3, 5), "Dostawca", "30,00", "-"),
+                                     wiersz(QDate(2023, 3, 8), "Klient", "-", "50,00")};
+    StatementPrint::DrukujZbiorowka(kopia(20, 0), drukarka);
+    EXPECT_TRUE(napis(drukarka.calls(), QString::fromUtf8(p.naglowek)));
+    EXPECT_EQ(kolumna(166), p.salda);
+  }
+}
+
+TEST_F(StatementPrintTest, ACountedStartingBalanceThatIsNoAmountStopsTheRun) {
+  stan_wydruku().naglowek_zestawienia.saldo_poczatkowe = "abc";
   stan_wydruku().zestaw_roboczy = {wiersz(QDate(2023, 3, 5), "Dostawca", "30,00", "-")};
-  StatementPrint::DrukujZbiorowka(kopia(20, 0), drukarka);
-  EXPECT_TRUE(napis(drukarka.calls(), "SALDO POCZĄTKOWE: 100,00"));
-  EXPECT_EQ(kolumna(166), QStringList());
-  EXPECT_TRUE(napis(drukarka.calls(), "SUMA : "));
+  EXPECT_THROW(StatementPrint::DrukujZbiorowka(kopia(20, 0), drukarka), AppError);
 }
 
 TEST_F(StatementPrintTest, WithoutRowsOnlyTheHeaderIsPrinted) {

@@ -343,4 +343,39 @@ TEST_F(AccountStatementTest, PrintPreparesTheTickedRowsAndTheHeader) {
   EXPECT_TRUE(stan_wydruku().zestaw_roboczy.isEmpty());
 }
 
+// The printout lists the ticked rows in date order, debits and credits
+// mixed, so that its running balance follows the account; the starting
+// balance may be negative, and one that is no amount stops the printing
+// with "Złe dane" before the print dialog.
+TEST_F(AccountStatementTest, PrintListsTheRowsInDateOrderFromANegativeStartingBalance) {
+  const qint32 firma = nasza_firma("Firma", true);
+  przelew(firma, QDate(2023, 3, 9), "30", "Dostawca", "");
+  wplyw(firma, QDate(2023, 3, 8), "100,00", "Klient", "Wpłata");
+  przelew(firma, QDate(2023, 3, 7), "5", "Sklep", "");
+  otworz();
+  QTest::mouseClick(okno->Check1, Qt::LeftButton);
+  okno->SaldoPoczatkowe->clear();
+  QTest::keyClicks(okno->SaldoPoczatkowe, "-50");
+  opusc(okno->SaldoPoczatkowe);
+  EXPECT_EQ(okno->SaldoPoczatkowe->text(), "-50,00");
+  EXPECT_EQ(okno->Saldo->text(), "15,00");
+
+  QTest::mouseClick(okno->Drukuj, Qt::LeftButton);
+  QStringList kolejnosc;
+  for (const QSqlRecord& r : stan_wydruku().zestaw_roboczy) kolejnosc << r.value("kontrahent").toString();
+  EXPECT_EQ(kolejnosc, QStringList({"Sklep", "Klient", "Dostawca"}));
+  EXPECT_EQ(stan_wydruku().naglowek_zestawienia.saldo_poczatkowe, "-50,00");
+  auto* dialog = otwarte_okno<PrintDialog>();
+  ASSERT_TRUE(dialog);
+  dialog->Command2_Click();
+
+  okno->SaldoPoczatkowe->setText("1,2,3");
+  msgs.shown.clear();
+  QTest::mouseClick(okno->Drukuj, Qt::LeftButton);
+  ASSERT_EQ(msgs.shown.size(), 1u);
+  EXPECT_EQ(msgs.shown[0].title, "Złe dane");
+  EXPECT_EQ(msgs.shown[0].text, "Wprowadz prawidłową kwotę w formacie np: 1222,45");
+  EXPECT_FALSE(otwarte_okno<PrintDialog>());
+}
+
 }  // namespace
