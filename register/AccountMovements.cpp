@@ -4,6 +4,7 @@
 
 #include "core/AppState.h"
 #include "core/SqlText.h"
+#include "register/ReportRows.h"
 
 namespace {
 
@@ -29,7 +30,7 @@ std::vector<Operacja> czytaj(const QString& sql, const QVariantList& wartosci) {
 std::vector<Operacja> AccountMovements::obciazenia(qint32 id_my, const ZakresDat& zakres) const {
   const QString data = zakres.warunek(QStringLiteral("data"));
   const QString sql = QStringLiteral(
-                          "SELECT data, kwota, 'Podatki', identyfikacjazobowiazania, 2, nr_id, 0 AS rodzaj "
+                          "SELECT data, kwota, nazwaus, identyfikacjazobowiazania, 2, nr_id, 0 AS rodzaj "
                           "FROM kartotekaskarbowy WHERE id_platnik = ? AND bufor = 0 AND ") +
                       data +
                       QStringLiteral(
@@ -37,13 +38,14 @@ std::vector<Operacja> AccountMovements::obciazenia(qint32 id_my, const ZakresDat
                           "FROM kartoteka WHERE id_my = ? AND bufor = 0 AND ") +
                       data +
                       QStringLiteral(
-                          " UNION ALL SELECT data, kwota, "
+                          " UNION ALL SELECT data, kwota, ?, "
                           "CASE WHEN celkontozus IS NULL OR celkontozus = '' THEN NULL "
-                          "ELSE 'Zus - ' || celkontozus END, NULL, 1, nr_id, 2 "
+                          "ELSE 'Zus - ' || celkontozus END, 1, nr_id, 2 "
                           "FROM kartotekazus WHERE id_platnik = ? AND bufor = 0 AND ") +
                       data + QStringLiteral(" ORDER BY rodzaj, nr_id");
   QVariantList wartosci;
-  for (int i = 0; i < 3; ++i) wartosci << id_my << zakres.wartosci();
+  for (int i = 0; i < 2; ++i) wartosci << id_my << zakres.wartosci();
+  wartosci << kNazwaZus << id_my << zakres.wartosci();
   return czytaj(sql, wartosci);
 }
 

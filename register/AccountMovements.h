@@ -23,10 +23,11 @@ struct Operacja {
 // AppError.
 class AccountMovements {
  public:
-  // The payments the company issued: tax payments ("Podatki", the liability
-  // as the title), then bank transfers (recipient and title), then ZUS
-  // payments ("Zus - " and the target account, or nothing when it has none);
-  // each kind in the order it was stored.
+  // The payments the company issued, named as the reports name them: tax
+  // payments (the tax office, the liability as the title), then bank
+  // transfers (recipient and title), then ZUS payments ("Zakład Ubezpieczeń
+  // Społecznych", "Zus - " and the target account as the title, or no title
+  // when it has none); each kind in the order it was stored.
   std::vector<Operacja> obciazenia(qint32 id_my, const ZakresDat& zakres) const;
   // The incoming payments of the company, in the order they were stored.
   std::vector<Operacja> wplywy(qint32 id_my, const ZakresDat& zakres) const;

@@ -16,6 +16,7 @@
 #include "printing/PrintState.h"
 #include "register/MovementList.h"
 #include "register/OwnAccountFrame.h"
+#include "register/ReportRows.h"
 #include "tests/register/AccountFixtures.h"
 #include "tests/support/ProgramFolderFixture.h"
 
@@ -62,8 +63,9 @@ TEST_F(CollectiveOrderTest, ListsTheApprovedPaymentsOfThePayerTaxFirstThenBankTh
 
   const ListaOperacji* lista = okno->Lista;
   EXPECT_EQ(kolumna(lista, ListaOperacji::kKontrahent),
-            QStringList({"Podatki", "Jan Nowak", "", "Zus - FUS"}));
-  EXPECT_EQ(kolumna(lista, ListaOperacji::kTytulem), QStringList({"VAT-7 03/2023", "Faktura 1", "", ""}));
+            QStringList({kUrzadSkarbowy, "Jan Nowak", kNazwaZus, kNazwaZus}));
+  EXPECT_EQ(kolumna(lista, ListaOperacji::kTytulem),
+            QStringList({"VAT-7 03/2023", "Faktura 1", "", "Zus - FUS"}));
   EXPECT_EQ(lista->Wszystkie->text(), "100,00");
   EXPECT_EQ(lista->Zaznaczone->text(), "100,00");
 

@@ -48,9 +48,10 @@ int wplyw(qint32 id_my, const QDate& data, const QString& kwota, const QString& 
 
 int podatek(qint32 id_platnik, const QDate& data, const QString& kwota, const QString& zobowiazanie,
             int bufor) {
-  return wstaw(QStringLiteral("INSERT INTO kartotekaskarbowy (data, kwota, identyfikacjazobowiazania, "
-                              "id_platnik, bufor) VALUES (?, ?, ?, ?, ?)"),
-               {data_sql(data), albo_null(kwota), albo_null(zobowiazanie), id_platnik, bufor});
+  return wstaw(
+      QStringLiteral("INSERT INTO kartotekaskarbowy (data, kwota, identyfikacjazobowiazania, "
+                     "id_platnik, bufor, nazwaus) VALUES (?, ?, ?, ?, ?, ?)"),
+      {data_sql(data), albo_null(kwota), albo_null(zobowiazanie), id_platnik, bufor, kUrzadSkarbowy});
 }
 
 int zus(qint32 id_platnik, const QDate& data, const QString& kwota, const QString& celkontozus, int bufor) {

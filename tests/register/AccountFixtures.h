@@ -22,6 +22,9 @@ int przelew(qint32 id_my, const QDate& data, const QString& kwota, const QString
             const QString& tytul, int bufor = 0);
 int wplyw(qint32 id_my, const QDate& data, const QString& kwota, const QString& od_kogo, const QString& tytul,
           int bufor = 0);
+// The tax office every tax payment of the fixtures goes to.
+inline const QString kUrzadSkarbowy = QStringLiteral("Urząd Skarbowy Kraków-Krowodrza");
+
 int podatek(qint32 id_platnik, const QDate& data, const QString& kwota, const QString& zobowiazanie,
             int bufor = 0);
 int zus(qint32 id_platnik, const QDate& data, const QString& kwota, const QString& celkontozus,

@@ -20,6 +20,7 @@
 #include "register/AccountStatementWindow.h"
 #include "register/MovementList.h"
 #include "register/OwnAccountFrame.h"
+#include "register/ReportRows.h"
 #include "tests/register/AccountFixtures.h"
 #include "tests/support/DatabaseRows.h"
 #include "tests/support/ProgramFolderFixture.h"
@@ -90,8 +91,9 @@ TEST_F(AccountStatementTest, ListsTheApprovedDocumentsOfTheCompanyAndPeriodTaxFi
 
   const ListaOperacji* obc = okno->Obciazenia;
   EXPECT_EQ(kolumna(obc, ListaOperacji::kKontrahent),
-            QStringList({"Podatki", "Podatki", "Jan Nowak", "", "Zus - FUS"}));
-  EXPECT_EQ(kolumna(obc, ListaOperacji::kTytulem), QStringList({"PIT-4R 03/2023", "", "Faktura 1", "", ""}));
+            QStringList({kUrzadSkarbowy, kUrzadSkarbowy, "Jan Nowak", kNazwaZus, kNazwaZus}));
+  EXPECT_EQ(kolumna(obc, ListaOperacji::kTytulem),
+            QStringList({"PIT-4R 03/2023", "", "Faktura 1", "", "Zus - FUS"}));
   EXPECT_EQ(kolumna(obc, ListaOperacji::kKwota), QStringList({"10,00", "5,00", "20,00", "30,00", "40,00"}));
   EXPECT_EQ(kolumna(obc, ListaOperacji::kData),
             QStringList({"01.03.2023", "20.03.2023", "31.03.2023", "15.03.2023", "16.03.2023"}));
