@@ -54,21 +54,25 @@ void BankDocument::zapisz_kartoteka() {
   zapisz_nowy_rekord(QStringLiteral("kartoteka"), stan_banku().bufor_dokumentu);
 }
 
-void BankDocument::zapisz_kartoteka_cykl() {
+bool BankDocument::zapisz_kartoteka_cykl() {
   try {
     zapisz_nowy_rekord(QStringLiteral("kartotekacykl"), stan_banku().bufor_dokumentu);
+    return true;
   } catch (const AppError& e) {
     pokaz_blad(e.opis(), e.numer(), kKlasa, QStringLiteral("zapisz_kartoteka_cykl"));
+    return false;
   }
 }
 
-void BankDocument::zapisz_wplywy(qint16 varJakieWplywy) {
+bool BankDocument::zapisz_wplywy(qint16 varJakieWplywy) {
   try {
     zapisz_nowy_rekord(
         varJakieWplywy == kKartoteka ? QStringLiteral("kartoteka") : QStringLiteral("kartotekawplywy"),
         stan_banku().bufor_dokumentu);
+    return true;
   } catch (const AppError& e) {
     pokaz_blad(e.opis(), e.numer(), kKlasa, QStringLiteral("zapisz_wplywy"));
+    return false;
   }
 }
 

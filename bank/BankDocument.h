@@ -42,11 +42,12 @@ class BankDocument {
   // Inserts bufor_dokumentu into kartoteka. Throws AppError: the calling
   // screen reports the failure.
   void zapisz_kartoteka();
-  // Inserts bufor_dokumentu into kartotekacykl.
-  void zapisz_kartoteka_cykl();
+  // Inserts bufor_dokumentu into kartotekacykl; false when it failed (the
+  // error is shown).
+  bool zapisz_kartoteka_cykl();
   // Inserts bufor_dokumentu into kartotekawplywy (kWplywy) or kartoteka
-  // (kKartoteka).
-  void zapisz_wplywy(qint16 varJakieWplywy);
+  // (kKartoteka); false when it failed (the error is shown).
+  bool zapisz_wplywy(qint16 varJakieWplywy);
 
   // Loads a row of kartoteka / kartotekacykl. A column that is NULL or empty
   // leaves its property as it was; the date, the state and the number are

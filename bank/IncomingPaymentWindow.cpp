@@ -226,7 +226,8 @@ void IncomingPaymentWindow::Command3_Click() {
   stan_wydruku().JakiDokument = RodzajDokumentu::Przelew;
   const KontoZestawienia konto = zestawienie_.konto ? zestawienie_.konto() : KontoZestawienia{};
   stan_banku().bufor_dokumentu = dokument_wplywu(konto, pola());
-  BankDocument().zapisz_wplywy(static_cast<qint16>(stan().jakie_wplywy));
+  // A failed store keeps the dialog with the entry as typed.
+  if (!BankDocument().zapisz_wplywy(static_cast<qint16>(stan().jakie_wplywy))) return;
   if (zestawienie_.odswiez_listy) zestawienie_.odswiez_listy();
   close();
 }

@@ -655,8 +655,9 @@ void TransferWindow::wypelnij_bufor_dokumentu() {
 
 void TransferWindow::btnDoCyklicznych_Click() {
   stan_banku().bufor_dokumentu = dokument_z_pol(pola(), true);
-  BankDocument().zapisz_kartoteka_cykl();
-  messages().show(QStringLiteral("Przelew został zapisany do dokumentów cyklicznych"), kTytulProgramu);
+  if (BankDocument().zapisz_kartoteka_cykl()) {
+    messages().show(QStringLiteral("Przelew został zapisany do dokumentów cyklicznych"), kTytulProgramu);
+  }
   stan_banku().bufor_dokumentu = DaneDokumentu{};
 }
 

@@ -130,6 +130,27 @@ TEST_F(IncomingPaymentTest, StoresIntoTheTableOfTheTabWithTheStatementsAccount) 
   EXPECT_EQ(odswiezenia, 2);
 }
 
+// A store that fails keeps the dialog open with everything as typed.
+TEST_F(IncomingPaymentTest, AFailedStoreKeepsTheTypedEntry) {
+  otworz();
+  stan().jakie_wplywy = 0;
+  okno->Text2[0]->setText("Klient");
+  okno->Text3->setText("Zapłata");
+  okno->Text4->setText("99,90");
+  stan().baza_danych.exec(QStringLiteral("DROP TABLE kartotekawplywy"));
+  QTest::mouseClick(okno->Command3, Qt::LeftButton);
+  QApplication::processEvents();
+
+  ASSERT_TRUE(okno);
+  EXPECT_TRUE(okno->isVisible());
+  EXPECT_EQ(okno->Text2[0]->text(), "Klient");
+  EXPECT_EQ(okno->Text3->text(), "Zapłata");
+  EXPECT_EQ(okno->Text4->text(), "99,90");
+  ASSERT_EQ(msgs.shown.size(), 1u);
+  EXPECT_TRUE(msgs.shown[0].text.endsWith(";Funkcja:zapisz_wplywy"));
+  EXPECT_EQ(odswiezenia, 0);
+}
+
 // The counterparty from the contractor list; the clear button keeps the
 // check digits, the bank number and the id, which a later store carries.
 TEST_F(IncomingPaymentTest, PickedCounterpartyAndTheClearButton) {

@@ -436,6 +436,15 @@ TEST_F(TransferWindowTest, AFailingStoreShowsTheErrorAndKeepsTheScreen) {
   EXPECT_TRUE(w.isEnabled());
 }
 
+TEST_F(TransferWindowTest, DoCyklSaysTheTemplateWasStoredOnlyWhenItWas) {
+  TransferWindow& w = otworz();
+  wypelnij(w);
+  stan().baza_danych.exec(QStringLiteral("DROP TABLE kartotekacykl"));
+  w.btnDoCyklicznych->click();
+  ASSERT_EQ(msgs.shown.size(), 1u);
+  EXPECT_TRUE(msgs.shown[0].text.endsWith(";Funkcja:zapisz_kartoteka_cykl"));
+}
+
 TEST_F(TransferWindowTest, DoCyklRightAfterOpeningStoresAZeroTemplate) {
   TransferWindow& w = otworz();
   w.Check1->click();  // a template is never a working copy
