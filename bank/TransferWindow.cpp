@@ -590,9 +590,13 @@ void TransferWindow::Text4_LostFocus() {
 
 void TransferWindow::Check1_Click() {
   if (Check1->isChecked()) {
+    // The user's clicks toggle between two states; the greyed third one
+    // is set only here.
+    Check2->setTristate(false);
     Check2->setEnabled(true);
     Check2->setCheckState(Qt::Checked);
   } else {
+    Check2->setTristate(true);
     Check2->setCheckState(Qt::PartiallyChecked);
     Check2->setEnabled(false);
   }

@@ -361,6 +361,11 @@ TEST_F(TransferWindowTest, AWorkingCopyIsStoredWithoutPrintingEvenWithAFiveChara
   EXPECT_EQ(w.Check2->checkState(), Qt::Checked);
   w.Check2->click();
   EXPECT_EQ(w.Check2->checkState(), Qt::Unchecked);
+  // The user's clicks never reach the greyed third state.
+  for (const Qt::CheckState oczekiwany : {Qt::Checked, Qt::Unchecked, Qt::Checked, Qt::Unchecked}) {
+    w.Check2->click();
+    EXPECT_EQ(w.Check2->checkState(), oczekiwany);
+  }
 
   w.Command3->click();
 
