@@ -460,7 +460,7 @@ void TransferWindow::form_load() {
 void TransferWindow::przypisz_odbiorce() {
   const DaneKontrahenta& k = stan_kontrahentow().wybrany_kontrahent;
   // The second name line holds at most 100 characters.
-  const QString adres = adres_kontrahenta(k, stan_kontrahentow().kartoteka_otwarta == 1).left(100);
+  const QString adres = adres_kontrahenta(k, true).left(100);
   switch (stan().tryb_kartoteki) {
     case 1:
     case 3:

@@ -27,10 +27,10 @@
 
 #include "contractors/ContractorChoice.h"
 #include "contractors/ContractorListModel.h"
+#include "contractors/ContractorState.h"
 #include "core/AccountRules.h"
 #include "core/AppError.h"
 #include "core/AppState.h"
-#include "contractors/ContractorState.h"
 #include "core/Messages.h"
 #include "core/ScreenRegistry.h"
 
@@ -67,7 +67,6 @@ ContractorListWindow::ContractorListWindow(int tryb, QWidget* parent)
     : QWidget(parent, Qt::Window), tryb_(tryb), tabela_(K::tabela_trybu(tryb)) {
   setObjectName(QStringLiteral("frmPracownikDaneLst"));
   ladowanie_ = true;
-  stan_kontrahentow().kartoteka_otwarta = 1;
   modalResult_ = -1;
 
   zbuduj();
@@ -272,7 +271,7 @@ QWidget* ContractorListWindow::zbuduj_liste() {
 }
 
 QLineEdit* ContractorListWindow::pole(const char* nazwa, int limit, void (K::*ustaw)(const QString&),
-                                     const QString& (K::*czytaj)() const) {
+                                      const QString& (K::*czytaj)() const) {
   auto* e = new QLineEdit;
   e->setObjectName(QString::fromLatin1(nazwa));
   if (limit > 0) {

@@ -5,8 +5,6 @@
 
 // What the contractor list hands the other screens.
 struct StanKontrahentow {
-  // Whether the contractor list is open.
-  int kartoteka_otwarta = 0;
   // Selection buffers: the contractor or own company chosen last with
   // "Użyj", the default own company, and the tax office and payers chosen
   // for the tax and ZUS payments.

@@ -319,7 +319,7 @@ void TaxWindow::Combo2_Click() {
 void TaxWindow::przypisz_odbiorce() {
   const DaneKontrahenta& p = stan_kontrahentow().wybrany_platnik_us;
   Text2_0->setText(p.nazwa);
-  Text2_1->setText(adres_kontrahenta(p, stan_kontrahentow().kartoteka_otwarta == 1));
+  Text2_1->setText(adres_kontrahenta(p, true));
   Text6_4->setText(p.regon);
   Text6_3->setText(p.nip);
   Text14->setText(QString::number(p.id1));
@@ -337,7 +337,7 @@ void TaxWindow::przypisz_urzad() {
   const DaneKontrahenta& u = stan_kontrahentow().wybrany_urzad;
   Text9->setText(u.nazwa);
   Text13->setText(QString::number(u.id1));
-  Text10->setText(adres_kontrahenta(u, stan_kontrahentow().kartoteka_otwarta == 1));
+  Text10->setText(adres_kontrahenta(u, true));
   if (stan_zus_us().tryb_wplaty_us == 0) {
     Text1_2->setText(u.rachunek);
     Text1_0->setText(u.lk);

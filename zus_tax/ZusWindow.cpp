@@ -324,7 +324,7 @@ void ZusWindow::przypisz_domyslnego_odbiorce() {
 void ZusWindow::przypisz_odbiorce() {
   const DaneKontrahenta& p = stan_kontrahentow().wybrany_platnik_zus;
   Text2_0->setText(p.nazwa);
-  Text2_1->setText(adres_kontrahenta(p, stan_kontrahentow().kartoteka_otwarta == 1));
+  Text2_1->setText(adres_kontrahenta(p, true));
   Text6_4->setText(p.regon);
   Text6_3->setText(p.nip);
   Text11->setText(QString::number(p.id1));

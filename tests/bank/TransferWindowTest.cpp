@@ -123,8 +123,10 @@ TEST_F(TransferWindowTest, OpensWithTheDefaultCompanyAsPayerAZeroAmountAndTheSta
 
   EXPECT_EQ(w.windowTitle(), "Przelew/Wpłata Bankowa");
   EXPECT_EQ(w.Text1[0]->text(), "Nasza Firma Sp. z o.o.");
-  // The contractor list has not been opened in this run: no postal code.
-  EXPECT_EQ(w.Text1[1]->text(), "Warszawa Marszałkowska 10/4");
+  // The address carries the postal code whether or not the contractor list
+  // was opened before in this run.
+  ASSERT_EQ(stan_kontrahentow().wybrany_kontrahent.kod, "00-950");
+  EXPECT_EQ(w.Text1[1]->text(), "00-950 Warszawa Marszałkowska 10/4");
   EXPECT_EQ(w.Text9[0]->text(), "61");
   EXPECT_EQ(w.Text9[1]->text(), "10901014");
   EXPECT_EQ(w.Text11->text(), "0000000112233445");
@@ -183,7 +185,6 @@ TEST_F(TransferWindowTest, F2AndF3PickTheRecipientAndThePayerFromTheContractorLi
   EXPECT_EQ(stan_wydruku().JakiDokument, RodzajDokumentu::Przelew);
   uzyj();
   EXPECT_EQ(w.Text2[0]->text(), "ABC Handel Jan Kowalski");
-  // Once the list has been opened the address carries the postal code.
   EXPECT_EQ(w.Text2[1]->text(), "90-001 Łódź Piotrkowska 12");
   EXPECT_EQ(w.Text6[0]->text(), "27");
   EXPECT_EQ(w.Text6[1]->text(), "11402004");

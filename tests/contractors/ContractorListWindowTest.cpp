@@ -606,7 +606,6 @@ TEST_F(ContractorListWindowTest, MainWindowKeysOpenTheListForBrowsing) {
   ASSERT_TRUE(k);
   EXPECT_EQ(k->windowTitle(), "Kontrahenci");
   EXPECT_EQ(stan().tryb_kartoteki, 1);
-  EXPECT_EQ(stan_kontrahentow().kartoteka_otwarta, 1);
   EXPECT_FALSE(k->findChild<QAction*>("uzyj")->isEnabled());
 
   // A document screen asking for the same table gets "Użyj" on it.

@@ -141,7 +141,6 @@ TEST_F(ZusScreenTest, TheIdentifierFollowsItsTypeAndThePayerPickedInMode4) {
 
   // "Użyj" in mode 4 hands the row over; the identifier of a card type stays.
   e.Text3->setText("ABC123");
-  stan_kontrahentow().kartoteka_otwarta = 1;
   DaneKontrahenta& p = stan_kontrahentow().wybrany_platnik_zus;
   p = DaneKontrahenta{};
   p.id1 = 9;
