@@ -6,9 +6,9 @@
 
 #include "core/AppError.h"
 #include "core/AppState.h"
-#include "zus_tax/ZusTaxState.h"
 #include "core/ErrorBox.h"
 #include "core/SqlText.h"
+#include "zus_tax/ZusTaxState.h"
 
 namespace {
 
@@ -58,14 +58,14 @@ QVariant id_platnika(const QString& tekst) {
 void zarejestruj_pokaz_zus(std::function<void()> pokaz) { pokaz_zus() = std::move(pokaz); }
 
 void ZusRecord::edytuj_wybrany(qint32 nr_id) {
-  wczytaj(QStringLiteral("kartotekazus"), nr_id, QStringLiteral("edytuj_wybrany"));
+  wczytaj(QStringLiteral("kartotekazus"), nr_id, QStringLiteral("edytuj_wybrany"), false);
 }
 
 void ZusRecord::edytuj_wybrany_cykl(qint32 nr_id) {
-  wczytaj(QStringLiteral("kartotekazuscykl"), nr_id, QStringLiteral("edytuj_wybrany_cykl"));
+  wczytaj(QStringLiteral("kartotekazuscykl"), nr_id, QStringLiteral("edytuj_wybrany_cykl"), true);
 }
 
-void ZusRecord::wczytaj(const QString& tabela, qint32 nr_id, const QString& funkcja) {
+void ZusRecord::wczytaj(const QString& tabela, qint32 nr_id, const QString& funkcja, bool szablon) {
   QSqlQuery q;
   try {
     q = stan().baza_danych.exec(
@@ -74,10 +74,10 @@ void ZusRecord::wczytaj(const QString& tabela, qint32 nr_id, const QString& funk
     pokaz_blad(e.opis(), e.numer(), kKlasa, funkcja);
     return;
   }
-  edytuj_do_zmiennej(q, nr_id);
+  edytuj_do_zmiennej(q, nr_id, szablon);
 }
 
-void ZusRecord::edytuj_do_zmiennej(QSqlQuery& q, qint32 nr_id) {
+void ZusRecord::edytuj_do_zmiennej(QSqlQuery& q, qint32 nr_id, bool szablon) {
   try {
     if (!q.next()) throw brak_rekordu(nr_id);
     DaneZus d;
@@ -86,7 +86,12 @@ void ZusRecord::edytuj_do_zmiennej(QSqlQuery& q, qint32 nr_id) {
       if (!v.isEmpty()) d.*p.pole = v;
     }
     const QString data = q.value(QStringLiteral("data")).toString();
-    if (!data.isEmpty()) d.data = QDate::fromString(data.left(10), Qt::ISODate);
+    // A document made from a template is dated today.
+    if (szablon) {
+      d.data = QDate::currentDate();
+    } else if (!data.isEmpty()) {
+      d.data = QDate::fromString(data.left(10), Qt::ISODate);
+    }
     const QString nrdecyzji = q.value(QStringLiteral("nrdecyzji")).toString();
     if (!nrdecyzji.isEmpty()) d.nrdecyzji = nrdecyzji;
     const QVariant id = q.value(QStringLiteral("id_platnik"));

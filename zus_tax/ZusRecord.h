@@ -14,7 +14,7 @@ struct DaneZus;
 class ZusRecord {
  public:
   // Loads the stored document or template into biezacy_zus and shows it on
-  // the ZUS screen.
+  // the ZUS screen; a template comes dated today.
   void edytuj_wybrany(qint32 nr_id);
   void edytuj_wybrany_cykl(qint32 nr_id);
 
@@ -24,8 +24,8 @@ class ZusRecord {
   bool zapisz_kartoteka_cykl();
 
  private:
-  void wczytaj(const QString& tabela, qint32 nr_id, const QString& funkcja);
-  void edytuj_do_zmiennej(QSqlQuery& q, qint32 nr_id);
+  void wczytaj(const QString& tabela, qint32 nr_id, const QString& funkcja, bool szablon);
+  void edytuj_do_zmiennej(QSqlQuery& q, qint32 nr_id, bool szablon);
   bool zapisz_nowy_rekord(const QString& tabela, const DaneZus& d, const QString& funkcja);
 };
 

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "core/AppState.h"
-#include "zus_tax/ZusTaxState.h"
 #include "tests/support/DatabaseRows.h"
 #include "tests/support/ProgramFolderFixture.h"
 #include "tests/zus_tax/ZusSample.h"
 #include "zus_tax/ZusRecord.h"
+#include "zus_tax/ZusTaxState.h"
 
 namespace {
 
@@ -58,7 +58,8 @@ TEST_F(ZusRecordTest, ADocumentAndATemplateAreStoredWholeAndLoadBackIntoTheBuffe
     EXPECT_EQ(b.numeriduzup, oczekiwany.numeriduzup);
     EXPECT_EQ(b.typwplaty, oczekiwany.typwplaty);
     EXPECT_EQ(b.kwota, oczekiwany.kwota);
-    EXPECT_EQ(b.data, oczekiwany.data);
+    // A template gives today's date to the document made from it.
+    EXPECT_EQ(b.data, cykl ? QDate::currentDate() : oczekiwany.data);
     EXPECT_EQ(b.nrdecyzji, oczekiwany.nrdecyzji);
     EXPECT_EQ(b.id_platnik, "42");
     EXPECT_EQ(b.bufor, 0);
