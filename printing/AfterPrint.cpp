@@ -26,9 +26,9 @@ bool zapisz_po_wydruku(RodzajDokumentu JakiDokument) {
   return true;
 }
 
-bool usun_z_bufora(int nr_id, int rejestr_pzs) {
+bool usun_z_bufora(int nr_id, int rodzaj) {
   if (!usuwanie()) return false;
-  usuwanie()(nr_id, rejestr_pzs);
+  usuwanie()(nr_id, rodzaj);
   return true;
 }
 

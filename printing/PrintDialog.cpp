@@ -280,8 +280,12 @@ void PrintDialog::no_to_drukuj(const PrzebiegWydruku& p) {
     if (rodzaj != RodzajDokumentu::Przelew) {
       if (wydrukowano) {
         zapisz_raz(rodzaj);
-        // The register's mark removes a bank transfer printed again; a ZUS
-        // or tax print leaves nothing for it to remove.
+        // A working copy the register opened with "przenieść z bufora" gives
+        // way to the document just stored, as for a bank transfer; a mark
+        // on a document of another kind is only dropped.
+        if (stan_wydruku().usun_po_wydruku == 1) {
+          usun_z_bufora(stan_wydruku().nr_usun_po_wydruku, static_cast<int>(rodzaj));
+        }
         stan_wydruku().usun_po_wydruku = 0;
       }
       return;
@@ -296,7 +300,7 @@ void PrintDialog::no_to_drukuj(const PrzebiegWydruku& p) {
     }
     ustaw_postep(0.0001);
     if (wydrukowano && stan_wydruku().usun_po_wydruku == 1) {
-      usun_z_bufora(stan_wydruku().nr_usun_po_wydruku, stan_wydruku().rejestr_pzs);
+      usun_z_bufora(stan_wydruku().nr_usun_po_wydruku, static_cast<int>(rodzaj));
       stan_wydruku().usun_po_wydruku = 0;
     }
     if (ekran_.okno) ekran_.okno->setEnabled(true);

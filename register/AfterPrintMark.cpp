@@ -40,7 +40,8 @@ void porzuc_usun_po_wydruku() {
 }
 
 void zmiana_rodzaju_rejestru(int rodzaj) {
-  if (stan_wydruku().usun_po_wydruku == 1 && stan_wydruku().rodzaj_usun_po_wydruku != rodzaj) porzuc_usun_po_wydruku();
+  if (stan_wydruku().usun_po_wydruku == 1 && stan_wydruku().rodzaj_usun_po_wydruku != rodzaj)
+    porzuc_usun_po_wydruku();
 }
 
 void dokument_zmieniony(int rodzaj, qint32 nr_id) {
@@ -50,7 +51,8 @@ void dokument_zmieniony(int rodzaj, qint32 nr_id) {
   }
 }
 
-bool usun_po_wydruku_dotyczy(qint32 nr_id) {
+bool usun_po_wydruku_dotyczy(int rodzaj, qint32 nr_id) {
   const StanWydruku& s = stan_wydruku();
-  return s.usun_po_wydruku == 1 && s.rodzaj_usun_po_wydruku == 0 && s.nr_usun_po_wydruku == nr_id && g_ekran;
+  return s.usun_po_wydruku == 1 && s.rodzaj_usun_po_wydruku == rodzaj && s.nr_usun_po_wydruku == nr_id &&
+         g_ekran;
 }

@@ -22,7 +22,8 @@ void zmiana_rodzaju_rejestru(int rodzaj);
 // Drops the mark when it names this document.
 void dokument_zmieniony(int rodzaj, qint32 nr_id);
 
-// Whether a real print of a bank transfer may remove the document nr_id:
-// the mark is set, names that bank transfer, and its entry screen is still
-// open (it is the screen that printed).
-bool usun_po_wydruku_dotyczy(qint32 nr_id);
+// Whether a real print of a document of the kind (0 bank, 1 ZUS, 2 tax)
+// may remove the document nr_id: the mark is set, names that document of
+// that kind, and its entry screen is still open (it is the screen that
+// printed).
+bool usun_po_wydruku_dotyczy(int rodzaj, qint32 nr_id);

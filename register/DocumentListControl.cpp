@@ -171,11 +171,11 @@ void DocumentListControl::zatwierdz_zaznaczony_dokument(int rodzaj, int ktoradat
   if (odswiez_) odswiez_();
 }
 
-void DocumentListControl::usun_z_bufora(int nr_id_usun) {
-  // Only the bank transfer the mark names, printed from the screen that
-  // shows it, is removed.
-  if (!usun_po_wydruku_dotyczy(nr_id_usun)) return;
+void DocumentListControl::usun_z_bufora(int nr_id_usun, int rodzaj) {
+  // Only the document the mark names, of the kind printed, printed from the
+  // screen that shows it, is removed.
+  if (!usun_po_wydruku_dotyczy(rodzaj, nr_id_usun)) return;
   porzuc_usun_po_wydruku();
-  BankDocument().usun(nr_id_usun, BankDocument::kBank);
+  BankDocument().usun(nr_id_usun, static_cast<qint16>(rodzaj));
   if (RegisterWindow* rejestr = RegisterWindow::otwarty()) rejestr->odswiez_lvw();
 }

@@ -51,10 +51,12 @@ class DocumentListControl {
   // its date, 1 dates it today.
   void zatwierdz_zaznaczony_dokument(int rodzaj, int ktoradata);
 
-  // The print dialog's removal of a printed working copy after a bank
-  // transfer print: deletes the marked bank transfer and refills the open
-  // register. Any other document stays, whatever the register shows.
-  static void usun_z_bufora(int nr_id_usun);
+  // The print dialog's removal of a printed working copy after a print of a
+  // document of the kind (0 bank, 1 ZUS, 2 tax): deletes the marked
+  // document when it is of that kind and refills the open register (the
+  // printed document has been stored approved in its place). Any other
+  // document stays, whatever the register shows.
+  static void usun_z_bufora(int nr_id_usun, int rodzaj);
 
  private:
   // nr_id of the selected row.

@@ -4,10 +4,10 @@
 #include "printing/AfterPrint.h"
 #include "printing/PrintingClasses.h"
 #include "register/AccountStatementWindow.h"
-#include "register/ReportPrint.h"
-#include "register/ReportsWindow.h"
 #include "register/DocumentListControl.h"
 #include "register/RegisterWindow.h"
+#include "register/ReportPrint.h"
+#include "register/ReportsWindow.h"
 
 void zarejestruj_ekrany_rejestr() {
   ekrany::zarejestruj(QStringLiteral("drzewo"), &RegisterWindow::otworz);
@@ -16,5 +16,5 @@ void zarejestruj_ekrany_rejestr() {
   zarejestruj_klase_wydruku(KlasaWydruku::ReportPrint, &ReportPrint::DrukujZbiorowka);
   // The mark names its own document and kind; the kind the register shows
   // has no say.
-  zarejestruj_usun_z_bufora([](int nr_id, int) { DocumentListControl::usun_z_bufora(nr_id); });
+  zarejestruj_usun_z_bufora([](int nr_id, int rodzaj) { DocumentListControl::usun_z_bufora(nr_id, rodzaj); });
 }

@@ -156,22 +156,25 @@ TEST_F(PrintDialogTest, APrintedWorkingCopyLeavesTheRegisterWhenMarked) {
   stan_wydruku().JakiDokument = RodzajDokumentu::Przelew;
   stan_wydruku().usun_po_wydruku = 1;
   stan_wydruku().nr_usun_po_wydruku = 42;
-  stan_wydruku().rejestr_pzs = 2;
   dialog()->Command1_Click();
-  EXPECT_EQ(usuniete, (std::vector<std::pair<int, int>>{{42, 2}}));
+  EXPECT_EQ(usuniete, (std::vector<std::pair<int, int>>{{42, 0}}));
   EXPECT_EQ(stan_wydruku().usun_po_wydruku, 0);
 }
 
-TEST_F(PrintDialogTest, AZusOrTaxPrintDropsTheMarkAndRemovesNothing) {
+// A ZUS or tax working copy printed again gives way to the stored document
+// as a bank transfer does: the register gets the mark with the printed kind
+// (it removes the copy only when the mark names that kind).
+TEST_F(PrintDialogTest, AZusOrTaxPrintHandsTheMarkToTheRegisterWithItsKind) {
   for (const RodzajDokumentu rodzaj : {RodzajDokumentu::Zus, RodzajDokumentu::Skarbowy}) {
     SCOPED_TRACE(static_cast<int>(rodzaj));
     stan_wydruku().JakiDokument = rodzaj;
     stan_wydruku().usun_po_wydruku = 1;
     stan_wydruku().nr_usun_po_wydruku = 42;
     dialog()->Command1_Click();
+    EXPECT_EQ(zapisy[rodzaj], 1);
     EXPECT_EQ(stan_wydruku().usun_po_wydruku, 0);
   }
-  EXPECT_TRUE(usuniete.empty());
+  EXPECT_EQ(usuniete, (std::vector<std::pair<int, int>>{{42, 1}, {42, 2}}));
 }
 
 TEST_F(PrintDialogTest, ARunThatFailsStoresNothingAndLeavesTheMark) {

@@ -141,6 +141,24 @@ TEST_F(AfterPrintMarkTest, TheMarkIsDroppedBeforeItCanRemoveAnything) {
   }
 }
 
+// "Czy po wydrukowaniu przenieść z bufora ?" answered Yes for a ZUS or tax
+// working copy: printing it removes the copy (the print stores it approved),
+// so no duplicate stays behind.
+TEST_F(AfterPrintMarkTest, APrintedZusOrTaxWorkingCopyLeavesTheBuffer) {
+  const qint32 nr[] = {0, dodaj_zus(0, 1, QStringLiteral("52")), dodaj_podatek(0, 1, QStringLiteral("VAT"))};
+  const char* tabele[] = {"", "kartotekazus", "kartotekaskarbowy"};
+  const RodzajDokumentu rodzaje[] = {RodzajDokumentu::Przelew, RodzajDokumentu::Zus,
+                                     RodzajDokumentu::Skarbowy};
+  for (const int rodzaj : {1, 2}) {
+    SCOPED_TRACE(rodzaj);
+    otworz(rodzaj, 10, nr[rodzaj]);
+    ASSERT_EQ(stan_wydruku().usun_po_wydruku, 1);
+    drukuj(rodzaje[rodzaj]);
+    EXPECT_FALSE(jest(tabele[rodzaj], nr[rodzaj]));
+    EXPECT_EQ(stan_wydruku().usun_po_wydruku, 0);
+  }
+}
+
 TEST_F(AfterPrintMarkTest, AMarkOnAZusOrTaxDocumentNeverRemovesABankTransfer) {
   const qint32 przelew = dodaj_przelew(0, 1);
   const qint32 nr[] = {0, dodaj_zus(0, 1, QStringLiteral("52")), dodaj_podatek(0, 1, QStringLiteral("VAT"))};
