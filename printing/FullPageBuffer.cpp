@@ -6,13 +6,20 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
-#include "printing/PrintState.h"
+#include "core/AppState.h"
+#include "core/IniFile.h"
 #include "core/ScreenRegistry.h"
 #include "printing/PrintPreviewWindow.h"
+#include "printing/PrintState.h"
 
 namespace {
 QPointer<FullPageBuffer> g_form3;
 }  // namespace
+
+bool przez_bufor_strony() {
+  return stan().RodzajWydruku == 5 &&
+         czytaj_ini(QStringLiteral("wydruk_nadruk"), QStringLiteral("wn"), sciezka_ini()).trimmed() != "1";
+}
 
 FullPageBuffer& FullPageBuffer::zaladuj() {
   if (!g_form3) g_form3 = new FullPageBuffer;

@@ -8,6 +8,10 @@
 // drawn here first (a landscape A4 page) and then copied as one picture onto
 // the preview page or the printer. A hidden window that the preview's
 // pop-up menu can show.
+// Whether the bank transfer job goes through the buffer: print kind "."
+// with the full form; an overprint draws straight on its page.
+bool przez_bufor_strony();
+
 class FullPageBuffer : public QWidget {
   Q_OBJECT
  public:

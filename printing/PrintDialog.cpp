@@ -295,7 +295,7 @@ void PrintDialog::no_to_drukuj(const PrzebiegWydruku& p) {
       wyczyszczono_ = true;
     }
     if (wydrukowano) {
-      if (stan().RodzajWydruku == 5) FullPageBuffer::zaladuj().zrob_wydruk(p.cel->printer());
+      if (przez_bufor_strony()) FullPageBuffer::zaladuj().zrob_wydruk(p.cel->printer());
       if (Check1->isChecked()) zapisz_raz(RodzajDokumentu::Przelew);
     }
     ustaw_postep(0.0001);
@@ -323,7 +323,7 @@ void PrintDialog::Command3_Click() {
   try {
     KursorOczekiwania kursor;
     przywroc_zadanie();
-    if (rodzaj_ == RodzajDokumentu::Przelew && stan().RodzajWydruku == 5) {
+    if (rodzaj_ == RodzajDokumentu::Przelew && przez_bufor_strony()) {
       if (przygotuj_podglad()) FullPageBuffer::zaladuj().zrob_podglad();
     } else {
       stan_wydruku().CzyDrukowanie = CelWydruku::Podglad;

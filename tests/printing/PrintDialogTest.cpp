@@ -418,3 +418,26 @@ TEST_F(PrintDialogTest, AClassThatReportsItsOwnErrorFailsTheRunAndNothingIsStore
     EXPECT_EQ(msgs.texts_shown(), QStringList{kWydrukPrzerwany});
   }
 }
+
+// Print kind "." is the full form's: an overprint prints straight on its
+// page, adds no blank page from the empty buffer, and its preview shows it.
+TEST_F(PrintDialogTest, PrintKindDotWithAnOverprintPrintsAndPreviewsTheOverprint) {
+  zapisz_ini(QStringLiteral("wydruk"), QStringLiteral("rodzaj"), QStringLiteral("5"), ini());
+  zapisz_ini(QStringLiteral("wydruk_nadruk"), QStringLiteral("wn"), QStringLiteral("1"), ini());
+  stan().RodzajWydruku = 5;
+  stan_wydruku().JakiDokument = RodzajDokumentu::Przelew;
+  auto d = dialog();
+  d->Command3_Click();
+  const auto bez_obrazu = [](const std::vector<DrawCall>& kroki) {
+    return std::none_of(kroki.begin(), kroki.end(),
+                        [](const DrawCall& c) { return c.kind == DrawCall::Kind::Picture; });
+  };
+  const RecordingSurface& strona = PrintPreviewWindow::zaladuj().strona(0).surface();
+  EXPECT_FALSE(strona.texts().filter(QStringLiteral("clsWydruk1.DrukujSameZnaki")).isEmpty());
+  EXPECT_TRUE(bez_obrazu(strona.calls()));
+
+  d->Command1_Click();
+  ASSERT_EQ(wyslane(), 1u);
+  EXPECT_TRUE(bez_obrazu(drukarki.powierzchnia.documents()[0]));
+  EXPECT_EQ(zapisy[RodzajDokumentu::Przelew], 1);
+}
