@@ -57,10 +57,12 @@ void BankTransferOverprint::DrukujSameZnaki(const Kopia& kopia, PrintSurface& pr
     // The characters are always 9 points bold, whatever the setting says.
     s_->FontBold = true;
     s_->FontSize = 9;
+    // "Drukuj w kratkach" puts one character in each cell of the blank, as
+    // on the full form; without it the lines are written whole.
     if (stan_wydruku().FlagaKratek == 1) {
-      niestandardowy();
-    } else {
       standardowy();
+    } else {
+      niestandardowy();
     }
     dodatki();
   } catch (const AppError& e) {

@@ -9,9 +9,10 @@
 class PrintSurface;
 
 // The data of a bank transfer alone, overprinted onto the blank forms that
-// banks and post offices hand out: in the standard mode every character in
-// its cell of the pre-printed grid, in the non-standard mode (FlagaKratek 1)
-// every field as one line. Rows, pitch and origins come from the
+// banks and post offices hand out: with "Drukuj w kratkach" (FlagaKratek 1,
+// the standard mode) every character in its cell of the pre-printed grid,
+// without it (the non-standard mode) every field as one line, as the full
+// form does. Rows, pitch and origins come from the
 // calibration values of [parametry_nadruku].
 class BankTransferOverprint {
  public:

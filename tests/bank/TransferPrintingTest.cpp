@@ -286,8 +286,9 @@ TEST_F(TransferPrintingTest, CancellingTheDialogStoresNothing) {
 
 TEST_F(TransferPrintingTest, TheOverprintGoesThroughTheSameRoad) {
   zapisz_ini(QStringLiteral("wydruk_nadruk"), QStringLiteral("wn"), QStringLiteral("1"), ini());
-  zapisz_ini(QStringLiteral("wydruk"), QStringLiteral("kratki"), QStringLiteral("0"), ini());
-  stan().DrukujWKratkach = 0;
+  // "Drukuj w kratkach" puts the characters in the blank's cells.
+  zapisz_ini(QStringLiteral("wydruk"), QStringLiteral("kratki"), QStringLiteral("1"), ini());
+  stan().DrukujWKratkach = 1;
   PrintDialog* d = drukuj();
   ASSERT_TRUE(d);
   d->Command1->click();

@@ -22,7 +22,8 @@ class BankTransferOverprintTest : public ProgramFolderTest {
     for (int i = 0; i <= 25; ++i) ustaw(QString::number(i), QString::number(P(i)).replace('.', ','));
     for (const char* klucz : {"pw", "waluta", "symbol"})
       ustaw(QString::fromLatin1(klucz), QStringLiteral("0"));
-    stan_wydruku().FlagaKratek = 0;
+    // "Drukuj w kratkach": one character per cell, as on the full form.
+    stan_wydruku().FlagaKratek = 1;
     stan_wydruku().tryb_wplaty_bank = TrybWplaty::Przelew;
     stan_wydruku().DrukujDate = false;
     ZnakiPrzelewu& z = stan_wydruku().znaki_przelewu;
@@ -139,14 +140,16 @@ TEST_F(BankTransferOverprintTest, ADepositPrintsTheWordsFromCellElevenCutAfter27
 
   // Whole lines: the words alone from x 1.5.
   kartka.clear();
-  stan_wydruku().FlagaKratek = 1;
+  stan_wydruku().FlagaKratek = 0;
   drukuj();
   EXPECT_EQ(wiersz(P(11)), QStringList{QStringLiteral("%1@1.5").arg(z.my_konto)});
 }
 
+// Without "Drukuj w kratkach" the overprint writes whole lines, as the full
+// form does.
 TEST_F(BankTransferOverprintTest, TheNonStandardModeWritesWholeLines) {
   zapisz_ini(QStringLiteral("wydruk"), QStringLiteral("duzelitery"), QStringLiteral("1"), ini());
-  stan_wydruku().FlagaKratek = 1;
+  stan_wydruku().FlagaKratek = 0;
   drukuj();
   EXPECT_EQ(wiersz(P(7)), QStringList{QStringLiteral("27 11402004 0000320201234567@%1").arg(3 * s + 1.5)});
   EXPECT_EQ(wiersz(P(11)), QStringList{"61 10901014 0000000112233445@1.5"});
