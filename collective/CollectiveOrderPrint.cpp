@@ -11,7 +11,19 @@ namespace {
 // Line step in millimetres.
 constexpr double kS = 2.8;
 
+// The room for the recipient's name on a line, in millimetres: up to the
+// first digit of the longest amount the bank forms take.
+constexpr double kSzerokoscNazwy = 23;
+
 const QString kArial = QStringLiteral("Arial CE");
+
+// The longest start of the text that the surface's current font fits into
+// the width.
+QString przytnij_do_szerokosci(const PrintSurface& s, const QString& tekst, double szerokosc) {
+  QString t = tekst;
+  while (!t.isEmpty() && s.TextWidth(t) > szerokosc) t.chop(1);
+  return t;
+}
 const QString kCourier = QStringLiteral("Courier new CE");
 
 }  // namespace
@@ -60,8 +72,18 @@ void CollectiveOrderPrint::DrukujZbiorowka(const Kopia& kopia, PrintSurface& pri
     const double y = Y0 + 12 * kS + i * kS + 1.5;
     const std::size_t slot = static_cast<std::size_t>(i - 1);
     const QString kwota = slot < pozycje.size() ? pozycje[slot].kwota : QString();
+    const QString kontrahent = slot < pozycje.size() ? pozycje[slot].kontrahent : QString();
     tekst(X0 + 20, y, wyrownaj_do_prawej(kwota, 20), kCourier, 8, true, dane);
     tekst(X0 + 2, y, wyrownaj_do_prawej(QString::number(i), 4), kCourier, 8, false, etykiety);
+    // The recipient between the number and the amount's digits, cut to the
+    // room there.
+    if (!kontrahent.trimmed().isEmpty()) {
+      s.FontName = kArial;
+      s.FontSize = 6;
+      s.FontBold = false;
+      tekst(X0 + 9.5, y, przytnij_do_szerokosci(s, kontrahent.trimmed(), kSzerokoscNazwy), kArial, 6, false,
+            dane);
+    }
   }
 
   const double razem = Y0 + 15 * kS + (n.liczba + 1) * kS;

@@ -150,6 +150,26 @@ TEST_F(CollectiveOrderPrintTest, OneCopyWithItsHeaderLinesTotalAndSignature) {
   EXPECT_DOUBLE_EQ(linie[0]->y2, 53 * kKrok);
 }
 
+// Every line names its recipient, cut so that it never reaches the amount.
+TEST_F(CollectiveOrderPrintTest, EveryLineNamesItsRecipientWithinItsRoom) {
+  pozycje(2);
+  stan_zbiorczego().zbiorcze_pozycje[1].kontrahent = "Przedsiębiorstwo Handlowo-Usługowe Kowalski i Synowie";
+  CollectiveOrderPrint::DrukujZbiorowka(kopia(20, 0), drukarka);
+  std::vector<const DrawCall*> nazwy;
+  for (const DrawCall& c : drukarka.calls()) {
+    if (c.kind == DrawCall::Kind::Text && qAbs(c.x1 - 29.5) < 1e-9) nazwy.push_back(&c);
+  }
+  ASSERT_EQ(nazwy.size(), 2u);
+  EXPECT_EQ(nazwy[0]->text, "K");
+  EXPECT_DOUBLE_EQ(nazwy[0]->y1, 13 * kKrok + 1.5);
+  EXPECT_TRUE(nazwy[1]->text.startsWith("Przedsiębiorstwo"));
+  EXPECT_LT(nazwy[1]->text.size(), stan_zbiorczego().zbiorcze_pozycje[1].kontrahent.size());
+  drukarka.FontName = nazwy[1]->fontName;
+  drukarka.FontSize = nazwy[1]->fontSize;
+  drukarka.FontBold = false;
+  EXPECT_LE(drukarka.TextWidth(nazwy[1]->text), 23);
+}
+
 TEST_F(CollectiveOrderPrintTest, TheLastCopyIsMarkedDAndCutOnBothSides) {
   pozycje(1);
   CollectiveOrderPrint::DrukujZbiorowka(kopia(90, 0, true), drukarka);
