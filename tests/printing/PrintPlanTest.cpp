@@ -170,8 +170,12 @@ const std::vector<Przypadek>& przypadki() {
        {false},
        {{K::CollectiveOrderPrint, 20, 0, 1, false, 0, 108, 0, 0},
         {K::CollectiveOrderPrint, 90, 0, 2, true, 0, 108, 0, 0}}},
-      {"zestawienie", 4, {}, {false}, {{K::StatementPrint, 20, 0, 1, false, 0, 108, 0, 0}}},
-      {"raport", 5, {}, {true}, {{K::ReportPrint, 20, 0, 1, false, 0, 108, 0, 0}}},
+      {"zestawienie",
+       RodzajDokumentu::Zestawienie,
+       {},
+       {false},
+       {{K::StatementPrint, 20, 0, 1, false, 0, 108, 0, 0}}},
+      {"raport", RodzajDokumentu::Raport, {}, {true}, {{K::ReportPrint, 20, 0, 1, false, 0, 108, 0, 0}}},
   };
   return p;
 }
