@@ -34,6 +34,7 @@
 #include "core/AppError.h"
 #include "core/AppState.h"
 #include "core/ErrorBox.h"
+#include "core/FitIndicator.h"
 #include "core/IniFile.h"
 #include "core/KeyFilters.h"
 #include "core/Messages.h"
@@ -43,6 +44,7 @@
 #include "core/TextUtils.h"
 #include "printing/PrintDialog.h"
 #include "printing/PrintState.h"
+#include "printing/RowFit.h"
 #include "printing/SystemPrintService.h"
 
 namespace {
@@ -262,6 +264,18 @@ void TransferWindow::zbuduj() {
   Text4->setFixedWidth(fontMetrics().horizontalAdvance(QStringLiteral("0000000000,00")) + 24);
   dodaj_filtr_kwoty(Text4, true);
   Text4->installEventFilter(this);
+
+  // An overprint in cells fills the blank's 27 cells of a row and no more;
+  // every other layout draws a longer text smaller within its row.
+  const auto miejsce_w_wierszu = [] {
+    const bool nadruk =
+        czytaj_ini(QStringLiteral("wydruk_nadruk"), QStringLiteral("wn"), sciezka_ini()).trimmed() ==
+        QLatin1String("1");
+    return nadruk && stan().DrukujWKratkach == 1 ? kKratekWiersza : 0;
+  };
+  const std::array<QLineEdit*, 6> wiersze = {Text2[0], Text2[1], Text1[0], Text1[1], Text3[0], Text3[1]};
+  for (std::size_t i = 0; i < wiersze.size(); ++i)
+    miejsce[i] = new FitIndicator(wiersze[i], miejsce_w_wierszu);
 
   Check3 = new QCheckBox;
   Check3->setObjectName(QStringLiteral("Check3"));
@@ -691,7 +705,27 @@ void TransferWindow::Command3_Click() {
     messages().show(QStringLiteral("Dokument jest pusty: wpisz odbiorcę i kwotę."), kTytulProgramu);
     return;
   }
+  if (!wiersze_mieszcza_sie()) return;
   drukuj();
+}
+
+bool TransferWindow::wiersze_mieszcza_sie() {
+  static const char* const kNazwy[] = {
+      "Nazwa odbiorcy", "Nazwa odbiorcy cd.", "Nazwa wystawiającego", "Nazwa wystawiającego cd.",
+      "Tytułem",        "Tytułem cd."};
+  QStringList za_dlugie;
+  for (std::size_t i = 0; i < miejsce.size(); ++i) {
+    miejsce[i]->odswiez();
+    if (miejsce[i]->za_dlugi()) za_dlugie << QString::fromUtf8(kNazwy[i]);
+  }
+  if (za_dlugie.isEmpty()) return true;
+  return messages().askYesNo(
+      QStringLiteral(
+          "Wiersz formularza mieści %1 znaków; dalsza część tych pól nie zostanie wydrukowana:\n%2\n\n"
+          "Czy drukować mimo to ?")
+          .arg(kKratekWiersza)
+          .arg(za_dlugie.join(QLatin1Char('\n'))),
+      kTytulProgramu);
 }
 
 void TransferWindow::ustaw_postep(double wartosc) { ProgressBar1->setValue(qRound(wartosc)); }

@@ -8,6 +8,7 @@
 #include "bank/BankDocument.h"
 #include "bank/TransferFields.h"
 
+class FitIndicator;
 class PrintService;
 class QCalendarWidget;
 class QCheckBox;
@@ -104,6 +105,9 @@ class TransferWindow : public QWidget {
   QPushButton* Command11 = nullptr;
   QPushButton* btnAukcja = nullptr;
   QProgressBar* ProgressBar1 = nullptr;
+  // How much of the name, address and title boxes fits its row of the form
+  // (Text2, Text1, Text3 in that order).
+  std::array<FitIndicator*, 6> miejsce{};
 
  protected:
   // The window's keys come before its controls'.
@@ -124,6 +128,9 @@ class TransferWindow : public QWidget {
   void wypelnij_bufor_dokumentu();
   bool przygotuj_wydruk();
   void drukuj();
+  // Asks before printing texts the form's rows cut; false when the user
+  // declines.
+  bool wiersze_mieszcza_sie();
   void ustaw_postep(double wartosc);
 
   // The payer account of the last picked payer, for "Przelew" after

@@ -16,6 +16,7 @@
 #include "printing/PrintPlan.h"
 #include "printing/PrintState.h"
 #include "printing/PrintSurface.h"
+#include "printing/RowFit.h"
 #include "printing/RunFailure.h"
 #include "printing/RunSurface.h"
 
@@ -454,10 +455,11 @@ void BankTransferForm::podpis_i_znaczniki(PrintSurface& s) const {
 void BankTransferForm::pole(PrintSurface& s, QString tekst, double x, double y) const {
   if (tekst.isEmpty()) return;
   if (duzeLitery_) tekst = tekst.toUpper();
-  if (stan_wydruku().FlagaKratek != 1) {
-    s.CurrentX = X(x);
-    s.CurrentY = Y(y);
-    s.Print(tekst);
+  // Nothing goes past the end of the row: a text longer than the cells left
+  // in it is written whole, drawn smaller to fit, so that nothing is lost.
+  const int kratek = kratek_od(x, s_);
+  if (stan_wydruku().FlagaKratek != 1 || tekst.size() > kratek) {
+    drukuj_w_miejscu(s, X(x), Y(y), tekst, kratek * s_);
     return;
   }
   for (qsizetype i = 0; i < tekst.size(); ++i) {

@@ -31,7 +31,8 @@ class BankTransferForm {
   void podpisy(PrintSurface& s) const;
   void podpis_i_znaczniki(PrintSurface& s) const;
   void wypelnij_pola(PrintSurface& s) const;
-  // Writes one field at (x, y) of the copy: whole, or with FlagaKratek 1 one
+  // Writes one field at (x, y) of the copy, never past the end of its row:
+  // whole (smaller when it is too wide), or with FlagaKratek 1 one
   // character per cell.
   void pole(PrintSurface& s, QString tekst, double x, double y) const;
 

@@ -10,6 +10,7 @@
 #include "printing/PrintPlan.h"
 #include "printing/PrintState.h"
 #include "printing/PrintSurface.h"
+#include "printing/RowFit.h"
 #include "printing/RunFailure.h"
 #include "printing/RunSurface.h"
 
@@ -151,12 +152,16 @@ void BankTransferOverprint::niestandardowy() {
               : z.my_lk + spacja + z.my_bank + spacja + z.my_konto,
           1.5, P_[11]);
   });
-  pole("niestandardowy_nazwa_odbiorcy", [&] { tekst(litery(z.dost_nazwa), 1, P_[3]); });
-  pole("niestandardowy_nazwa_odbiorcycd", [&] { tekst(litery(z.dost_adres), 1, P_[5]); });
-  pole("niestandardowy_nazwa_nadawcy", [&] { tekst(litery(z.my_nazwa), 1, P_[13]); });
-  pole("niestandardowy_nazwa_nadawcycd", [&] { tekst(litery(z.my_adres), 1, P_[15]); });
-  pole("niestandardowy_tytulem", [&] { tekst(litery(z.tytulem), 1, P_[17]); });
-  pole("niestandardowy_tytulemcd", [&] { tekst(litery(z.tytulemcd), 1, P_[19]); });
+  // A whole line never runs past the end of its row of the blank.
+  const auto wiersz = [&](const QString& t, double y) {
+    if (!t.isEmpty()) drukuj_w_miejscu(*s_, X_ + 1, Y_ + y, litery(t), kratek_od(1, s) * s);
+  };
+  pole("niestandardowy_nazwa_odbiorcy", [&] { wiersz(z.dost_nazwa, P_[3]); });
+  pole("niestandardowy_nazwa_odbiorcycd", [&] { wiersz(z.dost_adres, P_[5]); });
+  pole("niestandardowy_nazwa_nadawcy", [&] { wiersz(z.my_nazwa, P_[13]); });
+  pole("niestandardowy_nazwa_nadawcycd", [&] { wiersz(z.my_adres, P_[15]); });
+  pole("niestandardowy_tytulem", [&] { wiersz(z.tytulem, P_[17]); });
+  pole("niestandardowy_tytulemcd", [&] { wiersz(z.tytulemcd, P_[19]); });
   pole("standardowy_kwota", [&] { tekst(z.kwota, 15 * s + 1.5, P_[9]); });
 }
 

@@ -23,6 +23,7 @@
 #include "contractors/ContractorState.h"
 #include "contractors/Registration.h"
 #include "core/AppState.h"
+#include "core/FitIndicator.h"
 #include "core/IniFile.h"
 #include "core/ScreenRegistry.h"
 #include "printing/PrintDialog.h"
@@ -316,6 +317,35 @@ TEST_F(TransferWindowTest, AnEmptyDocumentOrARefusedAmountNeverReachesThePrintDi
   EXPECT_EQ(msgs.texts_shown(), QStringList{"Kwota nie może być ujemna."});
   EXPECT_FALSE(dialog_otwarty());
   EXPECT_TRUE(w.isEnabled());
+}
+
+// An overprint in cells fills the blank's 27 cells of a row: the screen
+// shows while typing how much of each box fits and asks before a print
+// would cut a box. Other layouts draw a longer text smaller and say nothing.
+TEST_F(TransferWindowTest, TheBoxesShowWhatFitsTheirRowAndPrintingAsksBeforeCutting) {
+  zapisz_ini(QStringLiteral("wydruk_nadruk"), QStringLiteral("wn"), QStringLiteral("1"), ini());
+  stan().DrukujWKratkach = 1;
+  TransferWindow& w = otworz();
+  wypelnij(w);
+  FitIndicator* odbiorca = w.miejsce[0];
+  EXPECT_FALSE(odbiorca->isHidden());
+  EXPECT_EQ(odbiorca->text(), "8/27");
+  wpisz(w.Text2[0], QString(35, QLatin1Char('A')));
+  EXPECT_EQ(odbiorca->text(), "35/27");
+  EXPECT_TRUE(odbiorca->za_dlugi());
+
+  msgs.yesNo = {false};
+  w.Command3->click();
+  ASSERT_EQ(msgs.shown.size(), 1u);
+  EXPECT_TRUE(msgs.shown[0].text.contains("Nazwa odbiorcy\n")) << msgs.shown[0].text.toStdString();
+  for (QWidget* d : QApplication::topLevelWidgets())
+    EXPECT_FALSE(qobject_cast<PrintDialog*>(d) && d->isVisible());
+  EXPECT_TRUE(w.isEnabled());
+
+  stan().DrukujWKratkach = 0;
+  odbiorca->odswiez();
+  EXPECT_TRUE(odbiorca->isHidden());
+  EXPECT_FALSE(odbiorca->za_dlugi());
 }
 
 TEST_F(TransferWindowTest, DepositModeShowsTheAmountInWordsAndTransferModeGivesThePayerAccountBack) {

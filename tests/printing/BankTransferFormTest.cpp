@@ -295,24 +295,31 @@ TEST_F(BankTransferFormTest, ADepositWritesTheWordsFromCellFourAndAZeroAmountNot
   EXPECT_TRUE(wiersz(29).isEmpty());
 }
 
-TEST_F(BankTransferFormTest, AGroupedAccountRunsSixCellsBeyondTheRow) {
+// Nothing is drawn past the end of its row of 27 cells: a text longer than
+// the cells left (a grouped account, a name of 54 characters) is written
+// whole and smaller, in every mode, and none of it is lost.
+TEST_F(BankTransferFormTest, ATextLongerThanItsRowIsDrawnSmallerWithinTheRow) {
   zapisz_ini(QStringLiteral("wydruk"), QStringLiteral("czydzielicbank"), QStringLiteral("1"), ini());
-  rysuj(kopia());
-  // 33 characters, the blanks in cells of their own.
-  const auto konto = wiersz(21);
-  ASSERT_EQ(konto.size(), 33);
-  EXPECT_EQ(tekst_wiersza(21), "27 1140 2004 0000 3202 0123 4567 ");
-  EXPECT_EQ(konto[31].second, "7");
-  EXPECT_DOUBLE_EQ(konto[31].first, 1.5 + 31 * s);
-  EXPECT_GT(konto[31].first, W + 4 * s);
-
-  // Without cells the grouped text is written once.
-  kartka.clear();
-  stan_wydruku().FlagaKratek = 0;
-  rysuj(kopia());
-  ASSERT_EQ(wiersz(21).size(), 1);
-  EXPECT_EQ(wiersz(21)[0].second, "27 1140 2004 0000 3202 0123 4567 ");
-  EXPECT_EQ(tekst_wiersza(3), "Jan Kowalski");
+  const QString dluga = QStringLiteral("Przedsiębiorstwo Produkcyjno-Handlowe \"Kowalski\" Sp. z o.o.");
+  stan_wydruku().BuforWydruku.dost_nazwa = dluga;
+  for (const int kratki : {1, 0}) {
+    SCOPED_TRACE(kratki);
+    kartka.clear();
+    stan_wydruku().FlagaKratek = kratki;
+    rysuj(kopia());
+    for (const double y : {21.0, 3.0}) {
+      const auto w = wiersz(y);
+      ASSERT_EQ(w.size(), 1);
+      const DrawCall* c = napis(w[0].second);
+      ASSERT_TRUE(c);
+      kartka.FontName = c->fontName;
+      kartka.FontSize = c->fontSize;
+      kartka.FontBold = c->fontBold;
+      EXPECT_LE(w[0].first + kartka.TextWidth(c->text), W + 1.5 + 1e-9) << c->text.toStdString();
+    }
+    EXPECT_EQ(tekst_wiersza(21), "27 1140 2004 0000 3202 0123 4567 ");
+    EXPECT_EQ(tekst_wiersza(3), dluga);
+  }
 }
 
 TEST_F(BankTransferFormTest, UpperCaseWhenTheSettingSaysSo) {
