@@ -4,6 +4,7 @@
 #include <QtGlobal>
 #include <vector>
 
+#include "core/DocumentState.h"
 #include "core/SqlText.h"
 
 // The rows that the register and the cyclic documents window list, read
