@@ -263,7 +263,6 @@ void TransferWindow::zbuduj() {
   Text4->setStyleSheet(QStringLiteral("QLineEdit { background-color: #c0ffc0; }"));
   Text4->setFixedWidth(fontMetrics().horizontalAdvance(QStringLiteral("0000000000,00")) + 24);
   dodaj_filtr_kwoty(Text4, true);
-  Text4->installEventFilter(this);
 
   // An overprint in cells fills the blank's 27 cells of a row and no more;
   // every other layout draws a longer text smaller within its row.
@@ -688,9 +687,15 @@ void TransferWindow::Command3_Click() {
   // Ctrl+Enter in the amount box prints without leaving it.
   Text4_LostFocus();
   stan_wydruku().JakiDokument = RodzajDokumentu::Przelew;
+
+  const bool bez_wydruku = Check1->isChecked() && Check2->checkState() == Qt::Unchecked;
+  if (!bez_wydruku && Text2[0]->text().trimmed().isEmpty() && Money::parseOrZero(Text4->text()) == Money()) {
+    messages().show(QStringLiteral("Dokument jest pusty: wpisz odbiorcę i kwotę."), kTytulProgramu);
+    return;
+  }
   sprawdz_pola();
 
-  if (Check1->isChecked() && Check2->checkState() == Qt::Unchecked) {
+  if (bez_wydruku) {
     wypelnij_bufor_dokumentu();
     try {
       BankDocument().zapisz_kartoteka();
@@ -699,10 +704,6 @@ void TransferWindow::Command3_Click() {
       return;
     }
     messages().show(QStringLiteral("Przelew został zapisany do bufora bez wydruku"), kTytulProgramu);
-    return;
-  }
-  if (Text2[0]->text().trimmed().isEmpty() && Money::parseOrZero(Text4->text()) == Money()) {
-    messages().show(QStringLiteral("Dokument jest pusty: wpisz odbiorcę i kwotę."), kTytulProgramu);
     return;
   }
   if (!wiersze_mieszcza_sie()) return;
@@ -752,14 +753,10 @@ void TransferWindow::drukuj() {
     if (e) e->czysc_kontrahenta();
   };
 
+  // The buffers are complete before the dialog opens: it takes its copy of
+  // the job then.
   setEnabled(false);
   QApplication::setOverrideCursor(Qt::WaitCursor);
-  QWidget* glowne = ekrany::obszar() ? ekrany::obszar()->window() : nullptr;
-  QPointer<PrintDialog> dialog = new PrintDialog(drukarki(), std::move(ekran), glowne);
-  dialog->setAttribute(Qt::WA_DeleteOnClose);
-  dialog->setEnabled(false);
-  dialog->show();
-
   const bool gotowe = przygotuj_wydruk();
   if (gotowe) {
     wypelnij_bufor_dokumentu();
@@ -769,11 +766,14 @@ void TransferWindow::drukuj() {
   QApplication::restoreOverrideCursor();
   if (!gotowe) {
     messages().show(kNieprawidlowyNumerBanku, kTytulProgramu, Messages::Icon::Warning);
-    if (dialog) dialog->close();
+    ustaw_postep(0);
     setEnabled(true);
     return;
   }
-  if (dialog) dialog->setEnabled(true);
+  QWidget* glowne = ekrany::obszar() ? ekrany::obszar()->window() : nullptr;
+  auto* dialog = new PrintDialog(drukarki(), std::move(ekran), glowne);
+  dialog->setAttribute(Qt::WA_DeleteOnClose);
+  dialog->show();
 }
 
 // ---------------------------------------------------------------- keys and closing
