@@ -16,6 +16,7 @@
 #include <QTreeView>
 #include <memory>
 
+#include "contractors/ContractorChoice.h"
 #include "contractors/ContractorListWindow.h"
 #include "contractors/ContractorRecord.h"
 #include "contractors/Registration.h"
@@ -381,6 +382,15 @@ TEST_F(ContractorListWindowTest, TaxOfficeModeStartsWithTaxOffices) {
 // Rows with a name of 80 characters and two accounts, account 2 suggested.
 class UseTest : public ContractorListWindowTest {
  protected:
+  // The bank document takes the chosen ids, as the program sets it up.
+  void SetUp() override {
+    ContractorListWindowTest::SetUp();
+    przy_wyborze_kontrahenta(&wybor_do_dokumentu);
+  }
+  void TearDown() override {
+    przy_wyborze_kontrahenta({});
+    ContractorListWindowTest::TearDown();
+  }
   QString nazwa80() {
     QString n;
     for (int i = 0; i < 80; ++i) n += QChar(u'a' + i % 26);
