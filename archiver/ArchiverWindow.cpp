@@ -101,11 +101,20 @@ ArchiverWindow::ArchiverWindow(QWidget* parent) : QMainWindow(parent) {
 }
 
 void ArchiverWindow::sciezka_wybor_btnClick() {
-  const std::optional<QString> wybrany = wybierz_katalog(path_arch_edt->text());
-  path_arch_edt->setText(wybrany ? z_separatorem(wybrany->trimmed()) : QString());
+  const std::optional<QString> wybrany = wybierz_katalog(path_arch_edt->text().trimmed());
+  // Cancelling the browser keeps the folder shown.
+  if (!wybrany || wybrany->trimmed().isEmpty()) return;
+  path_arch_edt->setText(z_separatorem(wybrany->trimmed()));
 }
 
 void ArchiverWindow::archiwizuj_btnClick() {
+  const QString folder = path_arch_edt->text().trimmed();
+  if (folder.isEmpty()) {
+    messages().show(kBrakFolderuArchiwum, kTytul, Messages::Icon::Warning);
+    path_arch_edt->setFocus();
+    return;
+  }
+  path_arch_edt->setText(folder);
   QApplication::setOverrideCursor(Qt::WaitCursor);
   setEnabled(false);
   QTimer::singleShot(kOpoznienieMs, this, &ArchiverWindow::wykonaj_archiwizacje);
@@ -115,7 +124,7 @@ void ArchiverWindow::wykonaj_archiwizacje() {
   QString komunikat;
   try {
     komunikat = QStringLiteral("Koniec - zapisano jako: ") +
-                archiwizuj(plik_bazy_archiwizatora(), path_arch_edt->text());
+                archiwizuj(plik_bazy_archiwizatora(), path_arch_edt->text().trimmed());
   } catch (const AppError& e) {
     komunikat = kBladArchiwizacji + QStringLiteral("\n\n") + e.opis();
   }
@@ -125,6 +134,7 @@ void ArchiverWindow::wykonaj_archiwizacje() {
 }
 
 void ArchiverWindow::closeEvent(QCloseEvent* e) {
-  zapisz_folder_archiwum(path_arch_edt->text());
+  // An emptied box is no folder to start with next time.
+  if (!path_arch_edt->text().trimmed().isEmpty()) zapisz_folder_archiwum(path_arch_edt->text());
   e->accept();
 }

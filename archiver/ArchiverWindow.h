@@ -33,6 +33,10 @@ class ArchiverWindow : public QMainWindow {
   QPushButton* BitBtn1;
 };
 
+// The message shown when the archive folder box is empty.
+inline const QString kBrakFolderuArchiwum =
+    QStringLiteral("Podaj folder archiwum - wpisz go albo wybierz przyciskiem \"...\"");
+
 // The message shown when no archive could be made.
 inline const QString kBladArchiwizacji =
     QStringLiteral("Błąd - zobaczy czy program nie jest uruchomiony na innych stanowiskach");

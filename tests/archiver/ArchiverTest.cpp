@@ -240,9 +240,10 @@ TEST_F(ArchiverWindowTest, FolderFromTheSettingsAndTheBrowser) {
   window->wybierz_katalog = [](const QString&) { return std::optional<QString>(QStringLiteral(" /x/y ")); };
   click("sciezka_wybor_btn");
   EXPECT_EQ(path->text(), "/x/y/");
+  // Cancelling the browser keeps the folder shown.
   window->wybierz_katalog = [](const QString&) { return std::optional<QString>(); };
   click("sciezka_wybor_btn");
-  EXPECT_EQ(path->text(), "");
+  EXPECT_EQ(path->text(), "/x/y/");
 
   path->setText(QStringLiteral("  /nowe/archiwa  "));
   click("BitBtn1");
@@ -265,6 +266,30 @@ TEST_F(ArchiverWindowTest, AFailedArchiveSaysSo) {
   EXPECT_TRUE(text.startsWith(kBladArchiwizacji)) << text.toStdString();
   EXPECT_EQ(msgs.shown.size(), 1u);
   EXPECT_TRUE(window->isEnabled());
+}
+
+TEST_F(ArchiverWindowTest, AnEmptyFolderIsRefusedAndNotKept) {
+  const QStringList root = QDir(QStringLiteral("/")).entryList(QDir::Files);
+  for (const QString& empty : {QString(), QStringLiteral("   ")}) {
+    msgs.shown.clear();
+    path->setText(empty);
+    click("archiwizuj_btn");
+    ASSERT_EQ(msgs.shown.size(), 1u);
+    EXPECT_EQ(msgs.shown[0].text, kBrakFolderuArchiwum);
+    EXPECT_TRUE(window->isEnabled());
+  }
+  EXPECT_EQ(QDir(QStringLiteral("/")).entryList(QDir::Files), root);
+  EXPECT_TRUE(QDir(archives).entryList(QDir::Files).isEmpty());
+  click("BitBtn1");
+  EXPECT_EQ(czytaj_ini(QStringLiteral("archiwum"), QStringLiteral("sciezka"), ini()), archives);
+
+  // A folder with blanks around it is the folder.
+  window = std::make_unique<ArchiverWindow>();
+  path = window->findChild<QLineEdit*>(QStringLiteral("path_arch_edt"));
+  path->setText("  " + archives + "  ");
+  const QString text = archive();
+  ASSERT_TRUE(text.startsWith(QStringLiteral("Koniec - zapisano jako: "))) << text.toStdString();
+  EXPECT_EQ(QDir(archives).entryList(QDir::Files).size(), 1);
 }
 
 }  // namespace
