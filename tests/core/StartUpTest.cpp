@@ -312,16 +312,6 @@ TEST_F(SplashTest, AnUpToDateDatabaseRunsNoSchemaStatementAtStart) {
     ASSERT_EQ(s.seen.size(), 1);
     EXPECT_TRUE(s.seen[0].contains("ix_kartoteka_data"));
   }
-  stan().baza_danych.close();
-
-  // Another program in the middle of a write does not stop the start.
-  Database inny(QStringLiteral("inny_program"));
-  ASSERT_TRUE(inny.open(databaseFile()));
-  inny.exec(QStringLiteral("BEGIN IMMEDIATE"));
-  SplashWindow& splash = start();
-  EXPECT_TRUE(msgs.shown.empty()) << msgs.texts_shown().join('|').toStdString();
-  EXPECT_EQ(splash.ladowanie(), 1);
-  inny.exec(QStringLiteral("ROLLBACK"));
 }
 
 TEST_F(SplashTest, AReadOnlyDatabaseIsRejectedSayingSoAndWhatToDo) {

@@ -369,10 +369,9 @@ TEST_F(BazologTest, TheCopyBeforeARepairIsWholeEvenBesideAHalfWrittenChange) {
   waitpid(child, &status, 0);
   ASSERT_TRUE(QFile::exists(databaseFile() + "-journal"));
 
-  auto w = openWindow();
-  msgs.yesNo = {true};
-  click(w.get(), "Command2");
-  EXPECT_EQ(lastMessage(), kGratulacje);
+  // Straight to the repair: opening the database first would roll the
+  // change back before the copy.
+  EXPECT_TRUE(napraw_baze(databaseFile(), folder() + QStringLiteral("/tmp")).empty());
   const QString alone = folder() + QStringLiteral("/sama_kopia.mdb");
   ASSERT_TRUE(QFile::copy(workCopy("przelewy.rep"), alone));
   EXPECT_FALSE(QFile::exists(workCopy("przelewy.rep") + "-journal"));
