@@ -58,9 +58,11 @@ PowodOdrzucenia sprawdz(Database& db, const QString& plik) {
     return z_bledu(e, PowodOdrzucenia::Nieczytelna);
   }
   try {
-    // Taking the write lock and giving it back changes nothing in the file,
-    // but fails for a read-only file or one that another program writes to.
+    // A write that is rolled back changes nothing in the file, but fails
+    // for a read-only file or one that another program writes to (taking
+    // the write lock alone succeeds on a read-only file).
     Transaction proba(db);
+    db.exec(QStringLiteral("UPDATE \"123\" SET \"123\" = \"123\""));
   } catch (const AppError& e) {
     return z_bledu(e, PowodOdrzucenia::Nieczytelna);
   }

@@ -381,6 +381,7 @@ TEST_F(ArchiverWindowTest, AnEmptyFolderIsRefusedAndNotKept) {
   window = std::make_unique<ArchiverWindow>();
   path = window->findChild<QLineEdit*>(QStringLiteral("path_arch_edt"));
   path->setText("  " + archives + "  ");
+  msgs.shown.clear();
   const QString text = archive();
   ASSERT_TRUE(text.startsWith(QStringLiteral("Koniec - zapisano jako: "))) << text.toStdString();
   EXPECT_EQ(QDir(archives).entryList(QDir::Files).size(), 1);

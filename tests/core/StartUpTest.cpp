@@ -86,7 +86,9 @@ TEST_F(SplashTest, FirstStartPointsAtTheOwnDataFolderOnce) {
   set_ini("baza", QStringLiteral("/gdzie/indziej"));
   start();
   EXPECT_EQ(ini_value("baza"), QStringLiteral("/gdzie/indziej"));
-  EXPECT_EQ(msgs.texts_shown(), QStringList{kPolaczenie});
+  EXPECT_EQ(msgs.texts_shown(),
+            QStringList{kPolaczenie + "\n\n" +
+                        opis_odrzucenia(PowodOdrzucenia::NieZnaleziona, "/gdzie/indziej/przelewy.mdb")});
 }
 
 TEST_F(SplashTest, AcceptedDatabaseHandsOverToTheMainWindow) {
