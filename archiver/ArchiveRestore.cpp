@@ -99,8 +99,8 @@ Przywrocenie przywroc_z_archiwum(const QString& archiwum, const QString& plik_ba
   Przywrocenie p;
   p.baza = plik_bazy;
   if (baza.exists()) {
-    p.kopia_bazy =
-        baza.dir().filePath(baza.completeBaseName() + QLatin1Char('_') + znacznik + QLatin1Char('.') + baza.suffix());
+    p.kopia_bazy = baza.dir().filePath(baza.completeBaseName() + QLatin1Char('_') + znacznik +
+                                       QLatin1Char('.') + baza.suffix());
     przenies(plik_bazy, p.kopia_bazy);
     // A journal belongs to the file it was written for.
     for (const QString& k : kPliki) {
@@ -138,6 +138,7 @@ QString opis_przywrocenia(const QString& archiwum, const Przywrocenie& p) {
   QString tekst = QStringLiteral("Przywrócono z archiwum %1:\n- bazę danych %2").arg(archiwum, p.baza);
   if (p.ustawienia) tekst += QStringLiteral("\n- ustawienia programu (bazapath.ini)");
   if (!p.kopia_bazy.isEmpty()) tekst += QStringLiteral("\nPoprzednia baza danych: %1").arg(p.kopia_bazy);
-  if (!p.kopia_ustawien.isEmpty()) tekst += QStringLiteral("\nPoprzednie ustawienia: %1").arg(p.kopia_ustawien);
+  if (!p.kopia_ustawien.isEmpty())
+    tekst += QStringLiteral("\nPoprzednie ustawienia: %1").arg(p.kopia_ustawien);
   return tekst;
 }

@@ -5,8 +5,8 @@
 
 // What a restore from an archive did.
 struct Przywrocenie {
-  QString baza;           // the database file restored
-  QString kopia_bazy;     // the database from before, kept beside it; empty when there was none
+  QString baza;        // the database file restored
+  QString kopia_bazy;  // the database from before, kept beside it; empty when there was none
   bool ustawienia = false;
   QString kopia_ustawien;  // bazapath.ini from before, when the settings were restored
 };

@@ -162,10 +162,12 @@ void ArchiverWindow::przywroc_btnClick() {
   QApplication::setOverrideCursor(Qt::WaitCursor);
   QString komunikat;
   try {
-    komunikat = opis_przywrocenia(*archiwum, przywroc_z_archiwum(*archiwum, plik_bazy_archiwizatora(), sciezka_ini()));
+    komunikat = opis_przywrocenia(*archiwum,
+                                  przywroc_z_archiwum(*archiwum, plik_bazy_archiwizatora(), sciezka_ini()));
   } catch (const AppError& e) {
-    komunikat = QStringLiteral("Nie przywrócono archiwum: %1\nBaza danych i ustawienia nie zostały zmienione.")
-                    .arg(e.opis());
+    komunikat =
+        QStringLiteral("Nie przywrócono archiwum: %1\nBaza danych i ustawienia nie zostały zmienione.")
+            .arg(e.opis());
   }
   QApplication::restoreOverrideCursor();
   messages().show(komunikat, kTytul);

@@ -206,10 +206,12 @@ bool ContractorRecord::usun_pracownika(const QString& numer_pracownika, QString*
     if (tabela == kMy) {
       QSqlQuery q = db.exec(QStringLiteral("SELECT mdomyslnafirma FROM my WHERE id1 = ?"), {id1});
       if (q.next() && q.value(0).toInt() == 1) {
-        powod = QStringLiteral("Firmy domyślnej nie można usunąć - najpierw ustaw jako domyślną inną firmę.");
+        powod =
+            QStringLiteral("Firmy domyślnej nie można usunąć - najpierw ustaw jako domyślną inną firmę.");
       }
     }
-    if (powod.isEmpty()) powod = uzycia_kontrahenta::odmowa(tabela, uzycia_kontrahenta::policz(db, tabela, id1));
+    if (powod.isEmpty())
+      powod = uzycia_kontrahenta::odmowa(tabela, uzycia_kontrahenta::policz(db, tabela, id1));
     if (!powod.isEmpty()) {
       if (odmowa) *odmowa = powod;
       return false;

@@ -62,8 +62,9 @@ std::vector<Uzycie> policz(Database& db, ContractorRecord::Tabela t, qint32 id1)
 
 QString odmowa(ContractorRecord::Tabela t, const std::vector<Uzycie>& uzycia) {
   if (uzycia.empty()) return {};
-  QString tekst = t == ContractorRecord::kMy ? QStringLiteral("Tej firmy nie można usunąć, bo jest używana:")
-                                             : QStringLiteral("Tego kontrahenta nie można usunąć, bo jest używany:");
+  QString tekst = t == ContractorRecord::kMy
+                      ? QStringLiteral("Tej firmy nie można usunąć, bo jest używana:")
+                      : QStringLiteral("Tego kontrahenta nie można usunąć, bo jest używany:");
   for (const Uzycie& u : uzycia) tekst += QStringLiteral("\n- %1: %2").arg(u.opis).arg(u.ile);
   return tekst;
 }

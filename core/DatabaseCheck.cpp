@@ -49,7 +49,8 @@ PowodOdrzucenia sprawdz(Database& db, const QString& plik) {
       return PowodOdrzucenia::ObcyPlik;
     }
   } catch (const AppError& e) {
-    return z_bledu(e, (e.numer() & 0xff) == kBladSql ? PowodOdrzucenia::ObcyPlik : PowodOdrzucenia::Nieczytelna);
+    return z_bledu(e,
+                   (e.numer() & 0xff) == kBladSql ? PowodOdrzucenia::ObcyPlik : PowodOdrzucenia::Nieczytelna);
   }
   try {
     QSqlQuery q = db.exec(QStringLiteral("PRAGMA user_version"));
@@ -81,7 +82,8 @@ QString opis_odrzucenia(PowodOdrzucenia powod, const QString& plik) {
   switch (powod) {
     case PowodOdrzucenia::Brak: return {};
     case PowodOdrzucenia::NieZnaleziona:
-      return QStringLiteral("Nie znaleziono pliku bazy danych %1 - wskaż właściwy folder bazy w konfiguracji.")
+      return QStringLiteral(
+                 "Nie znaleziono pliku bazy danych %1 - wskaż właściwy folder bazy w konfiguracji.")
           .arg(plik);
     case PowodOdrzucenia::ObcyPlik:
       return QStringLiteral("Plik %1 nie jest bazą danych programu Formulant.").arg(plik);

@@ -790,7 +790,8 @@ void OptionsWindow::zapisz_bank_ogolne() {
 
 void OptionsWindow::zapisz_kalibracje(Grupa g) {
   for (int i = 0; i < kIlePol[g]; ++i)
-    zapisz_klucz(kSekcjaKalibracji[g], klucz_numerowany(i), liczby_ustawien::do_zapisu(pola_[g][i].pole->text()));
+    zapisz_klucz(kSekcjaKalibracji[g], klucz_numerowany(i),
+                 liczby_ustawien::do_zapisu(pola_[g][i].pole->text()));
   for (const auto& [klucz, c] : znaczniki_[g]) zapisz_klucz(kSekcjaKalibracji[g], klucz, flaga(c));
 }
 

@@ -142,11 +142,11 @@ void RepairWindow::Command1_Click() {
 
 QString opis_utraconych(const std::vector<UtraconeWiersze>& utracone, const QString& kopia) {
   if (utracone.empty()) return {};
-  QString tekst = QStringLiteral("Baza została naprawiona, ale części wierszy nie dało się odczytać i nie ma ich "
-                                 "w naprawionej bazie:");
+  QString tekst = QStringLiteral(
+      "Baza została naprawiona, ale części wierszy nie dało się odczytać i nie ma ich w naprawionej bazie:");
   for (const UtraconeWiersze& u : utracone) {
-    tekst += QStringLiteral("\n- %1: %2").arg(u.tabela, u.ile < 0 ? QStringLiteral("nieznana liczba wierszy")
-                                                                   : wierszy(u.ile));
+    const QString ile = u.ile < 0 ? QStringLiteral("nieznana liczba wierszy") : wierszy(u.ile);
+    tekst += QStringLiteral("\n- %1: %2").arg(u.tabela, ile);
   }
   return tekst + QStringLiteral("\nKopia bazy sprzed naprawy została zachowana: %1").arg(kopia);
 }
