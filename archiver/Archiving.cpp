@@ -7,6 +7,8 @@
 #include "archiver/DatabaseSnapshot.h"
 #include "archiver/ZipArchive.h"
 #include "core/AppError.h"
+#include "core/AppState.h"
+#include "core/DatabaseLock.h"
 
 namespace {
 
@@ -30,6 +32,15 @@ QString archiwizuj(const QString& plik_bazy, const QString& folder, const QDate&
   const QString nazwaWpisu = QFileInfo(plik_bazy).fileName();
   const QString kopia = robocze.filePath(nazwaWpisu);
   kopia_spojna(plik_bazy, kopia);
-  zapisz_zip(nazwa, kopia, nazwaWpisu);
+  std::vector<WpisZip> wpisy{{kopia, nazwaWpisu}};
+  const QString ini = sciezka_ini();
+  if (QFileInfo(ini).isFile()) wpisy.push_back({ini, QFileInfo(ini).fileName()});
+  zapisz_zip(nazwa, wpisy);
   return nazwa;
+}
+
+bool baza_w_uzyciu(const QString& plik_bazy) {
+  if (!QFileInfo(plik_bazy).isFile()) return false;
+  BlokadaBazy proba;
+  return proba.zaloz(plik_bazy, BlokadaBazy::Tryb::Wylaczna) == BlokadaBazy::Wynik::Zajeta;
 }

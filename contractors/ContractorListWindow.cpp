@@ -722,6 +722,7 @@ void ContractorListWindow::nowy() {
 }
 
 void ContractorListWindow::edytuj() {
+  if (stan_rekordu_ != kPrzegladanie) return;
   if (pokazany_id_.isEmpty()) {
     messages().show(QStringLiteral("Brak pozycji do poprawiania"), kTytulProgramu);
     return;
@@ -760,6 +761,7 @@ void ContractorListWindow::zapisz(bool biale) {
                                                           : qint16(podpowiadane_konto_.toInt()));
 
   bool zapisany = true;
+  const StanRekordu stan_przed = stan_rekordu_;
   // The record works on the table of the caller mode, which other screens
   // may have changed since this one opened.
   stan().tryb_kartoteki = tryb_;
@@ -768,19 +770,27 @@ void ContractorListWindow::zapisz(bool biale) {
       zaznacz_dodanego(rekord_.Zapisz_nowego_kontrahenta().id1);
     } else if (stan_rekordu_ == kEdycja) {
       const qint32 id = pokazany_id_.trimmed().toInt();
-      rekord_.zapisz_po_edycji_kontrahent(id, tabela_);
-      odswiez_edytowanego(id);
+      zapisany = rekord_.zapisz_po_edycji_kontrahent(id, tabela_);
+      if (zapisany) odswiez_edytowanego(id);
     }
   } catch (const AppError& e) {
     messages().show(QString::number(e.numer()) + QLatin1Char(' ') + e.opis(), kTytulProgramu,
                     Messages::Icon::Critical);
     zapisany = false;
   }
+  if (!zapisany) {
+    // Nothing was stored: the typed data stay on the card, still being
+    // added or edited, and the card shows no other row.
+    LvwDB->setEnabled(false);
+    edycja_ = stan_przed == kEdycja;
+    stan_rekordu_ = stan_przed;
+    return;
+  }
 
   ustaw_przegladanie(biale);
   // The suggested account belongs to the stored row; after a failed save
   // the card does not show a stored row.
-  if (!zapisany || pokazany_id_.trimmed().isEmpty()) return;
+  if (pokazany_id_.trimmed().isEmpty()) return;
   rekord_.ustaw_domyslne_konto(pokazany_id_.trimmed().toInt(), tabela_, qint16(wybrane_konto()));
   podpowiadane_konto_ = QString::number(wybrane_konto());
 }
@@ -793,13 +803,18 @@ void ContractorListWindow::anuluj() {
 }
 
 void ContractorListWindow::usun() {
+  if (stan_rekordu_ != kPrzegladanie || pokazany_id_.trimmed().isEmpty()) return;
   if (!messages().askYesNo(QStringLiteral("Czy na pewno chcesz usunąć aktualnego Kontrahenta  ??? "),
                            QStringLiteral("Usuwanie pracownika"))) {
     return;
   }
   stan().tryb_kartoteki = tryb_;
   try {
-    rekord_.usun_pracownika(pokazany_id_);
+    QString odmowa;
+    if (!rekord_.usun_pracownika(pokazany_id_, &odmowa)) {
+      messages().show(odmowa, kTytulProgramu, Messages::Icon::Warning);
+      return;
+    }
   } catch (const AppError& e) {
     messages().show(e.opis(), kTytulProgramu, Messages::Icon::Critical);
     return;
@@ -810,6 +825,7 @@ void ContractorListWindow::usun() {
 }
 
 void ContractorListWindow::uzyj() {
+  if (stan_rekordu_ != kPrzegladanie) return;
   if (pokazany_id_.isEmpty()) {
     messages().show(QStringLiteral("Kartoteka pusta"), kTytulProgramu);
     return;
@@ -843,8 +859,10 @@ void ContractorListWindow::uzyj() {
 
 void ContractorListWindow::ustaw_domyslna() {
   if (pokazany_id_.trimmed().isEmpty()) return;
-  rekord_.ustaw_domyslna_firme(pokazany_id_.trimmed().toInt());
-  ustaw_domyslna_widoczna(QStringLiteral("1"));
+  // The mark shows only once the choice is stored.
+  if (rekord_.ustaw_domyslna_firme(pokazany_id_.trimmed().toInt())) {
+    ustaw_domyslna_widoczna(QStringLiteral("1"));
+  }
 }
 
 void ContractorListWindow::podpowiadaj(int konto) {

@@ -1,5 +1,6 @@
 #include "core/Schema.h"
 
+#include <QSqlQuery>
 #include <QStringList>
 
 #include "core/Database.h"
@@ -215,8 +216,14 @@ const std::vector<Table>& tables() {
 
 void create_indexes(Database& db) {
   const QStringList tabele = db.tables();
+  // Only what is missing: a database that has them all runs no schema
+  // statement, so a busy database opens as it is.
+  QStringList indeksy;
+  QSqlQuery q = db.exec(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'index'"));
+  while (q.next()) indeksy << q.value(0).toString();
   for (const auto& i : kIndeksy) {
     if (!tabele.contains(QLatin1String(i[1]), Qt::CaseSensitive)) continue;
+    if (indeksy.contains(QLatin1String(i[0]), Qt::CaseInsensitive)) continue;
     db.exec(
         QStringLiteral("CREATE INDEX IF NOT EXISTS %1 ON %2 (%3)")
             .arg(QLatin1String(i[0]), sqlengine::quoteIdentifier(QLatin1String(i[1])), QLatin1String(i[2])));
@@ -227,6 +234,7 @@ void create(Database& db) {
   Transaction tx(db);
   for (const Table& t : tables()) db.exec(createStatement(t));
   create_indexes(db);
+  db.exec(QStringLiteral("PRAGMA user_version = %1").arg(kWersjaSchematu));
   db.exec(QStringLiteral("INSERT INTO \"123\" (\"123\") VALUES (?)"), {kZnakBazy});
   for (const Grupa& g : kGrupy) {
     db.exec(QStringLiteral("INSERT INTO grupa_kartoteka (nr_id, nazwa, prev_id, poziom) "

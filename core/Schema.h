@@ -24,6 +24,10 @@ struct Table {
 // in its column "123". The repair tool checks the same number.
 constexpr int kZnakBazy = 738219;
 
+// The version of the tables, kept by the engine as user_version; a database
+// that names a higher one was written by a newer release.
+constexpr int kWersjaSchematu = 1;
+
 const std::vector<Table>& tables();
 
 // Creates every table of a new, empty database with its indexes and fills

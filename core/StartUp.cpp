@@ -1,7 +1,6 @@
 #include "core/StartUp.h"
 
 #include "core/AppState.h"
-#include "core/DatabaseMark.h"
 #include "core/IniFile.h"
 #include "core/Vertabel.h"
 
@@ -25,14 +24,13 @@ QString komunikat_separatora(const QLocale& ustawieniaRegionalne) {
              " -  zmień separator w Ustawieniach Regionalnych");
 }
 
-StanBazy jak_tam_baza(const QString& ini) {
+StanBazy jak_tam_baza(const QString& ini, PowodOdrzucenia* powod) {
   AppState& s = stan();
   s.katalog_bazy = czytaj_ini(kSekcjaBazy, QStringLiteral("baza"), ini);
   s.plik_bazy = s.katalog_bazy + QStringLiteral("/przelewy.mdb");
-  if (!s.baza_danych.open(s.plik_bazy) || !sprawdz_znak_bazy(s.baza_danych)) {
-    s.baza_danych.close();
-    return StanBazy::Odrzucona;
-  }
+  const PowodOdrzucenia p = otworz_i_sprawdz(s.baza_danych, s.plik_bazy);
+  if (powod) *powod = p;
+  if (p != PowodOdrzucenia::Brak) return StanBazy::Odrzucona;
   if (!vertabel::uaktualnij_przy_starcie(s.baza_danych)) return StanBazy::Przyjeta;
   // The file could not be opened again after the upgrade.
   if (!s.baza_danych.isOpen()) return StanBazy::Odrzucona;

@@ -3,6 +3,8 @@
 #include <QLocale>
 #include <QString>
 
+#include "core/DatabaseCheck.h"
+
 // The decisions of the program's start, in the order the splash window takes
 // them.
 
@@ -11,8 +13,8 @@
 // happens once. True when it rewrote the file.
 bool pierwsze_uruchomienie(const QString& ini, const QString& katalogProgramu);
 
-// The warning about a decimal separator other than the comma in the user's
-// regional settings; empty when the separator is the comma.
+// The warning about a decimal separator other than the comma in the
+// settings the program formats numbers with; empty when it is the comma.
 QString komunikat_separatora(const QLocale& ustawieniaRegionalne);
 
 inline const QString kBrakPolaczeniaZBaza =
@@ -28,4 +30,5 @@ enum class StanBazy {
 // przelewy.mdb in it as baza_danych, checks its kind mark and brings its
 // schema up to date. A rejected database is left closed, so nothing is ever
 // written to a file that is not ours.
-StanBazy jak_tam_baza(const QString& ini);
+// *powod says why a database was rejected.
+StanBazy jak_tam_baza(const QString& ini, PowodOdrzucenia* powod = nullptr);

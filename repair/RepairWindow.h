@@ -1,6 +1,9 @@
 #pragma once
 
 #include <QWidget>
+#include <vector>
+
+#include "repair/RowSalvage.h"
 
 class QLabel;
 class QLineEdit;
@@ -18,7 +21,8 @@ class RepairWindow : public QWidget {
   void Form_Load();
   void Command1_Click();
   void Command2_Click();
-  // Runs one rebuild with the window disabled; `zajeta` is the message for a
+  // Runs one rebuild with the window disabled and shows what it says, or
+  // kGratulacje when it says nothing; `zajeta` is the message for a
   // database that another program uses.
   template <typename F>
   void wykonaj(F&& operacja, const QString& zajeta);
@@ -29,6 +33,11 @@ class RepairWindow : public QWidget {
   QPushButton* Command2;
   QPushButton* Command3;
 };
+
+// What a repair that had to step over unreadable rows says instead of
+// kGratulacje: the tables and how many of their rows were lost, and where
+// the copy from before the repair stays. Empty when nothing was lost.
+QString opis_utraconych(const std::vector<UtraconeWiersze>& utracone, const QString& kopia);
 
 inline const QString kGratulacje = QStringLiteral("Gratulacje - cel został osiągnięty");
 inline const QString kBladKompaktowania =

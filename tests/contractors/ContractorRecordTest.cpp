@@ -279,8 +279,9 @@ TEST_F(ContractorRecordTest, DefaultCompanyCarriesItsSuggestedAccount) {
   const std::vector<Przypadek> przypadki{
       {"account 1", 0, "11", "10201026", "1111", "PKO"},
       {"account 2", 1, "22", "11402004", "2222", "mBank"},
-      {"no account (NULL)", QVariant(), "stare", "stare", "stare", "stare"},
-      {"no account (other value)", 5, "stare", "stare", "stare", "stare"},
+      // The account of the company that was the default before never stays.
+      {"no account (NULL)", QVariant(), "", "", "", ""},
+      {"no account (other value)", 5, "", "", "", ""},
   };
   for (const Przypadek& p : przypadki) {
     SCOPED_TRACE(p.nazwa);
