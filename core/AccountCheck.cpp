@@ -34,19 +34,22 @@ BladNumeru sprawdz_konto(QStringView tekst) {
   return dl != BladNumeru::Brak ? dl : sprawdz_cyfry(c.cyfry.data());
 }
 
-BladNumeru sprawdz_konto(const CzesciKonta& konto) {
-  std::uint8_t razem[26];
-  int liczba = 0;
+CyfryNumeru cyfry_konta(const CzesciKonta& konto) {
+  CyfryNumeru razem;
   for (const QString* czesc : {&konto.lk, &konto.bank, &konto.rachunek}) {
     const CyfryNumeru c = cyfry_numeru(*czesc, false);
-    if (c.obceZnaki) return BladNumeru::NiedozwoloneZnaki;
-    for (int i = 0; i < c.liczba && i < static_cast<int>(c.cyfry.size()); ++i) {
-      if (liczba + i < 26) razem[liczba + i] = c.cyfry[i];
+    razem.obceZnaki = razem.obceZnaki || c.obceZnaki;
+    const int pojemnosc = static_cast<int>(razem.cyfry.size());
+    for (int i = 0; i < c.liczba && i < pojemnosc && razem.liczba + i < pojemnosc; ++i) {
+      razem.cyfry[razem.liczba + i] = c.cyfry[i];
     }
-    liczba += c.liczba;
+    razem.liczba += c.liczba;
   }
-  if (liczba == 0) return BladNumeru::Pusty;
-  if (liczba < 26) return BladNumeru::ZaMaloCyfr;
-  if (liczba > 26) return BladNumeru::ZaDuzoCyfr;
-  return sprawdz_cyfry(razem);
+  return razem;
+}
+
+BladNumeru sprawdz_konto(const CzesciKonta& konto) {
+  const CyfryNumeru c = cyfry_konta(konto);
+  const BladNumeru dl = c.dlugosc(26);
+  return dl != BladNumeru::Brak ? dl : sprawdz_cyfry(c.cyfry.data());
 }

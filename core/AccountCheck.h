@@ -21,6 +21,8 @@ BladNumeru sprawdz_konto(QStringView tekst);
 // An account as the program stores it (check digits, bank number, account);
 // Pusty when all three parts are empty.
 BladNumeru sprawdz_konto(const CzesciKonta& konto);
+// The digits of the three stored parts read as one number.
+CyfryNumeru cyfry_konta(const CzesciKonta& konto);
 
 // The two check digits (2..98) that make the 24 digits a valid account.
 int cyfry_kontrolne_nrb(const std::uint8_t* cyfry24);
