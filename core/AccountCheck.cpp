@@ -5,10 +5,15 @@ namespace {
 // The remainder modulo 97 of the 24 digits followed by "2521" and the two
 // given digits.
 int reszta_nrb(const std::uint8_t* cyfry24, int lk1, int lk2) {
-  int r = 0;
-  for (int i = 0; i < 24; ++i) r = (r * 10 + cyfry24[i]) % 97;
-  for (const int c : {2, 5, 2, 1, lk1, lk2}) r = (r * 10 + c) % 97;
-  return r;
+  // Fourteen digits at a time fit in 64 bits, so four divisions do.
+  std::uint64_t r = 0;
+  for (int i = 0; i < 24; ++i) {
+    r = r * 10 + cyfry24[i];
+    if (i == 13) r %= 97;
+  }
+  r %= 97;
+  for (const int c : {2, 5, 2, 1, lk1, lk2}) r = r * 10 + std::uint64_t(c);
+  return int(r % 97);
 }
 
 BladNumeru sprawdz_cyfry(const std::uint8_t* c) {

@@ -209,6 +209,9 @@ std::optional<BialaLista> BialaLista::wczytaj(QIODevice& plik, QString* blad) {
   bool naglowek = false;
   QByteArray t;
   Czytnik c(plik);
+  // Nearly all of a file is hashes of the active taxpayers, 128 digits, two
+  // quotes and a comma each: room for them at once, not grown step by step.
+  if (plik.size() > 0) l.czynni_.reserve(size_t(std::min<qint64>(plik.size() / 131, qint64(1) << 26)));
   const auto skroty = [&](std::vector<std::uint64_t>& cel) {
     return c.tablica([&] {
       if (!c.tekst(&t)) return false;
