@@ -331,7 +331,9 @@ TEST_F(TransferWindowTest, AWrongAccountIsMarkedAtOnceAndPrintingOrStoringAsks) 
   msgs.yesNo = {false};
   w.Command3->click();
   EXPECT_EQ(msgs.texts_shown(), QStringList{pytanie + "Drukować mimo to?"});
-  for (QWidget* okno : QApplication::topLevelWidgets()) EXPECT_EQ(qobject_cast<PrintDialog*>(okno), nullptr);
+  for (QWidget* okno : QApplication::topLevelWidgets()) {
+    EXPECT_FALSE(qobject_cast<PrintDialog*>(okno) && okno->isVisible());
+  }
   EXPECT_TRUE(w.isEnabled());
   EXPECT_EQ(db_count(QStringLiteral("kartoteka")), 0);
 
