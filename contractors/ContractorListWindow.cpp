@@ -27,12 +27,15 @@
 
 #include "contractors/ContractorChoice.h"
 #include "contractors/ContractorListModel.h"
+#include "contractors/ContractorState.h"
 #include "core/AccountRules.h"
 #include "core/AppError.h"
 #include "core/AppState.h"
-#include "contractors/ContractorState.h"
 #include "core/Messages.h"
+#include "core/NumberStatusLabel.h"
 #include "core/ScreenRegistry.h"
+#include "core/TaxIdentifiers.h"
+#include "core/WrongNumberQuestion.h"
 
 namespace {
 
@@ -272,7 +275,7 @@ QWidget* ContractorListWindow::zbuduj_liste() {
 }
 
 QLineEdit* ContractorListWindow::pole(const char* nazwa, int limit, void (K::*ustaw)(const QString&),
-                                     const QString& (K::*czytaj)() const) {
+                                      const QString& (K::*czytaj)() const) {
   auto* e = new QLineEdit;
   e->setObjectName(QString::fromLatin1(nazwa));
   if (limit > 0) {
@@ -320,13 +323,20 @@ QWidget* ContractorListWindow::zakladka_dane() {
 
   auto* identyfikacja = new QGroupBox(QStringLiteral("Dane identyfikacyjne"));
   auto* gi = new QGridLayout(identyfikacja);
+  const struct {
+    QString tekst;
+    QLineEdit* e;
+    BladNumeru (*sprawdz)(QStringView);
+  } identyfikatory[] = {{QStringLiteral("NIP"), pole("nip", 0, &K::set_nip, &K::nip), sprawdz_nip},
+                        {QStringLiteral("Regon"), pole("regon", 0, &K::set_regon, &K::regon), sprawdz_regon},
+                        {QStringLiteral("Pesel"), pole("pesel", 0, &K::set_pesel, &K::pesel), sprawdz_pesel}};
   int kolumna = 0;
-  for (const auto& [tekst, e] :
-       {std::pair{QStringLiteral("NIP"), pole("nip", 0, &K::set_nip, &K::nip)},
-        std::pair{QStringLiteral("Regon"), pole("regon", 0, &K::set_regon, &K::regon)},
-        std::pair{QStringLiteral("Pesel"), pole("pesel", 0, &K::set_pesel, &K::pesel)}}) {
-    gi->addWidget(etykieta(tekst, e), 0, kolumna);
-    gi->addWidget(e, 1, kolumna++);
+  for (const auto& i : identyfikatory) {
+    gi->addWidget(etykieta(i.tekst, i.e), 0, kolumna);
+    gi->addWidget(i.e, 1, kolumna);
+    auto* stan = NumberStatusLabel::dla_identyfikatora(i.e, i.sprawdz, identyfikacja);
+    stan->setObjectName(QStringLiteral("stan_") + i.e->objectName());
+    gi->addWidget(stan, 2, kolumna++);
   }
   g->addWidget(identyfikacja, 5, 0, 1, 4);
 
@@ -391,6 +401,9 @@ QWidget* ContractorListWindow::zakladka_konta() {
     kreator->setToolTip(QStringLiteral("Kreator - rozbicie konta"));
     kreator->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     gr->addWidget(kreator, 1, 3);
+    auto* stan = NumberStatusLabel::dla_konta(k.lk, k.bank, k.rachunek, rachunek);
+    stan->setObjectName(QStringLiteral("stanKonta_%1").arg(i));
+    gr->addWidget(stan, 2, 0, 1, 4);
     gr->setColumnStretch(2, 1);
     kreatory_.push_back(kreator);
     connect(kreator, &QPushButton::clicked, this, [k] { kreator_konta(k.lk, k.bank, k.rachunek, true); });
@@ -747,6 +760,14 @@ void ContractorListWindow::zapisz(bool biale) {
   if (findChild<QLineEdit*>(QStringLiteral("nazwa"))->text().trimmed().isEmpty()) {
     messages().show(QStringLiteral("Pole \"nazwa\" musi być wypełnione"), kBlad, Messages::Icon::Critical);
     return;
+  }
+  const auto tekst = [this](const char* nazwa) {
+    return findChild<QLineEdit*>(QLatin1String(nazwa))->text();
+  };
+  if (!zapisac_mimo_blednych_identyfikatorow(tekst("nip"), tekst("regon"), tekst("pesel"))) return;
+  for (const auto& [lk, bank, rachunek] :
+       {std::array{"Lk", "NrBanku", "rachunek1"}, std::array{"lk2", "NrBanku2", "rachunek2"}}) {
+    if (!zapisac_mimo_blednego_konta({tekst(lk), tekst(bank), tekst(rachunek)})) return;
   }
   LvwDB->setEnabled(true);
   for (const PoleKarty& p : pola_) (rekord_.*p.ustaw)(p.edit->text().trimmed());

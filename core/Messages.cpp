@@ -18,6 +18,11 @@ class DialogMessages final : public Messages {
                                  QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes) == QMessageBox::Yes;
   }
 
+  bool askYesNoDefaultNo(const QString& text, const QString& title) override {
+    return QMessageBox::question(QApplication::activeWindow(), title, text,
+                                 QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes;
+  }
+
   std::optional<QString> askText(const QString& prompt, const QString& title,
                                  const QString& initial) override {
     bool ok = false;

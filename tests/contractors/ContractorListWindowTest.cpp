@@ -16,13 +16,13 @@
 #include <QTreeView>
 #include <memory>
 
+#include "bank/BankState.h"
 #include "contractors/ContractorChoice.h"
 #include "contractors/ContractorListWindow.h"
 #include "contractors/ContractorRecord.h"
+#include "contractors/ContractorState.h"
 #include "contractors/Registration.h"
 #include "core/AppState.h"
-#include "bank/BankState.h"
-#include "contractors/ContractorState.h"
 #include "core/ScreenRegistry.h"
 #include "tests/support/DatabaseLock.h"
 #include "tests/support/DatabaseRows.h"
@@ -163,6 +163,38 @@ TEST_F(ContractorListWindowTest, ANewRowIsStoredAppendedAndShown) {
   // The new row is found by the quick filter like any other.
   w("filtrNazwa")->setText("alfa ł");
   EXPECT_EQ(skroty(), QStringList{"ALFA"});
+}
+
+TEST_F(ContractorListWindowTest, WrongNumbersAreMarkedOnTheCardAndSavingAsks) {
+  otworz(1);
+  kliknij("nowy");
+  w("skrot")->setText("GAMMA");
+  w("nazwa")->setText("Gamma");
+  QTest::keyClicks(w("nip"), "856-734-62-16");
+  EXPECT_EQ(w<QLabel>("stan_nip")->text(), "błędna cyfra kontrolna");
+  w("Lk")->setText("62");
+  w("NrBanku")->setText("10901014");
+  w("rachunek1")->setText("0000071219812874");
+  EXPECT_EQ(w<QLabel>("stanKonta_0")->text(), "błędne cyfry kontrolne");
+  EXPECT_EQ(w<QLabel>("stanKonta_1")->text(), "");
+
+  // "Nie": nothing stored, the card stays open for correcting.
+  msgs.yesNo = {false};
+  kliknij("zatwierdz");
+  EXPECT_EQ(msgs.texts_shown(), QStringList{"Błędny numer:\nNIP 856-734-62-16: błędna cyfra kontrolna\n"
+                                            "Zapisać mimo to?"});
+  EXPECT_TRUE(db_row("SELECT * FROM kontrach WHERE skrot = 'GAMMA'").isEmpty());
+  EXPECT_EQ(okno->stan_rekordu(), ContractorListWindow::kDodawanie);
+
+  // Corrected NIP; "Tak" to the wrong account stores it as typed.
+  w("nip")->setText("PL 856-734-62-15");
+  EXPECT_EQ(w<QLabel>("stan_nip")->text(), "");
+  msgs.shown.clear();
+  msgs.yesNo = {true};
+  kliknij("zatwierdz");
+  EXPECT_EQ(msgs.texts_shown(),
+            QStringList{"Numer rachunku 62 1090 1014 0000 0712 1981 2874 jest błędny. Zapisać mimo to?"});
+  EXPECT_EQ(db_row("SELECT * FROM kontrach WHERE skrot = 'GAMMA'")["Lk"].toString(), "62");
 }
 
 TEST_F(ContractorListWindowTest, EditingNeedsANameAndRewritesTheRow) {
@@ -436,7 +468,8 @@ TEST_F(UseTest, FillsTheBufferOfTheModeAndCallsItsReceiver) {
     }
     // What the buffer had of the fields that are not handed over.
     DaneKontrahenta* bufory[] = {&stan_kontrahentow().wybrany_kontrahent, &stan_kontrahentow().wybrany_urzad,
-                                 &stan_kontrahentow().wybrany_platnik_us, &stan_kontrahentow().wybrany_platnik_zus};
+                                 &stan_kontrahentow().wybrany_platnik_us,
+                                 &stan_kontrahentow().wybrany_platnik_zus};
     for (DaneKontrahenta* b : bufory) {
       *b = {};
       b->skrot = b->w_banku = "przedtem";
