@@ -261,7 +261,7 @@ void ZusWindow::form_load() {
     AppState& s = stan();
     // Every opening starts in transfer mode, also for the default payer's
     // account below.
-    s.tryb_wplaty_zus = 0;
+    stan_zus_us().tryb_wplaty_zus = 0;
     const QDate dzis = s.data_startu.isValid() ? s.data_startu : QDate::currentDate();
     MonthView1 = dodaj_kalendarz(this, Text8, Command2, dzis);
 
@@ -281,7 +281,7 @@ void ZusWindow::form_load() {
     Text5->setText(tekst_ini(QStringLiteral("nadruk_zus"), QStringLiteral("jakisymbol")));
 
     Option1->setChecked(true);
-    s.tryb_wplaty_zus = 0;
+    stan_zus_us().tryb_wplaty_zus = 0;
     ::kontrolki_przelew(Text6_0, Text6_1, Text6_2, nullptr);
 
     wypelnij_listy();
@@ -407,7 +407,7 @@ PolaZus ZusWindow::pola() const {
 
 void ZusWindow::Command3_Click() {
   KursorOczekiwania klepsydra;
-  AppState& s = stan();
+  StanZusUs& s = stan_zus_us();
   try {
     const PolaZus p = pola();
     if (p.do_bufora && Check3->checkState() != Qt::Checked) {
@@ -425,7 +425,7 @@ void ZusWindow::Command3_Click() {
       messages().show(QStringLiteral("Niestety musisz uzupełnić wszystkie wymagane pola"), kTytulProgramu);
       return;
     }
-    s.JakiDokument = 1;
+    stan_wydruku().JakiDokument = 1;
     przepisz_dane(p, s.biezacy_zus);
     s.DrukujDateZus = Check4->isChecked() ? 1 : 0;
     s.DataDoWydrukuZus = Text8->text();
