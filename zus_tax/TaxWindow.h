@@ -3,6 +3,7 @@
 #include <QWidget>
 #include <functional>
 
+#include "zus_tax/PaymentParts.h"
 #include "zus_tax/TaxEntry.h"
 
 class QCalendarWidget;
@@ -97,9 +98,9 @@ class TaxWindow : public QWidget {
   void utworz_kontrolki();
   void form_load();
   void Combo2_Click();
-  void kontrolki_przelew();
-  void kontrolki_wplata();
   void czysc_zmienne();
+
+  CzesciPlatnosci czesci_;
 
   // While a stored document is shown, choosing its identifier type changes
   // only the caption, not the identifier.

@@ -197,7 +197,7 @@ TEST_F(TaxScreenTest, ADepositLocksThePayersAccountAndSpellsTheAmount) {
   TaxWindow& e = otworz();
   e.Text7->setText("12,00");
   e.Option2->click();
-  EXPECT_EQ(stan_zus_us().tryb_wplaty_us, 1);
+  EXPECT_EQ(stan_zus_us().tryb_wplaty_us, TrybWplaty::Wplata);
   EXPECT_TRUE(e.Text6_0->text().isEmpty());
   EXPECT_TRUE(e.Text6_1->isReadOnly());
   const QString slownie = e.Text6_2->text();
@@ -208,7 +208,7 @@ TEST_F(TaxScreenTest, ADepositLocksThePayersAccountAndSpellsTheAmount) {
   ASSERT_TRUE(ekrany::przekaz_odbiorcy(7));
   EXPECT_TRUE(e.Text6_0->text().isEmpty());
   e.Option1->click();
-  EXPECT_EQ(stan_zus_us().tryb_wplaty_us, 0);
+  EXPECT_EQ(stan_zus_us().tryb_wplaty_us, TrybWplaty::Przelew);
   EXPECT_EQ(e.Text6_2->text(), "0000111122223333");
 }
 
