@@ -34,11 +34,16 @@
 #include "zus_tax/PaymentControls.h"
 #include "zus_tax/PaymentParts.h"
 #include "zus_tax/PaymentRules.h"
+#include "zus_tax/TaxFormSymbols.h"
 #include "zus_tax/TaxLists.h"
+#include "zus_tax/TaxMicroAccount.h"
 #include "zus_tax/TaxRecord.h"
 #include "zus_tax/ZusTaxState.h"
 
 namespace {
+
+const QString kBrakMikrorachunku = QStringLiteral(
+    "Ten podatek wpłaca się na mikrorachunek podatkowy: podaj poprawny NIP albo PESEL płatnika");
 
 QPointer<TaxWindow>& otwarty_ekran() {
   static QPointer<TaxWindow> e;
@@ -111,6 +116,9 @@ void TaxWindow::utworz_kontrolki() {
   kontoUrzedu->addWidget(Text1_2, 1);
   ukladUrzedu->addWidget(etykieta(QStringLiteral("Lk"), Text1_0), 2, 0);
   ukladUrzedu->addLayout(kontoUrzedu, 2, 1, 1, 2);
+  lblMikrorachunek = new QLabel(urzad);
+  lblMikrorachunek->setObjectName(QStringLiteral("lblMikrorachunek"));
+  ukladUrzedu->addWidget(lblMikrorachunek, 3, 1, 1, 2);
   ukladUrzedu->setColumnStretch(1, 1);
 
   // The payer, the amount, date, mode and options.
@@ -194,6 +202,9 @@ void TaxWindow::utworz_kontrolki() {
   uklad->addLayout(dol);
 
   connect(Combo2, &QComboBox::currentIndexChanged, this, &TaxWindow::Combo2_Click);
+  connect(Combo2, &QComboBox::currentIndexChanged, this, &TaxWindow::odswiez_konto_urzedu);
+  connect(Combo3, &QComboBox::currentTextChanged, this, &TaxWindow::odswiez_konto_urzedu);
+  connect(Text11, &QLineEdit::textChanged, this, &TaxWindow::odswiez_konto_urzedu);
   connect(Command1_0, &QToolButton::clicked, this, [] {
     stan_wydruku().JakiDokument = 2;
     ekrany::otworz_kartoteke(6, true);
@@ -265,11 +276,51 @@ void TaxWindow::przypisz_urzad() {
   Text9->setText(u.nazwa);
   Text13->setText(QString::number(u.id1));
   Text10->setText(adres_kontrahenta(u, stan_kontrahentow().kartoteka_otwarta == 1));
-  if (stan_zus_us().tryb_wplaty_us == TrybWplaty::Przelew) {
+  // A payment to the micro-account keeps it; the office stays named.
+  if (stan_zus_us().tryb_wplaty_us == TrybWplaty::Przelew && !mikrorachunek_) {
     Text1_2->setText(u.rachunek);
     Text1_0->setText(u.lk);
     Text1_1->setText(u.nr_banku);
   }
+}
+
+std::optional<QString> TaxWindow::mikrorachunek() const {
+  const int i = Combo2->currentIndex();
+  if (i < 0) return std::nullopt;
+  return mikrorachunek_podatkowy(identyfikatory_us()[i].kod, Text11->text());
+}
+
+void TaxWindow::odswiez_konto_urzedu() {
+  const bool mikro = na_mikrorachunek(Combo3->currentText());
+  if (!mikro && !mikrorachunek_) return;
+  for (QLineEdit* pole : {Text1_0, Text1_1, Text1_2}) pole->setReadOnly(mikro);
+  if (!mikro) {
+    // Back to the office's own account.
+    mikrorachunek_ = false;
+    lblMikrorachunek->clear();
+    const DaneKontrahenta& u = stan_kontrahentow().wybrany_urzad;
+    Text1_0->setText(u.lk);
+    Text1_1->setText(u.nr_banku);
+    Text1_2->setText(u.rachunek);
+    return;
+  }
+  mikrorachunek_ = true;
+  const std::optional<QString> konto = mikrorachunek();
+  if (!konto) {
+    for (QLineEdit* pole : {Text1_0, Text1_1, Text1_2}) pole->clear();
+    lblMikrorachunek->setText(kBrakMikrorachunku);
+    return;
+  }
+  Text1_0->setText(konto->left(2));
+  Text1_1->setText(konto->mid(2, 8));
+  Text1_2->setText(konto->mid(10));
+  lblMikrorachunek->setText(QStringLiteral("Mikrorachunek podatkowy: ") + konto_do_pokazania(*konto));
+}
+
+bool TaxWindow::sprawdz_mikrorachunek() {
+  if (!na_mikrorachunek(Combo3->currentText()) || mikrorachunek()) return true;
+  messages().show(kBrakMikrorachunku, QStringLiteral("Złe dane"), Messages::Icon::Warning);
+  return false;
 }
 
 void TaxWindow::wypelnij_z_kartoteki(const TaxRecord& d) {
@@ -333,7 +384,7 @@ PolaSkarbowe TaxWindow::pola() const {
 }
 
 void TaxWindow::Command3_Click() {
-  if (!sprawdz_kwote_platnosci(czesci_)) return;
+  if (!sprawdz_kwote_platnosci(czesci_) || !sprawdz_mikrorachunek()) return;
   KursorOczekiwania klepsydra;
   StanZusUs& s = stan_zus_us();
   stan_wydruku().JakiDokument = 2;
@@ -357,7 +408,7 @@ void TaxWindow::Command3_Click() {
 }
 
 void TaxWindow::Command8_Click() {
-  if (!sprawdz_kwote_platnosci(czesci_)) return;
+  if (!sprawdz_kwote_platnosci(czesci_) || !sprawdz_mikrorachunek()) return;
   TaxRecord wzor;
   DaneSkarbowe bufor;
   przepisz_skarbowy(pola(), bufor, wzor);
