@@ -8,6 +8,7 @@
 
 #include "contractors/ContractorState.h"
 #include "core/AppState.h"
+#include "core/IniFile.h"
 #include "core/ScreenRegistry.h"
 #include "tests/support/DatabaseRows.h"
 #include "tests/zus_tax/PrintoutFixture.h"
@@ -17,6 +18,7 @@
 #include "zus_tax/TaxFormSymbols.h"
 #include "zus_tax/TaxMicroAccount.h"
 #include "zus_tax/TaxOverprint.h"
+#include "zus_tax/TaxRecord.h"
 #include "zus_tax/TaxWindow.h"
 #include "zus_tax/ZusTaxState.h"
 
@@ -131,12 +133,35 @@ TEST_F(TaxMicroAccountScreenTest, AVat7Of26M11IsPaidAndPrintedToThePayersMicroAc
   EXPECT_EQ(w_kratkach(kx(19), 82, k, 5), "26M11");
   EXPECT_EQ(w_kratkach(kx(0), 91, k, 5), "VAT-7");
 
+  // The overprint, with its calibration, puts the same into its cells.
+  zapisz_ini("nadruk_us", "0", "2", ini());
+  zapisz_ini("nadruk_us", "1", "3", ini());
+  for (int n = 2; n <= 10; ++n) zapisz_ini("nadruk_us", QString::number(n), QString::number(n * 8), ini());
+  zapisz_ini("nadruk_us", "14", "5,08", ini());
+  rys.clear();
+  TaxOverprint().DrukujSkarbowy(10, 20, false, rys, 1, 0xC0C0FF, 0, k, 1);
+  const auto nx = [](int c) { return 10 + 2 + 1 + c * 5.08; };
+  const auto ny = [](double r) { return 20 + r + 3; };
+  EXPECT_EQ(w_kratkach(nx(0), ny(32), 5.08, 26), "88101000712222856734621500");
+  EXPECT_EQ(w_kratkach(nx(0), ny(72), 5.08, 10), "8567346215");
+  EXPECT_EQ(w_kratkach(nx(15), ny(72), 5.08, 1), "N");
+  EXPECT_EQ(w_kratkach(nx(19), ny(72), 5.08, 5), "26M11");
+  EXPECT_EQ(w_kratkach(nx(0), ny(80), 5.08, 5), "VAT-7");
+
   // Stored after printing as printed; the register reopens it alike.
   stan_zus_us().dokument_skarbowy.zapisz_kartoteka();
   const QVariantMap r = db_row("SELECT * FROM kartotekaskarbowy");
   EXPECT_EQ(r["uslk"].toString() + r["usbank"].toString() + r["usrachunek"].toString(),
             "88101000712222856734621500");
   EXPECT_EQ(r["nazwaus"].toString(), "Urząd Skarbowy Kraków-Podgórze");
+
+  ekran = std::make_unique<TaxWindow>();
+  TaxRecord zapisany;
+  zapisany.edytuj_wybrany(r["nr_id"].toInt());
+  ekran->wypelnij_z_kartoteki(zapisany);
+  EXPECT_EQ(ekran->Combo3->currentText(), "VAT-7");
+  EXPECT_EQ(konto_urzedu(), "88101000712222856734621500");
+  EXPECT_TRUE(ekran->Text1_2->isReadOnly());
 }
 
 TEST_F(TaxMicroAccountScreenTest, OtherTaxesKeepTheOfficesAccountAndABadIdentifierStopsMicroPayments) {
