@@ -86,6 +86,8 @@ std::vector<Column> naszeFirmy() {
   auto c = kolumny(T::Autonumber, QStringLiteral("id1"), z);
   c.push_back({QStringLiteral("mdomyslnekonto"), T::Integer});
   c.push_back({QStringLiteral("mdomyslnafirma"), T::Integer});
+  // The company's individual ZUS contribution account (NRS), 26 digits.
+  c.push_back({QStringLiteral("mnrs"), T::Text});
   return c;
 }
 

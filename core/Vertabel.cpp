@@ -35,6 +35,10 @@ bool uaktualnij_tabele(Database& db) {
       db.exec(QStringLiteral("ALTER TABLE [kartotekazus] ADD COLUMN [nrdecyzji] text(50) "));
       zmieniono = true;
     }
+    if (brak_kolumny(db, QStringLiteral("my"), QStringLiteral("mnrs"))) {
+      db.exec(QStringLiteral("ALTER TABLE [my] ADD COLUMN [mnrs] text(255)"));
+      zmieniono = true;
+    }
     // Indexes change no column a query sees: the file need not be reopened.
     schema::create_indexes(db);
   } catch (const AppError& e) {

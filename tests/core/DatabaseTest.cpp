@@ -265,6 +265,34 @@ TEST_F(UpgradeTest, AddsTheMissingIndexesOfTheDocumentTables) {
   EXPECT_TRUE(msgs.shown.empty());
 }
 
+TEST_F(UpgradeTest, AnOwnCompanyTableWithoutTheNrsColumnGetsItAndKeepsEveryRow) {
+  Database& db = stan().baza_danych;
+  db.exec(QStringLiteral("ALTER TABLE my DROP COLUMN mnrs"));
+  ASSERT_TRUE(vertabel::brak_kolumny(db, QStringLiteral("my"), QStringLiteral("mnrs")));
+  for (const char* nazwa : {"Firma A", "Firma B", "Firma C"}) {
+    db.exec(QStringLiteral("INSERT INTO my (mnazwa, mnip) VALUES (?, '8567346215')"),
+            {QString::fromUtf8(nazwa)});
+  }
+  EXPECT_TRUE(vertabel::uaktualnij_przy_starcie(db));
+  ASSERT_FALSE(vertabel::brak_kolumny(db, QStringLiteral("my"), QStringLiteral("mnrs")));
+  QSqlQuery q = db.exec(QStringLiteral("SELECT mnazwa, mnip, mnrs FROM my ORDER BY id1"));
+  QStringList wiersze;
+  while (q.next()) {
+    wiersze << q.value(0).toString() + "|" + q.value(1).toString() + "|" +
+                   (q.value(2).isNull() ? "NULL" : "?");
+  }
+  EXPECT_EQ(wiersze,
+            QStringList({"Firma A|8567346215|NULL", "Firma B|8567346215|NULL", "Firma C|8567346215|NULL"}));
+  db.exec(QStringLiteral("UPDATE my SET mnrs = ? WHERE mnazwa = 'Firma A'"),
+          {QStringLiteral("87600000020000008567346215")});
+  QSqlQuery nrs = db.exec(QStringLiteral("SELECT mnrs FROM my WHERE mnazwa = 'Firma A'"));
+  ASSERT_TRUE(nrs.next());
+  EXPECT_EQ(nrs.value(0).toString(), "87600000020000008567346215");
+  EXPECT_TRUE(msgs.shown.empty());
+  // Run again, nothing more to do.
+  EXPECT_FALSE(vertabel::uaktualnij_tabele(db));
+}
+
 TEST_F(UpgradeTest, AddsBothMissingColumns) {
   dropColumn("kartotekazus");
   dropColumn("kartotekazuscykl");

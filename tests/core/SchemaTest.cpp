@@ -45,7 +45,7 @@ TEST_F(SchemaTest, HasEveryTableAndColumn) {
              "mrachunek1 mw_banku1 mlk2 mnr_banku2 mrachunek2 mw_banku2 mnip mregon mpesel "
              "mtelefon1 mtelefon2 mtelefax memail mwww mimienazwiskoosoba1 mtelefonosoba1 "
              "memailosoba1 mimienazwiskoosoba2 mtelefonosoba2 memailosoba2 mnotatki "
-             "mdomyslnekonto mdomyslnafirma")},
+             "mdomyslnekonto mdomyslnafirma mnrs")},
       {QStringLiteral("waluty"), words("nr_id symbol nazwa")},
       {QStringLiteral("tb_aukcje"),
        words("aukcje_id aukcje_skrot aukcje_nr aukcje_tytul aukcje_opis aukcje_nick "
