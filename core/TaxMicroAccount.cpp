@@ -21,3 +21,9 @@ std::optional<QString> mikrorachunek_podatkowy(QStringView nipLubPesel) {
   for (const std::uint8_t d : cyfry) w += QLatin1Char(static_cast<char>('0' + d));
   return w;
 }
+
+std::optional<QString> mikrorachunek_podatkowy(QStringView typ, QStringView identyfikator) {
+  const int dlugosc = typ == u"N" ? 10 : typ == u"P" ? 11 : 0;
+  if (dlugosc == 0 || cyfry_numeru(identyfikator, typ == u"N").liczba != dlugosc) return std::nullopt;
+  return mikrorachunek_podatkowy(identyfikator);
+}

@@ -11,3 +11,7 @@
 // of 10 digits is read as a NIP, of 11 as a PESEL).
 // 8567346215 gives 88101000712222856734621500.
 std::optional<QString> mikrorachunek_podatkowy(QStringView nipLubPesel);
+
+// The same for an identifier of the given type of the tax form: "N" a NIP,
+// "P" a PESEL; no value for any other type or a number of the other kind.
+std::optional<QString> mikrorachunek_podatkowy(QStringView typ, QStringView identyfikator);

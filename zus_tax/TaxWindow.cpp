@@ -18,7 +18,9 @@
 #include "contractors/ContractorRecord.h"
 #include "contractors/ContractorState.h"
 #include "core/AppError.h"
+#include "core/AccountRules.h"
 #include "core/AppState.h"
+#include "core/TaxMicroAccount.h"
 #include "core/FixedWindow.h"
 #include "core/Messages.h"
 #include "core/PictureButton.h"
@@ -36,7 +38,6 @@
 #include "zus_tax/PaymentRules.h"
 #include "zus_tax/TaxFormSymbols.h"
 #include "zus_tax/TaxLists.h"
-#include "zus_tax/TaxMicroAccount.h"
 #include "zus_tax/TaxRecord.h"
 #include "zus_tax/ZusTaxState.h"
 
@@ -314,7 +315,7 @@ void TaxWindow::odswiez_konto_urzedu() {
   Text1_0->setText(konto->left(2));
   Text1_1->setText(konto->mid(2, 8));
   Text1_2->setText(konto->mid(10));
-  lblMikrorachunek->setText(QStringLiteral("Mikrorachunek podatkowy: ") + konto_do_pokazania(*konto));
+  lblMikrorachunek->setText(QStringLiteral("Mikrorachunek podatkowy: ") + grupuj_konto(*konto));
 }
 
 bool TaxWindow::sprawdz_mikrorachunek() {

@@ -7,16 +7,18 @@
 #include <memory>
 
 #include "contractors/ContractorState.h"
+#include "core/AccountCheck.h"
+#include "core/AccountRules.h"
 #include "core/AppState.h"
 #include "core/IniFile.h"
 #include "core/ScreenRegistry.h"
+#include "core/TaxMicroAccount.h"
 #include "tests/support/DatabaseRows.h"
 #include "tests/zus_tax/PrintoutFixture.h"
 #include "tests/zus_tax/ZusSample.h"
 #include "zus_tax/Registration.h"
 #include "zus_tax/TaxFormPrint.h"
 #include "zus_tax/TaxFormSymbols.h"
-#include "zus_tax/TaxMicroAccount.h"
 #include "zus_tax/TaxOverprint.h"
 #include "zus_tax/TaxRecord.h"
 #include "zus_tax/TaxWindow.h"
@@ -47,17 +49,18 @@ TEST(Mikrorachunek, IsDerivedFromTheNipOrPeselWithNrbCheckDigits) {
   };
   for (const auto& p : przypadki) {
     SCOPED_TRACE(std::string(p.typ) + " " + p.identyfikator);
-    const std::optional<QString> konto = mikrorachunek_podatkowy(p.typ, p.identyfikator);
+    const std::optional<QString> konto =
+        mikrorachunek_podatkowy(QString::fromLatin1(p.typ), QString::fromUtf8(p.identyfikator));
     if (!p.konto) {
       EXPECT_FALSE(konto.has_value());
       continue;
     }
     ASSERT_TRUE(konto.has_value());
     EXPECT_EQ(*konto, p.konto);
-    EXPECT_TRUE(nrb_poprawny_lokalnie(*konto));
+    EXPECT_EQ(sprawdz_konto(*konto), BladNumeru::Brak);
   }
-  EXPECT_EQ(konto_do_pokazania("88101000712222856734621500"), "88 1010 0071 2222 8567 3462 1500");
-  EXPECT_FALSE(nrb_poprawny_lokalnie("89101000712222856734621500"));
+  EXPECT_EQ(grupuj_konto("88101000712222856734621500"), "88 1010 0071 2222 8567 3462 1500");
+  EXPECT_EQ(sprawdz_konto(u"89101000712222856734621500"), BladNumeru::BledneCyfryKontrolne);
 }
 
 TEST(SymboleFormularzy, IncomeTaxesAndVatGoToTheMicroAccountOthersToTheOffice) {
