@@ -164,11 +164,11 @@ clsPKontrach::Zapisany clsPKontrach::Zapisz_nowego_kontrahenta() {
     znaki << QStringLiteral("?");
     wartosci << wartosc;
   }
-  const QSqlQuery q = stan().baza_danych.exec(
+  const qint64 id = stan().baza_danych.insert(
       QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
           .arg(nazwa_tabeli(tabela), nazwy.join(QStringLiteral(", ")), znaki.join(QStringLiteral(", "))),
-      wartosci);
-  return {q.lastInsertId().toInt(), nazwa_, skrot_};
+      wartosci, QStringLiteral("id1"));
+  return {static_cast<int>(id), nazwa_, skrot_};
 }
 
 void clsPKontrach::zapisz_po_edycji_kontrahent(qint32 id1, qint16 varStanPrac) {

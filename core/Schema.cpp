@@ -146,10 +146,10 @@ std::vector<Table> wszystkie() {
   };
 }
 
-QString createStatement(const Table& t) {
+QString createStatement(const Table& t, sqlengine::Engine e) {
   QStringList defs;
   for (const Column& c : t.columns) {
-    defs << sqlengine::quoteIdentifier(c.name) + QLatin1Char(' ') + sqlengine::typeName(c.type);
+    defs << sqlengine::quoteIdentifier(c.name) + QLatin1Char(' ') + sqlengine::typeName(c.type, e);
   }
   // Keys that the program assigns itself, and the counter names.
   if (t.name == QLatin1String("tb_aukcje") || t.name == QLatin1String("grupa_kartoteka")) {
@@ -225,7 +225,7 @@ void create_indexes(Database& db) {
 
 void create(Database& db) {
   Transaction tx(db);
-  for (const Table& t : tables()) db.exec(createStatement(t));
+  for (const Table& t : tables()) db.exec(createStatement(t, db.engine()));
   create_indexes(db);
   db.exec(QStringLiteral("INSERT INTO \"123\" (\"123\") VALUES (?)"), {kZnakBazy});
   for (const Grupa& g : kGrupy) {
