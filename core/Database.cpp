@@ -60,8 +60,10 @@ bool Database::openServer(const SerwerBazy& serwer, const QString& haslo, QStrin
     return false;
   }
   // Dates travel as ISO texts, the way the records write and read them.
+  // The server's notices (an index that already exists) are nothing for the user.
   QSqlQuery q(db);
   q.exec(QStringLiteral("SET DateStyle = 'ISO, YMD'"));
+  q.exec(QStringLiteral("SET client_min_messages = warning"));
   serwer_ = serwer;
   haslo_ = haslo;
   path_ = serwer.opis();
@@ -123,6 +125,12 @@ QSqlQuery Database::exec(const QString& sql, const QVariantList& values) {
   if (!isOpen()) throw AppError(-1, QStringLiteral("Brak połączenia z bazą danych"));
   QSqlQuery q(handle());
   q.setForwardOnly(true);
+  // The server prepares only queries and row changes: a statement without
+  // values (a transaction's start, a table made or dropped) goes as it is.
+  if (values.isEmpty() && engine() == sqlengine::Engine::Postgres) {
+    if (!q.exec(sql)) throw sqlengine::errorOf(q.lastError(), engine(), path_);
+    return q;
+  }
   if (!q.prepare(sql)) throw sqlengine::errorOf(q.lastError(), engine(), path_);
   for (const QVariant& v : values) q.addBindValue(v);
   if (!q.exec()) throw sqlengine::errorOf(q.lastError(), engine(), path_);

@@ -223,10 +223,16 @@ void create_indexes(Database& db) {
   }
 }
 
-void create(Database& db) {
+void create_tables(Database& db) {
   Transaction tx(db);
   for (const Table& t : tables()) db.exec(createStatement(t, db.engine()));
   create_indexes(db);
+  tx.commit();
+}
+
+void create(Database& db) {
+  Transaction tx(db);
+  create_tables(db);
   db.exec(QStringLiteral("INSERT INTO \"123\" (\"123\") VALUES (?)"), {kZnakBazy});
   for (const Grupa& g : kGrupy) {
     db.exec(QStringLiteral("INSERT INTO grupa_kartoteka (nr_id, nazwa, prev_id, poziom) "

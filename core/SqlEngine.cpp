@@ -56,6 +56,12 @@ QString beginStatement(Engine e) {
   return e == Engine::Postgres ? QStringLiteral("BEGIN") : QStringLiteral("BEGIN IMMEDIATE");
 }
 
+QString snapshotStatement(Engine e) {
+  // A file's reader holds its shared lock to the end: no writer commits meanwhile.
+  return e == Engine::Postgres ? QStringLiteral("BEGIN ISOLATION LEVEL REPEATABLE READ READ ONLY")
+                               : QStringLiteral("BEGIN");
+}
+
 QString likeNoCase(Engine e) { return e == Engine::Postgres ? QStringLiteral("ILIKE") : QStringLiteral("LIKE"); }
 
 namespace {

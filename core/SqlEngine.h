@@ -31,6 +31,9 @@ QString quoteIdentifier(const QString& name);
 // The statement that opens the outermost transaction: on a file it takes
 // the write lock at once; the server locks the rows a transaction changes.
 QString beginStatement(Engine e);
+// The statement that opens a read-only transaction whose reads all see the
+// database as it was at its first read.
+QString snapshotStatement(Engine e);
 // The pattern operator that folds the letter case (SQLite's LIKE folds
 // ASCII letters; the server's ILIKE every letter).
 QString likeNoCase(Engine e);

@@ -37,11 +37,12 @@ constexpr int kProbyLicznika = 5;
 
 long numerRaz(Database& db, const QString& nazwa) {
   Transaction tx(db);
-  // Updating first locks the counter's row (on a file the whole file) before
-  // the number is read; the first number of a name inserts the row, and two
-  // stations inserting it at once meet at its unique key.
-  db.exec(QStringLiteral("UPDATE tb_licznik SET tb_nr = tb_nr + 1 WHERE tb_nazwa = ?"), {nazwa});
-  QSqlQuery q = db.exec(QStringLiteral("SELECT tb_nr FROM tb_licznik WHERE tb_nazwa = ?"), {nazwa});
+  // The update locks the counter's row (on a file the whole file) and hands
+  // back the value it wrote, so no other station's number is ever read. The
+  // first number of a name inserts the row; two stations inserting it at
+  // once meet at its unique name.
+  QSqlQuery q = db.exec(QStringLiteral("UPDATE tb_licznik SET tb_nr = tb_nr + 1 WHERE tb_nazwa = ? RETURNING tb_nr"),
+                        {nazwa});
   long wynik = 1;
   if (q.next()) {
     wynik = q.value(0).toLongLong() - 1;
