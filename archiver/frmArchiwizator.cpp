@@ -19,7 +19,11 @@
 #include "archiver/ArchiverSettings.h"
 #include "archiver/Archiving.h"
 #include "core/AppError.h"
+#include "core/AppState.h"
+#include "core/Database.h"
+#include "core/DatabaseServerSettings.h"
 #include "core/Messages.h"
+#include "core/StartUp.h"
 
 namespace {
 
@@ -114,8 +118,19 @@ void frmArchiwizator::archiwizuj_btnClick() {
 void frmArchiwizator::wykonaj_archiwizacje() {
   QString komunikat;
   try {
-    komunikat = QStringLiteral("Koniec - zapisano jako: ") +
-                archiwizuj(plik_bazy_archiwizatora(), path_arch_edt->text());
+    const UstawieniaBazy ustawienia = czytaj_ustawienia_bazy(sciezka_ini());
+    if (ustawienia.rodzaj == RodzajBazy::Serwer) {
+      Database baza(QStringLiteral("archiwizowany_serwer"));
+      if (!polacz_z_serwerem(baza, ustawienia.serwer)) {
+        setEnabled(true);
+        QApplication::restoreOverrideCursor();
+        return;
+      }
+      komunikat = QStringLiteral("Koniec - zapisano jako: ") + archiwizuj_serwer(baza, path_arch_edt->text());
+    } else {
+      komunikat = QStringLiteral("Koniec - zapisano jako: ") +
+                  archiwizuj(plik_bazy_archiwizatora(), path_arch_edt->text());
+    }
   } catch (const AppError& e) {
     komunikat = kBladArchiwizacji + QStringLiteral("\n\n") + e.opis();
   }

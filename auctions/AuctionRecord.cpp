@@ -95,7 +95,8 @@ QList<WierszAukcji> clsDaneAukcji::lista(const QString& poczatek_tytulu) {
       QStringLiteral("SELECT aukcje_id, aukcje_tytul, aukcje_nr, aukcje_kwota, aukcje_nick FROM tb_aukcje");
   QVariantList wartosci;
   if (!poczatek_tytulu.isEmpty()) {
-    sql += QStringLiteral(" WHERE aukcje_tytul %1 ? ESCAPE '\\'").arg(sqlengine::likeNoCase(stan().baza_danych.engine()));
+    sql += QStringLiteral(" WHERE aukcje_tytul %1 ? ESCAPE '\\'")
+               .arg(sqlengine::likeNoCase(stan().baza_danych.engine()));
     wartosci << wzorzec_wstepny(poczatek_tytulu);
   }
   QSqlQuery q = stan().baza_danych.exec(sql, wartosci);

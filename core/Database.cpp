@@ -1,9 +1,9 @@
 #include "core/Database.h"
 
 #include <QFileInfo>
+#include <QSqlDriver>
 #include <QSqlError>
 #include <QUrl>
-#include <QSqlDriver>
 
 #include "core/AppError.h"
 #include "core/SqlEngine.h"

@@ -89,7 +89,8 @@ class Database {
 // The writes of one user action: they land together or not at all. On a
 // file the outermost scope takes the write lock at once (so reading a value
 // and writing it back cannot interleave with another program); on a server
-// the rows written stay locked to the end. Inner scopes are savepoints. Without commit() the destructor rolls back.
+// the rows written stay locked to the end. Inner scopes are savepoints. Without commit() the destructor rolls
+// back.
 class Transaction {
  public:
   explicit Transaction(Database& db);  // throws AppError

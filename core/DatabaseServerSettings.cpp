@@ -19,7 +19,7 @@ QString SerwerBazy::opis() const {
 UstawieniaBazy czytaj_ustawienia_bazy(const QString& ini) {
   UstawieniaBazy u;
   u.rodzaj = czytaj(kRodzaj, ini).compare(kPostgresql, Qt::CaseInsensitive) == 0 ? RodzajBazy::Serwer
-                                                                                    : RodzajBazy::Plik;
+                                                                                 : RodzajBazy::Plik;
   u.serwer.host = czytaj(QStringLiteral("host"), ini);
   bool ok = false;
   const int port = czytaj(QStringLiteral("port"), ini).toInt(&ok);

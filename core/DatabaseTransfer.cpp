@@ -53,9 +53,11 @@ void kopiuj_tabele(Database& zrodlo, Database& cel, const schema::Table& t) {
     typy.push_back(c.type);
   }
   const QString tabela = sqlengine::quoteIdentifier(t.name);
-  const QString wiersz = QLatin1Char('(') + QStringList(nazwy.size(), QStringLiteral("?")).join(QLatin1Char(',')) +
+  const QString wiersz = QLatin1Char('(') +
+                         QStringList(nazwy.size(), QStringLiteral("?")).join(QLatin1Char(',')) +
                          QLatin1Char(')');
-  const QString poczatek = QStringLiteral("INSERT INTO %1 (%2) VALUES ").arg(tabela, nazwy.join(QLatin1Char(',')));
+  const QString poczatek =
+      QStringLiteral("INSERT INTO %1 (%2) VALUES ").arg(tabela, nazwy.join(QLatin1Char(',')));
 
   QVariantList wartosci;
   int wierszy = 0;
@@ -72,7 +74,8 @@ void kopiuj_tabele(Database& zrodlo, Database& cel, const schema::Table& t) {
   }
   wyslij();
   for (const schema::Column& c : t.columns) {
-    if (c.type == sqlengine::ColumnType::Autonumber) sqlengine::followAutonumber(cel.handle(), t.name, c.name);
+    if (c.type == sqlengine::ColumnType::Autonumber)
+      sqlengine::followAutonumber(cel.handle(), t.name, c.name);
   }
 }
 
@@ -82,7 +85,8 @@ void kopiuj_baze(Database& zrodlo, Database& cel) {
   for (const schema::Table& t : schema::tables()) {
     if (cel.tables().contains(t.name, Qt::CaseSensitive)) {
       throw blad_przeniesienia(
-          QStringLiteral("Baza docelowa nie jest pusta (ma już tabelę %1) - wskaż pustą bazę danych").arg(t.name));
+          QStringLiteral("Baza docelowa nie jest pusta (ma już tabelę %1) - wskaż pustą bazę danych")
+              .arg(t.name));
     }
   }
   // One snapshot of the source: its rows and their counts agree.
@@ -96,7 +100,8 @@ void kopiuj_baze(Database& zrodlo, Database& cel) {
       const qint64 skopiowane = liczba_wierszy(cel, t.name);
       if (ile != skopiowane) {
         throw blad_przeniesienia(
-            QStringLiteral("Tabela %1: w bazie kopiowanej %2 wierszy, w kopii %3 - baza nie została przeniesiona")
+            QStringLiteral(
+                "Tabela %1: w bazie kopiowanej %2 wierszy, w kopii %3 - baza nie została przeniesiona")
                 .arg(t.name)
                 .arg(ile)
                 .arg(skopiowane));
@@ -115,7 +120,8 @@ bool przenies_na_serwer(const QString& plik, const SerwerBazy& serwer, const QSt
   BlokadaBazy blokada;
   if (blokada.zaloz(plik, BlokadaBazy::Tryb::Wylaczna) == BlokadaBazy::Wynik::Zajeta) {
     if (blad) {
-      *blad = QStringLiteral("Baza danych %1 jest otwarta w innym programie - zamknij go przed przeniesieniem bazy")
+      *blad = QStringLiteral(
+                  "Baza danych %1 jest otwarta w innym programie - zamknij go przed przeniesieniem bazy")
                   .arg(plik);
     }
     return false;
@@ -149,7 +155,8 @@ bool przenies_do_pliku(const SerwerBazy& serwer, const QString& haslo, const QSt
                        const QString& ini, QString* blad) {
   const QString plik = QDir(katalog).filePath(QStringLiteral("przelewy.mdb"));
   if (QFileInfo::exists(plik)) {
-    if (blad) *blad = QStringLiteral("W folderze %1 jest już plik przelewy.mdb - wskaż inny folder").arg(katalog);
+    if (blad)
+      *blad = QStringLiteral("W folderze %1 jest już plik przelewy.mdb - wskaż inny folder").arg(katalog);
     return false;
   }
   Database zrodlo(QStringLiteral("przenoszona_baza"));

@@ -73,7 +73,7 @@ class Row {
  private:
   friend void forEachRow(const QSqlDatabase&, const QString&, const QVariantList&,
                          const std::function<void(const Row&)>&);
-  void* statement_ = nullptr;       // a database file's statement
+  void* statement_ = nullptr;         // a database file's statement
   const QSqlQuery* query_ = nullptr;  // a server's forward-only query
 };
 

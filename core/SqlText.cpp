@@ -41,8 +41,8 @@ long numerRaz(Database& db, const QString& nazwa) {
   // back the value it wrote, so no other station's number is ever read. The
   // first number of a name inserts the row; two stations inserting it at
   // once meet at its unique name.
-  QSqlQuery q = db.exec(QStringLiteral("UPDATE tb_licznik SET tb_nr = tb_nr + 1 WHERE tb_nazwa = ? RETURNING tb_nr"),
-                        {nazwa});
+  QSqlQuery q = db.exec(
+      QStringLiteral("UPDATE tb_licznik SET tb_nr = tb_nr + 1 WHERE tb_nazwa = ? RETURNING tb_nr"), {nazwa});
   long wynik = 1;
   if (q.next()) {
     wynik = q.value(0).toLongLong() - 1;
@@ -63,7 +63,8 @@ long nastepny_numer(Database& db, const QString& nazwa) {
     } catch (const AppError& e) {
       // Within a store the counter is a savepoint: trying again leaves the
       // store's other writes as they were.
-      const bool konflikt = e.numer() == sqlengine::kKonfliktZapisu || e.numer() == sqlengine::kPowtorzonyKlucz;
+      const bool konflikt =
+          e.numer() == sqlengine::kKonfliktZapisu || e.numer() == sqlengine::kPowtorzonyKlucz;
       if (!db.isServer() || !konflikt || proba == kProbyLicznika) throw;
     }
   }

@@ -36,10 +36,10 @@ bool polacz_z_serwerem(Database& db, const SerwerBazy& serwer) {
   QString blad;
   if (db.openServer(serwer, {}, &blad)) return true;
   if (brak_hasla(blad)) {
-    const std::optional<QString> haslo = messages().askSecret(
-        QStringLiteral("Hasło użytkownika %1 do bazy danych %2 na serwerze %3:")
-            .arg(serwer.uzytkownik, serwer.baza, serwer.host),
-        kTytulProgramu);
+    const std::optional<QString> haslo =
+        messages().askSecret(QStringLiteral("Hasło użytkownika %1 do bazy danych %2 na serwerze %3:")
+                                 .arg(serwer.uzytkownik, serwer.baza, serwer.host),
+                             kTytulProgramu);
     if (!haslo) return false;
     if (db.openServer(serwer, *haslo, &blad)) return true;
   }

@@ -22,15 +22,16 @@ QStringList all_rows(Database& db) {
   for (const schema::Table& t : schema::tables()) {
     QStringList kolumny;
     for (const schema::Column& c : t.columns) kolumny << sqlengine::quoteIdentifier(c.name);
-    db.forEachRow(QStringLiteral("SELECT %1 FROM %2 ORDER BY %3")
-                      .arg(kolumny.join(QLatin1Char(',')), sqlengine::quoteIdentifier(t.name), kolumny.join(',')),
-                  {}, [&](const sqlengine::Row& r) {
-                    QString w = t.name;
-                    for (int i = 0; i < kolumny.size(); ++i) {
-                      w += QLatin1Char('|') + (r.text(i).isNull() ? QStringLiteral("NULL") : r.text(i));
-                    }
-                    out << w;
-                  });
+    db.forEachRow(
+        QStringLiteral("SELECT %1 FROM %2 ORDER BY %3")
+            .arg(kolumny.join(QLatin1Char(',')), sqlengine::quoteIdentifier(t.name), kolumny.join(',')),
+        {}, [&](const sqlengine::Row& r) {
+          QString w = t.name;
+          for (int i = 0; i < kolumny.size(); ++i) {
+            w += QLatin1Char('|') + (r.text(i).isNull() ? QStringLiteral("NULL") : r.text(i));
+          }
+          out << w;
+        });
   }
   return out;
 }
@@ -53,13 +54,14 @@ class DatabaseTransferTest : public ProgramFolderTest {
       db.exec(QStringLiteral("INSERT INTO kartoteka (nr_id, data, kwota, dost_nazwa, tytulem, id_my, bufor) "
                              "VALUES (?, ?, ?, ?, ?, ?, ?)"),
               {i * 3, QDate(2025, 1, 1).addDays(i).toString(Qt::ISODate), QStringLiteral("%1,25").arg(i),
-               QStringLiteral("Zakład Łączności „Żuraw” nr %1").arg(i), i % 7 ? QVariant(QStringLiteral("tytuł"))
-                                                                             : QVariant(),
-               i % 10, i % 2});
+               QStringLiteral("Zakład Łączności „Żuraw” nr %1").arg(i),
+               i % 7 ? QVariant(QStringLiteral("tytuł")) : QVariant(), i % 10, i % 2});
     }
-    db.exec(QStringLiteral("INSERT INTO kartotekazus (data, kwota, nrdecyzji, bufor) VALUES ('', '1,00', ?, 0)"),
-            {QString(50, QLatin1Char('d'))});
-    db.exec(QStringLiteral("INSERT INTO kontrach (skrot, nazwa, czypracownik) VALUES ('Ćma', 'Ćma sp. z o.o.', 0)"));
+    db.exec(
+        QStringLiteral("INSERT INTO kartotekazus (data, kwota, nrdecyzji, bufor) VALUES ('', '1,00', ?, 0)"),
+        {QString(50, QLatin1Char('d'))});
+    db.exec(QStringLiteral(
+        "INSERT INTO kontrach (skrot, nazwa, czypracownik) VALUES ('Ćma', 'Ćma sp. z o.o.', 0)"));
     nastepny_numer(db, QStringLiteral("tb_aukcje"));
     nastepny_numer(db, QStringLiteral("tb_aukcje"));
     tx.commit();
@@ -79,7 +81,8 @@ class DatabaseTransferTest : public ProgramFolderTest {
 
 TEST_F(DatabaseTransferTest, MovesTheFileToTheServerAndBackWithEveryRow) {
   QString blad;
-  ASSERT_TRUE(przenoszenie::przenies_na_serwer(databaseFile(), server(), {}, ini(), &blad)) << blad.toStdString();
+  ASSERT_TRUE(przenoszenie::przenies_na_serwer(databaseFile(), server(), {}, ini(), &blad))
+      << blad.toStdString();
   const UstawieniaBazy u = czytaj_ustawienia_bazy(ini());
   EXPECT_EQ(u.rodzaj, RodzajBazy::Serwer);
   EXPECT_EQ(u.serwer, server());
@@ -91,7 +94,8 @@ TEST_F(DatabaseTransferTest, MovesTheFileToTheServerAndBackWithEveryRow) {
   QStringList naSerwerze = all_rows(db);
   // The empty date became NULL; everything else is as it was.
   QStringList oczekiwane = przed_;
-  oczekiwane.replaceInStrings(QRegularExpression("^kartotekazus\\|1\\|\\|"), QStringLiteral("kartotekazus|1|NULL|"));
+  oczekiwane.replaceInStrings(QRegularExpression("^kartotekazus\\|1\\|\\|"),
+                              QStringLiteral("kartotekazus|1|NULL|"));
   EXPECT_EQ(naSerwerze, oczekiwane);
   // The keys go on after the highest copied one, and so do the counters.
   EXPECT_EQ(db.insert(QStringLiteral("INSERT INTO kartoteka (data, bufor) VALUES ('2026-01-01', 0)"), {},

@@ -102,12 +102,14 @@ TEST_P(SchemaTest, ColumnTypesFollowTheKinds) {
       {"my", "mdomyslnafirma", "SMALLINT", "smallint"},
   };
   for (const auto& k : kinds) {
-    EXPECT_EQ(type(k.table, k.column), QLatin1String(onServer() ? k.server : k.file)) << k.table << '.' << k.column;
+    EXPECT_EQ(type(k.table, k.column), QLatin1String(onServer() ? k.server : k.file))
+        << k.table << '.' << k.column;
   }
 
   // Autonumber keys are handed out by the database.
-  const qint64 nowy = stan().baza_danych.insert(
-      QStringLiteral("INSERT INTO waluty (symbol, nazwa) VALUES ('SEK', 'korona')"), {}, QStringLiteral("nr_id"));
+  const qint64 nowy =
+      stan().baza_danych.insert(QStringLiteral("INSERT INTO waluty (symbol, nazwa) VALUES ('SEK', 'korona')"),
+                                {}, QStringLiteral("nr_id"));
   EXPECT_EQ(nowy, 6);
   QSqlQuery last = stan().baza_danych.exec(QStringLiteral("SELECT max(nr_id) FROM waluty"));
   ASSERT_TRUE(last.next());

@@ -12,7 +12,9 @@
 
 #include "core/AppError.h"
 #include "core/AppState.h"
+#include "core/DatabaseLock.h"
 #include "core/DatabaseMark.h"
+#include "core/DatabaseServerSettings.h"
 #include "core/IniFile.h"
 #include "core/Schema.h"
 #include "repair/DatabaseRebuild.h"
@@ -20,8 +22,6 @@
 #include "tests/support/OtherProgramLock.h"
 #include "tests/support/ProgramFolderFixture.h"
 #include "tests/support/TestServer.h"
-#include "core/DatabaseLock.h"
-#include "core/DatabaseServerSettings.h"
 
 namespace {
 

@@ -30,7 +30,6 @@ class EngineTest : public ProgramFolderTest, public ::testing::WithParamInterfac
 std::string engine_name(const ::testing::TestParamInfo<sqlengine::Engine>& info);
 
 // Runs the tests of an EngineTest fixture on both engines.
-#define FORMULANT_ON_BOTH_ENGINES(Fixture)                                                          \
-  INSTANTIATE_TEST_SUITE_P(, Fixture,                                                              \
-                           ::testing::Values(sqlengine::Engine::Sqlite, sqlengine::Engine::Postgres), \
-                           engine_name)
+#define FORMULANT_ON_BOTH_ENGINES(Fixture) \
+  INSTANTIATE_TEST_SUITE_P(                \
+      , Fixture, ::testing::Values(sqlengine::Engine::Sqlite, sqlengine::Engine::Postgres), engine_name)
