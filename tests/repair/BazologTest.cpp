@@ -18,7 +18,7 @@
 #include "core/IniFile.h"
 #include "core/Schema.h"
 #include "repair/DatabaseRebuild.h"
-#include "repair/frmBazolog.h"
+#include "repair/RepairWindow.h"
 #include "tests/support/OtherProgramLock.h"
 #include "tests/support/ProgramFolderFixture.h"
 #include "tests/support/TestServer.h"
@@ -77,8 +77,8 @@ class BazologTest : public ProgramFolderTest {
     stan().baza_danych.close();
   }
 
-  std::unique_ptr<frmBazolog> openWindow() {
-    auto w = std::make_unique<frmBazolog>();
+  std::unique_ptr<RepairWindow> openWindow() {
+    auto w = std::make_unique<RepairWindow>();
     text1 = w->findChild<QLineEdit*>(QStringLiteral("Text1"));
     EXPECT_NE(text1, nullptr);
     return w;
@@ -368,7 +368,7 @@ TEST_F(BazologServerTest, BothButtonsRunTheServersUpkeepWhileStationsWork) {
     stacja_.exec(QStringLiteral("INSERT INTO waluty (symbol) VALUES ('SEK')"));
     stacja_.exec(QStringLiteral("ANALYZE waluty"));
     stacja_.exec(QStringLiteral("DELETE FROM kartoteka WHERE nr_id > 90"));
-    auto w = std::make_unique<frmBazolog>();
+    auto w = std::make_unique<RepairWindow>();
     auto* text1 = w->findChild<QLineEdit*>(QStringLiteral("Text1"));
     ASSERT_NE(text1, nullptr);
     EXPECT_EQ(text1->text(), serwer_->server().opis());
