@@ -13,9 +13,9 @@
 
 #include "archiver/ArchivePaths.h"
 #include "archiver/ArchiverSettings.h"
+#include "archiver/ArchiverWindow.h"
 #include "archiver/Archiving.h"
 #include "archiver/ZipArchive.h"
-#include "archiver/ArchiverWindow.h"
 #include "core/AppError.h"
 #include "core/AppState.h"
 #include "core/DatabaseMark.h"
