@@ -2,9 +2,9 @@
 
 #include <QStringList>
 
-#include "contractors/ContractorState.h"
 #include "core/AppError.h"
 #include "core/AppState.h"
+#include "contractors/ContractorState.h"
 #include "core/Messages.h"
 
 namespace {
@@ -143,7 +143,7 @@ bool ContractorRecord::wczytaj(qint32 id1, Tabela t) {
 }
 
 std::optional<QSqlQuery> ContractorRecord::edytuj_pracownika(const QString& strSql,
-                                                             const QVariantList& wartosci) const {
+                                                         const QVariantList& wartosci) const {
   if (!stan().baza_danych.isOpen()) return std::nullopt;
   QSqlQuery q(stan().baza_danych.handle());
   if (!q.prepare(strSql)) return std::nullopt;
