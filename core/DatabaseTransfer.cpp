@@ -40,16 +40,19 @@ QVariant wartosc_dla(const QVariant& v, sqlengine::ColumnType typ) {
 }
 
 void kopiuj_tabele(Database& zrodlo, Database& cel, const schema::Table& t) {
-  const QStringList obecne = zrodlo.columns(t.name);
+  QStringList obecne;
+  for (const QString& c : zrodlo.columns(t.name)) obecne << c.toLower();
   if (obecne.isEmpty()) {
     throw blad_przeniesienia(QStringLiteral("W kopiowanej bazie brak tabeli %1").arg(t.name));
   }
   // The columns both have; a column an older database lacks stays empty.
   QStringList nazwy;
+  QStringList nazwyZrodla;
   std::vector<sqlengine::ColumnType> typy;
   for (const schema::Column& c : t.columns) {
-    if (!obecne.contains(c.name, Qt::CaseSensitive)) continue;
-    nazwy << sqlengine::quoteIdentifier(c.name);
+    if (!obecne.contains(c.name.toLower())) continue;
+    nazwy << sqlengine::quoteIdentifier(sqlengine::columnName(c.name, cel.engine()));
+    nazwyZrodla << sqlengine::quoteIdentifier(sqlengine::columnName(c.name, zrodlo.engine()));
     typy.push_back(c.type);
   }
   const QString tabela = sqlengine::quoteIdentifier(t.name);
@@ -67,7 +70,8 @@ void kopiuj_tabele(Database& zrodlo, Database& cel, const schema::Table& t) {
     wartosci.clear();
     wierszy = 0;
   };
-  QSqlQuery q = zrodlo.exec(QStringLiteral("SELECT %1 FROM %2").arg(nazwy.join(QLatin1Char(',')), tabela));
+  QSqlQuery q =
+      zrodlo.exec(QStringLiteral("SELECT %1 FROM %2").arg(nazwyZrodla.join(QLatin1Char(',')), tabela));
   while (q.next()) {
     for (int i = 0; i < nazwy.size(); ++i) wartosci << wartosc_dla(q.value(i), typy[static_cast<size_t>(i)]);
     if (++wierszy == kWierszyNaRaz) wyslij();

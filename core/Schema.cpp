@@ -149,11 +149,13 @@ std::vector<Table> wszystkie() {
 QString createStatement(const Table& t, sqlengine::Engine e) {
   QStringList defs;
   for (const Column& c : t.columns) {
-    defs << sqlengine::quoteIdentifier(c.name) + QLatin1Char(' ') + sqlengine::typeName(c.type, e);
+    defs << sqlengine::quoteIdentifier(sqlengine::columnName(c.name, e)) + QLatin1Char(' ') +
+                sqlengine::typeName(c.type, e);
   }
   // Keys that the program assigns itself, and the counter names.
   if (t.name == QLatin1String("tb_aukcje") || t.name == QLatin1String("grupa_kartoteka")) {
-    defs << QStringLiteral("PRIMARY KEY (%1)").arg(sqlengine::quoteIdentifier(t.columns[0].name));
+    defs << QStringLiteral("PRIMARY KEY (%1)")
+                .arg(sqlengine::quoteIdentifier(sqlengine::columnName(t.columns[0].name, e)));
   }
   if (t.name == QLatin1String("tb_licznik")) defs << QStringLiteral("UNIQUE (tb_nazwa)");
   return QStringLiteral("CREATE TABLE %1 (%2)")

@@ -53,6 +53,8 @@ QString quoteIdentifier(const QString& name) {
   return QLatin1Char('"') + n + QLatin1Char('"');
 }
 
+QString columnName(const QString& name, Engine e) { return e == Engine::Postgres ? name.toLower() : name; }
+
 QString beginStatement(Engine e) {
   return e == Engine::Postgres ? QStringLiteral("BEGIN") : QStringLiteral("BEGIN IMMEDIATE");
 }

@@ -28,6 +28,11 @@ QString typeName(ColumnType t, Engine e = Engine::Sqlite);
 // Identifier quoted for the engine ("name" with inner quotes doubled).
 QString quoteIdentifier(const QString& name);
 
+// A column's name as the engine keeps it: the server folds the names the
+// records write unquoted to lower case, so its columns are made in lower
+// case ("Lk" is lk there); a file keeps the name as given.
+QString columnName(const QString& name, Engine e);
+
 // The statement that opens the outermost transaction: on a file it takes
 // the write lock at once; the server locks the rows a transaction changes.
 QString beginStatement(Engine e);

@@ -21,7 +21,9 @@ QStringList all_rows(Database& db) {
   QStringList out;
   for (const schema::Table& t : schema::tables()) {
     QStringList kolumny;
-    for (const schema::Column& c : t.columns) kolumny << sqlengine::quoteIdentifier(c.name);
+    for (const schema::Column& c : t.columns) {
+      kolumny << sqlengine::quoteIdentifier(sqlengine::columnName(c.name, db.engine()));
+    }
     db.forEachRow(
         QStringLiteral("SELECT %1 FROM %2 ORDER BY %3")
             .arg(kolumny.join(QLatin1Char(',')), sqlengine::quoteIdentifier(t.name), kolumny.join(',')),

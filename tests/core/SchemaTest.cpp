@@ -68,6 +68,8 @@ TEST_P(SchemaTest, HasEveryTableAndColumn) {
   for (auto it = expected.begin(); it != expected.end(); ++it) {
     QStringList have = db.columns(it.key());
     QStringList want = it.value();
+    // The server keeps the names in lower case.
+    if (onServer()) want = want.join(QLatin1Char(' ')).toLower().split(QLatin1Char(' '));
     have.sort();
     want.sort();
     EXPECT_EQ(have, want) << it.key().toStdString();
