@@ -78,8 +78,8 @@ void kopiuj_tabele(Database& zrodlo, Database& cel, const schema::Table& t) {
   }
   wyslij();
   for (const schema::Column& c : t.columns) {
-    if (c.type == sqlengine::ColumnType::Autonumber)
-      sqlengine::followAutonumber(cel.handle(), t.name, c.name);
+    if (c.type != sqlengine::ColumnType::Autonumber) continue;
+    sqlengine::followAutonumber(cel.handle(), t.name, sqlengine::columnName(c.name, cel.engine()));
   }
 }
 
