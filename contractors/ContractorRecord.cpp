@@ -193,9 +193,14 @@ void ContractorRecord::zapisz_po_edycji_kontrahent(qint32 id1, qint16 varStanPra
 }
 
 bool ContractorRecord::usun_pracownika(const QString& numer_pracownika) {
+  // A key that is no whole number names no row (a server would refuse it
+  // for the number column).
+  bool liczba = false;
+  const qint64 id1 = numer_pracownika.trimmed().toLongLong(&liczba);
+  if (!liczba) return true;
   stan().baza_danych.exec(
       QStringLiteral("DELETE FROM ") + nazwa_tabeli(biezaca_tabela()) + QStringLiteral(" WHERE id1 = ?"),
-      {numer_pracownika.trimmed()});
+      {id1});
   return true;
 }
 

@@ -62,7 +62,13 @@ QString kolumna(const char* k, K::Tabela t) {
 QString tabela(K::Tabela t) { return t == K::kMy ? "my" : "kontrach"; }
 
 QVariantMap wiersz(K::Tabela t, qint64 id1) {
-  return db_row(QStringLiteral("SELECT * FROM %1 WHERE id1 = ?").arg(tabela(t)), {id1});
+  const QVariantMap r = db_row(QStringLiteral("SELECT * FROM %1 WHERE id1 = ?").arg(tabela(t)), {id1});
+  // The server names its columns in lower case; a file as they were made.
+  QVariantMap w = r;
+  for (auto it = r.begin(); it != r.end(); ++it) {
+    if (it.key() == QLatin1String("lk")) w.insert(QStringLiteral("Lk"), it.value());
+  }
+  return w;
 }
 
 // A value of its own for each property, each with a character that SQL
