@@ -21,7 +21,10 @@
 #include "archiver/Archiving.h"
 #include "core/AppError.h"
 #include "core/AppState.h"
+#include "core/Database.h"
+#include "core/DatabaseServerSettings.h"
 #include "core/Messages.h"
+#include "core/StartUp.h"
 
 namespace {
 
@@ -140,8 +143,19 @@ void ArchiverWindow::archiwizuj_btnClick() {
 void ArchiverWindow::wykonaj_archiwizacje() {
   QString komunikat;
   try {
-    komunikat = QStringLiteral("Koniec - zapisano jako: ") +
-                archiwizuj(plik_bazy_archiwizatora(), path_arch_edt->text().trimmed());
+    const UstawieniaBazy ustawienia = czytaj_ustawienia_bazy(sciezka_ini());
+    if (ustawienia.rodzaj == RodzajBazy::Serwer) {
+      Database baza(QStringLiteral("archiwizowany_serwer"));
+      if (!polacz_z_serwerem(baza, ustawienia.serwer)) {
+        setEnabled(true);
+        QApplication::restoreOverrideCursor();
+        return;
+      }
+      komunikat = QStringLiteral("Koniec - zapisano jako: ") + archiwizuj_serwer(baza, path_arch_edt->text().trimmed());
+    } else {
+      komunikat = QStringLiteral("Koniec - zapisano jako: ") +
+                  archiwizuj(plik_bazy_archiwizatora(), path_arch_edt->text().trimmed());
+    }
   } catch (const AppError& e) {
     komunikat = kBladArchiwizacji + QStringLiteral("\n\n") + e.opis();
   }

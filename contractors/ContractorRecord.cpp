@@ -166,11 +166,11 @@ ContractorRecord::Zapisany ContractorRecord::Zapisz_nowego_kontrahenta() {
     znaki << QStringLiteral("?");
     wartosci << wartosc;
   }
-  const QSqlQuery q = stan().baza_danych.exec(
+  const qint64 id = stan().baza_danych.insert(
       QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
           .arg(nazwa_tabeli(tabela), nazwy.join(QStringLiteral(", ")), znaki.join(QStringLiteral(", "))),
-      wartosci);
-  return {q.lastInsertId().toInt(), nazwa_, skrot_};
+      wartosci, QStringLiteral("id1"));
+  return {static_cast<int>(id), nazwa_, skrot_};
 }
 
 bool ContractorRecord::zapisz_po_edycji_kontrahent(qint32 id1, qint16 varStanPrac) {
@@ -217,8 +217,10 @@ bool ContractorRecord::usun_pracownika(const QString& numer_pracownika, QString*
       return false;
     }
   }
-  db.exec(QStringLiteral("DELETE FROM ") + nazwa_tabeli(tabela) + QStringLiteral(" WHERE id1 = ?"),
-          {numer_pracownika.trimmed()});
+  // A key that is no whole number names no row (a server would refuse it
+  // for the number column).
+  if (!ok) return true;
+  db.exec(QStringLiteral("DELETE FROM ") + nazwa_tabeli(tabela) + QStringLiteral(" WHERE id1 = ?"), {id1});
   tx.commit();
   return true;
 }

@@ -32,6 +32,14 @@ class DialogMessages final : public Messages {
     return text;
   }
 
+  std::optional<QString> askSecret(const QString& prompt, const QString& title) override {
+    bool ok = false;
+    const QString text =
+        QInputDialog::getText(QApplication::activeWindow(), title, prompt, QLineEdit::Password, {}, &ok);
+    if (!ok) return std::nullopt;
+    return text;
+  }
+
  private:
   static QMessageBox::Icon toQt(Icon icon) {
     switch (icon) {

@@ -22,6 +22,11 @@ class Messages {
   // An input box; no value when the user cancelled.
   virtual std::optional<QString> askText(const QString& prompt, const QString& title,
                                          const QString& initial = {}) = 0;
+  // An input box whose text is not shown (a password); by default the same
+  // as askText with nothing filled in.
+  virtual std::optional<QString> askSecret(const QString& prompt, const QString& title) {
+    return askText(prompt, title);
+  }
 };
 
 // The title of message boxes that have none of their own.

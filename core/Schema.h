@@ -35,6 +35,10 @@ const std::vector<Table>& tables();
 // transaction. Throws AppError.
 void create(Database& db);
 
+// Creates every table with its indexes and no rows, in one transaction (a
+// savepoint inside another). Throws AppError.
+void create_tables(Database& db);
+
 // Adds the indexes of the document tables that a database lacks (the
 // register, the statement and the reports look documents up by date, own
 // company and recipient). Throws AppError.

@@ -10,11 +10,15 @@
 #include <QVBoxLayout>
 
 #include "core/AppError.h"
+#include "core/AppState.h"
 #include "core/Database.h"
 #include "core/DatabaseMark.h"
+#include "core/DatabaseServerSettings.h"
 #include "core/Messages.h"
+#include "core/StartUp.h"
 #include "repair/DatabaseRebuild.h"
 #include "repair/RepairPaths.h"
+#include "repair/ServerMaintenance.h"
 
 namespace {
 
@@ -98,6 +102,18 @@ RepairWindow::RepairWindow(QWidget* parent)
 }
 
 void RepairWindow::Form_Load() {
+  const UstawieniaBazy ustawienia = czytaj_ustawienia_bazy(sciezka_ini());
+  if (ustawienia.rodzaj == RodzajBazy::Serwer) {
+    auto db = std::make_unique<Database>(QStringLiteral("bazolog_serwer"));
+    if (!polacz_z_serwerem(*db, ustawienia.serwer)) return;
+    if (!sprawdz_znak_bazy(*db)) {
+      messages().show(kBrakPolaczenia, kTytul);
+      return;
+    }
+    Text1->setText(db->path());
+    serwer_ = std::move(db);
+    return;
+  }
   const QString plik = plik_bazy_bazologu();
   // Nothing holds the database open once the check is done.
   Database db(QStringLiteral("bazolog_baza"));
@@ -119,7 +135,11 @@ void RepairWindow::wykonaj(F&& operacja, const QString& zajeta) {
   setEnabled(false);
   QString komunikat;
   try {
-    komunikat = operacja(Text1->text().trimmed(), katalog_roboczy());
+    if (serwer_) {
+      porzadkuj_baze_na_serwerze(*serwer_);
+    } else {
+      komunikat = operacja(Text1->text().trimmed(), katalog_roboczy());
+    }
     if (komunikat.isEmpty()) komunikat = kGratulacje;
   } catch (const BazaWUzyciu&) {
     komunikat = zajeta;

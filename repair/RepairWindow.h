@@ -1,8 +1,10 @@
 #pragma once
 
 #include <QWidget>
+#include <memory>
 #include <vector>
 
+#include "core/Database.h"
 #include "repair/RowSalvage.h"
 
 class QLabel;
@@ -11,7 +13,9 @@ class QPushButton;
 
 // The compact-and-repair tool's window. At load it checks that the database
 // named in the settings is this program's own and shows its file name; the
-// buttons compact or repair that file.
+// buttons compact or repair that file. A database on a server (see
+// DatabaseServerSettings.h) is shown as "uzytkownik@host:port/baza" and
+// both buttons run the server's upkeep on it (porzadkuj_baze_na_serwerze).
 class RepairWindow : public QWidget {
   Q_OBJECT
  public:
@@ -26,6 +30,10 @@ class RepairWindow : public QWidget {
   // database that another program uses.
   template <typename F>
   void wykonaj(F&& operacja, const QString& zajeta);
+
+  // The connection to a database on a server, kept from the load (with a
+  // password asked then) to the upkeep.
+  std::unique_ptr<Database> serwer_;
 
   QLabel* Label1;
   QLineEdit* Text1;

@@ -14,14 +14,18 @@
 #include "archiver/ArchivePaths.h"
 #include "archiver/ArchiveRestore.h"
 #include "archiver/ArchiverSettings.h"
+#include "archiver/ArchiverWindow.h"
 #include "archiver/Archiving.h"
 #include "archiver/ZipArchive.h"
-#include "archiver/ArchiverWindow.h"
 #include "core/AppError.h"
 #include "core/AppState.h"
 #include "core/DatabaseMark.h"
+#include "core/DatabaseServerSettings.h"
+#include "core/DatabaseTransfer.h"
 #include "core/IniFile.h"
+#include "core/Schema.h"
 #include "tests/support/ProgramFolderFixture.h"
+#include "tests/support/TestServer.h"
 
 namespace {
 
@@ -418,6 +422,57 @@ TEST_F(ArchiverWindowTest, RestoreFromTheWindow) {
   msgs.yesNo = {true};
   click("przywroc_btn");
   EXPECT_TRUE(msgs.shown.back().text.startsWith("Nie przywrócono archiwum: ")) << msgs.shown.back().text.toStdString();
+// A database on a server goes into the dated archive as a database file
+// made from one snapshot of it; that file restores into an empty database
+// on a server with every row.
+TEST_F(ArchiverWindowTest, AServerDatabaseIsArchivedAsAFileThatRestoresIntoAnEmptyOne) {
+  const QString powod = test_server::skip_reason();
+  if (!powod.isEmpty()) GTEST_SKIP() << powod.toStdString();
+  test_server::FreshDatabase serwer;
+  test_server::FreshDatabase odtworzona;
+  const auto wiersze = [](Database& db) {
+    QStringList w;
+    db.forEachRow(QStringLiteral("SELECT nr_id, data, kwota, tytulem FROM kartoteka ORDER BY nr_id"), {},
+                  [&](const sqlengine::Row& r) {
+                    w << QStringLiteral("%1|%2|%3|%4").arg(r.text(0), r.text(1), r.text(2), r.text(3));
+                  });
+    db.forEachRow(QStringLiteral("SELECT symbol FROM waluty ORDER BY nr_id"), {},
+                  [&](const sqlengine::Row& r) { w << r.text(0); });
+    return w;
+  };
+  QStringList przed;
+  {
+    Database db(QStringLiteral("stacja"));
+    ASSERT_TRUE(db.openServer(serwer.server()));
+    schema::create(db);
+    for (int i = 1; i <= 120; ++i) {
+      db.exec(QStringLiteral("INSERT INTO kartoteka (data, kwota, tytulem, bufor) VALUES (?, ?, ?, 0)"),
+              {QDate(2026, 1, 1).addDays(i).toString(Qt::ISODate), QStringLiteral("%1,00").arg(i),
+               QStringLiteral("Opłata nr %1").arg(i)});
+    }
+    db.exec(QStringLiteral("INSERT INTO waluty (symbol) VALUES ('NOK')"));
+    przed = wiersze(db);
+  }
+  ASSERT_TRUE(zapisz_ustawienia_bazy({RodzajBazy::Serwer, serwer.server()}, ini()));
+
+  const QString text = archive();
+  ASSERT_TRUE(text.startsWith(QStringLiteral("Koniec - zapisano jako: "))) << text.toStdString();
+  const QString name = text.mid(QStringLiteral("Koniec - zapisano jako: ").size());
+  EXPECT_EQ(QFileInfo(name).absolutePath(), archives);
+  {
+    Database archived(QStringLiteral("z_archiwum"));
+    openArchived(name, archived);
+    EXPECT_EQ(wiersze(archived), przed);
+  }
+
+  QString blad;
+  ASSERT_TRUE(przenoszenie::przenies_na_serwer(folder() + QStringLiteral("/rozpakowana.mdb"),
+                                               odtworzona.server(), {}, ini(), &blad))
+      << blad.toStdString();
+  Database db(QStringLiteral("odtworzona"));
+  ASSERT_TRUE(db.openServer(odtworzona.server()));
+  EXPECT_TRUE(sprawdz_znak_bazy(db));
+  EXPECT_EQ(wiersze(db), przed);
 }
 
 }  // namespace

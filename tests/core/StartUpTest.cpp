@@ -9,15 +9,18 @@
 
 #include "core/AppState.h"
 #include "core/ClickableLabel.h"
+#include "core/DatabaseServerSettings.h"
 #include "core/IniFile.h"
 #include "core/MainWindow.h"
 #include "core/DateText.h"
 #include "core/Money.h"
+#include "core/Schema.h"
 #include "core/SplashWindow.h"
 #include "core/StartUp.h"
 #include "core/Vertabel.h"
 #include "tests/support/DatabaseLock.h"
 #include "tests/support/ProgramFolderFixture.h"
+#include "tests/support/TestServer.h"
 #include "tests/support/WaitFor.h"
 
 namespace {
@@ -343,6 +346,36 @@ TEST_F(SplashTest, TheSystemsRegionalSettingsChangeNoAmount) {
   EXPECT_EQ(Money::parseOrZero(u"1234,5").toText(), "1234,50");
   EXPECT_EQ(data_krotka(QDate(2026, 12, 15)), "15.12.2026");
   EXPECT_EQ(data_z_tekstu("15.12.2026"), QDate(2026, 12, 15));
+// With [serwer_bazy] naming a server, the start opens the server's
+// database, checks its mark and upgrades it like a file; a server database
+// that cannot be reached is refused with the server's reason.
+TEST_F(SplashTest, ServerDatabaseIsCheckedAndUpgradedAtStart) {
+  const QString powod = test_server::skip_reason();
+  if (!powod.isEmpty()) GTEST_SKIP() << powod.toStdString();
+  test_server::FreshDatabase serwer;
+  {
+    Database nowa(QStringLiteral("nowa"));
+    ASSERT_TRUE(nowa.openServer(serwer.server()));
+    schema::create(nowa);
+    nowa.exec(QStringLiteral("ALTER TABLE kartotekazus DROP COLUMN nrdecyzji"));
+  }
+  ASSERT_TRUE(zapisz_ustawienia_bazy({RodzajBazy::Serwer, serwer.server()}, ini()));
+  stan().baza_danych.close();
+  EXPECT_EQ(jak_tam_baza(ini()), StanBazy::Uaktualniona);
+  ASSERT_TRUE(stan().baza_danych.isServer());
+  EXPECT_FALSE(vertabel::brak_kolumny(stan().baza_danych, QStringLiteral("kartotekazus"),
+                                      QStringLiteral("nrdecyzji")));
+  EXPECT_EQ(jak_tam_baza(ini()), StanBazy::Przyjeta);
+  EXPECT_TRUE(msgs.shown.empty());
+
+  SerwerBazy brak = serwer.server();
+  brak.baza += QStringLiteral("_brak");
+  ASSERT_TRUE(zapisz_ustawienia_bazy({RodzajBazy::Serwer, brak}, ini()));
+  EXPECT_EQ(jak_tam_baza(ini()), StanBazy::Odrzucona);
+  EXPECT_FALSE(stan().baza_danych.isOpen());
+  ASSERT_EQ(msgs.shown.size(), 1u);
+  EXPECT_TRUE(msgs.shown[0].text.startsWith(QStringLiteral("Nie można połączyć się z serwerem bazy danych")))
+      << msgs.shown[0].text.toStdString();
 }
 
 }  // namespace

@@ -15,13 +15,16 @@
 
 #include "core/AppError.h"
 #include "core/AppState.h"
+#include "core/DatabaseLock.h"
 #include "core/DatabaseMark.h"
+#include "core/DatabaseServerSettings.h"
 #include "core/IniFile.h"
 #include "core/Schema.h"
 #include "repair/DatabaseRebuild.h"
 #include "repair/RepairWindow.h"
 #include "tests/support/OtherProgramLock.h"
 #include "tests/support/ProgramFolderFixture.h"
+#include "tests/support/TestServer.h"
 
 namespace {
 
@@ -378,6 +381,63 @@ TEST_F(BazologTest, TheCopyBeforeARepairIsWholeEvenBesideAHalfWrittenChange) {
   EXPECT_EQ(integrity(alone), "ok");
   EXPECT_EQ(dump(alone), rows);
   EXPECT_EQ(dump(databaseFile()), rows);
+// A database on a server: the window names it, and both buttons run the
+// server's upkeep beside the stations at work, with no lock file.
+class BazologServerTest : public ProgramFolderTest {
+ protected:
+  void SetUp() override {
+    ProgramFolderTest::SetUp();
+    if (HasFatalFailure()) return;
+    const QString powod = test_server::skip_reason();
+    if (!powod.isEmpty()) GTEST_SKIP() << powod.toStdString();
+    serwer_ = std::make_unique<test_server::FreshDatabase>();
+    stan().baza_danych.close();
+    QFile::remove(BlokadaBazy::plik_blokady(databaseFile()));
+    ASSERT_TRUE(stacja_.openServer(serwer_->server()));
+    schema::create(stacja_);
+    addTransfers(stacja_, 300);
+    stacja_.exec(QStringLiteral("DELETE FROM kartoteka WHERE nr_id > 100"));
+    ASSERT_TRUE(zapisz_ustawienia_bazy({RodzajBazy::Serwer, serwer_->server()}, ini()));
+  }
+  void TearDown() override {
+    stacja_.close();
+    ProgramFolderTest::TearDown();
+    serwer_.reset();
+  }
+
+  // What the server knows of the table's rows: -1 before any VACUUM or ANALYZE.
+  double known_rows() {
+    QSqlQuery q = stacja_.exec(QStringLiteral("SELECT reltuples FROM pg_class WHERE relname = 'kartoteka'"));
+    return q.next() ? q.value(0).toDouble() : -2;
+  }
+
+  std::unique_ptr<test_server::FreshDatabase> serwer_;
+  // A station at work the whole time.
+  Database stacja_{QStringLiteral("stacja")};
+};
+
+TEST_F(BazologServerTest, BothButtonsRunTheServersUpkeepWhileStationsWork) {
+  for (const char* przycisk : {"Command1", "Command2"}) {
+    SCOPED_TRACE(przycisk);
+    stacja_.exec(QStringLiteral("INSERT INTO waluty (symbol) VALUES ('SEK')"));
+    stacja_.exec(QStringLiteral("ANALYZE waluty"));
+    stacja_.exec(QStringLiteral("DELETE FROM kartoteka WHERE nr_id > 90"));
+    auto w = std::make_unique<RepairWindow>();
+    auto* text1 = w->findChild<QLineEdit*>(QStringLiteral("Text1"));
+    ASSERT_NE(text1, nullptr);
+    EXPECT_EQ(text1->text(), serwer_->server().opis());
+    msgs.yesNo.push_back(true);
+    auto* b = w->findChild<QPushButton*>(QString::fromLatin1(przycisk));
+    ASSERT_NE(b, nullptr);
+    b->click();
+    ASSERT_FALSE(msgs.shown.empty());
+    EXPECT_EQ(msgs.shown.back().text, kGratulacje);
+    EXPECT_EQ(known_rows(), 90);
+  }
+  EXPECT_FALSE(QFile::exists(BlokadaBazy::plik_blokady(databaseFile())));
+  QSqlQuery q = stacja_.exec(QStringLiteral("SELECT count(*) FROM kartoteka"));
+  ASSERT_TRUE(q.next());
+  EXPECT_EQ(q.value(0).toInt(), 90);
 }
 
 }  // namespace
