@@ -1,4 +1,5 @@
 #pragma once
 
-// What a bank form is: a transfer from an account or a cash deposit.
+// How a payment form is paid: a transfer from the payer's account or a cash
+// deposit at the counter.
 enum class TrybWplaty { Przelew = 0, Wplata = 1 };

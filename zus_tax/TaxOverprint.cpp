@@ -2,6 +2,7 @@
 
 #include "core/AppError.h"
 #include "core/AppState.h"
+#include "zus_tax/ZusTaxState.h"
 #include "core/ErrorBox.h"
 #include "core/IniFile.h"
 #include "printing/PrintPlan.h"
@@ -9,6 +10,7 @@
 #include "printing/RunFailure.h"
 #include "printing/RunSurface.h"
 #include "zus_tax/FormText.h"
+#include "zus_tax/ZusTaxState.h"
 
 namespace {
 const QString kKlasa = QStringLiteral("clsNadrukSkarbowy");
@@ -41,7 +43,7 @@ void TaxOverprint::wypelnij_pola(PrintSurface& s, double rozX, double rozY) {
     const auto wlaczone = [&](const char* klucz) {
       return calkowita_ini(sekcja, QLatin1String(klucz), ini) == 1;
     };
-    const AppState& st = stan();
+    const StanZusUs& st = stan_zus_us();
     const DaneSkarbowe& d = st.biezacy_skarbowy;
     const bool wKratkach = st.us_w_kratkach == 1;
 
@@ -64,11 +66,12 @@ void TaxOverprint::wypelnij_pola(PrintSurface& s, double rozX, double rozY) {
     pole(d.usbank, 4, 2);
     pole(d.usrachunek, 4, 10);
     pole(d.kwota, 5, 15);
-    if (wlaczone("pw")) drukuj_tekst(s, QStringLiteral("X"), kx(st.tryb_wplaty_us == 1 ? 9 : 8), wy(R(5)));
+    if (wlaczone("pw"))
+      drukuj_tekst(s, QStringLiteral("X"), kx(st.tryb_wplaty_us == TrybWplaty::Wplata ? 9 : 8), wy(R(5)));
     if (wlaczone("waluta")) drukuj_znaki(s, QStringLiteral("PLN"), kx(11), wy(R(5)), R(14));
     pole(d.lkplatnik, 6, 0);
     pole(d.bankplatnik, 6, 2);
-    pole(d.rachunekplatnik, 6, st.tryb_wplaty_us == 1 ? 0 : 10);
+    pole(d.rachunekplatnik, 6, st.tryb_wplaty_us == TrybWplaty::Wplata ? 0 : 10);
     pole(d.nazwaplatnik, 7, 0, true);
     pole(d.nazwacdplatnik, 8, 0, true);
     pole(d.iduzup, 9, 0);

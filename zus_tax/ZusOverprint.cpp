@@ -2,6 +2,7 @@
 
 #include "core/AppError.h"
 #include "core/AppState.h"
+#include "zus_tax/ZusTaxState.h"
 #include "core/ErrorBox.h"
 #include "core/IniFile.h"
 #include "printing/PrintPlan.h"
@@ -10,6 +11,7 @@
 #include "printing/RunSurface.h"
 #include "zus_tax/FormText.h"
 #include "zus_tax/ZusEntry.h"
+#include "zus_tax/ZusTaxState.h"
 
 void ZusOverprint::DrukujWydrukZus(double rozX, double rozY, bool, PrintSurface& printerk,
                                    int PodgladCzyWydruk, int kolorwypelnienia, int, double, int) {
@@ -39,7 +41,7 @@ void ZusOverprint::wypelnij_pola(PrintSurface& s, double rozX, double rozY) {
     const auto wlaczone = [&ini](const char* klucz) {
       return calkowita_ini(QStringLiteral("nadruk_zus"), QLatin1String(klucz), ini) == 1;
     };
-    const AppState& st = stan();
+    const StanZusUs& st = stan_zus_us();
     const DaneZus& d = st.biezacy_zus;
     const bool wKratkach = st.zus_w_kratkach == 1;
 
@@ -66,7 +68,8 @@ void ZusOverprint::wypelnij_pola(PrintSurface& s, double rozX, double rozY) {
     }
     pole(d.kwota, 3, 16);
     if (wlaczone("waluta")) drukuj_znaki(s, QStringLiteral("PLN"), kx(12), wy(3), R(11));
-    if (wlaczone("pw")) drukuj_tekst(s, QStringLiteral("X"), kx(st.tryb_wplaty_zus == 1 ? 10 : 9), wy(3));
+    if (wlaczone("pw"))
+      drukuj_tekst(s, QStringLiteral("X"), kx(st.tryb_wplaty_zus == TrybWplaty::Wplata ? 10 : 9), wy(3));
     pole(d.lkplatnik, 4, 1);
     pole(d.bankplatnik, 4, 3);
     pole(d.rachunekplatnik, 4, 11);
