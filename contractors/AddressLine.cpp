@@ -4,7 +4,7 @@
 
 QString adres_kontrahenta(const DaneKontrahenta& k, bool z_kodem) {
   QString adres = k.miejscowosc + QLatin1Char(' ') + k.ulica + QLatin1Char(' ') + k.numerdomu;
-  if (z_kodem) adres = k.kod + QLatin1Char(' ') + adres;
+  if (z_kodem && !k.kod.isEmpty()) adres = k.kod + QLatin1Char(' ') + adres;
   if (!k.numermieszk.isEmpty()) adres += QLatin1Char('/') + k.numermieszk;
   return adres;
 }

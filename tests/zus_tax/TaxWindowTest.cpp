@@ -76,7 +76,7 @@ TEST_F(TaxScreenTest, OpensWithTheDefaultPayerItsNipAndTheLists) {
   TaxWindow& e = otworz();
   EXPECT_EQ(e.windowTitle(), "Podatki");
   EXPECT_EQ(e.Text2_0->text(), "Firma Kowalski");
-  EXPECT_EQ(e.Text2_1->text(), "Kraków Długa 5/7");
+  EXPECT_EQ(e.Text2_1->text(), "30-001 Kraków Długa 5/7");
   EXPECT_EQ(e.Text6_0->text() + "|" + e.Text6_1->text() + "|" + e.Text6_2->text(),
             "12|10201026|0000111122223333");
   EXPECT_EQ(e.Text14->text(), QString::number(id));

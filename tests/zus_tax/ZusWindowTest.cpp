@@ -81,8 +81,9 @@ TEST_F(ZusScreenTest, OpensWithTheDefaultPayerTheListsAndTheSettings) {
 
   EXPECT_EQ(e.windowTitle(), "ZUS");
   EXPECT_EQ(e.Text2_0->text(), "Firma Kowalski");
-  // The contractor list has not been opened in this run: no postal code.
-  EXPECT_EQ(e.Text2_1->text(), "Kraków Długa 5/7");
+  // The address carries the postal code whether or not the contractor list
+  // was opened before in this run.
+  EXPECT_EQ(e.Text2_1->text(), "30-001 Kraków Długa 5/7");
   EXPECT_EQ(e.Text6_3->text(), "123-456-78-90");
   EXPECT_EQ(e.Text6_0->text() + "|" + e.Text6_1->text() + "|" + e.Text6_2->text(),
             "12|10201026|0000111122223333");
