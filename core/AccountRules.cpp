@@ -18,7 +18,7 @@ QString grupuj_konto(const QString& tekst) {
   for (qsizetype i = 0; i < tekst.size(); ++i) {
     wynik += tekst[i];
     const qsizetype n = i + 1;
-    if (n < tekst.size() && (n == 2 || (n >= 6 && n <= 30 && (n - 2) % 4 == 0))) wynik += QLatin1Char(' ');
+    if (n == 2 || (n >= 6 && n <= 30 && (n - 2) % 4 == 0)) wynik += QLatin1Char(' ');
   }
   return wynik;
 }

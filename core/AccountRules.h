@@ -17,8 +17,7 @@ struct CzesciKonta {
 // gives three empty parts. Check digits are not verified.
 CzesciKonta rozbij_konto(const QString& tekst);
 
-// A blank after the 2nd, 6th, 10th, ... 30th character, as printed; none
-// after the last.
+// A blank after the 2nd, 6th, 10th, ... 30th character, as printed.
 QString grupuj_konto(const QString& tekst);
 
 inline const QString kNieprawidlowyNumerBanku = QStringLiteral("Nieprawidłowy Numer Banku");
