@@ -204,6 +204,11 @@ constexpr const char* kIndeksy[][3] = {
     {"ix_kartotekaskarbowy_data", "kartotekaskarbowy", "data"},
     {"ix_kartotekaskarbowy_id_platnik", "kartotekaskarbowy", "id_platnik, data"},
     {"ix_kartotekaskarbowy_id_us", "kartotekaskarbowy", "id_us, data"},
+    // A register group (state and period) and the count of a report
+    // without working copies.
+    {"ix_kartoteka_bufor_data", "kartoteka", "bufor, data"},
+    {"ix_kartotekazus_bufor_data", "kartotekazus", "bufor, data"},
+    {"ix_kartotekaskarbowy_bufor_data", "kartotekaskarbowy", "bufor, data"},
 };
 
 constexpr const char* kWaluty[][2] = {

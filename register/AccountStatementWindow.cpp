@@ -277,13 +277,13 @@ void AccountStatementWindow::dodaj(int jakie_wplywy) {
 }
 
 void AccountStatementWindow::usun(ListaOperacji* lista, bool wplyw) {
-  const QTreeWidgetItem* wiersz = lista->wybrany();
+  const std::optional<int> wiersz = lista->wybrany();
   if (!wiersz) {
     messages().show(QStringLiteral("Musisz zaznaczyć dokument do usunięcia"),
                     QStringLiteral("Brak zaznaczonego dokumentu"), Messages::Icon::Information);
     return;
   }
-  const Operacja o = lista->operacja(wiersz);
+  const Operacja o = lista->operacja(*wiersz);
   if (!messages().askYesNo(QStringLiteral("Czy chcesz skasować wybrany dokument ?"),
                            QStringLiteral("Kasowanie dokumentu"))) {
     return;

@@ -112,7 +112,12 @@ bool DocumentListControl::GetTitles(int pubID, int rodzaj) {
 std::optional<qint32> DocumentListControl::zaznaczony() const {
   const QModelIndexList wiersze = lista_->selectionModel()->selectedRows();
   if (wiersze.isEmpty()) return std::nullopt;
-  return model_->wiersz(wiersze.first().row()).nr_id;
+  try {
+    return model_->wiersz(wiersze.first().row()).nr_id;
+  } catch (const AppError& e) {
+    pokaz_blad(e.opis(), e.numer(), kKlasa, QStringLiteral("zaznaczony"));
+    return std::nullopt;
+  }
 }
 
 void DocumentListControl::otworz_aktualny_dokument(int rodzaj, int grupa) {

@@ -1,8 +1,5 @@
 #include "register/RegisterRows.h"
 
-#include <QVariant>
-
-#include "core/AppState.h"
 #include "register/ZusFundNames.h"
 
 namespace {
@@ -32,42 +29,48 @@ ZrodloRodzaju zrodlo(int rodzaj, bool cykl) {
   }
 }
 
-// The rows of the query over the columns of zrodlo(); the register lists
-// up to a hundred thousand of them, so they are read straight from the
-// engine.
-std::vector<WierszDokumentu> wiersze(int rodzaj, const QString& sql, const QVariantList& wartosci) {
-  std::vector<WierszDokumentu> w;
-  stan().baza_danych.forEachRow(sql, wartosci, [&](const sqlengine::Row& r) {
-    WierszDokumentu d;
-    d.data = r.text(0);
-    d.kwota = r.text(1);
-    d.kolumna3 = rodzaj == 1 ? nazwa_funduszu_zus(r.text(2)) : r.text(2);
-    d.kolumna4 = r.text(3);
-    d.nr_id = static_cast<qint32>(r.number(4));
-    w.push_back(std::move(d));
-  });
-  return w;
+PagedRows::Czesc czesc(const ZrodloRodzaju& z, QString warunek, QVariantList wartosci) {
+  PagedRows::Czesc c;
+  c.kolumny = z.kolumny;
+  c.liczba_kolumn = 5;
+  c.tabela = z.tabela;
+  c.warunek = std::move(warunek);
+  c.wartosci = std::move(wartosci);
+  c.klucz = QStringList{QStringLiteral("nr_id")};
+  c.pozycje_klucza = {4};
+  return c;
 }
 
 }  // namespace
 
-std::vector<WierszDokumentu> dokumenty_rejestru(int rodzaj, const ZakresDat& zakres, int bufor) {
+std::optional<PagedRows::Czesc> dokumenty_rejestru(int rodzaj, const ZakresDat& zakres, int bufor) {
   const ZrodloRodzaju z = zrodlo(rodzaj, false);
-  if (z.tabela.isEmpty()) return {};
+  if (z.tabela.isEmpty()) return std::nullopt;
   QVariantList wartosci = zakres.wartosci();
   wartosci << bufor;
-  return wiersze(rodzaj,
-                 QStringLiteral("SELECT ") + z.kolumny + QStringLiteral(" FROM ") + z.tabela +
-                     QStringLiteral(" WHERE ") + zakres.warunek(QStringLiteral("data")) +
-                     QStringLiteral(" AND bufor = ? ORDER BY nr_id"),
-                 wartosci);
+  // A few thousand documents are found on the index of state and date and
+  // sorted; more are read in the order they were stored, the filter
+  // checked on the way (the "+" keeps the engine off the filter's index),
+  // so a page of a long group costs a page.
+  PagedRows::Czesc c = czesc(z, zakres.warunek(QStringLiteral("data")) + QStringLiteral(" AND bufor = ?"),
+                             std::move(wartosci));
+  c.warunek_dlugi = zakres.warunek(QStringLiteral("+data")) + QStringLiteral(" AND +bufor = ?");
+  return c;
 }
 
-std::vector<WierszDokumentu> szablony_firmy(int rodzaj, qint32 id_firmy) {
+std::optional<PagedRows::Czesc> szablony_firmy(int rodzaj, qint32 id_firmy) {
   const ZrodloRodzaju z = zrodlo(rodzaj, true);
-  if (z.tabela.isEmpty()) return {};
-  return wiersze(rodzaj,
-                 QStringLiteral("SELECT ") + z.kolumny + QStringLiteral(" FROM ") + z.tabela +
-                     QStringLiteral(" WHERE ") + z.platnik + QStringLiteral(" = ?"),
-                 {id_firmy});
+  if (z.tabela.isEmpty()) return std::nullopt;
+  return czesc(z, z.platnik + QStringLiteral(" = ?"), {id_firmy});
+}
+
+WierszDokumentu wiersz_dokumentu(int rodzaj, const QStringList& t) {
+  WierszDokumentu d;
+  if (t.size() < 5) return d;
+  d.data = t[0];
+  d.kwota = t[1];
+  d.kolumna3 = rodzaj == 1 ? nazwa_funduszu_zus(t[2]) : t[2];
+  d.kolumna4 = t[3];
+  d.nr_id = t[4].toInt();
+  return d;
 }

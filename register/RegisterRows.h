@@ -1,9 +1,11 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <QtGlobal>
-#include <vector>
+#include <optional>
 
+#include "core/PagedRows.h"
 #include "core/SqlText.h"
 
 // The rows that the register and the cyclic documents window list, read
@@ -21,10 +23,14 @@ struct WierszDokumentu {
 };
 
 // The documents of the kind in the state (bufor 0 approved, 1 working copy)
-// dated within the range, in table order. Throws AppError.
-std::vector<WierszDokumentu> dokumenty_rejestru(int rodzaj, const ZakresDat& zakres, int bufor);
+// dated within the range, in the order they were stored (nr_id); no part
+// for a kind that is none.
+std::optional<PagedRows::Czesc> dokumenty_rejestru(int rodzaj, const ZakresDat& zakres, int bufor);
 
 // The templates of the kind that the own company issues (id_my of bank
-// templates, id_platnik of ZUS and tax templates), in table order. Throws
-// AppError.
-std::vector<WierszDokumentu> szablony_firmy(int rodzaj, qint32 id_firmy);
+// templates, id_platnik of ZUS and tax templates), in the order they were
+// stored.
+std::optional<PagedRows::Czesc> szablony_firmy(int rodzaj, qint32 id_firmy);
+
+// A row of either list as its texts come from the database.
+WierszDokumentu wiersz_dokumentu(int rodzaj, const QStringList& teksty);

@@ -10,9 +10,12 @@
 #include <QTreeWidget>
 
 #include "core/AppState.h"
-#include "printing/PrintState.h"
+#include "core/Database.h"
+#include "core/PagedRows.h"
 #include "core/ScreenRegistry.h"
 #include "core/SqlText.h"
+#include "printing/PrintState.h"
+#include "register/RegisterGroups.h"
 #include "tests/register/RegisterFixture.h"
 #include "tests/support/DatabaseRows.h"
 
@@ -274,6 +277,44 @@ TEST_F(RegisterWindowTest, TheTreeTakesAQuarterOfTheWidthBesideTheList) {
   EXPECT_LT(r.Toolbar1->geometry().bottom(), lista.top());
   EXPECT_LT(lista.bottom(), r.StatusBar1->geometry().top());
   EXPECT_EQ(r.StatusBar1->geometry().bottom(), 599);
+}
+
+// A group longer than a few pages, read by the list from its start, from
+// its end and around every page boundary, gives the rows of the plain query
+// in its order; so do the short groups beside it.
+TEST_F(RegisterWindowTest, ALongGroupListsTheRowsOfThePlainQueryHoweverItIsScrolled) {
+  {
+    Transaction tx(stan().baza_danych);
+    for (int i = 0; i < PagedRows::kDlugaCzesc + 700; ++i) dodaj_przelew(i % 800, i % 9 == 0 ? 1 : 0);
+    tx.commit();
+  }
+  for (const int grupa : {8, 4, 2, 16}) {
+    SCOPED_TRACE(testing::Message() << "group " << grupa);
+    const KryteriaGrupy k = *kryteria_grupy(grupa);
+    QVariantList wartosci = k.zakres(dzis()).wartosci();
+    wartosci << k.bufor;
+    Lista wzor;
+    QSqlQuery q = stan().baza_danych.exec(
+        QStringLiteral("SELECT nr_id FROM kartoteka WHERE data BETWEEN ? AND ? AND bufor = ? ORDER BY nr_id"),
+        wartosci);
+    while (q.next()) wzor.push_back(q.value(0).toInt());
+    ASSERT_FALSE(wzor.empty());
+
+    wybierz_grupe(grupa);
+    const QAbstractItemModel* m = rejestr().LvwDB->model();
+    const int nr = m->columnCount() - 1;
+    ASSERT_EQ(m->rowCount(), static_cast<int>(wzor.size()));
+    std::vector<int> kolejnosc;
+    for (int r = m->rowCount() - 1; r >= 0; --r) kolejnosc.push_back(r);
+    for (int s = PagedRows::kWierszyStrony; s < m->rowCount(); s += PagedRows::kWierszyStrony) {
+      kolejnosc.insert(kolejnosc.end(), {s, s - 1, m->rowCount() - 1, 0, s + 1});
+    }
+    for (int r : kolejnosc) {
+      if (r >= m->rowCount()) continue;
+      ASSERT_EQ(m->index(r, nr).data().toInt(), wzor[static_cast<size_t>(r)]) << "row " << r;
+    }
+    EXPECT_EQ(lista(), wzor);
+  }
 }
 
 }  // namespace
