@@ -315,7 +315,7 @@ void TaxWindow::odswiez_konto_urzedu() {
   Text1_0->setText(konto->left(2));
   Text1_1->setText(konto->mid(2, 8));
   Text1_2->setText(konto->mid(10));
-  lblMikrorachunek->setText(QStringLiteral("Mikrorachunek podatkowy: ") + grupuj_konto(*konto));
+  lblMikrorachunek->setText(QStringLiteral("Mikrorachunek podatkowy: ") + grupuj_konto(*konto).trimmed());
 }
 
 bool TaxWindow::sprawdz_mikrorachunek() {
