@@ -22,7 +22,7 @@ QString oczysc(const QString& tekst, QList<ZamianaZnaku>& zamiany) {
       continue;
     }
     wynik.append(zamiennik);
-    const ZamianaZnaku z{c, zamiennik};
+    const ZamianaZnaku z{QString(c), zamiennik};
     if (!zamiany.contains(z)) zamiany.append(z);
   }
   return wynik;

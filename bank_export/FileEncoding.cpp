@@ -11,11 +11,24 @@ struct PolskaLitera {
 };
 
 constexpr std::array<PolskaLitera, 18> kPolskieLitery{{
-    {u'Ą', 0xA5, 0xA4, 0xA1}, {u'ą', 0xB9, 0xA5, 0xB1}, {u'Ć', 0xC6, 0x8F, 0xC6}, {u'ć', 0xE6, 0x86, 0xE6},
-    {u'Ę', 0xCA, 0xA8, 0xCA}, {u'ę', 0xEA, 0xA9, 0xEA}, {u'Ł', 0xA3, 0x9D, 0xA3}, {u'ł', 0xB3, 0x88, 0xB3},
-    {u'Ń', 0xD1, 0xE3, 0xD1}, {u'ń', 0xF1, 0xE4, 0xF1}, {u'Ó', 0xD3, 0xE0, 0xD3}, {u'ó', 0xF3, 0xA2, 0xF3},
-    {u'Ś', 0x8C, 0x97, 0xA6}, {u'ś', 0x9C, 0x98, 0xB6}, {u'Ź', 0x8F, 0x8D, 0xAC}, {u'ź', 0x9F, 0xAB, 0xBC},
-    {u'Ż', 0xAF, 0xBD, 0xAF}, {u'ż', 0xBF, 0xBE, 0xBF},
+    {u'Ą', 0xA5, 0xA4, 0xA1},
+    {u'ą', 0xB9, 0xA5, 0xB1},
+    {u'Ć', 0xC6, 0x8F, 0xC6},
+    {u'ć', 0xE6, 0x86, 0xE6},
+    {u'Ę', 0xCA, 0xA8, 0xCA},
+    {u'ę', 0xEA, 0xA9, 0xEA},
+    {u'Ł', 0xA3, 0x9D, 0xA3},
+    {u'ł', 0xB3, 0x88, 0xB3},
+    {u'Ń', 0xD1, 0xE3, 0xD1},
+    {u'ń', 0xF1, 0xE4, 0xF1},
+    {u'Ó', 0xD3, 0xE0, 0xD3},
+    {u'ó', 0xF3, 0xA2, 0xF3},
+    {u'Ś', 0x8C, 0x97, 0xA6},
+    {u'ś', 0x9C, 0x98, 0xB6},
+    {u'Ź', 0x8F, 0x8D, 0xAC},
+    {u'ź', 0x9F, 0xAB, 0xBC},
+    {u'Ż', 0xAF, 0xBD, 0xAF},
+    {u'ż', 0xBF, 0xBE, 0xBF},
 }};
 
 std::optional<unsigned char> bajt_polskiej_litery(QChar znak, KodowaniePliku kodowanie) {
@@ -38,10 +51,10 @@ struct Zamiennik {
 
 // Characters whose decomposition gives no ASCII letter.
 constexpr std::array<Zamiennik, 24> kZamienniki{{
-    {u'ß', "ss"},  {u'Æ', "AE"},  {u'æ', "ae"}, {u'Œ', "OE"}, {u'œ', "oe"}, {u'Ø', "O"},
-    {u'ø', "o"},   {u'Đ', "D"},   {u'đ', "d"},  {u'„', "\""}, {u'”', "\""}, {u'“', "\""},
-    {u'«', "\""},  {u'»', "\""},  {u'‚', "'"},  {u'‘', "'"},  {u'’', "'"},  {u'–', "-"},
-    {u'—', "-"},   {u'…', "..."}, {u'€', "EUR"}, {u'\u00A0', " "}, {u'•', "*"}, {u'×', "x"},
+    {u'ß', "ss"}, {u'Æ', "AE"},  {u'æ', "ae"},  {u'Œ', "OE"},     {u'œ', "oe"}, {u'Ø', "O"},
+    {u'ø', "o"},  {u'Đ', "D"},   {u'đ', "d"},   {u'„', "\""},     {u'”', "\""}, {u'“', "\""},
+    {u'«', "\""}, {u'»', "\""},  {u'‚', "'"},   {u'‘', "'"},      {u'’', "'"},  {u'–', "-"},
+    {u'—', "-"},  {u'…', "..."}, {u'€', "EUR"}, {u'\u00A0', " "}, {u'•', "*"},  {u'×', "x"},
 }};
 
 }  // namespace
@@ -74,7 +87,8 @@ std::optional<KodowaniePliku> kodowanie_z_nazwy(const QString& nazwa) {
 }
 
 QList<KodowaniePliku> wszystkie_kodowania() {
-  return {KodowaniePliku::Windows1250, KodowaniePliku::Cp852, KodowaniePliku::Iso8859_2, KodowaniePliku::Utf8};
+  return {KodowaniePliku::Windows1250, KodowaniePliku::Cp852, KodowaniePliku::Iso8859_2,
+          KodowaniePliku::Utf8};
 }
 
 QString transliteruj(QChar znak) {
@@ -96,7 +110,16 @@ ZakodowanyTekst zakoduj(const QString& tekst, KodowaniePliku kodowanie) {
     return wynik;
   }
   wynik.bajty.reserve(tekst.size());
-  for (const QChar znak : tekst) {
+  for (qsizetype i = 0; i < tekst.size(); ++i) {
+    const QChar znak = tekst[i];
+    if (znak.isHighSurrogate() && i + 1 < tekst.size() && tekst[i + 1].isLowSurrogate()) {
+      // A character beyond the basic plane has no place in any one-byte page.
+      wynik.bajty.append('?');
+      const ZamianaZnaku zamiana{tekst.mid(i, 2), QStringLiteral("?")};
+      if (!wynik.zamiany.contains(zamiana)) wynik.zamiany.append(zamiana);
+      ++i;
+      continue;
+    }
     if (znak.unicode() < 0x80) {
       wynik.bajty.append(static_cast<char>(znak.unicode()));
       continue;
@@ -107,7 +130,7 @@ ZakodowanyTekst zakoduj(const QString& tekst, KodowaniePliku kodowanie) {
     }
     const QString zamiennik = transliteruj(znak);
     wynik.bajty.append(zamiennik.toLatin1());
-    const ZamianaZnaku zamiana{znak, zamiennik};
+    const ZamianaZnaku zamiana{QString(znak), zamiennik};
     if (!wynik.zamiany.contains(zamiana)) wynik.zamiany.append(zamiana);
   }
   return wynik;

@@ -19,7 +19,7 @@ QList<KodowaniePliku> wszystkie_kodowania();
 
 // A character the code page lacks and what was written in its place.
 struct ZamianaZnaku {
-  QChar znak;
+  QString znak;  // one character (two halves of a surrogate pair count as one)
   QString zamiennik;
   bool operator==(const ZamianaZnaku&) const = default;
 };

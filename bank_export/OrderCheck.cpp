@@ -18,13 +18,15 @@ void sprawdz_strone(const StronaZlecenia& s, const QString& kogo, QStringList& b
   if (cyfry_rachunku(s.rachunek).isEmpty()) {
     bledy.append(QStringLiteral("brak numeru rachunku %1").arg(kogo));
   } else if (!rachunek_nrb_poprawny(s.rachunek)) {
-    bledy.append(QStringLiteral("nieprawidłowy numer rachunku %1 (wymagane 26 cyfr z poprawną sumą kontrolną)")
-                     .arg(kogo));
+    bledy.append(
+        QStringLiteral("nieprawidłowy numer rachunku %1 (wymagane 26 cyfr z poprawną sumą kontrolną)")
+            .arg(kogo));
   }
 }
 
 void sprawdz_zus(const DaneZus& z, QStringList& bledy) {
-  if (!same_cyfry(z.nip.trimmed(), 10)) bledy.append(QStringLiteral("NIP płatnika składek musi mieć 10 cyfr"));
+  if (!same_cyfry(z.nip.trimmed(), 10))
+    bledy.append(QStringLiteral("NIP płatnika składek musi mieć 10 cyfr"));
   if (!QStringLiteral("RP12").contains(z.typIdentyfikatora) || z.typIdentyfikatora.isNull()) {
     bledy.append(QStringLiteral("nieznany typ drugiego identyfikatora płatnika (R, P, 1 lub 2)"));
   }
@@ -62,13 +64,15 @@ void sprawdz_mpp(const ZlecenieBankowe& z, QStringList& bledy) {
     bledy.append(QStringLiteral("kwota VAT ma więcej niż 10 cyfr złotych"));
   }
   const QString nip = m.nipDostawcy.trimmed();
-  if (nip.isEmpty() || nip.size() > 14) bledy.append(QStringLiteral("NIP dostawcy musi mieć od 1 do 14 znaków"));
+  if (nip.isEmpty() || nip.size() > 14)
+    bledy.append(QStringLiteral("NIP dostawcy musi mieć od 1 do 14 znaków"));
   const QString faktura = m.numerFaktury.trimmed();
   if (faktura.isEmpty() || faktura.size() > 35) {
     bledy.append(QStringLiteral("numer faktury musi mieć od 1 do 35 znaków"));
   }
   if (tekst_tytulu(z).size() > kMaksTekstuMpp) {
-    bledy.append(QStringLiteral("dodatkowy tekst płatności podzielonej ma więcej niż %1 znaki").arg(kMaksTekstuMpp));
+    bledy.append(
+        QStringLiteral("dodatkowy tekst płatności podzielonej ma więcej niż %1 znaki").arg(kMaksTekstuMpp));
   }
 }
 

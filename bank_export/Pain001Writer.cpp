@@ -16,7 +16,9 @@ QString tekst_xml(const QString& tekst, int maks) {
   return wynik.left(maks);
 }
 
-QString kwota_xml(std::int64_t grosze) { return kwota_z_groszy(grosze).replace(QLatin1Char(','), QLatin1Char('.')); }
+QString kwota_xml(std::int64_t grosze) {
+  return kwota_z_groszy(grosze).replace(QLatin1Char(','), QLatin1Char('.'));
+}
 
 void pisz_strone(QXmlStreamWriter& x, const QString& znacznik, const StronaZlecenia& s) {
   x.writeStartElement(znacznik);
@@ -128,7 +130,8 @@ WynikEksportu eksport_pain001(const QList<ZlecenieBankowe>& zlecenia, const Opcj
   }
   x.writeStartElement(QStringLiteral("GrpHdr"));
   x.writeTextElement(QStringLiteral("MsgId"), idKomunikatu);
-  x.writeTextElement(QStringLiteral("CreDtTm"), opcje.utworzono.toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss")));
+  x.writeTextElement(QStringLiteral("CreDtTm"),
+                     opcje.utworzono.toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss")));
   x.writeTextElement(QStringLiteral("NbOfTxs"), QString::number(podzial.przyjete.size()));
   x.writeTextElement(QStringLiteral("CtrlSum"), kwota_xml(suma(podzial.przyjete)));
   x.writeStartElement(QStringLiteral("InitgPty"));

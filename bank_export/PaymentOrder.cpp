@@ -12,7 +12,8 @@ QString numer_rozliczeniowy(const QString& rachunek) { return cyfry_rachunku(rac
 
 QString kwota_z_groszy(std::int64_t grosze) {
   const bool ujemna = grosze < 0;
-  const std::uint64_t bez = ujemna ? 0 - static_cast<std::uint64_t>(grosze) : static_cast<std::uint64_t>(grosze);
+  const std::uint64_t bez =
+      ujemna ? 0 - static_cast<std::uint64_t>(grosze) : static_cast<std::uint64_t>(grosze);
   return QStringLiteral("%1%2,%3")
       .arg(ujemna ? QStringLiteral("-") : QString())
       .arg(bez / 100)

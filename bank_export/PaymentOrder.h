@@ -26,20 +26,20 @@ enum class RodzajZlecenia {
 
 // The payer's data that the old fund-account ZUS payment carries.
 struct DaneZus {
-  QString nip;                 // the payer's NIP, 10 digits
-  QChar typIdentyfikatora;     // second identifier: 'R' REGON, 'P' PESEL, '1' ID card, '2' passport
-  QString identyfikator;       // up to 14 characters
-  QChar typWplaty;             // 'S', 'M', 'U', 'T', 'D', 'E', 'A', 'B'
-  QString deklaracja;          // year, month and number of the declaration: RRRRMMNN
-  QString numerDecyzji;        // decision, agreement or enforcement title number, may be empty
+  QString nip;              // the payer's NIP, 10 digits
+  QChar typIdentyfikatora;  // second identifier: 'R' REGON, 'P' PESEL, '1' ID card, '2' passport
+  QString identyfikator;    // up to 14 characters
+  QChar typWplaty;          // 'S', 'M', 'U', 'T', 'D', 'E', 'A', 'B'
+  QString deklaracja;       // year, month and number of the declaration: RRRRMMNN
+  QString numerDecyzji;     // decision, agreement or enforcement title number, may be empty
 };
 
 // The tax part of a payment to a tax office.
 struct DanePodatku {
-  QChar typIdentyfikatora;        // 'N' NIP, 'R' REGON, 'P' PESEL, '1' ID card, '2' passport, '3' other
-  QString identyfikator;          // up to 14 characters
-  QString okres;                  // e.g. "24M02", "24K03", "24R"; may be empty
-  QString symbolFormularza;       // e.g. "VAT7", "PIT37"
+  QChar typIdentyfikatora;            // 'N' NIP, 'R' REGON, 'P' PESEL, '1' ID card, '2' passport, '3' other
+  QString identyfikator;              // up to 14 characters
+  QString okres;                      // e.g. "24M02", "24K03", "24R"; may be empty
+  QString symbolFormularza;           // e.g. "VAT7", "PIT37"
   QString identyfikacjaZobowiazania;  // free text naming the obligation, may be empty
 };
 

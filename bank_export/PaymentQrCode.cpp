@@ -88,8 +88,8 @@ bool rysuj_kod_qr(QPainter& painter, const QPointF& lewyGorny, double bokMm, con
     for (int x = 0; x < moduly->bok; ++x) {
       if (!moduly->ciemny(x, y)) continue;
       // A hair of overlap keeps the anti-aliased edges of neighbours closed.
-      painter.fillRect(QRectF(lewyGorny.x() + (x + kStrefaCiszy) * modul, lewyGorny.y() + (y + kStrefaCiszy) * modul,
-                              modul * 1.02, modul * 1.02),
+      painter.fillRect(QRectF(lewyGorny.x() + (x + kStrefaCiszy) * modul,
+                              lewyGorny.y() + (y + kStrefaCiszy) * modul, modul * 1.02, modul * 1.02),
                        Qt::black);
     }
   }
