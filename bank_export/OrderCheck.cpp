@@ -24,7 +24,7 @@ void sprawdz_strone(const StronaZlecenia& s, const QString& kogo, QStringList& b
   }
 }
 
-void sprawdz_zus(const DaneZus& z, QStringList& bledy) {
+void sprawdz_zus(const DaneZusZlecenia& z, QStringList& bledy) {
   if (!same_cyfry(z.nip.trimmed(), 10))
     bledy.append(QStringLiteral("NIP płatnika składek musi mieć 10 cyfr"));
   if (!QStringLiteral("RP12").contains(z.typIdentyfikatora) || z.typIdentyfikatora.isNull()) {
@@ -43,7 +43,7 @@ void sprawdz_zus(const DaneZus& z, QStringList& bledy) {
   if (z.numerDecyzji.trimmed().size() > 34) bledy.append(QStringLiteral("numer decyzji ZUS jest za długi"));
 }
 
-void sprawdz_podatek(const DanePodatku& p, QStringList& bledy) {
+void sprawdz_podatek(const DanePodatkuZlecenia& p, QStringList& bledy) {
   if (!QStringLiteral("NRP123").contains(p.typIdentyfikatora) || p.typIdentyfikatora.isNull()) {
     bledy.append(QStringLiteral("nieznany typ identyfikatora podatnika (N, R, P, 1, 2 lub 3)"));
   }
@@ -55,7 +55,7 @@ void sprawdz_podatek(const DanePodatku& p, QStringList& bledy) {
 }
 
 void sprawdz_mpp(const ZlecenieBankowe& z, QStringList& bledy) {
-  const DaneMpp& m = z.mpp;
+  const DaneMppZlecenia& m = z.mpp;
   if (m.kwotaVatGrosze <= 0) {
     bledy.append(QStringLiteral("kwota VAT musi być większa od zera"));
   } else if (m.kwotaVatGrosze > z.kwotaGrosze) {

@@ -2,7 +2,7 @@
 
 namespace {
 
-QStringList czesci_zus(const DaneZus& z) {
+QStringList czesci_zus(const DaneZusZlecenia& z) {
   return {z.nip.trimmed(), QString(z.typIdentyfikatora) + z.identyfikator.trimmed(),
           QString(z.typWplaty) + z.deklaracja.trimmed(), z.numerDecyzji.trimmed()};
 }
@@ -24,7 +24,7 @@ QString tytul_zlecenia(const ZlecenieBankowe& zlecenie) {
     case RodzajZlecenia::ZusNrs: return tekst_tytulu(zlecenie);
     case RodzajZlecenia::ZusFundusze: return czesci_zus(zlecenie.zus).join(QLatin1Char('|'));
     case RodzajZlecenia::Podatek: {
-      const DanePodatku& p = zlecenie.podatek;
+      const DanePodatkuZlecenia& p = zlecenie.podatek;
       QString t = QStringLiteral("/TI/") + p.typIdentyfikatora + p.identyfikator.trimmed();
       if (!p.okres.trimmed().isEmpty()) t += QStringLiteral("/OKR/") + p.okres.trimmed();
       t += QStringLiteral("/SFP/") + p.symbolFormularza.trimmed();
@@ -34,7 +34,7 @@ QString tytul_zlecenia(const ZlecenieBankowe& zlecenie) {
       return t;
     }
     case RodzajZlecenia::PodzielonaPlatnosc: {
-      const DaneMpp& m = zlecenie.mpp;
+      const DaneMppZlecenia& m = zlecenie.mpp;
       QString t = QStringLiteral("/VAT/") + kwota_z_groszy(m.kwotaVatGrosze) + QStringLiteral("/IDC/") +
                   m.nipDostawcy.trimmed() + QStringLiteral("/INV/") + m.numerFaktury.trimmed();
       const QString tekst = tekst_tytulu(zlecenie);

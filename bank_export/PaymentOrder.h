@@ -25,7 +25,7 @@ enum class RodzajZlecenia {
 };
 
 // The payer's data that the old fund-account ZUS payment carries.
-struct DaneZus {
+struct DaneZusZlecenia {
   QString nip;              // the payer's NIP, 10 digits
   QChar typIdentyfikatora;  // second identifier: 'R' REGON, 'P' PESEL, '1' ID card, '2' passport
   QString identyfikator;    // up to 14 characters
@@ -35,7 +35,7 @@ struct DaneZus {
 };
 
 // The tax part of a payment to a tax office.
-struct DanePodatku {
+struct DanePodatkuZlecenia {
   QChar typIdentyfikatora;            // 'N' NIP, 'R' REGON, 'P' PESEL, '1' ID card, '2' passport, '3' other
   QString identyfikator;              // up to 14 characters
   QString okres;                      // e.g. "24M02", "24K03", "24R"; may be empty
@@ -44,7 +44,7 @@ struct DanePodatku {
 };
 
 // The split payment part: the VAT amount, the supplier's NIP and the invoice.
-struct DaneMpp {
+struct DaneMppZlecenia {
   std::int64_t kwotaVatGrosze = 0;
   QString nipDostawcy;
   QString numerFaktury;
@@ -58,9 +58,9 @@ struct ZlecenieBankowe {
   std::int64_t kwotaGrosze = 0;
   QDate dataWykonania;
   QStringList tytul;  // the title as typed, in lines
-  DaneZus zus;
-  DanePodatku podatek;
-  DaneMpp mpp;
+  DaneZusZlecenia zus;
+  DanePodatkuZlecenia podatek;
+  DaneMppZlecenia mpp;
 };
 
 // The digits of an account text, in order (anything else dropped).
