@@ -34,7 +34,7 @@ void sprawdz_zus(const DaneZusZlecenia& z, QStringList& bledy) {
   if (id.isEmpty() || id.size() > 14) {
     bledy.append(QStringLiteral("drugi identyfikator płatnika musi mieć od 1 do 14 znaków"));
   }
-  if (!QStringLiteral("SMUTDEAB").contains(z.typWplaty) || z.typWplaty.isNull()) {
+  if (!QStringLiteral("SMUTDEABK").contains(z.typWplaty) || z.typWplaty.isNull()) {
     bledy.append(QStringLiteral("nieznany typ wpłaty ZUS"));
   }
   if (!same_cyfry(z.deklaracja.trimmed(), 8)) {

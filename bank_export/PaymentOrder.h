@@ -29,7 +29,7 @@ struct DaneZusZlecenia {
   QString nip;              // the payer's NIP, 10 digits
   QChar typIdentyfikatora;  // second identifier: 'R' REGON, 'P' PESEL, '1' ID card, '2' passport
   QString identyfikator;    // up to 14 characters
-  QChar typWplaty;          // 'S', 'M', 'U', 'T', 'D', 'E', 'A', 'B'
+  QChar typWplaty;          // 'S', 'M', 'U', 'T', 'D', 'E', 'A', 'B', 'K'
   QString deklaracja;       // year, month and number of the declaration: RRRRMMNN
   QString numerDecyzji;     // decision, agreement or enforcement title number, may be empty
 };

@@ -35,6 +35,25 @@ bool uaktualnij_tabele(Database& db) {
       db.exec(QStringLiteral("ALTER TABLE [kartotekazus] ADD COLUMN [nrdecyzji] text(50) "));
       zmieniono = true;
     }
+    // The bank export: the date a document went to a bank file, and the split
+    // payment fields of a transfer.
+    struct Nowa {
+      const char* tabela;
+      const char* kolumna;
+      const char* typ;
+    };
+    for (const Nowa& n :
+         {Nowa{"kartoteka", "mpp_vat", "TEXT"}, Nowa{"kartoteka", "mpp_nip", "TEXT"},
+          Nowa{"kartoteka", "mpp_faktura", "TEXT"}, Nowa{"kartoteka", "eksport", "DATE"},
+          Nowa{"kartotekazus", "eksport", "DATE"}, Nowa{"kartotekaskarbowy", "eksport", "DATE"}}) {
+      const QString tabela = QString::fromLatin1(n.tabela);
+      if (!db.tables().contains(tabela, Qt::CaseSensitive)) continue;
+      if (brak_kolumny(db, tabela, QString::fromLatin1(n.kolumna))) {
+        db.exec(QStringLiteral("ALTER TABLE [%1] ADD COLUMN [%2] %3")
+                    .arg(tabela, QString::fromLatin1(n.kolumna), QString::fromLatin1(n.typ)));
+        zmieniono = true;
+      }
+    }
     // Indexes change no column a query sees: the file need not be reopened.
     schema::create_indexes(db);
   } catch (const AppError& e) {
