@@ -1,0 +1,27 @@
+#include "printing/PaymentQrPrint.h"
+
+#include "bank_export/PaymentQrCode.h"
+#include "printing/PrintSurface.h"
+
+namespace {
+
+constexpr int kBialy = 0xFFFFFF;
+constexpr int kCzarny = 0;
+
+}  // namespace
+
+bool drukuj_kod_qr(PrintSurface& s, double x, double y, double bokMm, const QString& tresc) {
+  if (bokMm < kMinBokKoduQrMm) return false;
+  const QList<QRectF> prostokaty = prostokaty_kodu_qr(tresc, QPointF(x, y), bokMm);
+  if (prostokaty.isEmpty()) return false;
+  const int szerokosc = s.DrawWidth;
+  const int styl = s.DrawStyle;
+  s.DrawWidth = 1;
+  s.DrawStyle = 0;
+  s.Line(x, y, x + bokMm, y + bokMm, kBialy, PrintSurface::Box::BF);
+  for (const QRectF& r : prostokaty)
+    s.Line(r.left(), r.top(), r.right(), r.bottom(), kCzarny, PrintSurface::Box::BF);
+  s.DrawWidth = szerokosc;
+  s.DrawStyle = styl;
+  return true;
+}
