@@ -76,23 +76,34 @@ QImage obraz_kodu_qr(const QString& tresc, int pikseleModulu) {
   return obraz;
 }
 
+QList<QRectF> prostokaty_kodu_qr(const QString& tresc, const QPointF& lewyGorny, double bok) {
+  const auto moduly = zakoduj_qr(tresc);
+  if (!moduly) return {};
+  const double modul = bok / (moduly->bok + 2 * kStrefaCiszy);
+  QList<QRectF> prostokaty;
+  for (int y = 0; y < moduly->bok; ++y) {
+    for (int x = 0; x < moduly->bok;) {
+      if (!moduly->ciemny(x, y)) {
+        ++x;
+        continue;
+      }
+      const int poczatek = x;
+      while (x < moduly->bok && moduly->ciemny(x, y)) ++x;
+      prostokaty.append(QRectF(lewyGorny.x() + (poczatek + kStrefaCiszy) * modul,
+                               lewyGorny.y() + (y + kStrefaCiszy) * modul, (x - poczatek) * modul, modul));
+    }
+  }
+  return prostokaty;
+}
+
 bool rysuj_kod_qr(QPainter& painter, const QPointF& lewyGorny, double bokMm, const QString& tresc) {
   if (bokMm < kMinBokKoduQrMm) return false;
-  const auto moduly = zakoduj_qr(tresc);
-  if (!moduly) return false;
-  const double modul = bokMm / (moduly->bok + 2 * kStrefaCiszy);
+  const QList<QRectF> prostokaty = prostokaty_kodu_qr(tresc, lewyGorny, bokMm);
+  if (prostokaty.isEmpty()) return false;
   painter.save();
   painter.setPen(Qt::NoPen);
   painter.fillRect(QRectF(lewyGorny, QSizeF(bokMm, bokMm)), Qt::white);
-  for (int y = 0; y < moduly->bok; ++y) {
-    for (int x = 0; x < moduly->bok; ++x) {
-      if (!moduly->ciemny(x, y)) continue;
-      // A hair of overlap keeps the anti-aliased edges of neighbours closed.
-      painter.fillRect(QRectF(lewyGorny.x() + (x + kStrefaCiszy) * modul,
-                              lewyGorny.y() + (y + kStrefaCiszy) * modul, modul * 1.02, modul * 1.02),
-                       Qt::black);
-    }
-  }
+  for (const QRectF& r : prostokaty) painter.fillRect(r, Qt::black);
   painter.restore();
   return true;
 }

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QImage>
+#include <QList>
 #include <QPointF>
+#include <QRectF>
 #include <QString>
 #include <cstdint>
 #include <optional>
@@ -35,6 +37,12 @@ std::optional<QString> tresc_kodu_qr(const DaneKoduQr& dane);
 // each module `pikseleModulu` pixels wide; a null picture when the text cannot
 // be encoded.
 QImage obraz_kodu_qr(const QString& tresc, int pikseleModulu = 8);
+
+// The dark parts of the code, as rectangles (one for each run of dark
+// modules in a row), for a square of `bok` units with its top-left corner at
+// `lewyGorny` that includes the quiet zone of four modules; empty when the
+// text cannot be encoded. Every drawing of the code on paper goes by these.
+QList<QRectF> prostokaty_kodu_qr(const QString& tresc, const QPointF& lewyGorny, double bok);
 
 // Draws the code with its quiet zone as a square of `bokMm` millimetres with
 // its top-left corner at `lewyGorny`, on a painter whose units are
