@@ -26,6 +26,15 @@ const QString kTytul = QStringLiteral("Eksport do banku");
 
 BankExportDialog::BankExportDialog(Database& db, QList<DokumentBankowy> dokumenty, QWidget* parent)
     : QDialog(parent), db_(db), dokumenty_(std::move(dokumenty)) {
+  zbuduj();
+}
+
+BankExportDialog::BankExportDialog(Database& db, QList<ZlecenieBankowe> zlecenia, QWidget* parent)
+    : QDialog(parent), db_(db), zlecenia_(std::move(zlecenia)) {
+  zbuduj();
+}
+
+void BankExportDialog::zbuduj() {
   setWindowTitle(kTytul);
   setObjectName(QStringLiteral("BankExportDialog"));
 
@@ -99,15 +108,16 @@ void BankExportDialog::odswiez() {
   // pain.001 is always UTF-8.
   kodowanie_->setEnabled(format() == FormatPliku::ElixirO);
   try {
-    plan_ = przygotuj_eksport(db_, dokumenty_, format(),
-                              format() == FormatPliku::ElixirO ? kodowanie() : KodowaniePliku::Utf8,
-                              QDateTime::currentDateTime());
+    const KodowaniePliku k = format() == FormatPliku::ElixirO ? kodowanie() : KodowaniePliku::Utf8;
+    plan_ = zlecenia_.isEmpty()
+                ? przygotuj_eksport(db_, dokumenty_, format(), k, QDateTime::currentDateTime())
+                : przygotuj_eksport_zlecen(zlecenia_, format(), k, QDateTime::currentDateTime());
     podsumowanie_->setPlainText(plan_.opis());
   } catch (const AppError& e) {
     plan_ = PlanEksportu();
     podsumowanie_->setPlainText(QStringLiteral("Nie udało się odczytać dokumentów: ") + e.opis());
   }
-  zapisz_->setEnabled(!plan_.zapisywane.isEmpty());
+  zapisz_->setEnabled(plan_.wynik.zapisane > 0);
 }
 
 void BankExportDialog::wybierzPlik() {
@@ -118,7 +128,7 @@ void BankExportDialog::wybierzPlik() {
 }
 
 bool BankExportDialog::zapisz() {
-  if (plan_.zapisywane.isEmpty()) return false;
+  if (plan_.wynik.zapisane == 0) return false;
   const QString sciezka = plik_->text().trimmed();
   if (sciezka.isEmpty()) {
     messages().show(QStringLiteral("Podaj nazwę pliku."), kTytul, Messages::Icon::Warning);
@@ -157,5 +167,10 @@ void eksportuj_do_banku(Database& db, const QList<DokumentBankowy>& dokumenty, Q
     return;
   }
   BankExportDialog okno(db, dokumenty, rodzic);
+  okno.exec();
+}
+
+void eksportuj_zlecenie_do_banku(Database& db, const ZlecenieBankowe& zlecenie, QWidget* rodzic) {
+  BankExportDialog okno(db, QList<ZlecenieBankowe>{zlecenie}, rodzic);
   okno.exec();
 }

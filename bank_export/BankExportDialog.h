@@ -22,6 +22,8 @@ class BankExportDialog : public QDialog {
 
  public:
   BankExportDialog(Database& db, QList<DokumentBankowy> dokumenty, QWidget* parent = nullptr);
+  // For orders that are no stored documents (the order on an entry screen).
+  BankExportDialog(Database& db, QList<ZlecenieBankowe> zlecenia, QWidget* parent = nullptr);
 
   // The file written last, empty before.
   QString zapisanyPlik() const { return zapisany_; }
@@ -33,12 +35,14 @@ class BankExportDialog : public QDialog {
   bool zapisz();
 
  private:
+  void zbuduj();
   FormatPliku format() const;
   KodowaniePliku kodowanie() const;
   void wybierzPlik();
 
   Database& db_;
   QList<DokumentBankowy> dokumenty_;
+  QList<ZlecenieBankowe> zlecenia_;
   PlanEksportu plan_;
   QString zapisany_;
   QComboBox* format_;
@@ -50,3 +54,5 @@ class BankExportDialog : public QDialog {
 
 // Opens the export window for the documents; with none it says so instead.
 void eksportuj_do_banku(Database& db, const QList<DokumentBankowy>& dokumenty, QWidget* rodzic);
+// Opens the export window for one order that is no stored document.
+void eksportuj_zlecenie_do_banku(Database& db, const ZlecenieBankowe& zlecenie, QWidget* rodzic);

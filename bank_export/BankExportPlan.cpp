@@ -57,28 +57,17 @@ QString PlanEksportu::opis() const {
   return linie.join(QLatin1Char('\n'));
 }
 
-PlanEksportu przygotuj_eksport(Database& db, const QList<DokumentBankowy>& dokumenty, FormatPliku format,
-                               KodowaniePliku kodowanie, const QDateTime& teraz) {
-  PlanEksportu plan;
-  plan.format = format;
-  QList<ZlecenieBankowe> zlecenia;
-  QList<DokumentBankowy> odczytane;
-  for (const DokumentBankowy& d : dokumenty) {
-    auto z = zlecenie_z_dokumentu(db, d);
-    if (!z) {
-      plan.brakujace << nazwa_dokumentu(d);
-      continue;
-    }
-    if (z->dataWykonania.isValid() && z->dataWykonania < teraz.date()) {
-      z->dataWykonania = teraz.date();
-      ++plan.przesunieteDaty;
-    } else if (!z->dataWykonania.isValid()) {
-      z->dataWykonania = teraz.date();
-    }
-    zlecenia << *z;
-    odczytane << d;
+namespace {
+
+// Dates orders before today with today's date and writes the file's
+// contents; the orders' indexes that go to the file.
+QList<qsizetype> wypelnij_plan(PlanEksportu& plan, QList<ZlecenieBankowe>& zlecenia, KodowaniePliku kodowanie,
+                               const QDateTime& teraz) {
+  for (ZlecenieBankowe& z : zlecenia) {
+    if (z.dataWykonania.isValid() && z.dataWykonania < teraz.date()) ++plan.przesunieteDaty;
+    if (!z.dataWykonania.isValid() || z.dataWykonania < teraz.date()) z.dataWykonania = teraz.date();
   }
-  if (format == FormatPliku::ElixirO) {
+  if (plan.format == FormatPliku::ElixirO) {
     OpcjeElixir opcje;
     opcje.kodowanie = kodowanie;
     plan.wynik = eksport_elixir(zlecenia, opcje);
@@ -88,18 +77,50 @@ PlanEksportu przygotuj_eksport(Database& db, const QList<DokumentBankowy>& dokum
   }
   QStringList pominiete;
   for (const PominieteZlecenie& p : plan.wynik.pominiete) pominiete << p.identyfikator;
+  QList<qsizetype> zapisane;
   for (qsizetype i = 0; i < zlecenia.size(); ++i) {
     if (pominiete.contains(zlecenia[i].identyfikator)) continue;
-    plan.zapisywane << odczytane[i];
+    zapisane << i;
     plan.sumaGroszy += zlecenia[i].kwotaGrosze;
+  }
+  return zapisane;
+}
+
+}  // namespace
+
+PlanEksportu przygotuj_eksport(Database& db, const QList<DokumentBankowy>& dokumenty, FormatPliku format,
+                               KodowaniePliku kodowanie, const QDateTime& teraz) {
+  PlanEksportu plan;
+  plan.format = format;
+  QList<ZlecenieBankowe> zlecenia;
+  QList<DokumentBankowy> odczytane;
+  for (const DokumentBankowy& d : dokumenty) {
+    const auto z = zlecenie_z_dokumentu(db, d);
+    if (!z) {
+      plan.brakujace << nazwa_dokumentu(d);
+      continue;
+    }
+    zlecenia << *z;
+    odczytane << d;
+  }
+  for (const qsizetype i : wypelnij_plan(plan, zlecenia, kodowanie, teraz)) {
+    plan.zapisywane << odczytane[i];
     const QDate wtedy = data_eksportu(db, odczytane[i]);
     if (wtedy.isValid()) plan.wczesniej.append({odczytane[i], wtedy});
   }
   return plan;
 }
 
+PlanEksportu przygotuj_eksport_zlecen(QList<ZlecenieBankowe> zlecenia, FormatPliku format,
+                                      KodowaniePliku kodowanie, const QDateTime& teraz) {
+  PlanEksportu plan;
+  plan.format = format;
+  wypelnij_plan(plan, zlecenia, kodowanie, teraz);
+  return plan;
+}
+
 QString zapisz_eksport(Database& db, const PlanEksportu& plan, const QString& sciezka, const QDate& dzis) {
-  if (plan.zapisywane.isEmpty()) return QStringLiteral("Żadne zlecenie nie nadaje się do zapisania.");
+  if (plan.wynik.zapisane == 0) return QStringLiteral("Żadne zlecenie nie nadaje się do zapisania.");
   try {
     Transaction tx(db);
     oznacz_eksport(db, plan.zapisywane, dzis);

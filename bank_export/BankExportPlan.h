@@ -19,7 +19,7 @@ enum class FormatPliku { ElixirO, Pain001 };
 
 struct PlanEksportu {
   FormatPliku format = FormatPliku::ElixirO;
-  QList<DokumentBankowy> zapisywane;               // the documents whose orders go to the file
+  QList<DokumentBankowy> zapisywane;               // the stored documents whose orders go to the file
   QList<QPair<DokumentBankowy, QDate>> wczesniej;  // of those, the ones exported before, with the date
   QStringList brakujace;                           // documents no longer in the database
   int przesunieteDaty = 0;                         // orders dated before today, written with today's date
@@ -38,6 +38,11 @@ QString rozszerzenie_formatu(FormatPliku format);
 // in the past). Throws AppError.
 PlanEksportu przygotuj_eksport(Database& db, const QList<DokumentBankowy>& dokumenty, FormatPliku format,
                                KodowaniePliku kodowanie, const QDateTime& teraz);
+
+// The same for orders that are no stored documents (the order on an entry
+// screen): nothing to read, nothing to mark.
+PlanEksportu przygotuj_eksport_zlecen(QList<ZlecenieBankowe> zlecenia, FormatPliku format,
+                                      KodowaniePliku kodowanie, const QDateTime& teraz);
 
 // Writes the file (replacing an existing one only once the new one is
 // whole) and marks the written documents with the date, as one action: when

@@ -12,6 +12,7 @@
 #include "core/AppState.h"
 #include "core/IniFile.h"
 #include "tests/bank_export/ElixirReader.h"
+#include "tests/bank_export/SampleOrders.h"
 #include "tests/support/ProgramFolderFixture.h"
 
 namespace {
@@ -98,6 +99,21 @@ TEST_F(OknoEksportu, UnwritableFileLeavesTheMarksAsTheyWere) {
   ASSERT_FALSE(msgs.shown.empty());
   EXPECT_TRUE(msgs.shown.back().text.startsWith(QStringLiteral("Nie udało się zapisać pliku")));
   EXPECT_FALSE(data_eksportu(db(), d).isValid());
+}
+
+TEST_F(OknoEksportu, OrderOfAnEntryScreenGoesWithoutAStoredDocument) {
+  ZlecenieBankowe z = probki::podzielona_platnosc();
+  z.dataWykonania = QDate::currentDate().addDays(-3);
+  BankExportDialog okno(db(), QList<ZlecenieBankowe>{z});
+  const QString tekst = okno.findChild<QPlainTextEdit*>(QStringLiteral("podsumowanie"))->toPlainText();
+  EXPECT_TRUE(tekst.contains(QStringLiteral("dostaną dzisiejszą datę wykonania"))) << tekst.toStdString();
+  okno.findChild<QLineEdit*>(QStringLiteral("plik"))->setText(plikWyniku("ekran.pli"));
+  EXPECT_TRUE(okno.zapisz());
+  const auto linie = linie_pliku_elixir(QString::fromLatin1(zawartosc(plikWyniku("ekran.pli"))));
+  ASSERT_TRUE(linie && linie->size() == 1);
+  const auto pola = czytaj_linie_elixir(linie->first());
+  EXPECT_EQ(pola->at(1).tekst, QDate::currentDate().toString(QStringLiteral("yyyyMMdd")));
+  EXPECT_EQ(pola->at(14).tekst, "53");
 }
 
 TEST_F(OknoEksportu, NothingChosenSaysSo) {
