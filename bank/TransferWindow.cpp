@@ -22,17 +22,17 @@
 #include <QVBoxLayout>
 
 #include "auctions/AuctionHandOver.h"
+#include "auctions/AuctionState.h"
 #include "auctions/Registration.h"
+#include "bank/BankState.h"
 #include "bank/Currencies.h"
+#include "bank_export/BankExportDialog.h"
 #include "contractors/AddressLine.h"
 #include "contractors/ContractorRecord.h"
+#include "contractors/ContractorState.h"
 #include "core/AccountRules.h"
 #include "core/AppError.h"
 #include "core/AppState.h"
-#include "auctions/AuctionState.h"
-#include "bank/BankState.h"
-#include "contractors/ContractorState.h"
-#include "printing/PrintState.h"
 #include "core/ErrorBox.h"
 #include "core/IniFile.h"
 #include "core/KeyFilters.h"
@@ -40,8 +40,9 @@
 #include "core/ScreenRegistry.h"
 #include "core/Shell.h"
 #include "core/TextUtils.h"
-#include "printing/SystemPrintService.h"
 #include "printing/PrintDialog.h"
+#include "printing/PrintState.h"
+#include "printing/SystemPrintService.h"
 
 namespace {
 
@@ -307,6 +308,39 @@ void TransferWindow::zbuduj() {
   kwota->addWidget(Text5);
   kwota->addWidget(Command6);
 
+  // ---- split payment
+  CheckMpp = new QCheckBox(QStringLiteral("Płatność podzielona (MPP)"));
+  CheckMpp->setObjectName(QStringLiteral("CheckMpp"));
+  TextMppVat = pole("TextMppVat", 16);
+  TextMppVat->setAlignment(Qt::AlignRight);
+  dodaj_filtr_kwoty(TextMppVat);
+  TextMppNip = pole("TextMppNip", 14);
+  TextMppFaktura = pole("TextMppFaktura", 35);
+  LabelMpp =
+      new QLabel(QStringLiteral("Przelewu z podzieloną płatnością nie można wydrukować na papierowym "
+                                "blankiecie: zapisz go do bufora albo wyeksportuj do pliku banku."));
+  LabelMpp->setObjectName(QStringLiteral("LabelMpp"));
+  LabelMpp->setWordWrap(true);
+  auto* mpp = new QHBoxLayout;
+  mpp->setSpacing(6);
+  mpp->setContentsMargins(12, 0, 0, 0);
+  mpp->addWidget(CheckMpp);
+  mpp->addWidget(etykieta(QStringLiteral("Kwota VAT"), TextMppVat));
+  mpp->addWidget(TextMppVat);
+  mpp->addWidget(etykieta(QStringLiteral("NIP dostawcy"), TextMppNip));
+  mpp->addWidget(TextMppNip);
+  mpp->addWidget(etykieta(QStringLiteral("Nr faktury"), TextMppFaktura));
+  mpp->addWidget(TextMppFaktura, 1);
+  const auto przelacz_mpp = [this](bool wlaczona) {
+    for (QWidget* w : {static_cast<QWidget*>(TextMppVat), static_cast<QWidget*>(TextMppNip),
+                       static_cast<QWidget*>(TextMppFaktura)}) {
+      w->setEnabled(wlaczona);
+    }
+    LabelMpp->setVisible(wlaczona);
+  };
+  connect(CheckMpp, &QCheckBox::toggled, this, przelacz_mpp);
+  przelacz_mpp(false);
+
   ProgressBar1 = new QProgressBar;
   ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
   ProgressBar1->setRange(0, 100);
@@ -323,6 +357,8 @@ void TransferWindow::zbuduj() {
   lewa->addWidget(wystawiajacy);
   lewa->addLayout(tytul);
   lewa->addLayout(kwota);
+  lewa->addLayout(mpp);
+  lewa->addWidget(LabelMpp);
   lewa->addStretch(1);
   lewa->addWidget(ProgressBar1);
 
@@ -341,6 +377,8 @@ void TransferWindow::zbuduj() {
   btnDoCyklicznych = przycisk(QStringLiteral("Do Cykl."), "btnDoCyklicznych",
                               QStringLiteral("Zapisz jako dokument cykliczny"));
   Command9 = przycisk(QStringLiteral("Zamień [F8]"), "Command9", QStringLiteral("Zamien konta"));
+  btnEksport = przycisk(QStringLiteral("Eksport do banku…"), "btnEksport",
+                        QStringLiteral("Zapisz przelew do pliku dla bankowości elektronicznej"));
   Command7 = przycisk(QStringLiteral("Kalkulator"), "Command7");
   Command11 = przycisk(QStringLiteral("Wyjście "), "Command11");
   // The way to the auction register, kept hidden.
@@ -358,11 +396,12 @@ void TransferWindow::zbuduj() {
   prawa->addSpacing(10);
   prawa->addWidget(btnDoCyklicznych);
   prawa->addWidget(Command9);
+  prawa->addWidget(btnEksport);
   prawa->addWidget(Command7);
   prawa->addWidget(btnAukcja);
   prawa->addStretch(1);
   prawa->addWidget(Command11);
-  wyrownaj_szerokosc({Command3, btnDoCyklicznych, Command9, Command7, Command11});
+  wyrownaj_szerokosc({Command3, btnDoCyklicznych, Command9, btnEksport, Command7, Command11});
 
   auto* uklad = new QHBoxLayout(this);
   uklad->setContentsMargins(8, 6, 8, 8);
@@ -403,6 +442,7 @@ void TransferWindow::zbuduj() {
   connect(Command3, &QPushButton::clicked, this, &TransferWindow::Command3_Click);
   connect(btnDoCyklicznych, &QPushButton::clicked, this, &TransferWindow::btnDoCyklicznych_Click);
   connect(Command9, &QPushButton::clicked, this, &TransferWindow::Command9_Click);
+  connect(btnEksport, &QPushButton::clicked, this, &TransferWindow::btnEksport_Click);
   connect(Command7, &QPushButton::clicked, this, [] { uruchom_kalkulator(); });
   connect(Command11, &QPushButton::clicked, this, &QWidget::close);
   connect(btnAukcja, &QPushButton::clicked, this, &TransferWindow::btnAukcja_Click);
@@ -626,6 +666,10 @@ PolaPrzelewu TransferWindow::pola() const {
   p.drukuj_date = Check3->isChecked();
   p.uzyj_bufora = Check1->isChecked();
   p.tryb_wplaty = Option3[1]->isChecked() ? 1 : 0;
+  p.mpp = CheckMpp->isChecked();
+  p.mpp_vat = TextMppVat->text();
+  p.mpp_nip = TextMppNip->text();
+  p.mpp_faktura = TextMppFaktura->text();
   return p;
 }
 
@@ -661,7 +705,12 @@ void TransferWindow::Command3_Click() {
   stan_wydruku().JakiDokument = 0;
   sprawdz_pola();
 
-  if (Check1->isChecked() && Check2->checkState() == Qt::Unchecked) {
+  const bool tylkoBufor = Check1->isChecked() && Check2->checkState() == Qt::Unchecked;
+  if (CheckMpp->isChecked() && !tylkoBufor) {
+    messages().show(LabelMpp->text(), kTytulProgramu, Messages::Icon::Information);
+    return;
+  }
+  if (tylkoBufor) {
     wypelnij_bufor_dokumentu();
     try {
       BankDocument().zapisz_kartoteka();
@@ -673,6 +722,11 @@ void TransferWindow::Command3_Click() {
     return;
   }
   drukuj();
+}
+
+void TransferWindow::btnEksport_Click() {
+  Text4_LostFocus();
+  eksportuj_zlecenie_do_banku(stan().baza_danych, zlecenie_z_pol(pola()), this);
 }
 
 void TransferWindow::ustaw_postep(double wartosc) { ProgressBar1->setValue(qRound(wartosc)); }
