@@ -1,6 +1,8 @@
 #include "printing/PaymentQrPrint.h"
 
 #include "bank_export/PaymentQrCode.h"
+#include "core/AppState.h"
+#include "core/IniFile.h"
 #include "printing/PrintSurface.h"
 
 namespace {
@@ -9,6 +11,13 @@ constexpr int kBialy = 0xFFFFFF;
 constexpr int kCzarny = 0;
 
 }  // namespace
+
+QString klucz_kodu_qr(int uklad) { return QStringLiteral("kodqr%1").arg(uklad); }
+
+bool kod_qr_na_formularzu(int uklad) {
+  return czytaj_ini(QStringLiteral("wydruk"), klucz_kodu_qr(uklad), sciezka_ini()).trimmed() ==
+         QLatin1String("1");
+}
 
 bool drukuj_kod_qr(PrintSurface& s, double x, double y, double bokMm, const QString& tresc) {
   if (bokMm < kMinBokKoduQrMm) return false;
