@@ -48,34 +48,36 @@ QStringList bez_pustych(const QStringList& linie) {
   return wynik;
 }
 
-ZlecenieBankowe z_przelewu(const Wiersz& w) {
+}  // namespace
+
+ZlecenieBankowe zlecenie_przelewu(const PoleDokumentu& w) {
   ZlecenieBankowe z;
-  z.platnik = {w["my_nazwa"], bez_pustych({w["my_adres"]}), w["my_lk"] + w["my_bank"] + w["my_konto"]};
-  z.odbiorca = {w["dost_nazwa"], bez_pustych({w["dost_adres"]}),
-                w["dost_lk"] + w["dost_bank"] + w["dost_konto"]};
-  z.kwotaGrosze = grosze(w["kwota"]);
-  z.tytul = bez_pustych({w["tytulem"], w["tytulemcd"]});
-  if (!w["mpp_vat"].trimmed().isEmpty()) {
+  z.platnik = {w("my_nazwa"), bez_pustych({w("my_adres")}), w("my_lk") + w("my_bank") + w("my_konto")};
+  z.odbiorca = {w("dost_nazwa"), bez_pustych({w("dost_adres")}),
+                w("dost_lk") + w("dost_bank") + w("dost_konto")};
+  z.kwotaGrosze = grosze(w("kwota"));
+  z.tytul = bez_pustych({w("tytulem"), w("tytulemcd")});
+  if (!w("mpp_vat").trimmed().isEmpty()) {
     z.rodzaj = RodzajZlecenia::PodzielonaPlatnosc;
-    z.mpp = {grosze(w["mpp_vat"]), w["mpp_nip"], w["mpp_faktura"]};
+    z.mpp = {grosze(w("mpp_vat")), w("mpp_nip"), w("mpp_faktura")};
   }
   return z;
 }
 
-ZlecenieBankowe z_zus(const Wiersz& w) {
+ZlecenieBankowe zlecenie_zus(const PoleDokumentu& w) {
   ZlecenieBankowe z;
-  z.platnik = {w["nazwaplatnik"], bez_pustych({w["nazwacdplatnik"]}),
-               w["lkplatnik"] + w["bankplatnik"] + w["rachunekplatnik"]};
-  QString rachunek = w["rachkontozus"];
-  if (cyfry_rachunku(rachunek).size() == 24) rachunek = w["lkkontozus"] + rachunek;
+  z.platnik = {w("nazwaplatnik"), bez_pustych({w("nazwacdplatnik")}),
+               w("lkplatnik") + w("bankplatnik") + w("rachunekplatnik")};
+  QString rachunek = w("rachkontozus");
+  if (cyfry_rachunku(rachunek).size() == 24) rachunek = w("lkkontozus") + rachunek;
   z.odbiorca = {QStringLiteral("Zakład Ubezpieczeń Społecznych"), {}, rachunek};
-  z.kwotaGrosze = grosze(w["kwota"]);
-  z.zus = {cyfry_rachunku(w["nipplatnik"]),
-           pierwszy_znak(w["iduzup"]),
-           w["numeriduzup"],
-           pierwszy_znak(w["typwplaty"]),
-           w["deklaracja1"].trimmed() + w["deklaracja2"].trimmed() + w["nrdeklaracji"].trimmed(),
-           w["nrdecyzji"]};
+  z.kwotaGrosze = grosze(w("kwota"));
+  z.zus = {cyfry_rachunku(w("nipplatnik")),
+           pierwszy_znak(w("iduzup")),
+           w("numeriduzup"),
+           pierwszy_znak(w("typwplaty")),
+           w("deklaracja1").trimmed() + w("deklaracja2").trimmed() + w("nrdeklaracji").trimmed(),
+           w("nrdecyzji")};
   if (rachunek_funduszu_zus(rachunek)) {
     z.rodzaj = RodzajZlecenia::ZusFundusze;
   } else {
@@ -87,22 +89,20 @@ ZlecenieBankowe z_zus(const Wiersz& w) {
   return z;
 }
 
-ZlecenieBankowe z_podatku(const Wiersz& w) {
+ZlecenieBankowe zlecenie_podatku(const PoleDokumentu& w) {
   ZlecenieBankowe z;
   z.rodzaj = RodzajZlecenia::Podatek;
-  z.platnik = {w["nazwaplatnik"], bez_pustych({w["nazwacdplatnik"]}),
-               w["lkplatnik"] + w["bankplatnik"] + w["rachunekplatnik"]};
-  z.odbiorca = {w["nazwaus"], bez_pustych({w["nazwacdus"]}), w["uslk"] + w["usbank"] + w["usrachunek"]};
-  z.kwotaGrosze = grosze(w["kwota"]);
-  const QString typOkresu = w["typokresu"].trimmed();
+  z.platnik = {w("nazwaplatnik"), bez_pustych({w("nazwacdplatnik")}),
+               w("lkplatnik") + w("bankplatnik") + w("rachunekplatnik")};
+  z.odbiorca = {w("nazwaus"), bez_pustych({w("nazwacdus")}), w("uslk") + w("usbank") + w("usrachunek")};
+  z.kwotaGrosze = grosze(w("kwota"));
+  const QString typOkresu = w("typokresu").trimmed();
   const QString okres =
-      typOkresu.isEmpty() ? QString() : w["rokokresu"].trimmed() + typOkresu + w["nrokresu"].trimmed();
-  z.podatek = {pierwszy_znak(w["typiduzup"]), w["iduzup"], okres, w["symbolformularza"],
-               w["identyfikacjazobowiazania"]};
+      typOkresu.isEmpty() ? QString() : w("rokokresu").trimmed() + typOkresu + w("nrokresu").trimmed();
+  z.podatek = {pierwszy_znak(w("typiduzup")), w("iduzup"), okres, w("symbolformularza"),
+               w("identyfikacjazobowiazania")};
   return z;
 }
-
-}  // namespace
 
 bool rachunek_funduszu_zus(const QString& rachunek) {
   static const QStringList kFundusze = {
@@ -116,18 +116,19 @@ std::optional<ZlecenieBankowe> zlecenie_z_dokumentu(Database& db, const Dokument
       db.exec(QStringLiteral("SELECT * FROM %1 WHERE nr_id = ?").arg(tabela(dokument.rodzaj)), {dokument.nr});
   if (!q.next()) return std::nullopt;
   const Wiersz w(q);
+  const PoleDokumentu pole = [&w](const char* kolumna) { return w[kolumna]; };
   ZlecenieBankowe z;
   switch (dokument.rodzaj) {
     case RodzajDokumentu::Przelew:
-      z = z_przelewu(w);
+      z = zlecenie_przelewu(pole);
       z.identyfikator = QStringLiteral("P-%1").arg(dokument.nr);
       break;
     case RodzajDokumentu::Zus:
-      z = z_zus(w);
+      z = zlecenie_zus(pole);
       z.identyfikator = QStringLiteral("ZUS-%1").arg(dokument.nr);
       break;
     case RodzajDokumentu::Skarbowy:
-      z = z_podatku(w);
+      z = zlecenie_podatku(pole);
       z.identyfikator = QStringLiteral("US-%1").arg(dokument.nr);
       break;
   }

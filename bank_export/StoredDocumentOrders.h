@@ -3,6 +3,7 @@
 #include <QDate>
 #include <QList>
 #include <QtGlobal>
+#include <functional>
 #include <optional>
 
 #include "bank_export/PaymentOrder.h"
@@ -22,6 +23,19 @@ struct DokumentBankowy {
 
 // The ZUS fund accounts the ZUS documents are paid to.
 bool rachunek_funduszu_zus(const QString& rachunek);
+
+// A document's field by its column name (an empty text when it has none).
+using PoleDokumentu = std::function<QString(const char* kolumna)>;
+
+// The order of a transfer, ZUS or tax document given by its fields, named
+// after the columns of kartoteka, kartotekazus and kartotekaskarbowy; the
+// execution date and the identifier are left to the caller. A transfer with
+// a VAT amount is a split payment; a ZUS document to a fund account carries
+// the payer's data, one to any other account is a payment to the
+// contribution account. An amount that is no amount becomes zero.
+ZlecenieBankowe zlecenie_przelewu(const PoleDokumentu& pole);
+ZlecenieBankowe zlecenie_zus(const PoleDokumentu& pole);
+ZlecenieBankowe zlecenie_podatku(const PoleDokumentu& pole);
 
 // The stored document (kartoteka, kartotekazus, kartotekaskarbowy) as an
 // order, named "P-<nr>", "ZUS-<nr>" or "US-<nr>"; none when there is no such
