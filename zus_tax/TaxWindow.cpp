@@ -10,17 +10,17 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "bank_export/BankExportDialog.h"
 #include "contractors/AddressLine.h"
 #include "contractors/ContractorRecord.h"
+#include "contractors/ContractorState.h"
 #include "core/AppError.h"
 #include "core/AppState.h"
-#include "contractors/ContractorState.h"
-#include "printing/PrintState.h"
-#include "zus_tax/ZusTaxState.h"
 #include "core/FixedWindow.h"
 #include "core/Messages.h"
 #include "core/PictureButton.h"
@@ -31,11 +31,14 @@
 #include "core/Twips.h"
 #include "core/WaitCursor.h"
 #include "printing/PrintDialog.h"
+#include "printing/PrintState.h"
 #include "zus_tax/FormWidgets.h"
 #include "zus_tax/PaymentControls.h"
 #include "zus_tax/PaymentRules.h"
+#include "zus_tax/ScreenOrders.h"
 #include "zus_tax/TaxLists.h"
 #include "zus_tax/TaxRecord.h"
+#include "zus_tax/ZusTaxState.h"
 
 namespace {
 
@@ -232,6 +235,10 @@ void TaxWindow::utworz_kontrolki() {
   dol->addSpacing(10);
   dol->addWidget(Check1, 0, Qt::AlignTop);
   dol->addStretch(1);
+  btnEksport = new QPushButton(QStringLiteral("Eksport do banku…"));
+  btnEksport->setObjectName(QStringLiteral("btnEksport"));
+  btnEksport->setToolTip(QStringLiteral("Zapisz płatność do pliku dla bankowości elektronicznej"));
+  dol->addWidget(btnEksport, 0, Qt::AlignBottom);
   dol->addWidget(Command8, 0, Qt::AlignBottom);
   dol->addWidget(Command7, 0, Qt::AlignBottom);
   dol->addSpacing(6);
@@ -264,6 +271,7 @@ void TaxWindow::utworz_kontrolki() {
   });
   connect(Command3, &QToolButton::clicked, this, &TaxWindow::Command3_Click);
   connect(Command8, &QToolButton::clicked, this, &TaxWindow::Command8_Click);
+  connect(btnEksport, &QPushButton::clicked, this, &TaxWindow::btnEksport_Click);
   connect(Command7, &QToolButton::clicked, this, [] { uruchom_kalkulator(); });
 }
 
@@ -437,6 +445,14 @@ void TaxWindow::Command3_Click() {
   s.DrukujDateUs = Check4->isChecked() ? 1 : 0;
   s.DataDoWydrukuUs = Text8->text();
   pokaz_dialog_wydruku(this);
+}
+
+void TaxWindow::btnEksport_Click() {
+  DaneSkarbowe d;
+  TaxRecord wzor;
+  przepisz_skarbowy(pola(), d, wzor);
+  eksportuj_zlecenie_do_banku(stan().baza_danych, zlecenie_z_ekranu_podatku(d, data_z_tekstu(Text8->text())),
+                              this);
 }
 
 void TaxWindow::Command8_Click() {

@@ -12,17 +12,17 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "bank_export/BankExportDialog.h"
 #include "contractors/AddressLine.h"
 #include "contractors/ContractorRecord.h"
+#include "contractors/ContractorState.h"
 #include "core/AppError.h"
 #include "core/AppState.h"
-#include "contractors/ContractorState.h"
-#include "printing/PrintState.h"
-#include "zus_tax/ZusTaxState.h"
 #include "core/ErrorBox.h"
 #include "core/FixedWindow.h"
 #include "core/Messages.h"
@@ -34,11 +34,14 @@
 #include "core/Twips.h"
 #include "core/WaitCursor.h"
 #include "printing/PrintDialog.h"
+#include "printing/PrintState.h"
 #include "zus_tax/FormWidgets.h"
 #include "zus_tax/PaymentControls.h"
 #include "zus_tax/PaymentRules.h"
+#include "zus_tax/ScreenOrders.h"
 #include "zus_tax/ZusLists.h"
 #include "zus_tax/ZusRecord.h"
+#include "zus_tax/ZusTaxState.h"
 
 namespace {
 
@@ -228,6 +231,10 @@ void ZusWindow::utworz_kontrolki() {
   auto* dol = new QHBoxLayout;
   dol->addLayout(opcje);
   dol->addStretch(1);
+  btnEksport = new QPushButton(QStringLiteral("Eksport do banku…"));
+  btnEksport->setObjectName(QStringLiteral("btnEksport"));
+  btnEksport->setToolTip(QStringLiteral("Zapisz płatność do pliku dla bankowości elektronicznej"));
+  dol->addWidget(btnEksport, 0, Qt::AlignBottom);
   dol->addWidget(Command8, 0, Qt::AlignBottom);
   dol->addWidget(Command7, 0, Qt::AlignBottom);
   dol->addSpacing(6);
@@ -253,6 +260,7 @@ void ZusWindow::utworz_kontrolki() {
   connect(Command1_1, &QToolButton::clicked, this, &ZusWindow::Command1_Click);
   connect(Command3, &QToolButton::clicked, this, &ZusWindow::Command3_Click);
   connect(Command8, &QToolButton::clicked, this, &ZusWindow::Command8_Click);
+  connect(btnEksport, &QPushButton::clicked, this, &ZusWindow::btnEksport_Click);
   connect(Command7, &QToolButton::clicked, this, [] { uruchom_kalkulator(); });
 }
 
@@ -317,7 +325,9 @@ void ZusWindow::Combo2_Click() {
   Text3->setText(identyfikator_platnika(kod, stan_kontrahentow().wybrany_platnik_zus).value_or(QString()));
 }
 
-void ZusWindow::przypisz_domyslnego_odbiorce() { przejmij_domyslna_firme(stan_kontrahentow().wybrany_platnik_zus); }
+void ZusWindow::przypisz_domyslnego_odbiorce() {
+  przejmij_domyslna_firme(stan_kontrahentow().wybrany_platnik_zus);
+}
 
 void ZusWindow::przypisz_odbiorce() {
   const DaneKontrahenta& p = stan_kontrahentow().wybrany_platnik_zus;
@@ -435,6 +445,17 @@ void ZusWindow::Command3_Click() {
   } catch (const AppError& e) {
     pokaz_blad(e.opis(), e.numer(), kEkran, QStringLiteral("command3_click"));
   }
+}
+
+void ZusWindow::btnEksport_Click() {
+  DaneZus d;
+  try {
+    przepisz_dane(pola(), d);
+  } catch (const AppError& e) {
+    pokaz_blad(e.opis(), e.numer(), kEkran, QStringLiteral("btnEksport_Click"));
+    return;
+  }
+  eksportuj_zlecenie_do_banku(stan().baza_danych, zlecenie_z_ekranu_zus(d), this);
 }
 
 void ZusWindow::Command8_Click() {
