@@ -1,7 +1,7 @@
 #include "bank_export/OrderCheck.h"
 
-#include "bank_export/AccountNumberCheck.h"
 #include "bank_export/OrderTitle.h"
+#include "core/AccountCheck.h"
 
 namespace {
 
@@ -17,7 +17,7 @@ void sprawdz_strone(const StronaZlecenia& s, const QString& kogo, QStringList& b
   if (s.nazwa.trimmed().isEmpty()) bledy.append(QStringLiteral("brak nazwy %1").arg(kogo));
   if (cyfry_rachunku(s.rachunek).isEmpty()) {
     bledy.append(QStringLiteral("brak numeru rachunku %1").arg(kogo));
-  } else if (!rachunek_nrb_poprawny(s.rachunek)) {
+  } else if (sprawdz_konto(s.rachunek) != BladNumeru::Brak) {
     bledy.append(
         QStringLiteral("nieprawidłowy numer rachunku %1 (wymagane 26 cyfr z poprawną sumą kontrolną)")
             .arg(kogo));

@@ -22,7 +22,8 @@ struct PodzialZlecen {
   QList<PominieteZlecenie> pominiete;
 };
 
-// Every fault of the order: accounts (26 digits with correct check digits),
+// Every fault of the order: accounts (26 digits with correct check digits and
+// sort code),
 // the amount (above zero and at most maksKwotaGrosze), the execution date,
 // the names, the title and the fields of its kind. Empty when it can go.
 QStringList bledy_zlecenia(const ZlecenieBankowe& zlecenie, std::int64_t maksKwotaGrosze);

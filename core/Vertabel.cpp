@@ -26,13 +26,20 @@ bool zezwol_na_puste(const Database& db, const QString& tabela, const QString& k
 
 bool uaktualnij_tabele(Database& db) {
   bool zmieniono = false;
+  const auto dodaj = [&db](const QString& tabela, const QString& kolumna, sqlengine::ColumnType typ) {
+    db.exec(QStringLiteral("ALTER TABLE %1 ADD COLUMN %2 %3")
+                .arg(sqlengine::quoteIdentifier(tabela), sqlengine::quoteIdentifier(kolumna),
+                     sqlengine::typeName(typ, db.engine())));
+  };
   try {
-    if (brak_kolumny(db, QStringLiteral("kartotekazuscykl"), QStringLiteral("nrdecyzji"))) {
-      db.exec(QStringLiteral("ALTER TABLE [kartotekazuscykl] ADD COLUMN [nrdecyzji] text(50)"));
-      zmieniono = true;
+    for (const QString& tabela : {QStringLiteral("kartotekazuscykl"), QStringLiteral("kartotekazus")}) {
+      if (brak_kolumny(db, tabela, QStringLiteral("nrdecyzji"))) {
+        dodaj(tabela, QStringLiteral("nrdecyzji"), sqlengine::ColumnType::Text50);
+        zmieniono = true;
+      }
     }
-    if (brak_kolumny(db, QStringLiteral("kartotekazus"), QStringLiteral("nrdecyzji"))) {
-      db.exec(QStringLiteral("ALTER TABLE [kartotekazus] ADD COLUMN [nrdecyzji] text(50) "));
+    if (brak_kolumny(db, QStringLiteral("my"), QStringLiteral("mnrs"))) {
+      db.exec(QStringLiteral("ALTER TABLE [my] ADD COLUMN [mnrs] text(255)"));
       zmieniono = true;
     }
     // The bank export: the date a document went to a bank file, and the split
@@ -40,17 +47,18 @@ bool uaktualnij_tabele(Database& db) {
     struct Nowa {
       const char* tabela;
       const char* kolumna;
-      const char* typ;
+      sqlengine::ColumnType typ;
     };
+    using enum sqlengine::ColumnType;
     for (const Nowa& n :
-         {Nowa{"kartoteka", "mpp_vat", "TEXT"}, Nowa{"kartoteka", "mpp_nip", "TEXT"},
-          Nowa{"kartoteka", "mpp_faktura", "TEXT"}, Nowa{"kartoteka", "eksport", "DATE"},
-          Nowa{"kartotekazus", "eksport", "DATE"}, Nowa{"kartotekaskarbowy", "eksport", "DATE"}}) {
+         {Nowa{"kartoteka", "mpp_vat", Text}, Nowa{"kartoteka", "mpp_nip", Text},
+          Nowa{"kartoteka", "mpp_faktura", Text}, Nowa{"kartoteka", "eksport", Date},
+          Nowa{"kartotekazus", "eksport", Date}, Nowa{"kartotekaskarbowy", "eksport", Date}}) {
       const QString tabela = QString::fromLatin1(n.tabela);
       if (!db.tables().contains(tabela, Qt::CaseSensitive)) continue;
-      if (brak_kolumny(db, tabela, QString::fromLatin1(n.kolumna))) {
-        db.exec(QStringLiteral("ALTER TABLE [%1] ADD COLUMN [%2] %3")
-                    .arg(tabela, QString::fromLatin1(n.kolumna), QString::fromLatin1(n.typ)));
+      const QString kolumna = QString::fromLatin1(n.kolumna);
+      if (brak_kolumny(db, tabela, kolumna)) {
+        dodaj(tabela, kolumna, n.typ);
         zmieniono = true;
       }
     }
@@ -64,9 +72,7 @@ bool uaktualnij_tabele(Database& db) {
 
 bool uaktualnij_przy_starcie(Database& db) {
   if (!uaktualnij_tabele(db)) return false;
-  const QString plik = db.path();
-  db.close();
-  db.open(plik);
+  db.reopen();
   zezwol_na_puste(db, QStringLiteral("kartotekazuscykl"), QStringLiteral("nrdecyzji"));
   zezwol_na_puste(db, QStringLiteral("kartotekazus"), QStringLiteral("nrdecyzji"));
   return true;

@@ -4,13 +4,16 @@
 
 #include <functional>
 
-#include "bank_export/AccountNumberCheck.h"
 #include "bank_export/OrderCheck.h"
 #include "tests/bank_export/SampleOrders.h"
 
 namespace {
 
-TEST(RachunekNrb, ChecksDigitsCountAndCheckDigits) {
+// The recipient's account is taken in any notation and refused when its
+// length, check digits or sort code are wrong.
+TEST(RachunekNrb, ChecksDigitsCountCheckDigitsAndSortCode) {
+  const QString blad =
+      QStringLiteral("nieprawidłowy numer rachunku odbiorcy (wymagane 26 cyfr z poprawną sumą kontrolną)");
   struct Przypadek {
     QString rachunek;
     bool poprawny;
@@ -23,13 +26,15 @@ TEST(RachunekNrb, ChecksDigitsCountAndCheckDigits) {
            {QStringLiteral("84101010230000261395100000"), false},   // check digits
            {QStringLiteral("83101010230000261395100001"), false},   // a digit of the number
            {QStringLiteral("83101010230000621395100000"), false},   // two digits swapped
+           {QStringLiteral("58101010240000261395100000"), false},   // sort code's own check digit
            {QStringLiteral("8310101023000026139510000"), false},    // 25 digits
            {QStringLiteral("831010102300002613951000000"), false},  // 27 digits
            {QStringLiteral("83101010230000261395100O00"), false},   // a letter O
            {QStringLiteral("DE83101010230000261395100000"), false},
-           {QString(), false},
        }) {
-    EXPECT_EQ(rachunek_nrb_poprawny(p.rachunek), p.poprawny) << p.rachunek.toStdString();
+    ZlecenieBankowe z = probki::przelew();
+    z.odbiorca.rachunek = p.rachunek;
+    EXPECT_EQ(bledy_zlecenia(z, 999999999).contains(blad), !p.poprawny) << p.rachunek.toStdString();
   }
 }
 
