@@ -39,7 +39,7 @@ bool uaktualnij_tabele(Database& db) {
       }
     }
     if (brak_kolumny(db, QStringLiteral("my"), QStringLiteral("mnrs"))) {
-      db.exec(QStringLiteral("ALTER TABLE [my] ADD COLUMN [mnrs] text(255)"));
+      dodaj(QStringLiteral("my"), QStringLiteral("mnrs"), sqlengine::ColumnType::Text);
       zmieniono = true;
     }
     // The bank export: the date a document went to a bank file, and the split
