@@ -122,14 +122,26 @@ std::vector<Column> aukcje() {
                  {{QStringLiteral("aukcje_kwota"), T::Currency}});
 }
 
+// Columns the stored documents have beyond their templates: the date a
+// document last went to a bank file and, for transfers, the split payment
+// fields (VAT amount, supplier's NIP, invoice number).
+std::vector<Column> zEksportem(std::vector<Column> c, bool zPodzielonaPlatnoscia) {
+  if (zPodzielonaPlatnoscia) {
+    for (const char* n : {"mpp_vat", "mpp_nip", "mpp_faktura"})
+      c.push_back({QString::fromLatin1(n), T::Text});
+  }
+  c.push_back({QStringLiteral("eksport"), T::Date});
+  return c;
+}
+
 std::vector<Table> wszystkie() {
   return {
-      {QStringLiteral("kartoteka"), dokumentBankowy()},
+      {QStringLiteral("kartoteka"), zEksportem(dokumentBankowy(), true)},
       {QStringLiteral("kartotekawplywy"), dokumentBankowy()},
       {QStringLiteral("kartotekacykl"), dokumentBankowy()},
-      {QStringLiteral("kartotekazus"), dokumentZus()},
+      {QStringLiteral("kartotekazus"), zEksportem(dokumentZus(), false)},
       {QStringLiteral("kartotekazuscykl"), dokumentZus()},
-      {QStringLiteral("kartotekaskarbowy"), dokumentSkarbowy()},
+      {QStringLiteral("kartotekaskarbowy"), zEksportem(dokumentSkarbowy(), false)},
       {QStringLiteral("kartotekaskarbowycykl"), dokumentSkarbowy()},
       {QStringLiteral("kontrach"), kontrahenci()},
       {QStringLiteral("my"), naszeFirmy()},

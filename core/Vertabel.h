@@ -9,7 +9,8 @@ class Database;
 namespace vertabel {
 
 // Adds the missing decision-number columns, the own companies' NRS column
-// (mnrs) and the missing indexes of the document tables; true when it
+// (mnrs), the bank export columns (export date; split payment fields of
+// transfers) and the missing indexes of the document tables; true when it
 // changed the columns.
 // A failing statement shows the error box and ends the routine.
 bool uaktualnij_tabele(Database& db);

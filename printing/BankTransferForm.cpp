@@ -4,17 +4,19 @@
 #include <exception>
 #include <functional>
 
+#include "bank_export/PaymentQrCode.h"
 #include "core/AccountRules.h"
 #include "core/AppError.h"
 #include "core/AppState.h"
-#include "printing/PrintState.h"
 #include "core/IniFile.h"
 #include "core/Messages.h"
 #include "core/Money.h"
 #include "core/TextUtils.h"
-#include "printing/FullPageBuffer.h"
 #include "printing/EdgeTitle.h"
+#include "printing/FullPageBuffer.h"
+#include "printing/PaymentQrPrint.h"
 #include "printing/PrintPlan.h"
+#include "printing/PrintState.h"
 #include "printing/PrintSurface.h"
 #include "printing/RunSurface.h"
 
@@ -55,8 +57,9 @@ void BankTransferForm::DrukujZamow(const Kopia& kopia, PrintSurface& printerk) {
   L_ = -13.6 * s_;
   duzeLitery_ = flaga(QStringLiteral("duzelitery"));
 
-  PrintSurface& s = stan().RodzajWydruku == 5 ? static_cast<PrintSurface&>(FullPageBuffer::zaladuj().Picture1())
-                                              : powierzchnia_przebiegu(printerk, kopia.PodgladCzyWydruk);
+  PrintSurface& s = stan().RodzajWydruku == 5
+                        ? static_cast<PrintSurface&>(FullPageBuffer::zaladuj().Picture1())
+                        : powierzchnia_przebiegu(printerk, kopia.PodgladCzyWydruk);
   s.ScaleMode(6);
   s.DrawWidth = 2;
   s.FontSize = 5;
@@ -74,6 +77,20 @@ void BankTransferForm::DrukujZamow(const Kopia& kopia, PrintSurface& printerk) {
   podpisy(s);
   podpis_i_znaczniki(s);
   wypelnij_pola(s);
+  kod_qr(s);
+}
+
+void BankTransferForm::kod_qr(PrintSurface& s) const {
+  if (stan_wydruku().tryb_wplaty_bank != 0 || !kod_qr_na_formularzu(stan().RodzajWydruku)) return;
+  const DaneWydruku& b = stan_wydruku().BuforWydruku;
+  const auto kwota = Money::parse(b.kwota);
+  if (!kwota) return;
+  const auto tresc = tresc_kodu_qr({QString(), b.dost_lk + b.dost_bank_konto, (kwota->units() + 50) / 100,
+                                    b.dost_nazwa, (b.tytulem + QLatin1Char(' ') + b.tytulemcd).simplified()});
+  if (!tresc) return;
+  // In the box of the bank's stamp (24 x 18.5 mm), which a transfer paid
+  // from the code does not need; nowhere else on the copy is 18 mm free.
+  drukuj_kod_qr(s, X(94), Y(77.75), kMinBokKoduQrMm, *tresc);
 }
 
 // ---------------------------------------------------------------- the coloured form

@@ -10,22 +10,24 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "bank_export/BankExportDialog.h"
 #include "contractors/AddressLine.h"
 #include "contractors/ContractorRecord.h"
 #include "contractors/ContractorState.h"
-#include "core/AppError.h"
 #include "core/AccountRules.h"
+#include "core/AppError.h"
 #include "core/AppState.h"
-#include "core/TaxMicroAccount.h"
 #include "core/FixedWindow.h"
 #include "core/Messages.h"
 #include "core/PictureButton.h"
 #include "core/ScreenRegistry.h"
 #include "core/Shell.h"
+#include "core/TaxMicroAccount.h"
 #include "core/TextUtils.h"
 #include "core/ToolbarIcons.h"
 #include "core/Twips.h"
@@ -36,6 +38,7 @@
 #include "zus_tax/PaymentControls.h"
 #include "zus_tax/PaymentParts.h"
 #include "zus_tax/PaymentRules.h"
+#include "zus_tax/ScreenOrders.h"
 #include "zus_tax/TaxFormSymbols.h"
 #include "zus_tax/TaxLists.h"
 #include "zus_tax/TaxRecord.h"
@@ -186,6 +189,10 @@ void TaxWindow::utworz_kontrolki() {
   dol->addSpacing(10);
   dol->addWidget(Check1, 0, Qt::AlignTop);
   dol->addStretch(1);
+  btnEksport = new QPushButton(QStringLiteral("Eksport do banku…"));
+  btnEksport->setObjectName(QStringLiteral("btnEksport"));
+  btnEksport->setToolTip(QStringLiteral("Zapisz płatność do pliku dla bankowości elektronicznej"));
+  dol->addWidget(btnEksport, 0, Qt::AlignBottom);
   dol->addWidget(Command8, 0, Qt::AlignBottom);
   dol->addWidget(Command7, 0, Qt::AlignBottom);
   dol->addSpacing(6);
@@ -216,6 +223,7 @@ void TaxWindow::utworz_kontrolki() {
   });
   connect(Command3, &QToolButton::clicked, this, &TaxWindow::Command3_Click);
   connect(Command8, &QToolButton::clicked, this, &TaxWindow::Command8_Click);
+  connect(btnEksport, &QPushButton::clicked, this, &TaxWindow::btnEksport_Click);
 }
 
 void TaxWindow::form_load() {
@@ -406,6 +414,15 @@ void TaxWindow::Command3_Click() {
   s.DrukujDateUs = Check4->isChecked() ? 1 : 0;
   s.DataDoWydrukuUs = Text8->text();
   pokaz_dialog_wydruku(this);
+}
+
+void TaxWindow::btnEksport_Click() {
+  if (!sprawdz_kwote_platnosci(czesci_) || !sprawdz_mikrorachunek()) return;
+  DaneSkarbowe d;
+  TaxRecord wzor;
+  przepisz_skarbowy(pola(), d, wzor);
+  eksportuj_zlecenie_do_banku(stan().baza_danych, zlecenie_z_ekranu_podatku(d, data_z_tekstu(Text8->text())),
+                              this);
 }
 
 void TaxWindow::Command8_Click() {

@@ -331,6 +331,29 @@ TEST_P(UpgradeTest, AddsBothMissingColumns) {
   EXPECT_TRUE(msgs.shown.empty());
 }
 
+TEST_P(UpgradeTest, AddsTheBankExportColumns) {
+  Database& db = stan().baza_danych;
+  const QList<QPair<QString, QString>> kolumny = {
+      {QStringLiteral("kartoteka"), QStringLiteral("mpp_vat")},
+      {QStringLiteral("kartoteka"), QStringLiteral("mpp_nip")},
+      {QStringLiteral("kartoteka"), QStringLiteral("mpp_faktura")},
+      {QStringLiteral("kartoteka"), QStringLiteral("eksport")},
+      {QStringLiteral("kartotekazus"), QStringLiteral("eksport")},
+      {QStringLiteral("kartotekaskarbowy"), QStringLiteral("eksport")}};
+  for (const auto& [tabela, kolumna] : kolumny) {
+    db.exec(QStringLiteral("ALTER TABLE %1 DROP COLUMN %2").arg(tabela, kolumna));
+  }
+  EXPECT_TRUE(vertabel::uaktualnij_przy_starcie(db));
+  for (const auto& [tabela, kolumna] : kolumny) {
+    EXPECT_FALSE(vertabel::brak_kolumny(db, tabela, kolumna))
+        << tabela.toStdString() << "." << kolumna.toStdString();
+  }
+  db.exec(QStringLiteral("INSERT INTO kartoteka (mpp_vat, eksport, bufor) VALUES (?, ?, 0)"),
+          {QStringLiteral("23,00"), QDate(2026, 12, 15)});
+  EXPECT_FALSE(vertabel::uaktualnij_tabele(db));
+  EXPECT_TRUE(msgs.shown.empty());
+}
+
 TEST_P(UpgradeTest, AddsTheOneMissingColumn) {
   dropColumn("kartotekazus");
   EXPECT_TRUE(vertabel::uaktualnij_tabele(stan().baza_danych));

@@ -1,14 +1,20 @@
 #include <gtest/gtest.h>
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
+#include <QFile>
 #include <QHeaderView>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QSqlQuery>
 #include <QStatusBar>
 #include <QTest>
+#include <QTimer>
 #include <QToolBar>
 #include <QTreeView>
 #include <QTreeWidget>
 
+#include "bank_export/BankExportDialog.h"
 #include "core/AppState.h"
 #include "core/Database.h"
 #include "core/PagedRows.h"
@@ -315,6 +321,49 @@ TEST_F(RegisterWindowTest, ALongGroupListsTheRowsOfThePlainQueryHoweverItIsScrol
     }
     EXPECT_EQ(lista(), wzor);
   }
+}
+
+// Several documents selected in the register go to one bank file; each is
+// marked with the date of its export.
+TEST_F(RegisterWindowTest, SelectedDocumentsGoToABankFile) {
+  QList<qint32> nr;
+  for (const char* kwota : {"12,34", "56,78", "1,00"}) {
+    nr << stan()
+              .baza_danych
+              .exec(QStringLiteral(
+                        "INSERT INTO kartoteka (data, kwota, my_nazwa, my_lk, my_bank, my_konto, "
+                        "dost_nazwa, dost_lk, dost_bank, dost_konto, tytulem, bufor, id_my) "
+                        "VALUES (?, ?, 'Firma', '60', '10201026', '0000042270201111', 'Odbiorca', '46', "
+                        "'11402004', '0000350200000001', 'Faktura', 0, 1)"),
+                    {data_sql(dzis()), QString::fromLatin1(kwota)})
+              .lastInsertId()
+              .toInt();
+  }
+  wybierz_grupe(2);
+  ASSERT_EQ(lista().size(), 3u);
+  RegisterWindow& r = rejestr();
+  QItemSelectionModel* wybor = r.LvwDB->selectionModel();
+  wybor->clearSelection();
+  for (int w = 0; w < 3; ++w) {
+    if (lista()[w] == nr[2]) continue;
+    wybor->select(r.LvwDB->model()->index(w, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+  }
+  const QString plik = folder() + QStringLiteral("/rejestr.pli");
+  QTimer::singleShot(0, [&] {
+    auto* okno = qobject_cast<BankExportDialog*>(QApplication::activeModalWidget());
+    ASSERT_NE(okno, nullptr);
+    okno->findChild<QLineEdit*>(QStringLiteral("plik"))->setText(plik);
+    okno->findChild<QPushButton*>(QStringLiteral("zapisz"))->click();
+  });
+  r.eksport->trigger();
+
+  QFile f(plik);
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  const QList<QByteArray> linie = f.readAll().split('\n');
+  EXPECT_EQ(linie.size(), 3) << "two lines and the end";
+  EXPECT_EQ(data_eksportu(stan().baza_danych, {RodzajDokumentu::Przelew, nr[0]}), dzis());
+  EXPECT_EQ(data_eksportu(stan().baza_danych, {RodzajDokumentu::Przelew, nr[1]}), dzis());
+  EXPECT_FALSE(data_eksportu(stan().baza_danych, {RodzajDokumentu::Przelew, nr[2]}).isValid());
 }
 
 }  // namespace
