@@ -30,6 +30,12 @@ std::vector<Column> dokumentBankowy() {
   return c;
 }
 
+// A document that a bank statement can show paid: the statement's date.
+std::vector<Column> zZaplata(std::vector<Column> c) {
+  c.push_back({QStringLiteral("zaplacono"), T::Date});
+  return c;
+}
+
 std::vector<Column> dokumentZus() {
   std::vector<Column> c{{QStringLiteral("nr_id"), T::Autonumber}, {QStringLiteral("data"), T::Date}};
   for (const char* n : {"lkkontozus", "rachkontozus", "celkontozus", "nazwaplatnik", "nazwacdplatnik",
@@ -121,12 +127,12 @@ std::vector<Column> aukcje() {
 
 std::vector<Table> wszystkie() {
   return {
-      {QStringLiteral("kartoteka"), dokumentBankowy()},
+      {QStringLiteral("kartoteka"), zZaplata(dokumentBankowy())},
       {QStringLiteral("kartotekawplywy"), dokumentBankowy()},
       {QStringLiteral("kartotekacykl"), dokumentBankowy()},
-      {QStringLiteral("kartotekazus"), dokumentZus()},
+      {QStringLiteral("kartotekazus"), zZaplata(dokumentZus())},
       {QStringLiteral("kartotekazuscykl"), dokumentZus()},
-      {QStringLiteral("kartotekaskarbowy"), dokumentSkarbowy()},
+      {QStringLiteral("kartotekaskarbowy"), zZaplata(dokumentSkarbowy())},
       {QStringLiteral("kartotekaskarbowycykl"), dokumentSkarbowy()},
       {QStringLiteral("kontrach"), kontrahenci()},
       {QStringLiteral("my"), naszeFirmy()},
@@ -143,6 +149,16 @@ std::vector<Table> wszystkie() {
       {QStringLiteral("tb_licznik"),
        {{QStringLiteral("tb_nazwa"), T::Text}, {QStringLiteral("tb_nr"), T::Long}}},
       {QStringLiteral("123"), {{QStringLiteral("123"), T::Long}}},
+      // The movements of bank statements already imported, each once: its
+      // key, what it was, and the row it became.
+      {QStringLiteral("wyciag_operacje"),
+       {{QStringLiteral("klucz"), T::Text},
+        {QStringLiteral("rachunek"), T::Text},
+        {QStringLiteral("data"), T::Date},
+        {QStringLiteral("kwota"), T::Text},
+        {QStringLiteral("referencja"), T::Text},
+        {QStringLiteral("tabela"), T::Text},
+        {QStringLiteral("nr_id"), T::Long}}},
   };
 }
 
@@ -156,6 +172,7 @@ QString createStatement(const Table& t) {
     defs << QStringLiteral("PRIMARY KEY (%1)").arg(sqlengine::quoteIdentifier(t.columns[0].name));
   }
   if (t.name == QLatin1String("tb_licznik")) defs << QStringLiteral("UNIQUE (tb_nazwa)");
+  if (t.name == QLatin1String("wyciag_operacje")) defs << QStringLiteral("UNIQUE (klucz)");
   return QStringLiteral("CREATE TABLE %1 (%2)")
       .arg(sqlengine::quoteIdentifier(t.name), defs.join(QStringLiteral(", ")));
 }
@@ -199,7 +216,34 @@ constexpr const char* kIndeksy[][3] = {
     {"ix_kartotekaskarbowy_data", "kartotekaskarbowy", "data"},
     {"ix_kartotekaskarbowy_id_platnik", "kartotekaskarbowy", "id_platnik, data"},
     {"ix_kartotekaskarbowy_id_us", "kartotekaskarbowy", "id_us, data"},
+    {"ix_wyciag_operacje_rachunek", "wyciag_operacje", "rachunek, data"},
 };
+
+// Tables and columns that later releases added: a database made before them
+// gets them at start-up.
+constexpr const char* kDodaneTabele[] = {"wyciag_operacje"};
+constexpr const char* kDodaneKolumny[][2] = {
+    {"kartoteka", "zaplacono"},
+    {"kartotekazus", "zaplacono"},
+    {"kartotekaskarbowy", "zaplacono"},
+};
+
+const Column* kolumna(const QString& tabela, const QString& nazwa) {
+  for (const Table& t : tables()) {
+    if (t.name != tabela) continue;
+    for (const Column& c : t.columns) {
+      if (c.name == nazwa) return &c;
+    }
+  }
+  return nullptr;
+}
+
+const Table* tabela(const QString& nazwa) {
+  for (const Table& t : tables()) {
+    if (t.name == nazwa) return &t;
+  }
+  return nullptr;
+}
 
 constexpr const char* kWaluty[][2] = {
     {"PLN", "złoty polski"},      {"EUR", "euro"}, {"USD", "dolar amerykański"}, {"GBP", "funt szterling"},
@@ -221,6 +265,27 @@ void create_indexes(Database& db) {
         QStringLiteral("CREATE INDEX IF NOT EXISTS %1 ON %2 (%3)")
             .arg(QLatin1String(i[0]), sqlengine::quoteIdentifier(QLatin1String(i[1])), QLatin1String(i[2])));
   }
+}
+
+bool upgrade(Database& db) {
+  Transaction tx(db);
+  bool kolumny = false;
+  const QStringList tabele = db.tables();
+  for (const char* nazwa : kDodaneTabele) {
+    const QString t = QLatin1String(nazwa);
+    if (!tabele.contains(t, Qt::CaseSensitive)) db.exec(createStatement(*tabela(t)));
+  }
+  for (const auto& k : kDodaneKolumny) {
+    const QString t = QLatin1String(k[0]);
+    const QString nazwa = QLatin1String(k[1]);
+    if (!tabele.contains(t, Qt::CaseSensitive) || db.columns(t).contains(nazwa, Qt::CaseInsensitive)) continue;
+    db.exec(QStringLiteral("ALTER TABLE %1 ADD COLUMN %2 %3")
+                .arg(sqlengine::quoteIdentifier(t), sqlengine::quoteIdentifier(nazwa),
+                     sqlengine::typeName(kolumna(t, nazwa)->type)));
+    kolumny = true;
+  }
+  tx.commit();
+  return kolumny;
 }
 
 void create(Database& db) {

@@ -35,6 +35,7 @@ bool uaktualnij_tabele(Database& db) {
       db.exec(QStringLiteral("ALTER TABLE [kartotekazus] ADD COLUMN [nrdecyzji] text(50) "));
       zmieniono = true;
     }
+    if (schema::upgrade(db)) zmieniono = true;
     // Indexes change no column a query sees: the file need not be reopened.
     schema::create_indexes(db);
   } catch (const AppError& e) {

@@ -8,8 +8,9 @@ class Database;
 // There is no stored schema version: a missing column is the only mark.
 namespace vertabel {
 
-// Adds the missing decision-number columns and the missing indexes of the
-// document tables; true when it changed the columns.
+// Adds the missing decision-number columns, the tables and columns of later
+// releases (schema::upgrade) and the missing indexes of the document tables;
+// true when it changed the columns.
 // A failing statement shows the error box and ends the routine.
 bool uaktualnij_tabele(Database& db);
 
