@@ -28,12 +28,12 @@ const QStringList kSkarbowy = words(
 
 TEST_F(SchemaTest, HasEveryTableAndColumn) {
   const QMap<QString, QStringList> expected{
-      {QStringLiteral("kartoteka"), kBank},
+      {QStringLiteral("kartoteka"), kBank + words("zaplacono")},
       {QStringLiteral("kartotekawplywy"), kBank},
       {QStringLiteral("kartotekacykl"), kBank},
-      {QStringLiteral("kartotekazus"), kZus},
+      {QStringLiteral("kartotekazus"), kZus + words("zaplacono")},
       {QStringLiteral("kartotekazuscykl"), kZus},
-      {QStringLiteral("kartotekaskarbowy"), kSkarbowy},
+      {QStringLiteral("kartotekaskarbowy"), kSkarbowy + words("zaplacono")},
       {QStringLiteral("kartotekaskarbowycykl"), kSkarbowy},
       {QStringLiteral("kontrach"),
        words("id1 skrot nazwa ulica numerdomu numermieszk kod miejscowosc Lk nr_banku rachunek1 "
@@ -57,6 +57,7 @@ TEST_F(SchemaTest, HasEveryTableAndColumn) {
       {QStringLiteral("grupa_kartoteka"), words("nr_id nazwa prev_id poziom")},
       {QStringLiteral("tb_licznik"), words("tb_nazwa tb_nr")},
       {QStringLiteral("123"), words("123")},
+      {QStringLiteral("wyciag_operacje"), words("klucz rachunek data kwota referencja tabela nr_id")},
   };
   Database& db = stan().baza_danych;
   QStringList tables = db.tables();
@@ -88,6 +89,7 @@ TEST_F(SchemaTest, ColumnTypesFollowTheKinds) {
   EXPECT_EQ(type("kartotekazus", "nrdecyzji"), "VARCHAR(50)");
   EXPECT_EQ(type("kartoteka", "id_kontrah"), "INTEGER");
   EXPECT_EQ(type("kartoteka", "kwota"), "TEXT");
+  EXPECT_EQ(type("kartotekaskarbowy", "zaplacono"), "DATE");
   EXPECT_EQ(type("tb_aukcje", "aukcje_kwota"), "CURRENCY");
   EXPECT_EQ(type("my", "mdomyslnafirma"), "SMALLINT");
 
