@@ -28,7 +28,8 @@ class Wyciag {
     // The sample accounts carry four digits too many for an NRB.
     db.exec(QStringLiteral("UPDATE my SET mrachunek1 = substr(mrachunek1, 5)"));
     db.exec(QStringLiteral("UPDATE kontrach SET rachunek1 = substr(rachunek1, 5)"));
-    db.exec(QStringLiteral("UPDATE kartoteka SET my_konto = substr(my_konto, 5), dost_konto = substr(dost_konto, 5)"));
+    db.exec(QStringLiteral(
+        "UPDATE kartoteka SET my_konto = substr(my_konto, 5), dost_konto = substr(dost_konto, 5)"));
     QSqlQuery m = db.exec(QStringLiteral("SELECT mlk || mnr_banku || mrachunek1 FROM my WHERE id1 = 1"));
     m.next();
     const QString konto = m.value(0).toString();
@@ -42,8 +43,9 @@ class Wyciag {
       QString konto;
     };
     std::vector<Dokument> dokumenty;
-    QSqlQuery d = db.exec(QStringLiteral("SELECT data, kwota, dost_lk || dost_bank || dost_konto FROM kartoteka "
-                                         "WHERE id_my = 1 ORDER BY data DESC, nr_id"));
+    QSqlQuery d =
+        db.exec(QStringLiteral("SELECT data, kwota, dost_lk || dost_bank || dost_konto FROM kartoteka "
+                               "WHERE id_my = 1 ORDER BY data DESC, nr_id"));
     while (d.next()) {
       dokumenty.push_back({QDate::fromString(d.value(0).toString(), Qt::ISODate), d.value(1).toString(),
                            d.value(2).toString()});
@@ -71,16 +73,17 @@ class Wyciag {
       }
       const Money m = *Money::parse(kwota);
       saldo += obciazenie ? Money::fromUnits(-m.units()) : m;
-      t += QStringLiteral(":61:%1%2%3%4N240NONREF//REF%5\r\n:86:020~00PRZELEW~20%6\r\n~21 część druga tytułu"
-                          "~32ŻÓŁTA ŁĄKA SPÓŁKA~33Z O.O.~38PL%7\r\n")
+      t += QStringLiteral(
+               ":61:%1%2%3%4N240NONREF//REF%5\r\n:86:020~00PRZELEW~20%6\r\n~21 część druga tytułu"
+               "~32ŻÓŁTA ŁĄKA SPÓŁKA~33Z O.O.~38PL%7\r\n")
                .arg(data.toString(QStringLiteral("yyMMdd")), data.toString(QStringLiteral("MMdd")),
                     obciazenie ? QStringLiteral("D") : QStringLiteral("C"), kwota)
                .arg(i)
                .arg(tytul, rachunek);
     }
     t += QStringLiteral(":62F:%1%2PLN%3\r\n")
-             .arg(saldo.units() < 0 ? QStringLiteral("D") : QStringLiteral("C"), dzis.toString(QStringLiteral("yyMMdd")),
-                  Money::fromUnits(qAbs(saldo.units())).toText());
+             .arg(saldo.units() < 0 ? QStringLiteral("D") : QStringLiteral("C"),
+                  dzis.toString(QStringLiteral("yyMMdd")), Money::fromUnits(qAbs(saldo.units())).toText());
     plik_ = katalog_.filePath(QStringLiteral("wyciag.sta"));
     QFile f(plik_);
     f.open(QIODevice::WriteOnly);

@@ -278,7 +278,8 @@ bool upgrade(Database& db) {
   for (const auto& k : kDodaneKolumny) {
     const QString t = QLatin1String(k[0]);
     const QString nazwa = QLatin1String(k[1]);
-    if (!tabele.contains(t, Qt::CaseSensitive) || db.columns(t).contains(nazwa, Qt::CaseInsensitive)) continue;
+    if (!tabele.contains(t, Qt::CaseSensitive) || db.columns(t).contains(nazwa, Qt::CaseInsensitive))
+      continue;
     db.exec(QStringLiteral("ALTER TABLE %1 ADD COLUMN %2 %3")
                 .arg(sqlengine::quoteIdentifier(t), sqlengine::quoteIdentifier(nazwa),
                      sqlengine::typeName(kolumna(t, nazwa)->type)));

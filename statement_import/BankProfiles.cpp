@@ -11,7 +11,8 @@ namespace {
 const QList<int> kTytul{20, 21, 22, 23, 24, 25};
 
 std::vector<ProfilBanku> wszystkie() {
-  const auto profil = [](const char* nazwa, QStringList numery, char separator, QList<int> nazwa_kontrahenta) {
+  const auto profil = [](const char* nazwa, QStringList numery, char separator,
+                         QList<int> nazwa_kontrahenta) {
     ProfilBanku p;
     p.nazwa = QString::fromUtf8(nazwa);
     p.numery_bankow = std::move(numery);

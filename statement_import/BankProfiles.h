@@ -22,9 +22,9 @@ struct ProfilBanku {
   QChar separator;
   QList<int> tytul;
   QList<int> nazwa_kontrahenta;
-  int bank_kontrahenta = 30;     // eight-digit bank number
-  int rachunek_kontrahenta = 31; // account number within the bank
-  int iban_kontrahenta = 38;     // whole account, IBAN or NRB
+  int bank_kontrahenta = 30;      // eight-digit bank number
+  int rachunek_kontrahenta = 31;  // account number within the bank
+  int iban_kontrahenta = 38;      // whole account, IBAN or NRB
 };
 
 // Every profile, the bank ones first, then one plain profile per separator.

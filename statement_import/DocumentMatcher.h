@@ -32,7 +32,8 @@ class DopasowanieDokumentow {
   // Reads the unpaid documents of the company dated from od - kDni to
   // do_ + kDni; those that name another account of the company as theirs
   // are left out. Throws AppError.
-  DopasowanieDokumentow(Database& db, qint32 id_my, const QString& rachunek, const QDate& od, const QDate& do_);
+  DopasowanieDokumentow(Database& db, qint32 id_my, const QString& rachunek, const QDate& od,
+                        const QDate& do_);
 
   // The document a debit pays: the same amount, a date at most kDni days
   // from the booking, the recipient's account equal to the counterparty's

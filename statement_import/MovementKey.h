@@ -7,9 +7,10 @@ struct OperacjaWyciagu;
 
 // The keys that tell whether a movement of a statement is already stored.
 // A movement is known by its account, booking date, signed amount, the
-// bank's and the customer's references and its details, the same in every
-// statement file that shows it (two statements that overlap show the days
-// they share alike). Two movements of one file alike in all of these are
+// bank's and the customer's references and the letters and digits of its
+// details, the same in every statement file that shows it (two statements
+// that overlap show the days they share alike) whatever code page the file
+// was read in. Two movements of one file alike in all of these are
 // told apart by their order: the second gets another key than the first,
 // and the same key again in the next file that shows both.
 class KluczeOperacji {

@@ -44,7 +44,8 @@ std::vector<Pole> pola(const QString& tekst) {
   qsizetype poczatek = 0;
   while (poczatek <= tekst.size()) {
     qsizetype koniec = poczatek;
-    while (koniec < tekst.size() && tekst.at(koniec) != QLatin1Char('\n') && tekst.at(koniec) != QLatin1Char('\r')) {
+    while (koniec < tekst.size() && tekst.at(koniec) != QLatin1Char('\n') &&
+           tekst.at(koniec) != QLatin1Char('\r')) {
       ++koniec;
     }
     ++nr;
@@ -122,7 +123,8 @@ std::optional<Money> kwota(QStringView s, qsizetype& pos) {
 // :60F:, :62M:, :64: and the like: mark, date, currency, amount.
 SaldoWyciagu saldo(const Pole& p) {
   const QString s = p.wiersze.value(0).trimmed();
-  const Blad blad(p.wiersz, QStringLiteral("Wiersz %1: nieczytelne saldo (:%2:) „%3”.").arg(p.wiersz).arg(p.znacznik, s));
+  const Blad blad(
+      p.wiersz, QStringLiteral("Wiersz %1: nieczytelne saldo (:%2:) „%3”.").arg(p.wiersz).arg(p.znacznik, s));
   if (s.size() < 11) throw blad;
   const QChar znak = s.at(0);
   if (znak != QLatin1Char('C') && znak != QLatin1Char('D')) throw blad;
@@ -160,7 +162,8 @@ std::optional<QDate> data_ksiegowania(QStringView mmdd, const QDate& waluty) {
 // customer reference, [//bank reference], [second line: details].
 OperacjaWyciagu operacja(const Pole& p) {
   const QString s = p.wiersze.value(0).trimmed();
-  const Blad blad(p.wiersz, QStringLiteral("Wiersz %1: nieczytelna operacja (:61:) „%2”.").arg(p.wiersz).arg(s));
+  const Blad blad(p.wiersz,
+                  QStringLiteral("Wiersz %1: nieczytelna operacja (:61:) „%2”.").arg(p.wiersz).arg(s));
   OperacjaWyciagu o;
   o.wiersz = p.wiersz;
   const auto waluty = data6(QStringView(s).left(6));
@@ -227,10 +230,11 @@ class Czytnik {
 
   void wymagaj_otwartego(const Pole& p) {
     if (otwarty_) return;
-    throw Blad(p.wiersz, QStringLiteral("Wiersz %1: pole :%2: poza wyciągiem (przed polem :20: albo po saldzie "
-                                        "zamknięcia).")
-                             .arg(p.wiersz)
-                             .arg(p.znacznik));
+    throw Blad(p.wiersz,
+               QStringLiteral("Wiersz %1: pole :%2: poza wyciągiem (przed polem :20: albo po saldzie "
+                              "zamknięcia).")
+                   .arg(p.wiersz)
+                   .arg(p.znacznik));
   }
 
   void dodaj(const Pole& p) {
@@ -238,11 +242,12 @@ class Czytnik {
     const QString tresc = p.wiersze.value(0).trimmed();
     if (z == QLatin1String("20")) {
       if (otwarty_) {
-        throw Blad(p.wiersz, QStringLiteral("Wiersz %1: nowy wyciąg, a wyciąg %2 (od wiersza %3) nie ma salda "
-                                            "zamknięcia (:62F:).")
-                                 .arg(p.wiersz)
-                                 .arg(biezacy().oznaczenie())
-                                 .arg(biezacy().wiersz));
+        throw Blad(p.wiersz,
+                   QStringLiteral("Wiersz %1: nowy wyciąg, a wyciąg %2 (od wiersza %3) nie ma salda "
+                                  "zamknięcia (:62F:).")
+                       .arg(p.wiersz)
+                       .arg(biezacy().oznaczenie())
+                       .arg(biezacy().wiersz));
       }
       WyciagBankowy w;
       w.referencja = tresc;

@@ -10,9 +10,7 @@ QString znak_operacji_tekst(ZnakOperacji z) {
   return {};
 }
 
-Money OperacjaWyciagu::zmiana_salda() const {
-  return wplyw() ? kwota : Money::fromUnits(-kwota.units());
-}
+Money OperacjaWyciagu::zmiana_salda() const { return wplyw() ? kwota : Money::fromUnits(-kwota.units()); }
 
 QString WyciagBankowy::oznaczenie() const {
   if (!numer.isEmpty()) return QStringLiteral("nr %1").arg(numer);

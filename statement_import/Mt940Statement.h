@@ -32,13 +32,13 @@ struct OperacjaWyciagu {
   QDate data_waluty;
   QDate data_ksiegowania;  // the value date when the line names none
   ZnakOperacji znak = ZnakOperacji::Uznanie;
-  Money kwota;             // as written, never negative
-  QString typ;             // transaction type, e.g. "N511" or "NTRF"
+  Money kwota;  // as written, never negative
+  QString typ;  // transaction type, e.g. "N511" or "NTRF"
   QString referencja_klienta;
   QString referencja_banku;
-  QString uzupelnienie;    // the second line of :61:
-  QStringList szczegoly;   // the lines of :86: as written
-  int wiersz = 0;          // of :61:
+  QString uzupelnienie;   // the second line of :61:
+  QStringList szczegoly;  // the lines of :86: as written
+  int wiersz = 0;         // of :61:
 
   // What the movement does to the balance: plus for a credit and for the
   // reversal of a debit, minus for a debit and for the reversal of a credit.

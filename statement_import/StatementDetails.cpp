@@ -17,7 +17,8 @@ bool same_cyfry(const QString& s) {
 // (ISO 13616: the number, "PL" as 2521 and "00", modulo 97).
 QString cyfry_kontrolne(const QString& bank_i_rachunek) {
   int reszta = 0;
-  for (const QChar c : bank_i_rachunek + QStringLiteral("252100")) reszta = (reszta * 10 + (c.unicode() - '0')) % 97;
+  for (const QChar c : bank_i_rachunek + QStringLiteral("252100"))
+    reszta = (reszta * 10 + (c.unicode() - '0')) % 97;
   return QStringLiteral("%1").arg(98 - reszta, 2, 10, QLatin1Char('0'));
 }
 

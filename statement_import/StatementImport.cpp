@@ -99,8 +99,8 @@ class Import {
     wynik.salda.push_back({firma.rachunek, firma.id1, ostatni.zamkniecia.data, ostatni.zamkniecia.kwota});
   }
 
-  void wplyw(const NaszaFirma& firma, const OperacjaWyciagu& o, const SzczegolyOperacji& s, const QString& klucz,
-             WynikImportu& wynik) {
+  void wplyw(const NaszaFirma& firma, const OperacjaWyciagu& o, const SzczegolyOperacji& s,
+             const QString& klucz, WynikImportu& wynik) {
     const Platnik* platnik = s.rachunek.isEmpty() ? nullptr : kontrahenci_.po_rachunku(s.rachunek);
     if (!platnik && !s.nip.isEmpty()) platnik = kontrahenci_.po_nip(s.nip);
     QString tytul = s.tytul;
@@ -109,15 +109,16 @@ class Import {
     const QVariantList moje = czesci(firma.rachunek);
     const QVariantList ich = czesci(s.rachunek);
     QSqlQuery& q = wstaw_wplyw_.wykonaj(
-        {data_sql(o.data_ksiegowania), tekst_lub_null(firma.nazwa), tekst_lub_null(firma.adres), moje[0], moje[1],
-         moje[2], tekst_lub_null(platnik ? platnik->nazwa : s.nazwa),
-         tekst_lub_null(platnik ? platnik->adres : QString()), ich[0], ich[1], ich[2], tekst_lub_null(tytul), kwota,
-         platnik ? platnik->id1 : 0, firma.id1});
+        {data_sql(o.data_ksiegowania), tekst_lub_null(firma.nazwa), tekst_lub_null(firma.adres), moje[0],
+         moje[1], moje[2], tekst_lub_null(platnik ? platnik->nazwa : s.nazwa),
+         tekst_lub_null(platnik ? platnik->adres : QString()), ich[0], ich[1], ich[2], tekst_lub_null(tytul),
+         kwota, platnik ? platnik->id1 : 0, firma.id1});
     const qint32 nr_id = q.lastInsertId().toInt();
     zapamietaj(klucz, firma.rachunek, o, QStringLiteral("kartotekawplywy"), nr_id);
     ++wynik.wplywy;
     if (!platnik) {
-      wynik.wplywy_bez_kontrahenta.push_back({nr_id, o.data_ksiegowania, kwota, s.nazwa, tytul, s.rachunek, s.nip});
+      wynik.wplywy_bez_kontrahenta.push_back(
+          {nr_id, o.data_ksiegowania, kwota, s.nazwa, tytul, s.rachunek, s.nip});
     }
   }
 
@@ -136,11 +137,12 @@ class Import {
     ++wynik.dopasowane;
   }
 
-  void zapamietaj(const QString& klucz, const QString& rachunek, const OperacjaWyciagu& o, const QString& tabela,
-                  qint32 nr_id) {
-    wstaw_klucz_.wykonaj({klucz, rachunek, data_sql(o.data_ksiegowania), o.zmiana_salda().toText(),
-                          tekst_lub_null(o.referencja_banku.isEmpty() ? o.referencja_klienta : o.referencja_banku),
-                          tabela, nr_id});
+  void zapamietaj(const QString& klucz, const QString& rachunek, const OperacjaWyciagu& o,
+                  const QString& tabela, qint32 nr_id) {
+    wstaw_klucz_.wykonaj(
+        {klucz, rachunek, data_sql(o.data_ksiegowania), o.zmiana_salda().toText(),
+         tekst_lub_null(o.referencja_banku.isEmpty() ? o.referencja_klienta : o.referencja_banku), tabela,
+         nr_id});
   }
 
   Database& db_;
@@ -168,11 +170,12 @@ WynikImportu importuj_wyciag(Database& db, const QByteArray& plik, const Ustawie
   const QHash<QString, NaszaFirma> firmy = nasze_rachunki(db);
   for (const WyciagBankowy& w : odczyt.wyciagi) {
     if (!firmy.contains(rachunek_wyciagu(w))) {
-      throw BladImportu(QStringLiteral("Rachunek %1 z wyciągu %2 (wiersz %3) nie jest rachunkiem żadnej z naszych "
-                                       "firm. Wpisz go w danych firmy albo wybierz wyciąg jej rachunku; nic nie "
-                                       "zapisano.")
-                            .arg(w.rachunek, w.oznaczenie())
-                            .arg(w.wiersz));
+      throw BladImportu(
+          QStringLiteral("Rachunek %1 z wyciągu %2 (wiersz %3) nie jest rachunkiem żadnej z naszych "
+                         "firm. Wpisz go w danych firmy albo wybierz wyciąg jej rachunku; nic nie "
+                         "zapisano.")
+              .arg(w.rachunek, w.oznaczenie())
+              .arg(w.wiersz));
     }
   }
 
@@ -187,9 +190,10 @@ WynikImportu importuj_wyciag(Database& db, const QByteArray& plik, const Ustawie
 
 void przypisz_platnika(Database& db, qint32 nr_id_wplywu, qint32 id_kontrah) {
   Transaction tx(db);
-  QSqlQuery k = db.exec(QStringLiteral("SELECT nazwa, miejscowosc, ulica, numerdomu, numermieszk FROM kontrach "
-                                       "WHERE id1 = ?"),
-                        {id_kontrah});
+  QSqlQuery k =
+      db.exec(QStringLiteral("SELECT nazwa, miejscowosc, ulica, numerdomu, numermieszk FROM kontrach "
+                             "WHERE id1 = ?"),
+              {id_kontrah});
   if (!k.next()) throw brak_rekordu(id_kontrah);
   DaneKontrahenta d;
   d.miejscowosc = k.value(1).toString();
@@ -197,7 +201,8 @@ void przypisz_platnika(Database& db, qint32 nr_id_wplywu, qint32 id_kontrah) {
   d.numerdomu = k.value(3).toString();
   d.numermieszk = k.value(4).toString();
   const QSqlQuery q = db.exec(
-      QStringLiteral("UPDATE kartotekawplywy SET id_kontrah = ?, dost_nazwa = ?, dost_adres = ? WHERE nr_id = ?"),
+      QStringLiteral(
+          "UPDATE kartotekawplywy SET id_kontrah = ?, dost_nazwa = ?, dost_adres = ? WHERE nr_id = ?"),
       {id_kontrah, tekst_lub_null(k.value(0).toString()), tekst_lub_null(adres_kontrahenta(d).simplified()),
        nr_id_wplywu});
   if (q.numRowsAffected() == 0) throw brak_rekordu(nr_id_wplywu);

@@ -23,8 +23,8 @@ struct UstawieniaImportu {
 struct OperacjaBezPary {
   qint32 nr_id = 0;  // the incoming payment stored (kartotekawplywy); 0 for a debit
   QDate data;
-  QString kwota;     // signed, as stored
-  QString nazwa;     // the counterparty as the bank names it
+  QString kwota;  // signed, as stored
+  QString nazwa;  // the counterparty as the bank names it
   QString tytul;
   QString rachunek;  // the counterparty's account, 26 digits or empty
   QString nip;

@@ -25,7 +25,8 @@ TEST(Mt940Reader, ReadsEachBanksFileInItsCodePageWithItsProfile) {
     QString konto_platnika;
   } przypadki[] = {
       {"pko_bp_windows1250.sta", Kodowanie::Windows1250, "PKO BP", 1, kKontoPko, "10270,00",
-       "Zapłata za fakturę FV/11/2024 dla Hurtowni", "HURTOWNIA ŻÓŁW SP. Z O.O. UL. KRÓTKA 5", kKontoHurtowni},
+       "Zapłata za fakturę FV/11/2024 dla Hurtowni", "HURTOWNIA ŻÓŁW SP. Z O.O. UL. KRÓTKA 5",
+       kKontoHurtowni},
       // The payer's account comes as bank and account number: the check
       // digits are worked out.
       {"pekao_cp852.sta", Kodowanie::Cp852, "Bank Pekao", 1, kKontoPekao, "710,00",
@@ -108,7 +109,8 @@ TEST(Mt940Reader, ACodePageChosenByTheUserOverridesTheDetectedOne) {
   ASSERT_TRUE(wskazane.ok());
   EXPECT_EQ(wskazane.kodowanie, Kodowanie::Cp852);
   EXPECT_NE(szczegoly(wskazane, 0, 0).tytul, szczegoly(wykryte, 0, 0).tytul);
-  EXPECT_EQ(szczegoly(czytaj_mt940(bajty, Kodowanie::Windows1250), 0, 0).tytul, szczegoly(wykryte, 0, 0).tytul);
+  EXPECT_EQ(szczegoly(czytaj_mt940(bajty, Kodowanie::Windows1250), 0, 0).tytul,
+            szczegoly(wykryte, 0, 0).tytul);
 }
 
 TEST(Mt940Reader, AFaultNamesItsLineAndReadsNothing) {
@@ -151,7 +153,8 @@ TEST(StatementChecks, ABalanceThatDoesNotAddUpNamesThePageAndLine) {
   const QString blad = sprawdz_salda(o.wyciagi);
   EXPECT_TRUE(blad.contains(QStringLiteral("Wyciąg nr 215/1 się nie bilansuje"))) << blad.toStdString();
   EXPECT_TRUE(blad.contains(QStringLiteral("dają 10270,00"))) << blad.toStdString();
-  EXPECT_TRUE(blad.contains(QStringLiteral("w wierszu %1 wynosi 10270,01").arg(o.wyciagi[0].zamkniecia.wiersz)))
+  EXPECT_TRUE(
+      blad.contains(QStringLiteral("w wierszu %1 wynosi 10270,01").arg(o.wyciagi[0].zamkniecia.wiersz)))
       << blad.toStdString();
 
   // The second page of a statement must open where the first one closed.

@@ -1,108 +1,19 @@
 #include <gtest/gtest.h>
-#include <QSqlQuery>
 
-#include "bank/Registration.h"
 #include "core/AppError.h"
-#include "core/AppState.h"
-#include "core/ScreenRegistry.h"
-#include "printing/AfterPrint.h"
 #include "statement_import/DocumentMatcher.h"
-#include "statement_import/StatementImport.h"
 #include "tests/statement_import/Fixtures.h"
+#include "tests/statement_import/ImportFixture.h"
 #include "tests/support/DatabaseRows.h"
-#include "tests/support/ProgramFolderFixture.h"
 
 namespace {
 
-// Two own companies (one with a PKO BP and a Pekao account, one with an
-// mBank account), the wholesaler known by its account, a service firm
-// known by its NIP, and a transfer to the landlord printed two days before
-// the PKO BP statement.
-class StatementImportTest : public ProgramFolderTest {
- protected:
-  void SetUp() override {
-    ProgramFolderTest::SetUp();
-    firma_ = nasza_firma("Firma Testowa Sp. z o.o.", kKontoPko, kKontoPekao);
-    firma_mbank_ = nasza_firma("Druga Firma", kKontoMbank, QString());
-    hurtownia_ = kontrahent("Hurtownia Żółw Sp. z o.o.", kKontoHurtowni, QString());
-    laka_ = kontrahent("Usługi Łąka", QString(), QStringLiteral("526-025-02-74"));
-    przelew_ = wydrukowany_przelew(QDate(2024, 11, 3), kKontoZarzadcy, QStringLiteral("1230,00"));
-  }
-  void TearDown() override {
-    wyczysc_czynnosci_po_wydruku();
-    ekrany::wyczysc();
-    ProgramFolderTest::TearDown();
-  }
-
-  Database& db() { return stan().baza_danych; }
-
-  qint32 nasza_firma(const char* nazwa, const QString& konto1, const QString& konto2) {
-    db().exec(QStringLiteral("INSERT INTO my (mskrot, mnazwa, mmiejscowosc, mulica, mnumerdomu, mlk, mnr_banku, "
-                             "mrachunek1, mlk2, mnr_banku2, mrachunek2) "
-                             "VALUES (?, ?, 'Kraków', 'Długa', '7', ?, ?, ?, ?, ?, ?)"),
-              {QString::fromUtf8(nazwa).left(15), QString::fromUtf8(nazwa), konto1.left(2), konto1.mid(2, 8),
-               konto1.mid(10), konto2.left(2), konto2.mid(2, 8), konto2.mid(10)});
-    return ostatni_id(QStringLiteral("my"), QStringLiteral("id1"));
-  }
-
-  qint32 kontrahent(const char* nazwa, const QString& konto, const QString& nip) {
-    db().exec(QStringLiteral("INSERT INTO kontrach (skrot, nazwa, miejscowosc, ulica, numerdomu, Lk, nr_banku, "
-                             "rachunek1, nip, klienturzad, czypracownik) "
-                             "VALUES (?, ?, 'Łódź', 'Krótka', '5', ?, ?, ?, ?, 0, 0)"),
-              {QString::fromUtf8(nazwa).left(15), QString::fromUtf8(nazwa), konto.left(2), konto.mid(2, 8),
-               konto.mid(10), nip});
-    return ostatni_id(QStringLiteral("kontrach"), QStringLiteral("id1"));
-  }
-
-  // A bank transfer of the first company stored the way the print dialog
-  // stores a printed one.
-  qint32 wydrukowany_przelew(const QDate& data, const QString& konto, const QString& kwota) {
-    zarejestruj_ekrany_bank();
-    DaneDokumentu& d = stan().bufor_dokumentu;
-    d = DaneDokumentu{};
-    d.id_my = firma_;
-    d.my_nazwa = QStringLiteral("Firma Testowa Sp. z o.o.");
-    d.my_lk = kKontoPko.left(2);
-    d.my_bank = kKontoPko.mid(2, 8);
-    d.my_konto = kKontoPko.mid(10);
-    d.dost_nazwa = QStringLiteral("Zarządca Nieruchomości");
-    d.dost_lk = konto.left(2);
-    d.dost_bank = konto.mid(2, 8);
-    d.dost_konto = konto.mid(10);
-    d.tytulem = QStringLiteral("Czynsz za listopad");
-    d.kwota = kwota;
-    d.data = data;
-    d.bufor = 0;
-    EXPECT_TRUE(zapisz_po_wydruku(0));
-    return ostatni_id(QStringLiteral("kartoteka"), QStringLiteral("nr_id"));
-  }
-
-  qint32 ostatni_id(const QString& tabela, const QString& klucz) {
-    return db_row(QStringLiteral("SELECT max(%1) AS n FROM %2").arg(klucz, tabela)).value("n").toInt();
-  }
-
-  QVariantMap wplyw(const char* kwota) {
-    return db_row(QStringLiteral("SELECT * FROM kartotekawplywy WHERE kwota = ?"), {QString::fromLatin1(kwota)});
-  }
-
-  QVariant zaplacono(qint32 nr_id) {
-    return db_row(QStringLiteral("SELECT zaplacono FROM kartoteka WHERE nr_id = ?"), {nr_id}).value("zaplacono");
-  }
-
-  WynikImportu importuj(const QByteArray& plik, const UstawieniaImportu& u = {}) {
-    return importuj_wyciag(db(), plik, u);
-  }
-
-  qint32 firma_ = 0;
-  qint32 firma_mbank_ = 0;
-  qint32 hurtownia_ = 0;
-  qint32 laka_ = 0;
-  qint32 przelew_ = 0;
-};
+using StatementImportTest = ImportFixture;
 
 TEST_F(StatementImportTest, CreditsBecomeIncomingPaymentsAndTheDebitPaysThePrintedTransfer) {
   // Decoys: the same amount too long before, and to another recipient.
-  const qint32 za_wczesny = wydrukowany_przelew(QDate(2024, 10, 25), kKontoZarzadcy, QStringLiteral("1230,00"));
+  const qint32 za_wczesny =
+      wydrukowany_przelew(QDate(2024, 10, 25), kKontoZarzadcy, QStringLiteral("1230,00"));
   const qint32 inny_odbiorca = wydrukowany_przelew(QDate(2024, 11, 5), kKontoObce, QStringLiteral("1230,00"));
 
   const WynikImportu w = importuj(plik_testowy("pko_bp_windows1250.sta"));
@@ -133,8 +44,9 @@ TEST_F(StatementImportTest, CreditsBecomeIncomingPaymentsAndTheDebitPaysThePrint
   EXPECT_EQ(hurt.value("data").toString(), "2024-11-05");
   EXPECT_EQ(hurt.value("id_my").toInt(), firma_);
   EXPECT_EQ(hurt.value("my_nazwa").toString(), "Firma Testowa Sp. z o.o.");
-  EXPECT_EQ(hurt.value("my_lk").toString() + hurt.value("my_bank").toString() + hurt.value("my_konto").toString(),
-            kKontoPko);
+  EXPECT_EQ(
+      hurt.value("my_lk").toString() + hurt.value("my_bank").toString() + hurt.value("my_konto").toString(),
+      kKontoPko);
   EXPECT_EQ(hurt.value("bufor").toInt(), 0);
   // Matched by the NIP in the title: its account is known to nobody.
   EXPECT_EQ(wplyw("99,50").value("id_kontrah").toInt(), laka_);
@@ -189,7 +101,8 @@ TEST_F(StatementImportTest, ABadFileStoresNothingAndSaysWhy) {
       {"cut off", pko.left(pko.indexOf(":61:2411051105CN99,50")), "Plik się urywa"},
       {"out of balance", niezbilansowany, "Wyciąg nr 215/1 się nie bilansuje"},
       {"another firm's account", obcy,
-       "Rachunek /PL41194010760000555566667777 z wyciągu nr 215/1 (wiersz 2) nie jest rachunkiem żadnej z naszych "
+       "Rachunek /PL41194010760000555566667777 z wyciągu nr 215/1 (wiersz 2) nie jest rachunkiem żadnej z "
+       "naszych "
        "firm"},
   };
   const QByteArray przed = file_hash(databaseFile());
@@ -207,8 +120,9 @@ TEST_F(StatementImportTest, ABadFileStoresNothingAndSaysWhy) {
 }
 
 TEST_F(StatementImportTest, ADatabaseFailureHalfwayUndoesTheWholeFile) {
-  db().exec(QStringLiteral("CREATE TRIGGER odmowa BEFORE INSERT ON kartotekawplywy WHEN NEW.kwota = '99,50' "
-                           "BEGIN SELECT RAISE(ABORT, 'odmowa'); END"));
+  db().exec(
+      QStringLiteral("CREATE TRIGGER odmowa BEFORE INSERT ON kartotekawplywy WHEN NEW.kwota = '99,50' "
+                     "BEGIN SELECT RAISE(ABORT, 'odmowa'); END"));
   EXPECT_THROW(importuj(plik_testowy("pko_bp_windows1250.sta")), AppError);
   EXPECT_EQ(db_count(QStringLiteral("kartotekawplywy")), 0);
   EXPECT_EQ(db_count(QStringLiteral("wyciag_operacje")), 0);
