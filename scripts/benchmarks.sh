@@ -94,6 +94,7 @@ run_bench register_benchmark
 run_bench statement_benchmark
 run_bench transfer_pdf_benchmark
 run_bench report_benchmark
+run_bench statement_import_benchmark
 
 REGISTER=$(bench_ms register_benchmark BM_OtwarcieGrupyWOknie)
 REGISTER_FLOOR=$(sql_ms "$DB100" "SELECT data, kwota, dost_nazwa, tytulem, nr_id FROM kartoteka
@@ -122,6 +123,9 @@ STATEMENT_FLOOR=$(sql_ms "$DB200" "SELECT data, kwota, 'Podatki', identyfikacjaz
   SELECT data, kwota, dost_nazwa, tytulem, 0, nr_id FROM kartotekawplywy
   WHERE id_my = 1 AND bufor = 0 AND $RANGE ORDER BY nr_id")
 
+IMPORT=$(bench_ms statement_import_benchmark BM_WyciagImport)
+IMPORT_FLOOR=$(bench_ms statement_import_benchmark BM_WyciagOdczyt)
+
 PDF=$(bench_ms transfer_pdf_benchmark BM_Przelewy1000Pdf)
 PDF_FLOOR=$(bench_ms transfer_pdf_benchmark BM_Przelewy1000PdfPodloga)
 
@@ -140,5 +144,6 @@ row "Start-up to a usable main window, 100,000 documents" "$START" "bare Qt wind
 row "Opening a register group of 100,000 documents" "$REGISTER" "sqlite3, same SQL" ms "$REGISTER_FLOOR"
 row "Report over 200,000 documents" "$REPORT" "sqlite3, same SQL" ms "$REPORT_FLOOR"
 row "Account statement of a year (200,000 documents)" "$STATEMENT" "sqlite3, same SQL" ms "$STATEMENT_FLOOR"
+row "Import of an MT940 statement of 10,000 movements" "$IMPORT" "reading the file alone" ms "$IMPORT_FLOOR"
 row "1,000 full bank transfer forms into a PDF" "$PDF" "same drawing on QPdfWriter" ms "$PDF_FLOOR"
 row "Peak memory of formulant, 220,000 documents" "$MEM" "bare Qt window" MB "$MEM_FLOOR"
