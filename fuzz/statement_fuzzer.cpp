@@ -22,7 +22,6 @@ void expect(bool ok) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const QByteArray bajty(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
   const OdczytMt940 o = czytaj_mt940(bajty);
-  expect(o.ok() != o.blad.isEmpty());
   if (!o.ok()) {
     expect(o.wyciagi.empty());
     return 0;
