@@ -1,6 +1,6 @@
 #include <QApplication>
 
-#include "archiver/frmArchiwizator.h"
+#include "archiver/ArchiverWindow.h"
 #include "core/ApplicationSetup.h"
 
 int main(int argc, char** argv) {
@@ -8,7 +8,7 @@ int main(int argc, char** argv) {
   QApplication::setApplicationName(QStringLiteral("Archiwizator"));
   przygotuj_aplikacje(app);
 
-  frmArchiwizator okno;
+  ArchiverWindow okno;
   okno.show();
   return app.exec();
 }

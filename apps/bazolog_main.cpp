@@ -1,14 +1,14 @@
 #include <QApplication>
 
 #include "core/ApplicationSetup.h"
-#include "repair/frmBazolog.h"
+#include "repair/RepairWindow.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Bazolog"));
   przygotuj_aplikacje(app);
 
-  frmBazolog okno;
+  RepairWindow okno;
   okno.show();
   return app.exec();
 }

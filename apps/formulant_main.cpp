@@ -15,7 +15,7 @@ int main(int argc, char** argv) {
 
   zarejestruj_ekrany_programu();
 
-  frmSplash splash;
+  SplashWindow splash;
   splash.start();
   // For measuring the start-up (scripts/benchmarks.sh): the main window opens
   // as soon as the database is accepted, and the program ends once the

@@ -13,7 +13,7 @@
 
 #include "auctions/AuctionDialogParts.h"
 #include "core/AccountRules.h"
-#include "core/AppState.h"
+#include "contractors/ContractorState.h"
 #include "core/KeyFilters.h"
 #include "core/Messages.h"
 #include "core/ScreenRegistry.h"
@@ -37,7 +37,7 @@ QLineEdit* krotkie(QLineEdit* p, int znaki) {
 
 }  // namespace
 
-frmKartaAukcji::frmKartaAukcji(QWidget* parent) : QDialog(parent) {
+AuctionCardWindow::AuctionCardWindow(QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("frmKartaAukcji"));
   setWindowTitle(QStringLiteral("Dane Aukcji"));
   ustaw_czcionke_aukcji(this);
@@ -68,11 +68,11 @@ frmKartaAukcji::frmKartaAukcji(QWidget* parent) : QDialog(parent) {
 
   resize(piksele(7875) - 8, piksele(6180) - 30);
 
-  connect(zapisz, &QPushButton::clicked, this, &frmKartaAukcji::zapisz);
-  connect(anuluj, &QPushButton::clicked, this, &frmKartaAukcji::anuluj);
+  connect(zapisz, &QPushButton::clicked, this, &AuctionCardWindow::zapisz);
+  connect(anuluj, &QPushButton::clicked, this, &AuctionCardWindow::anuluj);
 }
 
-QWidget* frmKartaAukcji::zakladka_aukcji() {
+QWidget* AuctionCardWindow::zakladka_aukcji() {
   auto* strona = new QWidget(this);
   skrot_ = pole(QStringLiteral("txtSkrot"), strona);
   nr_ = pole(QStringLiteral("txtNr"), strona);
@@ -93,7 +93,7 @@ QWidget* frmKartaAukcji::zakladka_aukcji() {
   return strona;
 }
 
-QWidget* frmKartaAukcji::zakladka_kontrahenta() {
+QWidget* AuctionCardWindow::zakladka_kontrahenta() {
   auto* strona = new QWidget(this);
   nick_ = pole(QStringLiteral("txtNick"), strona);
   nazwa_ = pole(QStringLiteral("txtNazwa"), strona);
@@ -139,12 +139,12 @@ QWidget* frmKartaAukcji::zakladka_kontrahenta() {
   uklad->addRow(QStringLiteral("Adres"), adres_);
   uklad->addRow(QStringLiteral("Kod"), miejsce);
 
-  connect(f2, &QPushButton::clicked, this, &frmKartaAukcji::wybierz_kontrahenta);
+  connect(f2, &QPushButton::clicked, this, &AuctionCardWindow::wybierz_kontrahenta);
   connect(kreator, &QPushButton::clicked, this, [this] { kreator_konta(lk_, bank_, konto_, true); });
   return strona;
 }
 
-QWidget* frmKartaAukcji::zakladka_kontaktu() {
+QWidget* AuctionCardWindow::zakladka_kontaktu() {
   auto* strona = new QWidget(this);
   telefon_ = pole(QStringLiteral("txtTelefon"), strona);
   email_ = pole(QStringLiteral("txtEmail"), strona);
@@ -180,10 +180,10 @@ QWidget* frmKartaAukcji::zakladka_kontaktu() {
   return strona;
 }
 
-void frmKartaAukcji::set_item_aukcja(const clsDaneAukcji& witemAukcja) { witemAukcja.copy1(itemAukcja); }
+void AuctionCardWindow::set_item_aukcja(const AuctionRecord& witemAukcja) { witemAukcja.copy1(itemAukcja); }
 
-void frmKartaAukcji::dsp_data() {
-  const clsDaneAukcji& a = itemAukcja;
+void AuctionCardWindow::dsp_data() {
+  const AuctionRecord& a = itemAukcja;
   skrot_->setText(a.Aukcje_skrot);
   nr_->setText(a.Aukcje_nr);
   tytul_->setText(a.Aukcje_tytul);
@@ -208,7 +208,7 @@ void frmKartaAukcji::dsp_data() {
   notka_->setPlainText(a.Aukcje_notka);
 }
 
-void frmKartaAukcji::zapisz() {
+void AuctionCardWindow::zapisz() {
   // An amount that is no number stays on the card to be corrected.
   QString komunikat;
   if (!sprawdz_kwote(kwota_->text(), komunikat)) {
@@ -217,7 +217,7 @@ void frmKartaAukcji::zapisz() {
     kwota_->setFocus();
     return;
   }
-  clsDaneAukcji& a = itemAukcja;
+  AuctionRecord& a = itemAukcja;
   a.Aukcje_skrot = skrot_->text();
   a.Aukcje_nr = nr_->text();
   a.Aukcje_tytul = tytul_->text();
@@ -244,16 +244,16 @@ void frmKartaAukcji::zapisz() {
   accept();
 }
 
-void frmKartaAukcji::anuluj() {
+void AuctionCardWindow::anuluj() {
   modalResult = -1;
   reject();
 }
 
-void frmKartaAukcji::wybierz_kontrahenta() {
+void AuctionCardWindow::wybierz_kontrahenta() {
   // Mode 20 calls no receiver: the card reads the buffer once the list has
   // closed with "Użyj".
   if (ekrany::otworz_kartoteke(20, true, true) != 1) return;
-  const DaneKontrahenta& k = stan().wybrany_kontrahent;
+  const DaneKontrahenta& k = stan_kontrahentow().wybrany_kontrahent;
   kod_->setText(k.kod);
   miejscowosc_->setText(k.miejscowosc);
   adres_->setText(k.ulica);

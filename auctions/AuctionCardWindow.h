@@ -13,16 +13,16 @@ class QTabWidget;
 // The caller hands the auction in with set_item_aukcja and dsp_data, shows
 // the card modally and, when modalResult is 1 ("Zapisz"), reads itemAukcja
 // back.
-class frmKartaAukcji : public QDialog {
+class AuctionCardWindow : public QDialog {
   Q_OBJECT
  public:
-  explicit frmKartaAukcji(QWidget* parent = nullptr);
+  explicit AuctionCardWindow(QWidget* parent = nullptr);
 
   // -1 until "Zapisz" sets 1.
   int modalResult = -1;
-  clsDaneAukcji itemAukcja;
+  AuctionRecord itemAukcja;
 
-  void set_item_aukcja(const clsDaneAukcji& witemAukcja);
+  void set_item_aukcja(const AuctionRecord& witemAukcja);
   // Shows itemAukcja in the boxes.
   void dsp_data();
 

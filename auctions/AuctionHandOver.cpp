@@ -29,7 +29,7 @@ void przekaz_aukcje(const QSqlRecord& wiersz, WybranaAukcja& cel) {
   jesli_jest(wiersz, "aukcje_kth_konto_bank", cel.aukcje_kth_konto_bank);
   jesli_jest(wiersz, "aukcje_kth_konto_konto", cel.aukcje_kth_konto_konto);
   if (!wiersz.isNull(QStringLiteral("aukcje_kwota"))) {
-    cel.aukcje_kwota = clsDaneAukcji::kwota_kolumny(wiersz.value(QStringLiteral("aukcje_kwota"))).toText();
+    cel.aukcje_kwota = AuctionRecord::kwota_kolumny(wiersz.value(QStringLiteral("aukcje_kwota"))).toText();
   }
 
   QString adres = wartosc(wiersz, "aukcje_kth_kodp").value_or(QString());

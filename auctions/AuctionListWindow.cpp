@@ -20,7 +20,7 @@
 #include "auctions/AuctionHandOver.h"
 #include "auctions/Registration.h"
 #include "core/AppError.h"
-#include "core/AppState.h"
+#include "auctions/AuctionState.h"
 #include "core/Messages.h"
 #include "core/ScreenRegistry.h"
 
@@ -64,7 +64,7 @@ void pokaz_blad_zapisu(const AppError& e) {
 
 }  // namespace
 
-frmDaneAukcji::frmDaneAukcji(QWidget* parent) : QDialog(parent) {
+AuctionListWindow::AuctionListWindow(QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("frmDaneAukcji"));
   setWindowTitle(QStringLiteral("Dane Aukcji"));
   ustaw_czcionke_aukcji(this);
@@ -140,37 +140,37 @@ frmDaneAukcji::frmDaneAukcji(QWidget* parent) : QDialog(parent) {
   connect(lista_, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* item) {
     if (item) ustaw_wybrany(item->text(kId));
   });
-  connect(dodaj, &QPushButton::clicked, this, &frmDaneAukcji::dodaj);
-  connect(edytuj, &QPushButton::clicked, this, &frmDaneAukcji::edytuj);
-  connect(usun, &QPushButton::clicked, this, &frmDaneAukcji::usun);
-  connect(wyjscie, &QPushButton::clicked, this, &frmDaneAukcji::close);
-  connect(uzyj, &QPushButton::clicked, this, &frmDaneAukcji::uzyj);
+  connect(dodaj, &QPushButton::clicked, this, &AuctionListWindow::dodaj);
+  connect(edytuj, &QPushButton::clicked, this, &AuctionListWindow::edytuj);
+  connect(usun, &QPushButton::clicked, this, &AuctionListWindow::usun);
+  connect(wyjscie, &QPushButton::clicked, this, &AuctionListWindow::close);
+  connect(uzyj, &QPushButton::clicked, this, &AuctionListWindow::uzyj);
   for (const QKeySequence& klawisz :
        {QKeySequence(Qt::CTRL | Qt::Key_Return), QKeySequence(Qt::CTRL | Qt::Key_Enter)}) {
-    connect(new QShortcut(klawisz, this), &QShortcut::activated, this, &frmDaneAukcji::uzyj);
+    connect(new QShortcut(klawisz, this), &QShortcut::activated, this, &AuctionListWindow::uzyj);
   }
 
   wypelnij_liste();
 }
 
-void frmDaneAukcji::otworz() {
-  static QPointer<frmDaneAukcji> otwarte;
+void AuctionListWindow::otworz() {
+  static QPointer<AuctionListWindow> otwarte;
   if (otwarte) {
     otwarte->raise();
     otwarte->activateWindow();
     return;
   }
   QWidget* glowne = ekrany::obszar() ? ekrany::obszar()->window() : nullptr;
-  otwarte = new frmDaneAukcji(glowne);
+  otwarte = new AuctionListWindow(glowne);
   otwarte->setAttribute(Qt::WA_DeleteOnClose);
   otwarte->setWindowModality(Qt::ApplicationModal);
   otwarte->show();
 }
 
-void frmDaneAukcji::wypelnij_liste(const QString& poczatek_tytulu) {
+void AuctionListWindow::wypelnij_liste(const QString& poczatek_tytulu) {
   QList<WierszAukcji> wiersze;
   try {
-    wiersze = clsDaneAukcji::lista(poczatek_tytulu);
+    wiersze = AuctionRecord::lista(poczatek_tytulu);
   } catch (const AppError&) {
     // An unreadable table lists nothing.
   }
@@ -188,24 +188,24 @@ void frmDaneAukcji::wypelnij_liste(const QString& poczatek_tytulu) {
   lista_->setUpdatesEnabled(true);
 }
 
-void frmDaneAukcji::ustaw_wybrany(const QString& id) {
+void AuctionListWindow::ustaw_wybrany(const QString& id) {
   wybrany_id_ = id;
   wybrany_.reset();
   if (id.isEmpty()) return;
   try {
-    wybrany_ = clsDaneAukcji().edytuj_wybrany(id.toInt());
+    wybrany_ = AuctionRecord().edytuj_wybrany(id.toInt());
   } catch (const AppError&) {
     // Nothing is loaded; "Użyj" then hands nothing over.
   }
 }
 
-void frmDaneAukcji::pokaz_wszystkie() {
+void AuctionListWindow::pokaz_wszystkie() {
   const QSignalBlocker cisza(szukaj_);
   szukaj_->clear();
   wypelnij_liste();
 }
 
-void frmDaneAukcji::wybierz_wiersz(const QString& id) {
+void AuctionListWindow::wybierz_wiersz(const QString& id) {
   for (int i = 0; i < lista_->topLevelItemCount(); ++i) {
     QTreeWidgetItem* item = lista_->topLevelItem(i);
     if (item->text(kId) != id) continue;
@@ -215,17 +215,17 @@ void frmDaneAukcji::wybierz_wiersz(const QString& id) {
   }
 }
 
-void frmDaneAukcji::dodaj() {
-  clsDaneAukcji nowa;
+void AuctionListWindow::dodaj() {
+  AuctionRecord nowa;
   nowa.init_data();
-  auto* karta = new frmKartaAukcji(this);
+  auto* karta = new AuctionCardWindow(this);
   karta->setAttribute(Qt::WA_DeleteOnClose);
   karta->setWindowModality(Qt::ApplicationModal);
   karta->set_item_aukcja(nowa);
   karta->dsp_data();
   connect(karta, &QDialog::finished, this, [this, karta] {
     if (karta->modalResult != 1) return;
-    clsDaneAukcji aukcja;
+    AuctionRecord aukcja;
     karta->itemAukcja.copy1(aukcja);
     try {
       aukcja.zapisz_nowa_aukcja();
@@ -239,18 +239,18 @@ void frmDaneAukcji::dodaj() {
   karta->show();
 }
 
-void frmDaneAukcji::edytuj() {
+void AuctionListWindow::edytuj() {
   if (wybrany_id_.isEmpty()) return;
   const qint32 id = wybrany_id_.toInt();
   // A fresh record, so that no value of another auction shows through the
   // columns this one leaves empty.
-  clsDaneAukcji aukcja;
+  AuctionRecord aukcja;
   try {
     if (!aukcja.edytuj_wybrany(id)) return;
   } catch (const AppError&) {
     return;
   }
-  auto* karta = new frmKartaAukcji(this);
+  auto* karta = new AuctionCardWindow(this);
   karta->setAttribute(Qt::WA_DeleteOnClose);
   karta->setWindowModality(Qt::ApplicationModal);
   karta->set_item_aukcja(aukcja);
@@ -276,20 +276,20 @@ void frmDaneAukcji::edytuj() {
   karta->show();
 }
 
-void frmDaneAukcji::usun() {
+void AuctionListWindow::usun() {
   if (wybrany_id_.isEmpty()) return;
   try {
-    clsDaneAukcji::usun(wybrany_id_.toInt());
+    AuctionRecord::usun(wybrany_id_.toInt());
   } catch (const AppError&) {
     // The list shown afterwards tells whether the auction is gone.
   }
   pokaz_wszystkie();
 }
 
-void frmDaneAukcji::uzyj() {
+void AuctionListWindow::uzyj() {
   if (!wybrany_) return;
   modalResult = 1;
-  przekaz_aukcje(*wybrany_, stan().wybrana_aukcja);
+  przekaz_aukcje(*wybrany_, stan_aukcji().wybrana_aukcja);
   accept();
   ekrany::otworz(kAukcjaDoPrzelewu);
 }

@@ -13,10 +13,10 @@ class QTreeWidgetItem;
 // The auction list "Dane Aukcji": searching by the beginning of the title,
 // adding, editing and deleting auctions, and "Użyj", which hands the chosen
 // auction to the bank transfer screen.
-class frmDaneAukcji : public QDialog {
+class AuctionListWindow : public QDialog {
   Q_OBJECT
  public:
-  explicit frmDaneAukcji(QWidget* parent = nullptr);
+  explicit AuctionListWindow(QWidget* parent = nullptr);
 
   // Shows the list modally over the main window.
   static void otworz();

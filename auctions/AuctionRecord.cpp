@@ -14,34 +14,34 @@ namespace {
 
 struct KolumnaTekstu {
   const char* kolumna;
-  QString clsDaneAukcji::*wlasciwosc;
+  QString AuctionRecord::*wlasciwosc;
 };
 
 // Every text column with the property it maps to.
 constexpr KolumnaTekstu kTeksty[] = {
-    {"aukcje_skrot", &clsDaneAukcji::Aukcje_skrot},
-    {"aukcje_nr", &clsDaneAukcji::Aukcje_nr},
-    {"aukcje_tytul", &clsDaneAukcji::Aukcje_tytul},
-    {"aukcje_opis", &clsDaneAukcji::Aukcje_opis},
-    {"aukcje_nick", &clsDaneAukcji::Aukcje_nick},
-    {"aukcje_kth_nazwa", &clsDaneAukcji::Aukcje_kth_nazwa},
-    {"aukcje_kth_nazwa1", &clsDaneAukcji::Aukcje_kth_nazwa1},
-    {"aukcje_kth_nazwisko", &clsDaneAukcji::Aukcje_kth_nazwisko},
-    {"aukcje_kth_adres", &clsDaneAukcji::Aukcje_kth_adres},
-    {"aukcje_kth_kodp", &clsDaneAukcji::Aukcje_kth_kodP},
-    {"aukcje_kth_miejscowosc", &clsDaneAukcji::Aukcje_kth_miejscowosc},
-    {"aukcje_kth_telefon", &clsDaneAukcji::Aukcje_kth_telefon},
-    {"aukcje_kth_email", &clsDaneAukcji::Aukcje_kth_email},
-    {"aukcje_kth_www", &clsDaneAukcji::Aukcje_kth_www},
-    {"aukcje_kth_konto_lk", &clsDaneAukcji::Aukcje_kth_konto_lk},
-    {"aukcje_kth_konto_bank", &clsDaneAukcji::Aukcje_kth_konto_bank},
-    {"aukcje_kth_konto_konto", &clsDaneAukcji::Aukcje_kth_konto_konto},
-    {"aukcje_gadu_gadu", &clsDaneAukcji::Aukcje_gadu_gadu},
-    {"aukcje_tlen", &clsDaneAukcji::Aukcje_tlen},
-    {"aukcje_spik", &clsDaneAukcji::Aukcje_spik},
-    {"aukcje_icq", &clsDaneAukcji::Aukcje_icq},
-    {"aukcje_notka", &clsDaneAukcji::Aukcje_notka},
-    {"aukcje_strona_aukcji", &clsDaneAukcji::Aukcje_strona_aukcji},
+    {"aukcje_skrot", &AuctionRecord::Aukcje_skrot},
+    {"aukcje_nr", &AuctionRecord::Aukcje_nr},
+    {"aukcje_tytul", &AuctionRecord::Aukcje_tytul},
+    {"aukcje_opis", &AuctionRecord::Aukcje_opis},
+    {"aukcje_nick", &AuctionRecord::Aukcje_nick},
+    {"aukcje_kth_nazwa", &AuctionRecord::Aukcje_kth_nazwa},
+    {"aukcje_kth_nazwa1", &AuctionRecord::Aukcje_kth_nazwa1},
+    {"aukcje_kth_nazwisko", &AuctionRecord::Aukcje_kth_nazwisko},
+    {"aukcje_kth_adres", &AuctionRecord::Aukcje_kth_adres},
+    {"aukcje_kth_kodp", &AuctionRecord::Aukcje_kth_kodP},
+    {"aukcje_kth_miejscowosc", &AuctionRecord::Aukcje_kth_miejscowosc},
+    {"aukcje_kth_telefon", &AuctionRecord::Aukcje_kth_telefon},
+    {"aukcje_kth_email", &AuctionRecord::Aukcje_kth_email},
+    {"aukcje_kth_www", &AuctionRecord::Aukcje_kth_www},
+    {"aukcje_kth_konto_lk", &AuctionRecord::Aukcje_kth_konto_lk},
+    {"aukcje_kth_konto_bank", &AuctionRecord::Aukcje_kth_konto_bank},
+    {"aukcje_kth_konto_konto", &AuctionRecord::Aukcje_kth_konto_konto},
+    {"aukcje_gadu_gadu", &AuctionRecord::Aukcje_gadu_gadu},
+    {"aukcje_tlen", &AuctionRecord::Aukcje_tlen},
+    {"aukcje_spik", &AuctionRecord::Aukcje_spik},
+    {"aukcje_icq", &AuctionRecord::Aukcje_icq},
+    {"aukcje_notka", &AuctionRecord::Aukcje_notka},
+    {"aukcje_strona_aukcji", &AuctionRecord::Aukcje_strona_aukcji},
 };
 
 const QString kKwota = QStringLiteral("aukcje_kwota");
@@ -56,7 +56,7 @@ QStringList kolumny_zapisu() {
   return k;
 }
 
-QVariantList wartosci_zapisu(const clsDaneAukcji& a) {
+QVariantList wartosci_zapisu(const AuctionRecord& a) {
   QVariantList w;
   for (const KolumnaTekstu& t : kTeksty) w << tekst(a.*t.wlasciwosc);
   w << QVariant::fromValue<qint64>(a.Aukcje_kwota.units());
@@ -82,15 +82,15 @@ QString wzorzec_wstepny(const QString& prefiks) {
 
 }  // namespace
 
-void clsDaneAukcji::init_data() { *this = clsDaneAukcji(); }
+void AuctionRecord::init_data() { *this = AuctionRecord(); }
 
-void clsDaneAukcji::copy1(clsDaneAukcji& cel) const {
+void AuctionRecord::copy1(AuctionRecord& cel) const {
   const qint32 id = cel.Aukcje_id;
   cel = *this;
   cel.Aukcje_id = id;
 }
 
-QList<WierszAukcji> clsDaneAukcji::lista(const QString& poczatek_tytulu) {
+QList<WierszAukcji> AuctionRecord::lista(const QString& poczatek_tytulu) {
   QString sql =
       QStringLiteral("SELECT aukcje_id, aukcje_tytul, aukcje_nr, aukcje_kwota, aukcje_nick FROM tb_aukcje");
   QVariantList wartosci;
@@ -113,7 +113,7 @@ QList<WierszAukcji> clsDaneAukcji::lista(const QString& poczatek_tytulu) {
   return wynik;
 }
 
-std::optional<QSqlRecord> clsDaneAukcji::edytuj_wybrany(qint32 nridedytuj) {
+std::optional<QSqlRecord> AuctionRecord::edytuj_wybrany(qint32 nridedytuj) {
   QSqlQuery q =
       stan().baza_danych.exec(QStringLiteral("SELECT * FROM tb_aukcje WHERE aukcje_id = ?"), {nridedytuj});
   if (!q.next()) return std::nullopt;
@@ -127,7 +127,7 @@ std::optional<QSqlRecord> clsDaneAukcji::edytuj_wybrany(qint32 nridedytuj) {
   return wiersz;
 }
 
-void clsDaneAukcji::zapisz_nowa_aukcja() {
+void AuctionRecord::zapisz_nowa_aukcja() {
   Database& db = stan().baza_danych;
   Transaction tx(db);
   const qint32 id = static_cast<qint32>(nastepny_numer(db, QStringLiteral("tb_aukcje")));
@@ -140,7 +140,7 @@ void clsDaneAukcji::zapisz_nowa_aukcja() {
   Aukcje_id = id;
 }
 
-void clsDaneAukcji::zapisz_po_edycji_aukcje(qint32 id1) {
+void AuctionRecord::zapisz_po_edycji_aukcje(qint32 id1) {
   QStringList przypisania;
   for (const QString& k : kolumny_zapisu()) przypisania << k + QStringLiteral(" = ?");
   QSqlQuery q = stan().baza_danych.exec(QStringLiteral("UPDATE tb_aukcje SET %1 WHERE aukcje_id = ?")
@@ -149,8 +149,8 @@ void clsDaneAukcji::zapisz_po_edycji_aukcje(qint32 id1) {
   if (q.numRowsAffected() == 0) throw brak_rekordu(id1);
 }
 
-void clsDaneAukcji::usun(qint32 ktory) {
+void AuctionRecord::usun(qint32 ktory) {
   stan().baza_danych.exec(QStringLiteral("DELETE FROM tb_aukcje WHERE aukcje_id = ?"), {ktory});
 }
 
-Money clsDaneAukcji::kwota_kolumny(const QVariant& wartosc) { return Money::fromUnits(wartosc.toLongLong()); }
+Money AuctionRecord::kwota_kolumny(const QVariant& wartosc) { return Money::fromUnits(wartosc.toLongLong()); }

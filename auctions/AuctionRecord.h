@@ -21,7 +21,7 @@ struct WierszAukcji {
 // The record of the auction register (table tb_aukcje): the auction and its
 // buyer. The list window, the card and each operation's caller hold their
 // own instance and copy between them with copy1.
-class clsDaneAukcji {
+class AuctionRecord {
  public:
   qint32 Aukcje_id = 0;
   QString Aukcje_skrot;
@@ -53,7 +53,7 @@ class clsDaneAukcji {
   // Id 0, amount 0, every text empty.
   void init_data();
   // Copies everything but the id into the target.
-  void copy1(clsDaneAukcji& cel) const;
+  void copy1(AuctionRecord& cel) const;
 
   // The auctions whose title starts with the prefix, letter case ignored
   // (Polish letters included), in the order of their titles; every auction

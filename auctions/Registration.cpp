@@ -3,4 +3,4 @@
 #include "auctions/AuctionListWindow.h"
 #include "core/ScreenRegistry.h"
 
-void zarejestruj_ekrany_aukcje() { ekrany::zarejestruj(kEkranAukcji, &frmDaneAukcji::otworz); }
+void zarejestruj_ekrany_aukcje() { ekrany::zarejestruj(kEkranAukcji, &AuctionListWindow::otworz); }

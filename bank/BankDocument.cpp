@@ -5,6 +5,7 @@
 
 #include "core/AppError.h"
 #include "core/AppState.h"
+#include "bank/BankState.h"
 #include "core/ErrorBox.h"
 #include "core/SqlText.h"
 
@@ -15,9 +16,9 @@ const QString kKlasa = QStringLiteral("clsDokument");
 // The table of a document kind, plain or cyclic; empty for any other kind.
 QString tabela_rodzaju(qint16 pzs, bool cykl) {
   switch (pzs) {
-    case clsDokument::kBank: return cykl ? QStringLiteral("kartotekacykl") : QStringLiteral("kartoteka");
-    case clsDokument::kZus: return cykl ? QStringLiteral("kartotekazuscykl") : QStringLiteral("kartotekazus");
-    case clsDokument::kSkarbowy:
+    case BankDocument::kBank: return cykl ? QStringLiteral("kartotekacykl") : QStringLiteral("kartoteka");
+    case BankDocument::kZus: return cykl ? QStringLiteral("kartotekazuscykl") : QStringLiteral("kartotekazus");
+    case BankDocument::kSkarbowy:
       return cykl ? QStringLiteral("kartotekaskarbowycykl") : QStringLiteral("kartotekaskarbowy");
     default: return {};
   }
@@ -35,7 +36,7 @@ void usun_z(const QString& tabela, qint32 ktory, const QString& funkcja) {
 
 }  // namespace
 
-void clsDokument::zapisz_nowy_rekord(const QString& tabela, const DaneDokumentu& d) {
+void BankDocument::zapisz_nowy_rekord(const QString& tabela, const DaneDokumentu& d) {
   stan().baza_danych.exec(
       QStringLiteral("INSERT INTO ") + tabela +
           QStringLiteral(" (data, my_nazwa, my_adres, my_konto, dost_nazwa, dost_adres, dost_konto, "
@@ -48,37 +49,37 @@ void clsDokument::zapisz_nowy_rekord(const QString& tabela, const DaneDokumentu&
        tekst_lub_null(d.dost_bank), tekst_lub_null(d.my_lk), tekst_lub_null(d.my_bank), d.bufor});
 }
 
-void clsDokument::zapisz_kartoteka() {
-  zapisz_nowy_rekord(QStringLiteral("kartoteka"), stan().bufor_dokumentu);
+void BankDocument::zapisz_kartoteka() {
+  zapisz_nowy_rekord(QStringLiteral("kartoteka"), stan_banku().bufor_dokumentu);
 }
 
-void clsDokument::zapisz_kartoteka_cykl() {
+void BankDocument::zapisz_kartoteka_cykl() {
   try {
-    zapisz_nowy_rekord(QStringLiteral("kartotekacykl"), stan().bufor_dokumentu);
+    zapisz_nowy_rekord(QStringLiteral("kartotekacykl"), stan_banku().bufor_dokumentu);
   } catch (const AppError& e) {
     pokaz_blad(e.opis(), e.numer(), kKlasa, QStringLiteral("zapisz_kartoteka_cykl"));
   }
 }
 
-void clsDokument::zapisz_wplywy(qint16 varJakieWplywy) {
+void BankDocument::zapisz_wplywy(qint16 varJakieWplywy) {
   try {
     zapisz_nowy_rekord(
         varJakieWplywy == kKartoteka ? QStringLiteral("kartoteka") : QStringLiteral("kartotekawplywy"),
-        stan().bufor_dokumentu);
+        stan_banku().bufor_dokumentu);
   } catch (const AppError& e) {
     pokaz_blad(e.opis(), e.numer(), kKlasa, QStringLiteral("zapisz_wplywy"));
   }
 }
 
-void clsDokument::edytuj_wybrany(qint32 nridedytuj) {
+void BankDocument::edytuj_wybrany(qint32 nridedytuj) {
   wczytaj(QStringLiteral("kartoteka"), nridedytuj, QStringLiteral("edytuj_wybrany"));
 }
 
-void clsDokument::edytuj_wybrany_cykl(qint32 nridedytuj) {
+void BankDocument::edytuj_wybrany_cykl(qint32 nridedytuj) {
   wczytaj(QStringLiteral("kartotekacykl"), nridedytuj, QStringLiteral("edytuj_wybrany_cykl"));
 }
 
-void clsDokument::wczytaj(const QString& tabela, qint32 nr, const QString& funkcja) {
+void BankDocument::wczytaj(const QString& tabela, qint32 nr, const QString& funkcja) {
   QSqlQuery q;
   try {
     q = stan().baza_danych.exec(
@@ -90,7 +91,7 @@ void clsDokument::wczytaj(const QString& tabela, qint32 nr, const QString& funkc
   edytuj_do_zmiennych(q, nr);
 }
 
-void clsDokument::edytuj_do_zmiennych(QSqlQuery& q, qint32 nr) {
+void BankDocument::edytuj_do_zmiennych(QSqlQuery& q, qint32 nr) {
   try {
     if (!q.next()) throw brak_rekordu(nr);
     const auto tekst = [&q](const char* kolumna, QString& wlasciwosc) {
@@ -121,15 +122,15 @@ void clsDokument::edytuj_do_zmiennych(QSqlQuery& q, qint32 nr) {
   }
 }
 
-void clsDokument::usun(qint32 ktory, qint16 pzs) {
+void BankDocument::usun(qint32 ktory, qint16 pzs) {
   usun_z(tabela_rodzaju(pzs, false), ktory, QStringLiteral("usun"));
 }
 
-void clsDokument::usun_cykl(qint32 ktory, qint16 pzs) {
+void BankDocument::usun_cykl(qint32 ktory, qint16 pzs) {
   usun_z(tabela_rodzaju(pzs, true), ktory, QStringLiteral("usun_cykl"));
 }
 
-void clsDokument::zatwierdz(qint32 ktory, qint16 drzewkoPZS, qint16 ktoradata) {
+void BankDocument::zatwierdz(qint32 ktory, qint16 drzewkoPZS, qint16 ktoradata) {
   const QString tabela = tabela_rodzaju(drzewkoPZS, false);
   if (tabela.isEmpty()) return;
   try {

@@ -15,7 +15,7 @@ struct DaneDokumentu;
 // Every operation except zapisz_kartoteka shows its own database error in
 // the standard error box and returns; each write is one transaction, so a
 // failed one leaves the database as it was.
-class clsDokument {
+class BankDocument {
  public:
   // Document kinds of usun, usun_cykl and zatwierdz.
   enum Rodzaj : qint16 { kBank = 0, kZus = 1, kSkarbowy = 2 };

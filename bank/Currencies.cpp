@@ -15,12 +15,12 @@ Waluta z_wiersza(const QSqlQuery& q) {
 
 }  // namespace
 
-void clsWaluty::zapisz_waluty() {
+void Currencies::zapisz_waluty() {
   stan().baza_danych.exec(QStringLiteral("INSERT INTO waluty (symbol, nazwa) VALUES (?, ?)"),
                           {tekst_lub_null(symbol), tekst_lub_null(nazwa)});
 }
 
-void clsWaluty::usun(qint32 ktory) {
+void Currencies::usun(qint32 ktory) {
   try {
     stan().baza_danych.exec(QStringLiteral("DELETE FROM waluty WHERE nr_id = ?"), {ktory});
   } catch (const AppError&) {
@@ -28,14 +28,14 @@ void clsWaluty::usun(qint32 ktory) {
   }
 }
 
-std::optional<Waluta> clsWaluty::edytuj_wybrany(qint32 nridedytuj) {
+std::optional<Waluta> Currencies::edytuj_wybrany(qint32 nridedytuj) {
   QSqlQuery q = stan().baza_danych.exec(
       QStringLiteral("SELECT nr_id, symbol, nazwa FROM waluty WHERE nr_id = ?"), {nridedytuj});
   if (!q.next()) return std::nullopt;
   return z_wiersza(q);
 }
 
-QList<Waluta> clsWaluty::edytuj_waluty() {
+QList<Waluta> Currencies::edytuj_waluty() {
   QList<Waluta> wynik;
   try {
     QSqlQuery q = stan().baza_danych.exec(QStringLiteral("SELECT nr_id, symbol, nazwa FROM waluty"));

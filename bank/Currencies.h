@@ -14,7 +14,7 @@ struct Waluta {
 
 // The record of the currencies dictionary (table waluty). Stored rows are
 // only added and deleted, never changed.
-class clsWaluty {
+class Currencies {
  public:
   QString symbol;
   QString nazwa;

@@ -48,7 +48,7 @@ QString sprawdz_walute(const QString& symbol, const QString& nazwa) {
   return komunikat;
 }
 
-frmWaluty::frmWaluty(QWidget* parent) : QWidget(parent) {
+CurrenciesWindow::CurrenciesWindow(QWidget* parent) : QWidget(parent) {
   setObjectName(kKlasa);
   setWindowTitle(QStringLiteral("Słownik - waluty"));
 
@@ -102,18 +102,18 @@ frmWaluty::frmWaluty(QWidget* parent) : QWidget(parent) {
   // The window's outer size is 6405 x 3435 twips; the frame takes the rest.
   setFixedSize(piksele(6405) - 8, piksele(3435) - 30);
 
-  connect(LvwDB, &QTreeWidget::itemClicked, this, &frmWaluty::pokaz_wybrana);
-  connect(LvwDB, &QTreeWidget::itemSelectionChanged, this, &frmWaluty::pokaz_wybrana);
-  connect(nowy_, &QToolButton::clicked, this, &frmWaluty::nowy);
-  connect(zapisz_, &QToolButton::clicked, this, &frmWaluty::zapisz);
-  connect(usun_, &QToolButton::clicked, this, &frmWaluty::usun);
+  connect(LvwDB, &QTreeWidget::itemClicked, this, &CurrenciesWindow::pokaz_wybrana);
+  connect(LvwDB, &QTreeWidget::itemSelectionChanged, this, &CurrenciesWindow::pokaz_wybrana);
+  connect(nowy_, &QToolButton::clicked, this, &CurrenciesWindow::nowy);
+  connect(zapisz_, &QToolButton::clicked, this, &CurrenciesWindow::zapisz);
+  connect(usun_, &QToolButton::clicked, this, &CurrenciesWindow::usun);
 
   stan_przegladania();
   wypelnij_liste();
 }
 
-void frmWaluty::otworz() {
-  static QPointer<frmWaluty> otwarte;
+void CurrenciesWindow::otworz() {
+  static QPointer<CurrenciesWindow> otwarte;
   if (otwarte) {
     if (auto* sub = qobject_cast<QMdiSubWindow*>(otwarte->parentWidget())) {
       sub->mdiArea()->setActiveSubWindow(sub);
@@ -122,7 +122,7 @@ void frmWaluty::otworz() {
     }
     return;
   }
-  otwarte = new frmWaluty;
+  otwarte = new CurrenciesWindow;
   if (QMdiSubWindow* sub = ekrany::pokaz_w_oknie(otwarte)) {
     // A fixed tool window in the top left corner of the frame.
     sub->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -132,14 +132,14 @@ void frmWaluty::otworz() {
   }
 }
 
-void frmWaluty::wypelnij_liste() {
+void CurrenciesWindow::wypelnij_liste() {
   LvwDB->clear();
   for (const Waluta& w : waluty_.edytuj_waluty()) {
     LvwDB->addTopLevelItem(new QTreeWidgetItem({w.symbol, w.nazwa, QString::number(w.nr_id)}));
   }
 }
 
-void frmWaluty::ustaw_pola_edycji(bool edycja) {
+void CurrenciesWindow::ustaw_pola_edycji(bool edycja) {
   for (QLineEdit* pole : {symbol_, nazwa_}) {
     pole->clear();
     pole->setReadOnly(!edycja);
@@ -149,7 +149,7 @@ void frmWaluty::ustaw_pola_edycji(bool edycja) {
   }
 }
 
-void frmWaluty::stan_przegladania() {
+void CurrenciesWindow::stan_przegladania() {
   nowy_->setEnabled(true);
   usun_->setEnabled(true);
   zapisz_->setEnabled(false);
@@ -157,7 +157,7 @@ void frmWaluty::stan_przegladania() {
   LvwDB->setEnabled(true);
 }
 
-void frmWaluty::pokaz_wybrana() {
+void CurrenciesWindow::pokaz_wybrana() {
   QTreeWidgetItem* item = LvwDB->currentItem();
   if (!item || !item->isSelected() || !LvwDB->isEnabled()) return;
   std::optional<Waluta> w;
@@ -172,7 +172,7 @@ void frmWaluty::pokaz_wybrana() {
   pokazany_nr_id_ = w ? QString::number(w->nr_id) : QString();
 }
 
-void frmWaluty::nowy() {
+void CurrenciesWindow::nowy() {
   LvwDB->setEnabled(false);
   ustaw_pola_edycji(true);
   nowy_->setEnabled(false);
@@ -181,7 +181,7 @@ void frmWaluty::nowy() {
   symbol_->setFocus();
 }
 
-void frmWaluty::zapisz() {
+void CurrenciesWindow::zapisz() {
   const QString komunikat = sprawdz_walute(symbol_->text(), nazwa_->text());
   if (!komunikat.isEmpty()) {
     messages().show(komunikat, QStringLiteral("Złe dane"), Messages::Icon::Warning);
@@ -201,7 +201,7 @@ void frmWaluty::zapisz() {
   stan_przegladania();
 }
 
-void frmWaluty::usun() {
+void CurrenciesWindow::usun() {
   if (pokazany_nr_id_.isEmpty()) return;
   if (messages().askYesNo(QStringLiteral("Czy na pewno chcesz usunąć aktualną walutę  ??? "),
                           QStringLiteral("Usuwanie pracownika"))) {

@@ -15,10 +15,10 @@ QString sprawdz_walute(const QString& symbol, const QString& nazwa);
 
 // The currencies dictionary window "Słownik - waluty": the list of
 // currencies, and adding and deleting one. Stored rows are not edited.
-class frmWaluty : public QWidget {
+class CurrenciesWindow : public QWidget {
   Q_OBJECT
  public:
-  explicit frmWaluty(QWidget* parent = nullptr);
+  explicit CurrenciesWindow(QWidget* parent = nullptr);
 
   // Opens the window in the frame of the main window, or brings the open
   // one to the front.
@@ -33,7 +33,7 @@ class frmWaluty : public QWidget {
   void usun();
   void ustaw_pola_edycji(bool edycja);
 
-  clsWaluty waluty_;
+  Currencies waluty_;
   QTreeWidget* LvwDB;
   QLineEdit* symbol_;
   QLineEdit* nazwa_;

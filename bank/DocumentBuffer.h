@@ -5,7 +5,7 @@
 #include <QtGlobal>
 
 // The bank document buffer: an entry screen clears it and fills it from its
-// fields right before a save, and clsDokument stores it. The fields are
+// fields right before a save, and BankDocument stores it. The fields are
 // named after the columns of kartoteka.
 struct DaneDokumentu {
   qint32 id_kontrah = 0;

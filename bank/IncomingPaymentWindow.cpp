@@ -15,6 +15,9 @@
 #include "bank/BankDocument.h"
 #include "contractors/AddressLine.h"
 #include "core/AppState.h"
+#include "bank/BankState.h"
+#include "contractors/ContractorState.h"
+#include "printing/PrintState.h"
 #include "core/DateField.h"
 #include "core/FixedWindow.h"
 #include "core/FocusLeave.h"
@@ -68,7 +71,7 @@ DaneDokumentu dokument_wplywu(const KontoZestawienia& konto, const PolaWplywu& p
   return d;
 }
 
-frmWplywy::frmWplywy(ZestawienieDlaWplywu zestawienie, QWidget* rodzic)
+IncomingPaymentWindow::IncomingPaymentWindow(ZestawienieDlaWplywu zestawienie, QWidget* rodzic)
     : QWidget(rodzic), zestawienie_(std::move(zestawienie)) {
   setObjectName(QStringLiteral("frmWplywy"));
   setWindowTitle(QStringLiteral("Dodaj "));
@@ -152,9 +155,9 @@ frmWplywy::frmWplywy(ZestawienieDlaWplywu zestawienie, QWidget* rodzic)
   uklad->addStretch(1);
   uklad->addLayout(przyciski);
 
-  connect(Command1, &QToolButton::clicked, this, &frmWplywy::Command1_Click);
-  connect(Command5, &QToolButton::clicked, this, &frmWplywy::Command5_Click);
-  connect(Command3, &QPushButton::clicked, this, &frmWplywy::Command3_Click);
+  connect(Command1, &QToolButton::clicked, this, &IncomingPaymentWindow::Command1_Click);
+  connect(Command5, &QToolButton::clicked, this, &IncomingPaymentWindow::Command5_Click);
+  connect(Command3, &QPushButton::clicked, this, &IncomingPaymentWindow::Command3_Click);
   connect(Command7, &QToolButton::clicked, this, [] { uruchom_kalkulator(); });
   przy_opuszczeniu(Text4, [this] { Text4_LostFocus(); });
 
@@ -169,8 +172,8 @@ frmWplywy::frmWplywy(ZestawienieDlaWplywu zestawienie, QWidget* rodzic)
   });
 }
 
-void frmWplywy::otworz(const ZestawienieDlaWplywu& zestawienie) {
-  auto* okno = new frmWplywy(zestawienie);
+void IncomingPaymentWindow::otworz(const ZestawienieDlaWplywu& zestawienie) {
+  auto* okno = new IncomingPaymentWindow(zestawienie);
   QMdiSubWindow* sub = pokaz_staly(okno, 5550, 4335);
   // 600 twips to the right of and below the statement's top-left corner.
   if (QWidget* nad = zestawienie.okno) {
@@ -179,8 +182,8 @@ void frmWplywy::otworz(const ZestawienieDlaWplywu& zestawienie) {
   }
 }
 
-void frmWplywy::przypisz_odbiorce() {
-  const DaneKontrahenta& k = stan().wybrany_kontrahent;
+void IncomingPaymentWindow::przypisz_odbiorce() {
+  const DaneKontrahenta& k = stan_kontrahentow().wybrany_kontrahent;
   wpisz(Text2[0], k.nazwa);
   wpisz(Text2[1], adres_kontrahenta(k).left(100));
   wpisz(Text10, k.rachunek);
@@ -189,23 +192,23 @@ void frmWplywy::przypisz_odbiorce() {
   Text7->setText(QString::number(k.id1));
 }
 
-void frmWplywy::Command1_Click() { ekrany::otworz_kartoteke(kTrybKontrahenta, true); }
+void IncomingPaymentWindow::Command1_Click() { ekrany::otworz_kartoteke(kTrybKontrahenta, true); }
 
-void frmWplywy::Command5_Click() {
+void IncomingPaymentWindow::Command5_Click() {
   // The check digits, the bank number and the id stay.
   Text2[0]->clear();
   Text2[1]->clear();
   Text10->clear();
 }
 
-void frmWplywy::Text4_LostFocus() {
+void IncomingPaymentWindow::Text4_LostFocus() {
   QString komunikat;
   const QString kwota = kwota_po_edycji(Text4->text(), &komunikat);
   if (!komunikat.isEmpty()) messages().show(komunikat, kTytulProgramu, Messages::Icon::Warning);
   Text4->setText(kwota);
 }
 
-PolaWplywu frmWplywy::pola() const {
+PolaWplywu IncomingPaymentWindow::pola() const {
   PolaWplywu p;
   p.dost_nazwa = Text2[0]->text();
   p.dost_adres = Text2[1]->text();
@@ -219,11 +222,11 @@ PolaWplywu frmWplywy::pola() const {
   return p;
 }
 
-void frmWplywy::Command3_Click() {
-  stan().JakiDokument = 0;
+void IncomingPaymentWindow::Command3_Click() {
+  stan_wydruku().JakiDokument = 0;
   const KontoZestawienia konto = zestawienie_.konto ? zestawienie_.konto() : KontoZestawienia{};
-  stan().bufor_dokumentu = dokument_wplywu(konto, pola());
-  clsDokument().zapisz_wplywy(static_cast<qint16>(stan().jakie_wplywy));
+  stan_banku().bufor_dokumentu = dokument_wplywu(konto, pola());
+  BankDocument().zapisz_wplywy(static_cast<qint16>(stan().jakie_wplywy));
   if (zestawienie_.odswiez_listy) zestawienie_.odswiez_listy();
   close();
 }

@@ -34,10 +34,10 @@ DaneDokumentu dokument_wplywu(const KontoZestawienia& konto, const PolaWplywu& p
 // The dialog "Dodaj " in which the user adds one movement of the own account
 // the account statement shows: a credit into kartotekawplywy or a debit into
 // kartoteka, as jakie_wplywy says.
-class frmWplywy : public QWidget {
+class IncomingPaymentWindow : public QWidget {
   Q_OBJECT
  public:
-  explicit frmWplywy(ZestawienieDlaWplywu zestawienie, QWidget* rodzic = nullptr);
+  explicit IncomingPaymentWindow(ZestawienieDlaWplywu zestawienie, QWidget* rodzic = nullptr);
 
   // Opens the dialog 600 twips to the right of and below the statement.
   static void otworz(const ZestawienieDlaWplywu& zestawienie);

@@ -2,9 +2,11 @@
 
 #include "auctions/Registration.h"
 #include "bank/BankDocument.h"
+#include "bank/BankState.h"
 #include "bank/CurrenciesWindow.h"
 #include "bank/IncomingPaymentWindow.h"
 #include "bank/TransferWindow.h"
+#include "contractors/ContractorChoice.h"
 #include "core/IncomingPaymentLink.h"
 #include "core/ScreenRegistry.h"
 #include "printing/AfterPrint.h"
@@ -13,18 +15,25 @@
 #include "printing/PrintingClasses.h"
 
 void zarejestruj_ekrany_bank() {
-  ekrany::zarejestruj(QStringLiteral("new"), &frmWystawNC::otworz);
-  ekrany::zarejestruj(QStringLiteral("waluty"), &frmWaluty::otworz);
+  // The row chosen in the contractor list names the bank document's own
+  // company (mode 2) or, when it already names one, its contractor.
+  przy_wyborze_kontrahenta([](int tryb, qint32 id) {
+    DaneDokumentu& dokument = stan_banku().bufor_dokumentu;
+    if (tryb == 2) dokument.id_my = id;
+    if ((tryb == 1 || tryb == 11 || tryb == 14 || tryb == 20) && dokument.id_kontrah != 0) dokument.id_kontrah = id;
+  });
+  ekrany::zarejestruj(QStringLiteral("new"), &TransferWindow::otworz);
+  ekrany::zarejestruj(QStringLiteral("waluty"), &CurrenciesWindow::otworz);
   // The auction chosen in the auction list goes to the open transfer.
   ekrany::zarejestruj(kAukcjaDoPrzelewu, [] {
-    if (frmWystawNC* ekran = frmWystawNC::otwarty()) ekran->przyjmij_aukcje();
+    if (TransferWindow* ekran = TransferWindow::otwarty()) ekran->przyjmij_aukcje();
   });
 
-  zarejestruj_klase_wydruku(KlasaWydruku::clsWydruk, [](const Kopia& k, PrintSurface& printerk) {
-    clsWydruk().DrukujZamow(k, printerk);
+  zarejestruj_klase_wydruku(KlasaWydruku::BankTransferForm, [](const Kopia& k, PrintSurface& printerk) {
+    BankTransferForm().DrukujZamow(k, printerk);
   });
-  zarejestruj_klase_wydruku(KlasaWydruku::clsWydruk1, [](const Kopia& k, PrintSurface& printerk) {
-    clsWydruk1().DrukujSameZnaki(k, printerk);
+  zarejestruj_klase_wydruku(KlasaWydruku::BankTransferOverprint, [](const Kopia& k, PrintSurface& printerk) {
+    BankTransferOverprint().DrukujSameZnaki(k, printerk);
   });
   // A printed bank transfer is stored from the document buffer, as a working
   // copy or approved as the entry screen filled it. When that fails, the
@@ -32,21 +41,21 @@ void zarejestruj_ekrany_bank() {
   // can store the transfer again.
   zarejestruj_zapis_po_wydruku(0, [] {
     try {
-      clsDokument().zapisz_kartoteka();
+      BankDocument().zapisz_kartoteka();
     } catch (...) {
-      if (frmWystawNC* ekran = frmWystawNC::otwarty()) ekran->Command10_Click();
+      if (TransferWindow* ekran = TransferWindow::otwarty()) ekran->Command10_Click();
       throw;
     }
   });
-  ekrany::zarejestruj_wplyw(&frmWplywy::otworz);
+  ekrany::zarejestruj_wplyw(&IncomingPaymentWindow::otworz);
   // The register and the cyclic documents window reopen a stored transfer
   // or template here; the date, currency and mode stay as the screen has
   // them.
   ekrany::zarejestruj_dokument(0, [](qint32 nr_id, bool cykl) -> QWidget* {
-    clsDokument d;
+    BankDocument d;
     cykl ? d.edytuj_wybrany_cykl(nr_id) : d.edytuj_wybrany(nr_id);
-    frmWystawNC::otworz();
-    frmWystawNC* ekran = frmWystawNC::otwarty();
+    TransferWindow::otworz();
+    TransferWindow* ekran = TransferWindow::otwarty();
     if (ekran) ekran->wypelnij_z_kartoteki(d);
     return ekran;
   });

@@ -29,6 +29,10 @@
 #include "core/AccountRules.h"
 #include "core/AppError.h"
 #include "core/AppState.h"
+#include "auctions/AuctionState.h"
+#include "bank/BankState.h"
+#include "contractors/ContractorState.h"
+#include "printing/PrintState.h"
 #include "core/ErrorBox.h"
 #include "core/IniFile.h"
 #include "core/KeyFilters.h"
@@ -37,7 +41,7 @@
 #include "core/Shell.h"
 #include "core/TextUtils.h"
 #include "printing/SystemPrintService.h"
-#include "printing/frmDrukarka.h"
+#include "printing/PrintDialog.h"
 
 namespace {
 
@@ -46,8 +50,8 @@ const QString kEkran = QStringLiteral("frmWystawNC");
 // Twips to pixels at the screen's 96 dots per inch.
 constexpr int piksele(int twipy) { return twipy / 15; }
 
-QPointer<frmWystawNC>& otwarty_ekran() {
-  static QPointer<frmWystawNC> e;
+QPointer<TransferWindow>& otwarty_ekran() {
+  static QPointer<TransferWindow> e;
   return e;
 }
 
@@ -129,7 +133,7 @@ void ListaWalut::showPopup() {
   // stays until a row is chosen.
   const QString tekst = currentText();
   clear();
-  for (const Waluta& w : clsWaluty().edytuj_waluty()) addItem(w.symbol);
+  for (const Waluta& w : Currencies().edytuj_waluty()) addItem(w.symbol);
   setCurrentIndex(-1);
   setEditText(tekst);
   QComboBox::showPopup();
@@ -137,7 +141,7 @@ void ListaWalut::showPopup() {
 
 // ---------------------------------------------------------------- opening
 
-frmWystawNC::frmWystawNC(QWidget* parent) : QWidget(parent) {
+TransferWindow::TransferWindow(QWidget* parent) : QWidget(parent) {
   setObjectName(kEkran);
   setWindowTitle(QStringLiteral("Przelew/Wpłata Bankowa"));
   otwarty_ekran() = this;
@@ -146,7 +150,7 @@ frmWystawNC::frmWystawNC(QWidget* parent) : QWidget(parent) {
   // The contractor list hands the chosen recipient (mode 1) or payer (mode
   // 2) to the open screen.
   for (const int tryb : {1, 2}) {
-    ekrany::zarejestruj_odbiorce(tryb, [tryb, ekran = QPointer<frmWystawNC>(this)] {
+    ekrany::zarejestruj_odbiorce(tryb, [tryb, ekran = QPointer<TransferWindow>(this)] {
       if (!ekran) return;
       stan().tryb_kartoteki = tryb;
       ekran->przypisz_odbiorce();
@@ -156,10 +160,10 @@ frmWystawNC::frmWystawNC(QWidget* parent) : QWidget(parent) {
   form_load();
 }
 
-frmWystawNC::~frmWystawNC() { qApp->removeEventFilter(this); }
+TransferWindow::~TransferWindow() { qApp->removeEventFilter(this); }
 
-void frmWystawNC::otworz() {
-  if (frmWystawNC* e = otwarty()) {
+void TransferWindow::otworz() {
+  if (TransferWindow* e = otwarty()) {
     if (auto* sub = qobject_cast<QMdiSubWindow*>(e->parentWidget())) {
       sub->mdiArea()->setActiveSubWindow(sub);
     } else {
@@ -167,7 +171,7 @@ void frmWystawNC::otworz() {
     }
     return;
   }
-  auto* e = new frmWystawNC;
+  auto* e = new TransferWindow;
   if (QMdiSubWindow* sub = ekrany::pokaz_w_oknie(e)) {
     sub->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                         Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
@@ -176,11 +180,11 @@ void frmWystawNC::otworz() {
   }
 }
 
-frmWystawNC* frmWystawNC::otwarty() { return otwarty_ekran().data(); }
+TransferWindow* TransferWindow::otwarty() { return otwarty_ekran().data(); }
 
-PrintService& (*frmWystawNC::drukarki)() = &drukarki_systemu;
+PrintService& (*TransferWindow::drukarki)() = &drukarki_systemu;
 
-void frmWystawNC::zbuduj() {
+void TransferWindow::zbuduj() {
   // ---- recipient
   Text2 = {pole("Text2_0", 54), pole("Text2_1", 54)};
   Text6 = {pole("Text6_0", 2), pole("Text6_1", 8)};
@@ -382,7 +386,7 @@ void frmWystawNC::zbuduj() {
           [this] { kreator_konta(Text6[0], Text6[1], Text10, false); });
   connect(Command12, &QPushButton::clicked, this,
           [this] { kreator_konta(Text9[0], Text9[1], Text11, false); });
-  connect(Command10, &QToolButton::clicked, this, &frmWystawNC::Command10_Click);
+  connect(Command10, &QToolButton::clicked, this, &TransferWindow::Command10_Click);
   connect(Option3[0], &QRadioButton::toggled, this, [this](bool wybrany) {
     if (wybrany) przelew();
   });
@@ -392,28 +396,28 @@ void frmWystawNC::zbuduj() {
   connect(Text4, &QLineEdit::textEdited, this, [this] {
     if (Option3[1]->isChecked()) wstaw(Text11, zamien_na_slowa(Text4->text()));
   });
-  connect(Check1, &QCheckBox::clicked, this, &frmWystawNC::Check1_Click);
-  connect(Command6, &QToolButton::clicked, this, &frmWystawNC::Command6_Click);
-  connect(MonthView1, &QCalendarWidget::clicked, this, &frmWystawNC::MonthView1_DateClick);
-  connect(MonthView1, &QCalendarWidget::activated, this, &frmWystawNC::MonthView1_DateClick);
-  connect(Command3, &QPushButton::clicked, this, &frmWystawNC::Command3_Click);
-  connect(btnDoCyklicznych, &QPushButton::clicked, this, &frmWystawNC::btnDoCyklicznych_Click);
-  connect(Command9, &QPushButton::clicked, this, &frmWystawNC::Command9_Click);
+  connect(Check1, &QCheckBox::clicked, this, &TransferWindow::Check1_Click);
+  connect(Command6, &QToolButton::clicked, this, &TransferWindow::Command6_Click);
+  connect(MonthView1, &QCalendarWidget::clicked, this, &TransferWindow::MonthView1_DateClick);
+  connect(MonthView1, &QCalendarWidget::activated, this, &TransferWindow::MonthView1_DateClick);
+  connect(Command3, &QPushButton::clicked, this, &TransferWindow::Command3_Click);
+  connect(btnDoCyklicznych, &QPushButton::clicked, this, &TransferWindow::btnDoCyklicznych_Click);
+  connect(Command9, &QPushButton::clicked, this, &TransferWindow::Command9_Click);
   connect(Command7, &QPushButton::clicked, this, [] { uruchom_kalkulator(); });
   connect(Command11, &QPushButton::clicked, this, &QWidget::close);
-  connect(btnAukcja, &QPushButton::clicked, this, &frmWystawNC::btnAukcja_Click);
+  connect(btnAukcja, &QPushButton::clicked, this, &TransferWindow::btnAukcja_Click);
 }
 
-void frmWystawNC::form_load() {
+void TransferWindow::form_load() {
   const QString ini = sciezka_ini();
   const QString wydruk = QStringLiteral("wydruk");
   Check3->setChecked(czytaj_ini(wydruk, QStringLiteral("data"), ini).trimmed() == QLatin1String("1"));
 
-  clsPKontrach firmy;
+  ContractorRecord firmy;
   if (firmy.wyluskaj_domyslna_firme()) {
     stan().tryb_kartoteki = 2;
-    const DaneKontrahenta& d = stan().domyslna_firma;
-    DaneKontrahenta& w = stan().wybrany_kontrahent;
+    const DaneKontrahenta& d = stan_kontrahentow().domyslna_firma;
+    DaneKontrahenta& w = stan_kontrahentow().wybrany_kontrahent;
     w.nazwa = d.nazwa.left(100);
     w.numerdomu = d.numerdomu;
     w.rachunek = d.rachunek;
@@ -449,10 +453,10 @@ void frmWystawNC::form_load() {
 
 // ---------------------------------------------------------------- contractors
 
-void frmWystawNC::przypisz_odbiorce() {
-  const DaneKontrahenta& k = stan().wybrany_kontrahent;
+void TransferWindow::przypisz_odbiorce() {
+  const DaneKontrahenta& k = stan_kontrahentow().wybrany_kontrahent;
   // The second name line holds at most 100 characters.
-  const QString adres = adres_kontrahenta(k, stan().kartoteka_otwarta == 1).left(100);
+  const QString adres = adres_kontrahenta(k, stan_kontrahentow().kartoteka_otwarta == 1).left(100);
   switch (stan().tryb_kartoteki) {
     case 1:
     case 3:
@@ -479,18 +483,18 @@ void frmWystawNC::przypisz_odbiorce() {
   }
 }
 
-void frmWystawNC::wybierz_z_kartoteki(int tryb) {
-  stan().JakiDokument = 0;
+void TransferWindow::wybierz_z_kartoteki(int tryb) {
+  stan_wydruku().JakiDokument = 0;
   ekrany::otworz_kartoteke(tryb, true);
 }
 
-void frmWystawNC::btnAukcja_Click() {
-  stan().wybrana_aukcja = WybranaAukcja{};
+void TransferWindow::btnAukcja_Click() {
+  stan_aukcji().wybrana_aukcja = WybranaAukcja{};
   ekrany::otworz(kEkranAukcji);
 }
 
-void frmWystawNC::przyjmij_aukcje() {
-  const PrzelewZAukcji a = przelew_z_aukcji(stan().wybrana_aukcja);
+void TransferWindow::przyjmij_aukcje() {
+  const PrzelewZAukcji a = przelew_z_aukcji(stan_aukcji().wybrana_aukcja);
   wstaw(Text3[0], a.tytulem);
   wstaw(Text2[0], a.dost_nazwa);
   wstaw(Text2[1], a.dost_adres);
@@ -500,7 +504,7 @@ void frmWystawNC::przyjmij_aukcje() {
   wstaw(Text4, a.kwota);
 }
 
-void frmWystawNC::wypelnij_z_kartoteki(const clsDokument& d) {
+void TransferWindow::wypelnij_z_kartoteki(const BankDocument& d) {
   wstaw(Text1[0], d.NazwaMy);
   wstaw(Text1[1], d.AdresMy);
   wstaw(Text11, d.KontoMy);
@@ -518,7 +522,7 @@ void frmWystawNC::wypelnij_z_kartoteki(const clsDokument& d) {
   wstaw(Text9[1], d.my_bank);
 }
 
-void frmWystawNC::czysc_kontrahenta() {
+void TransferWindow::czysc_kontrahenta() {
   QLineEdit* const pola[] = {Text2[0], Text2[1], Text6[0], Text6[1], Text10, Text7};
   for (std::size_t i = 0; i < ostatni_odbiorca_.size(); ++i) {
     ostatni_odbiorca_[i] = pola[i]->text();
@@ -526,12 +530,12 @@ void frmWystawNC::czysc_kontrahenta() {
   }
 }
 
-void frmWystawNC::Command10_Click() {
+void TransferWindow::Command10_Click() {
   QLineEdit* const pola[] = {Text2[0], Text2[1], Text6[0], Text6[1], Text10, Text7};
   for (std::size_t i = 0; i < ostatni_odbiorca_.size(); ++i) wstaw(pola[i], ostatni_odbiorca_[i]);
 }
 
-void frmWystawNC::Command9_Click() {
+void TransferWindow::Command9_Click() {
   if (!messages().askYesNo(QStringLiteral("Czy chcesz zamienić konta ?"), QStringLiteral("zamiana kont"))) {
     return;
   }
@@ -547,24 +551,24 @@ void frmWystawNC::Command9_Click() {
 
 // ---------------------------------------------------------------- transfer or deposit
 
-void frmWystawNC::przelew() {
+void TransferWindow::przelew() {
   Text11->setReadOnly(false);
   Text11->setStyleSheet(QString());
-  stan().tryb_wplaty_bank = 0;
+  stan_wydruku().tryb_wplaty_bank = 0;
   // The words give way to the account of the payer picked last (none when
   // no payer was picked).
   wstaw(Text11, konto_platnika_);
 }
 
-void frmWystawNC::wplata() {
-  stan().tryb_wplaty_bank = 1;
+void TransferWindow::wplata() {
+  stan_wydruku().tryb_wplaty_bank = 1;
   Text11->setStyleSheet(QStringLiteral("QLineEdit { background-color: palette(midlight); }"));
   Text11->setReadOnly(true);
   Text11->clear();
   wstaw(Text11, zamien_na_slowa(Text4->text()));
 }
 
-void frmWystawNC::Text4_LostFocus() {
+void TransferWindow::Text4_LostFocus() {
   QString komunikat;
   const QString kwota = kwota_po_edycji(Text4->text(), &komunikat);
   if (!komunikat.isEmpty()) messages().show(komunikat, kTytulProgramu);
@@ -574,7 +578,7 @@ void frmWystawNC::Text4_LostFocus() {
 
 // ---------------------------------------------------------------- buffer, calendar
 
-void frmWystawNC::Check1_Click() {
+void TransferWindow::Check1_Click() {
   if (Check1->isChecked()) {
     Check2->setEnabled(true);
     Check2->setCheckState(Qt::Checked);
@@ -584,7 +588,7 @@ void frmWystawNC::Check1_Click() {
   }
 }
 
-void frmWystawNC::Command6_Click() {
+void TransferWindow::Command6_Click() {
   MonthView1->adjustSize();
   const QPoint pod = Command6->mapTo(this, QPoint(Command6->width(), 0));
   MonthView1->move(qMax(0, pod.x() - MonthView1->width()), qMax(0, pod.y() - MonthView1->height() - 2));
@@ -593,14 +597,14 @@ void frmWystawNC::Command6_Click() {
   MonthView1->setFocus();
 }
 
-void frmWystawNC::MonthView1_DateClick(const QDate& dzien) {
+void TransferWindow::MonthView1_DateClick(const QDate& dzien) {
   Text5->setText(data_krotka(dzien));
   MonthView1->hide();
 }
 
 // ---------------------------------------------------------------- storing and printing
 
-PolaPrzelewu frmWystawNC::pola() const {
+PolaPrzelewu TransferWindow::pola() const {
   PolaPrzelewu p;
   p.dost_nazwa = Text2[0]->text();
   p.dost_adres = Text2[1]->text();
@@ -625,28 +629,28 @@ PolaPrzelewu frmWystawNC::pola() const {
   return p;
 }
 
-void frmWystawNC::sprawdz_pola() {
+void TransferWindow::sprawdz_pola() {
   if (Text7->text().isEmpty()) Text7->setText(QStringLiteral("0"));
   if (Text8->text().isEmpty()) Text8->setText(QStringLiteral("0"));
   const QString msg = ostrzezenia(pola());
   if (!msg.isEmpty()) messages().show(msg, QStringLiteral("Złe dane"), Messages::Icon::Warning);
 }
 
-void frmWystawNC::wypelnij_bufor_dokumentu() {
+void TransferWindow::wypelnij_bufor_dokumentu() {
   const PolaPrzelewu p = pola();
-  stan().bufor_dokumentu = dokument_z_pol(p);
-  stan().DrukujDate = p.drukuj_date;
-  if (p.drukuj_date) stan().DataDoWydruku = data_z_tekstu(p.data);
+  stan_banku().bufor_dokumentu = dokument_z_pol(p);
+  stan_wydruku().DrukujDate = p.drukuj_date;
+  if (p.drukuj_date) stan_wydruku().DataDoWydruku = data_z_tekstu(p.data);
 }
 
-void frmWystawNC::btnDoCyklicznych_Click() {
-  stan().bufor_dokumentu = dokument_z_pol(pola(), true);
-  clsDokument().zapisz_kartoteka_cykl();
+void TransferWindow::btnDoCyklicznych_Click() {
+  stan_banku().bufor_dokumentu = dokument_z_pol(pola(), true);
+  BankDocument().zapisz_kartoteka_cykl();
   messages().show(QStringLiteral("Przelew został zapisany do dokumentów cyklicznych"), kTytulProgramu);
-  stan().bufor_dokumentu = DaneDokumentu{};
+  stan_banku().bufor_dokumentu = DaneDokumentu{};
 }
 
-void frmWystawNC::Command3_Click() {
+void TransferWindow::Command3_Click() {
   QString komunikat;
   if (!sprawdz_kwote(Text4->text(), komunikat)) {
     messages().show(komunikat, kTytulProgramu);
@@ -654,13 +658,13 @@ void frmWystawNC::Command3_Click() {
   }
   // Ctrl+Enter in the amount box prints without leaving it.
   Text4_LostFocus();
-  stan().JakiDokument = 0;
+  stan_wydruku().JakiDokument = 0;
   sprawdz_pola();
 
   if (Check1->isChecked() && Check2->checkState() == Qt::Unchecked) {
     wypelnij_bufor_dokumentu();
     try {
-      clsDokument().zapisz_kartoteka();
+      BankDocument().zapisz_kartoteka();
     } catch (const AppError& e) {
       pokaz_blad(e.opis(), e.numer(), kEkran, QStringLiteral("Command3_Click"));
       return;
@@ -671,34 +675,34 @@ void frmWystawNC::Command3_Click() {
   drukuj();
 }
 
-void frmWystawNC::ustaw_postep(double wartosc) { ProgressBar1->setValue(qRound(wartosc)); }
+void TransferWindow::ustaw_postep(double wartosc) { ProgressBar1->setValue(qRound(wartosc)); }
 
-bool frmWystawNC::przygotuj_wydruk() {
+bool TransferWindow::przygotuj_wydruk() {
   const PolaPrzelewu p = pola();
-  stan().BuforWydruku = wydruk_z_pol(p);
+  stan_wydruku().BuforWydruku = wydruk_z_pol(p);
   ustaw_postep(10);
   if (!numer_banku_poprawny(p.dost_bank)) return false;
   ustaw_postep(20);
-  stan().znaki_przelewu = znaki_z_pol(p);
+  stan_wydruku().znaki_przelewu = znaki_z_pol(p);
   for (const int krok : {30, 40, 50, 60, 70}) ustaw_postep(krok);
   return true;
 }
 
-void frmWystawNC::drukuj() {
+void TransferWindow::drukuj() {
   // The print dialog gives the screen back when it closes.
   EkranWolajacy ekran;
   ekran.okno = this;
-  ekran.ustaw_postep = [e = QPointer<frmWystawNC>(this)](double wartosc) {
+  ekran.ustaw_postep = [e = QPointer<TransferWindow>(this)](double wartosc) {
     if (e) e->ustaw_postep(wartosc);
   };
-  ekran.czysc_kontrahenta = [e = QPointer<frmWystawNC>(this)] {
+  ekran.czysc_kontrahenta = [e = QPointer<TransferWindow>(this)] {
     if (e) e->czysc_kontrahenta();
   };
 
   setEnabled(false);
   QApplication::setOverrideCursor(Qt::WaitCursor);
   QWidget* glowne = ekrany::obszar() ? ekrany::obszar()->window() : nullptr;
-  QPointer<frmDrukarka> dialog = new frmDrukarka(drukarki(), std::move(ekran), glowne);
+  QPointer<PrintDialog> dialog = new PrintDialog(drukarki(), std::move(ekran), glowne);
   dialog->setAttribute(Qt::WA_DeleteOnClose);
   dialog->setEnabled(false);
   dialog->show();
@@ -721,7 +725,7 @@ void frmWystawNC::drukuj() {
 
 // ---------------------------------------------------------------- keys and closing
 
-bool frmWystawNC::eventFilter(QObject* obj, QEvent* ev) {
+bool TransferWindow::eventFilter(QObject* obj, QEvent* ev) {
   if (obj == Text4 && ev->type() == QEvent::FocusOut) {
     // A message box or another window taking the focus is no leaving of
     // the box.
@@ -754,7 +758,7 @@ bool frmWystawNC::eventFilter(QObject* obj, QEvent* ev) {
   }
 }
 
-void frmWystawNC::closeEvent(QCloseEvent* ev) {
+void TransferWindow::closeEvent(QCloseEvent* ev) {
   konto_platnika_.clear();
   ev->accept();
 }

@@ -30,16 +30,16 @@ class ListaWalut : public QComboBox {
 // on the full form or the overprint, stored as a working copy, or stored as
 // a cyclic template. The register and the reports reopen stored transfers
 // in it.
-class frmWystawNC : public QWidget {
+class TransferWindow : public QWidget {
   Q_OBJECT
  public:
-  explicit frmWystawNC(QWidget* parent = nullptr);
-  ~frmWystawNC() override;
+  explicit TransferWindow(QWidget* parent = nullptr);
+  ~TransferWindow() override;
 
   // The opener of the toolbar key "new": one screen at a time.
   static void otworz();
   // The open screen, or nullptr.
-  static frmWystawNC* otwarty();
+  static TransferWindow* otwarty();
   // The printers its print dialog offers: the system's, or a test's.
   static PrintService& (*drukarki)();
 
@@ -48,7 +48,7 @@ class frmWystawNC : public QWidget {
   void przypisz_odbiorce();
   // Fills the boxes from a loaded document; the date, the currency and the
   // transfer/deposit choice stay.
-  void wypelnij_z_kartoteki(const clsDokument& varclsdokumentt);
+  void wypelnij_z_kartoteki(const BankDocument& varclsdokumentt);
   // Remembers and clears the recipient (after a real print).
   void czysc_kontrahenta();
 

@@ -58,9 +58,9 @@ Kartoteka& kartoteka() {
 
 void BM_WczytanieListy(benchmark::State& state) {
   kartoteka();
-  clsPKontrach rekord;
+  ContractorRecord rekord;
   for (auto _ : state) {
-    ListaKontrahentow lista(rekord.wiersze_listy(clsPKontrach::kKontrach));
+    ListaKontrahentow lista(rekord.wiersze_listy(ContractorRecord::kKontrach));
     benchmark::DoNotOptimize(lista.rozmiar());
   }
 }
@@ -69,7 +69,7 @@ BENCHMARK(BM_WczytanieListy)->Unit(benchmark::kMillisecond);
 // What each keystroke of "łódzka s" costs in the filter itself.
 void BM_FiltrSzybki(benchmark::State& state) {
   kartoteka();
-  const ListaKontrahentow lista(clsPKontrach().wiersze_listy(clsPKontrach::kKontrach));
+  const ListaKontrahentow lista(ContractorRecord().wiersze_listy(ContractorRecord::kKontrach));
   const QString wpisywane = QStringLiteral("łódzka s");
   Sito s;
   s.kolumna = Sito::Kolumna::Nazwa;
@@ -87,7 +87,7 @@ BENCHMARK(BM_FiltrSzybki)->Unit(benchmark::kMicrosecond);
 // list's model and the card of the first row.
 void BM_WpisywanieWFiltrOkna(benchmark::State& state) {
   kartoteka();
-  frmPracownikDaneLst okno(1);
+  ContractorListWindow okno(1);
   okno.show();
   auto* filtr = okno.findChild<QLineEdit*>(QStringLiteral("filtrNazwa"));
   const QString wpisywane = QStringLiteral("łódzka s");

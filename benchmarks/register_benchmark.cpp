@@ -10,7 +10,7 @@
 #include "core/SqlText.h"
 #include "register/RegisterGroups.h"
 #include "register/RegisterRows.h"
-#include "register/frmAktualne.h"
+#include "register/RegisterWindow.h"
 
 namespace {
 
@@ -47,7 +47,7 @@ BENCHMARK(BM_WierszeGrupy)->Unit(benchmark::kMillisecond);
 // register, from the group "today", until the list has been painted.
 void BM_OtwarcieGrupyWOknie(benchmark::State& state) {
   kartoteka();
-  frmAktualne okno;
+  RegisterWindow okno;
   okno.resize(1200, 800);
   okno.show();
   QTreeWidget* drzewo = okno.TreeView1;

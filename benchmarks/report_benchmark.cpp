@@ -102,7 +102,7 @@ BENCHMARK(BM_WierszeRaportuFirmyIOdbiorcy)->Unit(benchmark::kMillisecond);
 // "Pokaż !" in the window over the period, until the list is painted.
 void BM_PokazWOknie(benchmark::State& state) {
   kartoteka();
-  frmRaportyLst okno;
+  ReportsWindow okno;
   okno.resize(1000, 700);
   okno.show();
   okno.Text1->ustaw_date(stan().data_startu.addDays(-state.range(0)));
@@ -118,7 +118,7 @@ BENCHMARK(BM_PokazWOknie)->Arg(0)->Arg(kDni)->Unit(benchmark::kMillisecond);
 // places spread over the list, each painted.
 void BM_PrzewijanieListy(benchmark::State& state) {
   kartoteka();
-  frmRaportyLst okno;
+  ReportsWindow okno;
   okno.resize(1000, 700);
   okno.show();
   okno.Text1->ustaw_date(stan().data_startu.addDays(-kDni));

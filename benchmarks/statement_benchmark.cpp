@@ -39,7 +39,7 @@ Kartoteka& kartoteka() {
 
 void BM_StanKontaRokZapytania(benchmark::State& state) {
   const ZakresDat rok = kartoteka().rok();
-  clsOperacjeKonta operacje;
+  AccountMovements operacje;
   for (auto _ : state) {
     benchmark::DoNotOptimize(operacje.obciazenia(1, rok).size() + operacje.wplywy(1, rok).size());
   }
@@ -48,7 +48,7 @@ BENCHMARK(BM_StanKontaRokZapytania)->Unit(benchmark::kMillisecond);
 
 void BM_StanKontaRok(benchmark::State& state) {
   const ZakresDat rok = kartoteka().rok();
-  frmWnMa okno;
+  AccountStatementWindow okno;
   okno.resize(900, 650);
   okno.show();
   okno.Text7->ustaw_date(rok.od);

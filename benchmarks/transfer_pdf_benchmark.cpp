@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 
 #include "core/AppState.h"
+#include "printing/PrintState.h"
 #include "core/Installation.h"
 #include "printing/BankTransferForm.h"
 #include "printing/PdfPrintService.h"
@@ -25,10 +26,10 @@ class Przelew {
     stan().katalog_programu = katalog_.path();
     stan().RodzajWydruku = 1;
     stan().WydrukKolorowy = 1;
-    stan().FlagaKratek = 1;
-    stan().DrukujDate = true;
-    stan().DataDoWydruku = QDate::currentDate();
-    DaneWydruku& b = stan().BuforWydruku;
+    stan_wydruku().FlagaKratek = 1;
+    stan_wydruku().DrukujDate = true;
+    stan_wydruku().DataDoWydruku = QDate::currentDate();
+    DaneWydruku& b = stan_wydruku().BuforWydruku;
     b.dost_nazwa = QStringLiteral("Przedsiębiorstwo Wodociągów");
     b.dost_adres = QStringLiteral("ul. Wierzbowa 52, 90-133 Łódź");
     b.dost_lk = QStringLiteral("27");
@@ -74,7 +75,7 @@ void BM_Przelewy1000Pdf(benchmark::State& state) {
     PdfPrintService pdf(p.plik());
     pdf.ustaw_orientacje(true);
     for (int i = 0; i < kFormularzy; ++i) {
-      clsWydruk().DrukujZamow(p.kopia(), pdf.printer());
+      BankTransferForm().DrukujZamow(p.kopia(), pdf.printer());
       pdf.printer().EndDoc();
     }
     pdf.zakoncz();
@@ -145,7 +146,7 @@ class Malarz {
 void BM_Przelewy1000PdfPodloga(benchmark::State& state) {
   Przelew& p = przelew();
   RecordingSurface zapis(297, 210);
-  clsWydruk().DrukujZamow(p.kopia(), zapis);
+  BankTransferForm().DrukujZamow(p.kopia(), zapis);
   const std::vector<DrawCall> kroki = zapis.calls();
   for (auto _ : state) {
     QPdfWriter pdf(p.plik());

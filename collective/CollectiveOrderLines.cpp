@@ -1,11 +1,11 @@
 #include "collective/CollectiveOrderLines.h"
 
-#include "core/AppState.h"
+#include "collective/CollectiveState.h"
 #include "core/Money.h"
 
 void wypelnij_dane_zbiorcze(const std::vector<Operacja>& zaznaczone, const KontoZestawienia& platnik,
                             const QDate& do_, const QString& suma) {
-  NaglowekZbiorczego& n = stan().zbiorczy_naglowek;
+  NaglowekZbiorczego& n = stan_zbiorczego().zbiorczy_naglowek;
   n.liczba = static_cast<qint16>(zaznaczone.size());
   n.lk = platnik.lk;
   n.nr_banku = platnik.nr_banku;
@@ -13,7 +13,7 @@ void wypelnij_dane_zbiorcze(const std::vector<Operacja>& zaznaczone, const Konto
   n.data = do_;
   n.suma = suma;
 
-  std::vector<PozycjaZbiorczego>& pozycje = stan().zbiorcze_pozycje;
+  std::vector<PozycjaZbiorczego>& pozycje = stan_zbiorczego().zbiorcze_pozycje;
   pozycje.assign(zaznaczone.size() + 1, PozycjaZbiorczego{});
   std::size_t i = 0;
   for (const Operacja& o : zaznaczone) {

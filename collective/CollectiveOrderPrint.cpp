@@ -1,6 +1,6 @@
 #include "collective/CollectiveOrderPrint.h"
 
-#include "core/AppState.h"
+#include "collective/CollectiveState.h"
 #include "core/TextUtils.h"
 #include "printing/PrintSurface.h"
 #include "printing/PrintingClasses.h"
@@ -16,12 +16,12 @@ const QString kCourier = QStringLiteral("Courier new CE");
 
 }  // namespace
 
-void clsWydrukZbiorowka::DrukujZbiorowka(const Kopia& kopia, PrintSurface& printerk) {
+void CollectiveOrderPrint::DrukujZbiorowka(const Kopia& kopia, PrintSurface& printerk) {
   PrintSurface& s = powierzchnia_przebiegu(printerk, kopia.PodgladCzyWydruk);
   const double X0 = kopia.rozX;
   const double Y0 = kopia.rozY;
-  const NaglowekZbiorczego& n = stan().zbiorczy_naglowek;
-  const std::vector<PozycjaZbiorczego>& pozycje = stan().zbiorcze_pozycje;
+  const NaglowekZbiorczego& n = stan_zbiorczego().zbiorczy_naglowek;
+  const std::vector<PozycjaZbiorczego>& pozycje = stan_zbiorczego().zbiorcze_pozycje;
 
   s.ScaleMode(6);
   s.DrawWidth = 2;

@@ -10,7 +10,7 @@
 
 #include "collective/CollectiveOrderLines.h"
 #include "core/AppError.h"
-#include "core/AppState.h"
+#include "printing/PrintState.h"
 #include "core/DateField.h"
 #include "core/FixedWindow.h"
 #include "core/Messages.h"
@@ -22,7 +22,7 @@
 #include "core/ToolbarIcons.h"
 #include "core/Twips.h"
 #include "core/WaitCursor.h"
-#include "printing/frmDrukarka.h"
+#include "printing/PrintDialog.h"
 #include "register/AccountPeriodPanel.h"
 #include "register/MovementList.h"
 #include "register/OwnAccountFrame.h"
@@ -34,7 +34,7 @@ constexpr int kSzerokosci[4] = {1400, 1800, 3500, 4000};
 
 }  // namespace
 
-frmZbiorowka::frmZbiorowka(QWidget* rodzic) : QWidget(rodzic) {
+CollectiveOrderWindow::CollectiveOrderWindow(QWidget* rodzic) : QWidget(rodzic) {
   setObjectName(QStringLiteral("frmZbiorowka"));
   setWindowTitle(QStringLiteral("Zbiorcze polecenie przelewów"));
   setWindowIcon(ikona_paska(QStringLiteral("newzbior")));
@@ -59,15 +59,15 @@ frmZbiorowka::frmZbiorowka(QWidget* rodzic) : QWidget(rodzic) {
   uklad->addWidget(gora);
   uklad->addWidget(Lista, 1);
 
-  connect(Command2, &QPushButton::clicked, this, &frmZbiorowka::GetTitles);
-  connect(Ramka->Command1, &QAbstractButton::clicked, this, &frmZbiorowka::Command1_Click);
-  connect(Command3, &QToolButton::clicked, this, &frmZbiorowka::Command3_Click);
+  connect(Command2, &QPushButton::clicked, this, &CollectiveOrderWindow::GetTitles);
+  connect(Ramka->Command1, &QAbstractButton::clicked, this, &CollectiveOrderWindow::Command1_Click);
+  connect(Command3, &QToolButton::clicked, this, &CollectiveOrderWindow::Command3_Click);
   connect(Command7, &QToolButton::clicked, this, [] { uruchom_kalkulator(); });
 
   // From now on any change of a date or of the payer refreshes the list.
-  connect(Text7->tekst, &QLineEdit::textChanged, this, &frmZbiorowka::GetTitles);
-  connect(Text5->tekst, &QLineEdit::textChanged, this, &frmZbiorowka::GetTitles);
-  connect(Ramka->Text1, &QLineEdit::textChanged, this, &frmZbiorowka::GetTitles);
+  connect(Text7->tekst, &QLineEdit::textChanged, this, &CollectiveOrderWindow::GetTitles);
+  connect(Text5->tekst, &QLineEdit::textChanged, this, &CollectiveOrderWindow::GetTitles);
+  connect(Ramka->Text1, &QLineEdit::textChanged, this, &CollectiveOrderWindow::GetTitles);
 
   ekrany::zarejestruj_odbiorce(kTrybPlatnika, [ekran = QPointer(this)] {
     if (ekran) ekran->przepisznas();
@@ -75,16 +75,16 @@ frmZbiorowka::frmZbiorowka(QWidget* rodzic) : QWidget(rodzic) {
   gora->pokaz_domyslna_firme(kTrybPlatnika);
 }
 
-void frmZbiorowka::otworz() {
-  static QPointer<frmZbiorowka> otwarte;
+void CollectiveOrderWindow::otworz() {
+  static QPointer<CollectiveOrderWindow> otwarte;
   if (na_wierzch(otwarte)) return;
-  otwarte = new frmZbiorowka;
+  otwarte = new CollectiveOrderWindow;
   if (QMdiSubWindow* sub = pokaz_staly(otwarte, 7425, 5865)) sub->move(twipy(100), twipy(100));
 }
 
-void frmZbiorowka::przepisznas() { Ramka->przepisznas(); }
+void CollectiveOrderWindow::przepisznas() { Ramka->przepisznas(); }
 
-void frmZbiorowka::GetTitles() {
+void CollectiveOrderWindow::GetTitles() {
   KursorOczekiwania kursor;
   const QDate od = data_lub_zero(Text7->tekst->text());
   const QDate do_ = data_lub_zero(Text5->tekst->text());
@@ -100,7 +100,7 @@ void frmZbiorowka::GetTitles() {
   const qint32 id = Ramka->Text1->text().trimmed().toInt(&ok);
   if (ok) {
     try {
-      operacje = clsOperacjeKonta().obciazenia(id, ZakresDat{od, do_});
+      operacje = AccountMovements().obciazenia(id, ZakresDat{od, do_});
     } catch (const AppError&) {
       operacje.clear();
     }
@@ -108,15 +108,15 @@ void frmZbiorowka::GetTitles() {
   Lista->wypelnij(operacje);
 }
 
-void frmZbiorowka::Command1_Click() {
-  stan().JakiDokument = 3;
+void CollectiveOrderWindow::Command1_Click() {
+  stan_wydruku().JakiDokument = 3;
   ekrany::otworz_kartoteke(kTrybPlatnika, true);
 }
 
-void frmZbiorowka::Command3_Click() {
-  stan().JakiDokument = 3;
+void CollectiveOrderWindow::Command3_Click() {
+  stan_wydruku().JakiDokument = 3;
   wypelnij_dane_zbiorcze(Lista->zaznaczone(), Ramka->konto(), Text5->data(), Lista->Zaznaczone->text());
   // The print dialog enables the screen again when it closes.
   setEnabled(false);
-  frmDrukarka::otworz({QPointer<QWidget>(this), {}, {}});
+  PrintDialog::otworz({QPointer<QWidget>(this), {}, {}});
 }

@@ -12,10 +12,10 @@ class RamkaKonta;
 // approved payments one payer issued over a period (tax, bank and ZUS
 // payments) in a check-box list with the sums of all and of the ticked
 // ones; the ticked ones print as one collective order.
-class frmZbiorowka : public QWidget {
+class CollectiveOrderWindow : public QWidget {
   Q_OBJECT
  public:
-  explicit frmZbiorowka(QWidget* rodzic = nullptr);
+  explicit CollectiveOrderWindow(QWidget* rodzic = nullptr);
 
   // The opener of the toolbar key "newzbior": one order at a time.
   static void otworz();

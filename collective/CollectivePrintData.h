@@ -5,7 +5,7 @@
 #include <QtGlobal>
 #include <vector>
 
-// What the collective order and the account statement hand their printouts.
+// What the collective order hands its printout.
 
 // The collective order: how many transfers it encloses, the payer's account,
 // the last date of the period and the total, as the screen shows them.
@@ -22,24 +22,4 @@ struct NaglowekZbiorczego {
 struct PozycjaZbiorczego {
   QString kwota;
   QString kontrahent;
-};
-
-// The header of the statement and report printouts. The sums and the
-// starting balance are texts as the statement window shows them;
-// czy_saldo_poczatkowe is -1 when the starting balance counts, 0 when not.
-struct NaglowekZestawienia {
-  qint16 liczba_pozycji = 0;
-  qint16 liczba_wierszy = 0;
-  QString lk;
-  QString nr_banku;
-  QString rachunek;
-  QDate data_stanu;
-  QString suma_obciazen;
-  QString suma_wplywow;
-  QDate data_od;
-  QDate data_do;
-  QString saldo_poczatkowe;
-  qint16 czy_saldo_poczatkowe = 0;
-  QString nazwa;
-  QString nazwa_cd;
 };

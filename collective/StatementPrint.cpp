@@ -2,7 +2,7 @@
 
 #include <QSqlRecord>
 
-#include "core/AppState.h"
+#include "printing/PrintState.h"
 #include "core/Money.h"
 #include "core/TextUtils.h"
 #include "printing/PrintSurface.h"
@@ -25,7 +25,7 @@ const QString kCourier = QStringLiteral("Courier new CE");
 // The page header. The title and the period are in the colour current when
 // it starts, the rest in the text colour.
 void naglowek(PrintSurface& s, double X, double Y, int KolorTekstu) {
-  const NaglowekZestawienia& n = stan().naglowek_zestawienia;
+  const NaglowekZestawienia& n = stan_wydruku().naglowek_zestawienia;
   ustaw_czcionke(s, kArial, 12, true);
   drukuj_tekst(s, X + 1, Y + 2 * kH, QStringLiteral("RAPORT - OPERACJE NA KONTACH"));
   s.FontSize = 10;
@@ -58,11 +58,11 @@ QString pole(const QSqlRecord& r, const QString& nazwa) { return r.value(nazwa).
 
 }  // namespace
 
-void clsWydrukZbiorowkaWplywy::DrukujZbiorowka(const Kopia& kopia, PrintSurface& printerk) {
+void StatementPrint::DrukujZbiorowka(const Kopia& kopia, PrintSurface& printerk) {
   PrintSurface* s = &powierzchnia_przebiegu(printerk, kopia.PodgladCzyWydruk);
   const double X = kopia.rozX;
   const double Y = kopia.rozY;
-  const NaglowekZestawienia& n = stan().naglowek_zestawienia;
+  const NaglowekZestawienia& n = stan_wydruku().naglowek_zestawienia;
   const bool zSaldem = n.czy_saldo_poczatkowe == -1;
 
   s->ScaleMode(6);
@@ -77,7 +77,7 @@ void clsWydrukZbiorowkaWplywy::DrukujZbiorowka(const Kopia& kopia, PrintSurface&
   Money saldo = *poczatkowe;
   const QString kreska = QStringLiteral("-");
 
-  const QList<QSqlRecord>& wiersze = stan().zestaw_roboczy;
+  const QList<QSqlRecord>& wiersze = stan_wydruku().zestaw_roboczy;
   if (wiersze.isEmpty()) return;
   int k = 0;
   for (qsizetype i = 0; i < wiersze.size(); ++i) {

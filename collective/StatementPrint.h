@@ -8,7 +8,7 @@ class PrintSurface;
 // starting balance, the running balance) under a header that every page
 // repeats, closed by a row with the two sums of naglowek_zestawienia and
 // the final balance. Rows are numbered across pages.
-class clsWydrukZbiorowkaWplywy {
+class StatementPrint {
  public:
   static void DrukujZbiorowka(const Kopia& kopia, PrintSurface& printerk);
 };

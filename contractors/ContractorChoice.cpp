@@ -1,25 +1,30 @@
 #include "contractors/ContractorChoice.h"
 
-#include "core/AppState.h"
+#include "contractors/ContractorState.h"
 
 DaneKontrahenta& bufor_wyboru(int tryb) {
   switch (tryb) {
-    case 4: return stan().wybrany_platnik_zus;
-    case 6: return stan().wybrany_urzad;
-    case 7: return stan().wybrany_platnik_us;
-    default: return stan().wybrany_kontrahent;
+    case 4: return stan_kontrahentow().wybrany_platnik_zus;
+    case 6: return stan_kontrahentow().wybrany_urzad;
+    case 7: return stan_kontrahentow().wybrany_platnik_us;
+    default: return stan_kontrahentow().wybrany_kontrahent;
   }
 }
 
 int najdluzsza_nazwa(int tryb) { return tryb == 4 || tryb == 6 || tryb == 7 ? 54 : 100; }
 
+namespace {
+std::function<void(int, qint32)>& krok_wyboru() {
+  static std::function<void(int, qint32)> krok;
+  return krok;
+}
+}  // namespace
+
+void przy_wyborze_kontrahenta(std::function<void(int tryb, qint32 id)> krok) { krok_wyboru() = std::move(krok); }
+
 void przekaz_wybrany(int tryb, const WybranaKarta& karta) {
   const qint32 id1 = karta.id1.trimmed().toInt();
-  DaneDokumentu& dokument = stan().bufor_dokumentu;
-  if (tryb == 2) dokument.id_my = id1;
-  if ((tryb == 1 || tryb == 11 || tryb == 14 || tryb == 20) && dokument.id_kontrah != 0) {
-    dokument.id_kontrah = id1;
-  }
+  if (krok_wyboru()) krok_wyboru()(tryb, id1);
 
   DaneKontrahenta& b = bufor_wyboru(tryb);
   b.nazwa = karta.nazwa.trimmed().left(najdluzsza_nazwa(tryb));
@@ -35,5 +40,5 @@ void przekaz_wybrany(int tryb, const WybranaKarta& karta) {
   b.nip = karta.nip.trimmed();
   b.kod = karta.kod;
   b.id1 = id1;
-  if (&b == &stan().wybrany_kontrahent) b.aukcja = karta.aukcja;
+  if (&b == &stan_kontrahentow().wybrany_kontrahent) b.aukcja = karta.aukcja;
 }

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QtGlobal>
+#include <functional>
 
 #include "contractors/ContractorBuffer.h"
 
@@ -33,8 +34,11 @@ DaneKontrahenta& bufor_wyboru(int tryb);
 int najdluzsza_nazwa(int tryb);
 
 // Puts the chosen row into the buffer of the mode (values trimmed, the
-// postal code as typed, the name cut to the mode's length), and its id into
-// the bank document buffer: as the own company in mode 2, as the contractor
-// in modes 1, 11, 14 and 20 when the document already names one. The short
-// name, bank name and telephones of the buffer are left as they were.
+// postal code as typed, the name cut to the mode's length) after handing
+// its id to the step set with przy_wyborze_kontrahenta. The short name,
+// bank name and telephones of the buffer are left as they were.
 void przekaz_wybrany(int tryb, const WybranaKarta& karta);
+
+// What the document being typed does with the id of a row chosen with
+// "Użyj" in a caller mode (set by the bank subsystem at start).
+void przy_wyborze_kontrahenta(std::function<void(int tryb, qint32 id)> krok);

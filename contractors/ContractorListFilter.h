@@ -32,7 +32,7 @@ bool pasuje(const QString& wartosc, const QString& tekst, bool ciag);
 // filtering while the user types needs no query and no sorting.
 class ListaKontrahentow {
  public:
-  using Wiersz = clsPKontrach::WierszListy;
+  using Wiersz = ContractorRecord::WierszListy;
 
   ListaKontrahentow() = default;
   explicit ListaKontrahentow(const QList<Wiersz>& wiersze);

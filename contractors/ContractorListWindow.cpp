@@ -30,12 +30,13 @@
 #include "core/AccountRules.h"
 #include "core/AppError.h"
 #include "core/AppState.h"
+#include "contractors/ContractorState.h"
 #include "core/Messages.h"
 #include "core/ScreenRegistry.h"
 
 namespace {
 
-using K = clsPKontrach;
+using K = ContractorRecord;
 
 // Twips to pixels at the screen's 96 dots per inch.
 constexpr int piksele(int twipy) { return twipy / 15; }
@@ -62,11 +63,11 @@ QRadioButton* opcja(const QString& tekst, const QString& nazwa, QButtonGroup* gr
 
 }  // namespace
 
-frmPracownikDaneLst::frmPracownikDaneLst(int tryb, QWidget* parent)
+ContractorListWindow::ContractorListWindow(int tryb, QWidget* parent)
     : QWidget(parent, Qt::Window), tryb_(tryb), tabela_(K::tabela_trybu(tryb)) {
   setObjectName(QStringLiteral("frmPracownikDaneLst"));
   ladowanie_ = true;
-  stan().kartoteka_otwarta = 1;
+  stan_kontrahentow().kartoteka_otwarta = 1;
   modalResult_ = -1;
 
   zbuduj();
@@ -99,10 +100,10 @@ frmPracownikDaneLst::frmPracownikDaneLst(int tryb, QWidget* parent)
   polaczenie_lst(poczatek);
 }
 
-frmPracownikDaneLst::~frmPracownikDaneLst() { qApp->removeEventFilter(this); }
+ContractorListWindow::~ContractorListWindow() { qApp->removeEventFilter(this); }
 
-int frmPracownikDaneLst::otworz(int tryb, bool przyciskUzyj, bool modalnie) {
-  static QPointer<frmPracownikDaneLst> otwarta;
+int ContractorListWindow::otworz(int tryb, bool przyciskUzyj, bool modalnie) {
+  static QPointer<ContractorListWindow> otwarta;
   if (otwarta && otwarta->isVisible()) {
     if (otwarta->tryb_ == tryb && !modalnie) {
       otwarta->inicjalizuj_forme(przyciskUzyj);
@@ -117,7 +118,7 @@ int frmPracownikDaneLst::otworz(int tryb, bool przyciskUzyj, bool modalnie) {
     }
   }
   QWidget* glowne = ekrany::obszar() ? ekrany::obszar()->window() : nullptr;
-  auto* okno = new frmPracownikDaneLst(tryb, glowne);
+  auto* okno = new ContractorListWindow(tryb, glowne);
   okno->setAttribute(Qt::WA_DeleteOnClose);
   otwarta = okno;
   okno->inicjalizuj_forme(przyciskUzyj);
@@ -128,7 +129,7 @@ int frmPracownikDaneLst::otworz(int tryb, bool przyciskUzyj, bool modalnie) {
   okno->setWindowModality(Qt::ApplicationModal);
   int wynik = -1;
   QEventLoop petla;
-  connect(okno, &frmPracownikDaneLst::zamknieta, &petla, [&wynik, &petla](int r) {
+  connect(okno, &ContractorListWindow::zamknieta, &petla, [&wynik, &petla](int r) {
     wynik = r;
     petla.quit();
   });
@@ -138,7 +139,7 @@ int frmPracownikDaneLst::otworz(int tryb, bool przyciskUzyj, bool modalnie) {
   return wynik;
 }
 
-void frmPracownikDaneLst::inicjalizuj_forme(bool CzyPrzyciskUzyj) {
+void ContractorListWindow::inicjalizuj_forme(bool CzyPrzyciskUzyj) {
   CzyPrzyciskUzyj_ = CzyPrzyciskUzyj;
   // Offered while browsing a row only.
   uzyj_->setEnabled(CzyPrzyciskUzyj_ && kasuj_->isEnabled());
@@ -146,7 +147,7 @@ void frmPracownikDaneLst::inicjalizuj_forme(bool CzyPrzyciskUzyj) {
 
 // ---------------------------------------------------------------- layout
 
-void frmPracownikDaneLst::zbuduj() {
+void ContractorListWindow::zbuduj() {
   auto* uklad = new QHBoxLayout(this);
   uklad->setContentsMargins(6, 6, 6, 6);
   uklad->addWidget(zbuduj_liste(), 1);
@@ -160,7 +161,7 @@ void frmPracownikDaneLst::zbuduj() {
   wybierz->addWidget(opcja(QStringLiteral("Urzędy"), QStringLiteral("Option3_1"), wybierz_, 1));
   wybierz->addWidget(opcja(QStringLiteral("Pracownicy"), QStringLiteral("Option3_2"), wybierz_, 2));
   wybierz->addStretch();
-  connect(wybierz_, &QButtonGroup::idClicked, this, &frmPracownikDaneLst::Option3_Click);
+  connect(wybierz_, &QButtonGroup::idClicked, this, &ContractorListWindow::Option3_Click);
 
   fraDomyslna_ = new QGroupBox;
   fraDomyslna_->setObjectName(QStringLiteral("fraDomyslna"));
@@ -175,7 +176,7 @@ void frmPracownikDaneLst::zbuduj() {
   domyslna->addWidget(cmdDomyslna_);
   domyslna->addWidget(lblDomyslna_);
   domyslna->addStretch();
-  connect(cmdDomyslna_, &QPushButton::clicked, this, &frmPracownikDaneLst::ustaw_domyslna);
+  connect(cmdDomyslna_, &QPushButton::clicked, this, &ContractorListWindow::ustaw_domyslna);
 
   prawa->addWidget(fraWybierz_);
   prawa->addWidget(fraDomyslna_);
@@ -184,7 +185,7 @@ void frmPracownikDaneLst::zbuduj() {
   zbuduj_pasek(uklad);
 }
 
-QWidget* frmPracownikDaneLst::zbuduj_liste() {
+QWidget* ContractorListWindow::zbuduj_liste() {
   auto* lewa = new QWidget;
   auto* uklad = new QGridLayout(lewa);
   uklad->setContentsMargins(0, 0, 0, 0);
@@ -220,9 +221,9 @@ QWidget* frmPracownikDaneLst::zbuduj_liste() {
   LvwDB->setColumnWidth(KontrahenciModel::kNazwa, piksele(5550));
   LvwDB->setMinimumWidth(piksele(1000 + 5550) + 20);
   connect(LvwDB->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
-          &frmPracownikDaneLst::pokaz_biezacy);
-  connect(LvwDB, &QTreeView::clicked, this, &frmPracownikDaneLst::pokaz_biezacy);
-  connect(LvwDB->header(), &QHeaderView::sectionClicked, this, &frmPracownikDaneLst::sortuj);
+          &ContractorListWindow::pokaz_biezacy);
+  connect(LvwDB, &QTreeView::clicked, this, &ContractorListWindow::pokaz_biezacy);
+  connect(LvwDB->header(), &QHeaderView::sectionClicked, this, &ContractorListWindow::sortuj);
   uklad->addWidget(LvwDB, 2, 0, 1, 2);
 
   fraSzukaj_ = new QGroupBox(QStringLiteral("Wyszukiwanie"));
@@ -259,8 +260,8 @@ QWidget* frmPracownikDaneLst::zbuduj_liste() {
   szukanie->addWidget(txtSzukaj_, 1, 0);
   szukanie->addWidget(szukaj, 1, 1);
   szukanie->addWidget(wszystkie, 1, 2);
-  connect(szukaj, &QPushButton::clicked, this, &frmPracownikDaneLst::szukaj);
-  connect(txtSzukaj_, &QLineEdit::returnPressed, this, &frmPracownikDaneLst::szukaj);
+  connect(szukaj, &QPushButton::clicked, this, &ContractorListWindow::szukaj);
+  connect(txtSzukaj_, &QLineEdit::returnPressed, this, &ContractorListWindow::szukaj);
   connect(wszystkie, &QPushButton::clicked, this, [this] {
     Sito s;
     s.porzadek = Sito::Porzadek::Skrot;
@@ -270,7 +271,7 @@ QWidget* frmPracownikDaneLst::zbuduj_liste() {
   return lewa;
 }
 
-QLineEdit* frmPracownikDaneLst::pole(const char* nazwa, int limit, void (K::*ustaw)(const QString&),
+QLineEdit* ContractorListWindow::pole(const char* nazwa, int limit, void (K::*ustaw)(const QString&),
                                      const QString& (K::*czytaj)() const) {
   auto* e = new QLineEdit;
   e->setObjectName(QString::fromLatin1(nazwa));
@@ -285,7 +286,7 @@ QLineEdit* frmPracownikDaneLst::pole(const char* nazwa, int limit, void (K::*ust
   return e;
 }
 
-QWidget* frmPracownikDaneLst::zakladka_dane() {
+QWidget* ContractorListWindow::zakladka_dane() {
   auto* w = new QWidget;
   auto* g = new QGridLayout(w);
   QLineEdit* skrot = pole("skrot", 54, &K::set_skrot, &K::skrot);
@@ -347,7 +348,7 @@ QWidget* frmPracownikDaneLst::zakladka_dane() {
   return w;
 }
 
-QWidget* frmPracownikDaneLst::zakladka_konta() {
+QWidget* ContractorListWindow::zakladka_konta() {
   auto* w = new QWidget;
   auto* v = new QVBoxLayout(w);
   podpowiadaj_ = new QButtonGroup(this);
@@ -402,12 +403,12 @@ QWidget* frmPracownikDaneLst::zakladka_konta() {
     v->addWidget(ramka);
   }
   podpowiadaj_->button(0)->setChecked(true);
-  connect(podpowiadaj_, &QButtonGroup::idClicked, this, &frmPracownikDaneLst::podpowiadaj);
+  connect(podpowiadaj_, &QButtonGroup::idClicked, this, &ContractorListWindow::podpowiadaj);
   v->addStretch();
   return w;
 }
 
-QWidget* frmPracownikDaneLst::zakladka_kontakt() {
+QWidget* ContractorListWindow::zakladka_kontakt() {
   auto* w = new QWidget;
   auto* v = new QVBoxLayout(w);
   auto* g = new QGridLayout;
@@ -447,7 +448,7 @@ QWidget* frmPracownikDaneLst::zakladka_kontakt() {
   return w;
 }
 
-QWidget* frmPracownikDaneLst::zbuduj_karte() {
+QWidget* ContractorListWindow::zbuduj_karte() {
   karta_ = new QTabWidget;
   karta_->setObjectName(QStringLiteral("SSTab1"));
   karta_->addTab(zakladka_dane(), QStringLiteral("Dane"));
@@ -459,7 +460,7 @@ QWidget* frmPracownikDaneLst::zbuduj_karte() {
   return karta_;
 }
 
-void frmPracownikDaneLst::zbuduj_pasek(QLayout* uklad) {
+void ContractorListWindow::zbuduj_pasek(QLayout* uklad) {
   auto* pasek = new QToolBar;
   pasek->setObjectName(QStringLiteral("Toolbar1"));
   pasek->setOrientation(Qt::Vertical);
@@ -484,16 +485,16 @@ void frmPracownikDaneLst::zbuduj_pasek(QLayout* uklad) {
                  QStringLiteral("Kasuj wybrany [Shift + Del]"));
   uzyj_ = akcja(QStyle::SP_DialogApplyButton, QStringLiteral("Użyj"), QStringLiteral("uzyj"),
                 QStringLiteral("Użyj wybrany [Shift + Enter]"));
-  connect(nowy_, &QAction::triggered, this, &frmPracownikDaneLst::nowy);
-  connect(edytuj_, &QAction::triggered, this, &frmPracownikDaneLst::edytuj);
+  connect(nowy_, &QAction::triggered, this, &ContractorListWindow::nowy);
+  connect(edytuj_, &QAction::triggered, this, &ContractorListWindow::edytuj);
   connect(zatwierdz_, &QAction::triggered, this, [this] { zapisz(); });
-  connect(anuluj_, &QAction::triggered, this, &frmPracownikDaneLst::anuluj);
-  connect(kasuj_, &QAction::triggered, this, &frmPracownikDaneLst::usun);
-  connect(uzyj_, &QAction::triggered, this, &frmPracownikDaneLst::uzyj);
+  connect(anuluj_, &QAction::triggered, this, &ContractorListWindow::anuluj);
+  connect(kasuj_, &QAction::triggered, this, &ContractorListWindow::usun);
+  connect(uzyj_, &QAction::triggered, this, &ContractorListWindow::uzyj);
   uklad->addWidget(pasek);
 }
 
-void frmPracownikDaneLst::umiesc() {
+void ContractorListWindow::umiesc() {
   // Left edge of the screen, under the main window's toolbar.
   if (ekrany::obszar()) {
     QWidget* glowne = ekrany::obszar()->window();
@@ -507,7 +508,7 @@ void frmPracownikDaneLst::umiesc() {
 
 // ---------------------------------------------------------------- list and card
 
-void frmPracownikDaneLst::polaczenie_lst(const Sito& s, bool zBazy) {
+void ContractorListWindow::polaczenie_lst(const Sito& s, bool zBazy) {
   if (zBazy) {
     model_->ustaw(ListaKontrahentow(rekord_.wiersze_listy(tabela_)), s);
   } else {
@@ -522,13 +523,13 @@ void frmPracownikDaneLst::polaczenie_lst(const Sito& s, bool zBazy) {
   LvwDB->scrollToTop();
 }
 
-void frmPracownikDaneLst::pokaz_biezacy() {
+void ContractorListWindow::pokaz_biezacy() {
   const QModelIndex i = LvwDB->currentIndex();
   if (!i.isValid()) return;
   ustaw_pokazany_id(model_->index(i.row(), KontrahenciModel::kId).data().toString());
 }
 
-void frmPracownikDaneLst::ustaw_pokazany_id(const QString& id, bool wczytajZawsze) {
+void ContractorListWindow::ustaw_pokazany_id(const QString& id, bool wczytajZawsze) {
   if (id == pokazany_id_ && !wczytajZawsze) return;
   pokazany_id_ = id;
   if (id.isEmpty()) {
@@ -550,12 +551,12 @@ void frmPracownikDaneLst::ustaw_pokazany_id(const QString& id, bool wczytajZawsz
   przypisz_pola_lst();
 }
 
-void frmPracownikDaneLst::ustaw_tekst(const PoleKarty& p, const QString& tekst) {
+void ContractorListWindow::ustaw_tekst(const PoleKarty& p, const QString& tekst) {
   if (p.limit > 0) p.edit->setMaxLength(qMax(p.limit, int(tekst.size())));
   p.edit->setText(tekst);
 }
 
-void frmPracownikDaneLst::przypisz_pola_lst() {
+void ContractorListWindow::przypisz_pola_lst() {
   for (const PoleKarty& p : pola_) ustaw_tekst(p, (rekord_.*p.czytaj)());
   notatki_->setPlainText(rekord_.notatki());
   const qint16 konto = rekord_.domyslnekonto();
@@ -571,19 +572,19 @@ void frmPracownikDaneLst::przypisz_pola_lst() {
   ustaw_pasek(StanPaska::Przegladanie);
 }
 
-void frmPracownikDaneLst::ustaw_domyslna_widoczna(const QString& znacznik) {
+void ContractorListWindow::ustaw_domyslna_widoczna(const QString& znacznik) {
   znacznik_domyslnej_ = znacznik;
   const bool domyslna = znacznik == QLatin1String("1");
   cmdDomyslna_->setEnabled(!domyslna);
   lblDomyslna_->setVisible(domyslna);
 }
 
-void frmPracownikDaneLst::wyczysc_karte() {
+void ContractorListWindow::wyczysc_karte() {
   for (const PoleKarty& p : pola_) ustaw_tekst(p, QString());
   notatki_->clear();
 }
 
-ListaKontrahentow::Wiersz frmPracownikDaneLst::wiersz_karty(qint32 id1) const {
+ListaKontrahentow::Wiersz ContractorListWindow::wiersz_karty(qint32 id1) const {
   return {id1,
           rekord_.skrot(),
           rekord_.nazwa(),
@@ -593,12 +594,12 @@ ListaKontrahentow::Wiersz frmPracownikDaneLst::wiersz_karty(qint32 id1) const {
           rekord_.czypracownik()};
 }
 
-void frmPracownikDaneLst::odswiez_edytowanego(qint32 OstatnioEdytowany) {
+void ContractorListWindow::odswiez_edytowanego(qint32 OstatnioEdytowany) {
   ustaw_pokazany_id(QString::number(OstatnioEdytowany), true);
   model_->zmien(LvwDB->currentIndex().row(), wiersz_karty(OstatnioEdytowany));
 }
 
-void frmPracownikDaneLst::zaznacz_dodanego(qint32 lngIdOstatniDodany) {
+void ContractorListWindow::zaznacz_dodanego(qint32 lngIdOstatniDodany) {
   ustaw_pokazany_id(QString::number(lngIdOstatniDodany), true);
   const int wiersz = model_->dodaj_na_koncu(wiersz_karty(lngIdOstatniDodany));
   const QModelIndex i = model_->index(wiersz, KontrahenciModel::kSkrot);
@@ -607,7 +608,7 @@ void frmPracownikDaneLst::zaznacz_dodanego(qint32 lngIdOstatniDodany) {
   LvwDB->scrollTo(i);
 }
 
-void frmPracownikDaneLst::Option3_Click(int Index) {
+void ContractorListWindow::Option3_Click(int Index) {
   if (edycja_ || ladowanie_) return;
   Sito s;
   s.wybor = Sito::Wybor(Index);
@@ -615,7 +616,7 @@ void frmPracownikDaneLst::Option3_Click(int Index) {
   polaczenie_lst(s);
 }
 
-void frmPracownikDaneLst::sortuj(int kolumna) {
+void ContractorListWindow::sortuj(int kolumna) {
   if (kolumna == KontrahenciModel::kId) return;
   straz_filtra_ = true;
   filtrSkrot_->clear();
@@ -626,7 +627,7 @@ void frmPracownikDaneLst::sortuj(int kolumna) {
   polaczenie_lst(s);
 }
 
-void frmPracownikDaneLst::filtr_zmieniony(QLineEdit* zmieniony) {
+void ContractorListWindow::filtr_zmieniony(QLineEdit* zmieniony) {
   if (straz_filtra_) return;
   straz_filtra_ = true;
   (zmieniony == filtrNazwa_ ? filtrSkrot_ : filtrNazwa_)->clear();
@@ -638,7 +639,7 @@ void frmPracownikDaneLst::filtr_zmieniony(QLineEdit* zmieniony) {
   polaczenie_lst(s, false);
 }
 
-void frmPracownikDaneLst::szukaj() {
+void ContractorListWindow::szukaj() {
   if (txtSzukaj_->text().trimmed().isEmpty()) {
     messages().show(QStringLiteral("Wprowadź kryteria wyszukiwania"), kTytulProgramu);
     txtSzukaj_->setFocus();
@@ -655,7 +656,7 @@ void frmPracownikDaneLst::szukaj() {
 
 // ---------------------------------------------------------------- states
 
-void frmPracownikDaneLst::ustaw_pasek(StanPaska s) {
+void ContractorListWindow::ustaw_pasek(StanPaska s) {
   const bool przegladanie = s == StanPaska::Przegladanie;
   const bool edycja = s == StanPaska::Edycja;
   nowy_->setEnabled(!edycja);
@@ -666,7 +667,7 @@ void frmPracownikDaneLst::ustaw_pasek(StanPaska s) {
   uzyj_->setEnabled(przegladanie && CzyPrzyciskUzyj_);
 }
 
-void frmPracownikDaneLst::ustaw_pola(bool edytowalne, bool biale) {
+void ContractorListWindow::ustaw_pola(bool edytowalne, bool biale) {
   const QColor tlo =
       biale ? QApplication::palette().color(QPalette::Base) : QApplication::palette().color(QPalette::Button);
   const auto ustaw = [&](QWidget* w) {
@@ -683,7 +684,7 @@ void frmPracownikDaneLst::ustaw_pola(bool edytowalne, bool biale) {
   for (QPushButton* k : kreatory_) k->setEnabled(edytowalne);
 }
 
-void frmPracownikDaneLst::ustaw_przegladanie(bool biale) {
+void ContractorListWindow::ustaw_przegladanie(bool biale) {
   ustaw_pola(false, biale);
   chkUrzad_->setEnabled(false);
   chkPracownik_->setEnabled(false);
@@ -699,7 +700,7 @@ void frmPracownikDaneLst::ustaw_przegladanie(bool biale) {
   LvwDB->setEnabled(true);
 }
 
-void frmPracownikDaneLst::nowy() {
+void ContractorListWindow::nowy() {
   if (!pokazany_id_.trimmed().isEmpty()) zapamietany_id_ = pokazany_id_.trimmed().toInt();
   LvwDB->setEnabled(false);
   wyczysc_karte();
@@ -720,7 +721,7 @@ void frmPracownikDaneLst::nowy() {
   pola_.front().edit->setFocus();
 }
 
-void frmPracownikDaneLst::edytuj() {
+void ContractorListWindow::edytuj() {
   if (pokazany_id_.isEmpty()) {
     messages().show(QStringLiteral("Brak pozycji do poprawiania"), kTytulProgramu);
     return;
@@ -738,9 +739,9 @@ void frmPracownikDaneLst::edytuj() {
   ustaw_pasek(StanPaska::Edycja);
 }
 
-int frmPracownikDaneLst::wybrane_konto() const { return podpowiadaj_->checkedId() == 1 ? 1 : 0; }
+int ContractorListWindow::wybrane_konto() const { return podpowiadaj_->checkedId() == 1 ? 1 : 0; }
 
-void frmPracownikDaneLst::zapisz(bool biale) {
+void ContractorListWindow::zapisz(bool biale) {
   edycja_ = false;
   if (findChild<QLineEdit*>(QStringLiteral("nazwa"))->text().trimmed().isEmpty()) {
     messages().show(QStringLiteral("Pole \"nazwa\" musi być wypełnione"), kBlad, Messages::Icon::Critical);
@@ -784,14 +785,14 @@ void frmPracownikDaneLst::zapisz(bool biale) {
   podpowiadane_konto_ = QString::number(wybrane_konto());
 }
 
-void frmPracownikDaneLst::anuluj() {
+void ContractorListWindow::anuluj() {
   edycja_ = false;
   ustaw_przegladanie(false);
   // Back to the row shown before, read again from the table.
   ustaw_pokazany_id(QString::number(zapamietany_id_), true);
 }
 
-void frmPracownikDaneLst::usun() {
+void ContractorListWindow::usun() {
   if (!messages().askYesNo(QStringLiteral("Czy na pewno chcesz usunąć aktualnego Kontrahenta  ??? "),
                            QStringLiteral("Usuwanie pracownika"))) {
     return;
@@ -808,7 +809,7 @@ void frmPracownikDaneLst::usun() {
   polaczenie_lst(s);
 }
 
-void frmPracownikDaneLst::uzyj() {
+void ContractorListWindow::uzyj() {
   if (pokazany_id_.isEmpty()) {
     messages().show(QStringLiteral("Kartoteka pusta"), kTytulProgramu);
     return;
@@ -840,13 +841,13 @@ void frmPracownikDaneLst::uzyj() {
   close();
 }
 
-void frmPracownikDaneLst::ustaw_domyslna() {
+void ContractorListWindow::ustaw_domyslna() {
   if (pokazany_id_.trimmed().isEmpty()) return;
   rekord_.ustaw_domyslna_firme(pokazany_id_.trimmed().toInt());
   ustaw_domyslna_widoczna(QStringLiteral("1"));
 }
 
-void frmPracownikDaneLst::podpowiadaj(int konto) {
+void ContractorListWindow::podpowiadaj(int konto) {
   podpowiadane_konto_ = QString::number(konto);
   if (stan_rekordu_ == kDodawanie || pokazany_id_.trimmed().isEmpty()) return;
   rekord_.ustaw_domyslne_konto(pokazany_id_.trimmed().toInt(), tabela_, qint16(konto));
@@ -854,7 +855,7 @@ void frmPracownikDaneLst::podpowiadaj(int konto) {
 
 // ---------------------------------------------------------------- keys and closing
 
-bool frmPracownikDaneLst::eventFilter(QObject* obj, QEvent* ev) {
+bool ContractorListWindow::eventFilter(QObject* obj, QEvent* ev) {
   if (ev->type() != QEvent::KeyPress || !obj->isWidgetType() ||
       static_cast<QWidget*>(obj)->window() != this) {
     return false;
@@ -878,7 +879,7 @@ bool frmPracownikDaneLst::eventFilter(QObject* obj, QEvent* ev) {
   }
 }
 
-void frmPracownikDaneLst::closeEvent(QCloseEvent* ev) {
+void ContractorListWindow::closeEvent(QCloseEvent* ev) {
   if (stan_rekordu_ != kPrzegladanie) {
     messages().show(QStringLiteral("Nie możesz zamknąc formularza w trakcie trwania operacji na rekordzie, "
                                    "zachowaj zmiany i wyjdź"),

@@ -25,13 +25,13 @@ class QTreeView;
 // deleting rows, and handing the chosen row to the screen that asked for it
 // with "Użyj". The caller mode, fixed when the window opens, decides the
 // table, the offered controls, the selection buffer and the receiver.
-class frmPracownikDaneLst : public QWidget {
+class ContractorListWindow : public QWidget {
   Q_OBJECT
  public:
   enum StanRekordu { kPrzegladanie = 0, kDodawanie = 1, kEdycja = 2 };
 
-  explicit frmPracownikDaneLst(int tryb, QWidget* parent = nullptr);
-  ~frmPracownikDaneLst() override;
+  explicit ContractorListWindow(int tryb, QWidget* parent = nullptr);
+  ~ContractorListWindow() override;
 
   // The opener of the screen registry: one list at a time. The open list
   // is reused for the same mode; for another mode it is closed first (and
@@ -59,8 +59,8 @@ class frmPracownikDaneLst : public QWidget {
   struct PoleKarty {
     QLineEdit* edit;
     int limit;
-    void (clsPKontrach::*ustaw)(const QString&);
-    const QString& (clsPKontrach::*czytaj)() const;
+    void (ContractorRecord::*ustaw)(const QString&);
+    const QString& (ContractorRecord::*czytaj)() const;
   };
 
   void zbuduj();
@@ -70,8 +70,8 @@ class frmPracownikDaneLst : public QWidget {
   QWidget* zakladka_konta();
   QWidget* zakladka_kontakt();
   void zbuduj_pasek(QLayout* uklad);
-  QLineEdit* pole(const char* nazwa, int limit, void (clsPKontrach::*ustaw)(const QString&),
-                  const QString& (clsPKontrach::*czytaj)() const);
+  QLineEdit* pole(const char* nazwa, int limit, void (ContractorRecord::*ustaw)(const QString&),
+                  const QString& (ContractorRecord::*czytaj)() const);
   void umiesc();
 
   // Fills the list from the table through the filter; the first row is
@@ -107,8 +107,8 @@ class frmPracownikDaneLst : public QWidget {
   void sortuj(int kolumna);
 
   const int tryb_;
-  const clsPKontrach::Tabela tabela_;
-  clsPKontrach rekord_;
+  const ContractorRecord::Tabela tabela_;
+  ContractorRecord rekord_;
   StanRekordu stan_rekordu_ = kPrzegladanie;
   bool CzyPrzyciskUzyj_ = false;
   int modalResult_ = -1;

@@ -4,12 +4,13 @@
 
 #include "core/AppError.h"
 #include "core/AppState.h"
+#include "contractors/ContractorState.h"
 #include "core/Messages.h"
 
 namespace {
 
 QString nazwa_tabeli(qint16 tabela) {
-  return tabela == clsPKontrach::kMy ? QStringLiteral("my") : QStringLiteral("kontrach");
+  return tabela == ContractorRecord::kMy ? QStringLiteral("my") : QStringLiteral("kontrach");
 }
 
 // An empty property is stored as an empty text, never as NULL.
@@ -26,7 +27,7 @@ const QString kPoEdycji = QStringLiteral("clspkontrach.zapisz_po_edycji");
 
 }  // namespace
 
-clsPKontrach::Tabela clsPKontrach::tabela_trybu(int tryb) {
+ContractorRecord::Tabela ContractorRecord::tabela_trybu(int tryb) {
   switch (tryb) {
     case 2:
     case 4:
@@ -39,52 +40,52 @@ clsPKontrach::Tabela clsPKontrach::tabela_trybu(int tryb) {
   }
 }
 
-clsPKontrach::Tabela clsPKontrach::biezaca_tabela() { return tabela_trybu(stan().tryb_kartoteki); }
+ContractorRecord::Tabela ContractorRecord::biezaca_tabela() { return tabela_trybu(stan().tryb_kartoteki); }
 
-bool clsPKontrach::sprawdzenie() const { return !nazwa_.isEmpty() && !skrot_.isEmpty(); }
+bool ContractorRecord::sprawdzenie() const { return !nazwa_.isEmpty() && !skrot_.isEmpty(); }
 
-const std::vector<clsPKontrach::PoleTekstowe>& clsPKontrach::pola_tekstowe() {
+const std::vector<ContractorRecord::PoleTekstowe>& ContractorRecord::pola_tekstowe() {
   static const std::vector<PoleTekstowe> pola{
-      {"skrot", &clsPKontrach::skrot_},
-      {"nazwa", &clsPKontrach::nazwa_},
-      {"ulica", &clsPKontrach::ulica_},
-      {"numerdomu", &clsPKontrach::numerdomu_},
-      {"numermieszk", &clsPKontrach::jednostka_},
-      {"miejscowosc", &clsPKontrach::miejscowosc_},
-      {"kod", &clsPKontrach::kod_},
-      {"nip", &clsPKontrach::nip_},
-      {"regon", &clsPKontrach::regon_},
-      {"pesel", &clsPKontrach::pesel_},
-      {"Lk", &clsPKontrach::Lk_},
-      {"nr_banku", &clsPKontrach::NrBanku_},
-      {"rachunek1", &clsPKontrach::rachunek1_},
-      {"w_banku1", &clsPKontrach::w_banku1_},
-      {"lk2", &clsPKontrach::lk2_},
-      {"nr_banku2", &clsPKontrach::NrBanku2_},
-      {"rachunek2", &clsPKontrach::rachunek2_},
-      {"w_banku2", &clsPKontrach::w_banku2_},
-      {"telefon1", &clsPKontrach::telefon1_},
-      {"telefon2", &clsPKontrach::telefon2_},
-      {"telefax", &clsPKontrach::telefax_},
-      {"email", &clsPKontrach::email_},
-      {"www", &clsPKontrach::www_},
-      {"imienazwiskoosoba1", &clsPKontrach::imienazwiskoosoba1_},
-      {"telefonosoba1", &clsPKontrach::telefonosoba1_},
-      {"emailosoba1", &clsPKontrach::emailosoba1_},
-      {"imienazwiskoosoba2", &clsPKontrach::imienazwiskoosoba2_},
-      {"telefonosoba2", &clsPKontrach::telefonosoba2_},
-      {"emailosoba2", &clsPKontrach::emailosoba2_},
-      {"notatki", &clsPKontrach::notatki_},
+      {"skrot", &ContractorRecord::skrot_},
+      {"nazwa", &ContractorRecord::nazwa_},
+      {"ulica", &ContractorRecord::ulica_},
+      {"numerdomu", &ContractorRecord::numerdomu_},
+      {"numermieszk", &ContractorRecord::jednostka_},
+      {"miejscowosc", &ContractorRecord::miejscowosc_},
+      {"kod", &ContractorRecord::kod_},
+      {"nip", &ContractorRecord::nip_},
+      {"regon", &ContractorRecord::regon_},
+      {"pesel", &ContractorRecord::pesel_},
+      {"Lk", &ContractorRecord::Lk_},
+      {"nr_banku", &ContractorRecord::NrBanku_},
+      {"rachunek1", &ContractorRecord::rachunek1_},
+      {"w_banku1", &ContractorRecord::w_banku1_},
+      {"lk2", &ContractorRecord::lk2_},
+      {"nr_banku2", &ContractorRecord::NrBanku2_},
+      {"rachunek2", &ContractorRecord::rachunek2_},
+      {"w_banku2", &ContractorRecord::w_banku2_},
+      {"telefon1", &ContractorRecord::telefon1_},
+      {"telefon2", &ContractorRecord::telefon2_},
+      {"telefax", &ContractorRecord::telefax_},
+      {"email", &ContractorRecord::email_},
+      {"www", &ContractorRecord::www_},
+      {"imienazwiskoosoba1", &ContractorRecord::imienazwiskoosoba1_},
+      {"telefonosoba1", &ContractorRecord::telefonosoba1_},
+      {"emailosoba1", &ContractorRecord::emailosoba1_},
+      {"imienazwiskoosoba2", &ContractorRecord::imienazwiskoosoba2_},
+      {"telefonosoba2", &ContractorRecord::telefonosoba2_},
+      {"emailosoba2", &ContractorRecord::emailosoba2_},
+      {"notatki", &ContractorRecord::notatki_},
   };
   return pola;
 }
 
-QString clsPKontrach::kolumna(const char* nazwa, Tabela t) {
+QString ContractorRecord::kolumna(const char* nazwa, Tabela t) {
   const QString k = QString::fromLatin1(nazwa);
   return t == kMy ? QLatin1Char('m') + k.toLower() : k;
 }
 
-std::vector<std::pair<QString, QVariant>> clsPKontrach::kolumny_zapisu(Tabela t) const {
+std::vector<std::pair<QString, QVariant>> ContractorRecord::kolumny_zapisu(Tabela t) const {
   std::vector<std::pair<QString, QVariant>> k;
   for (const PoleTekstowe& p : pola_tekstowe()) k.emplace_back(kolumna(p.kolumna, t), tekst(this->*p.pole));
   k.emplace_back(kolumna("domyslnekonto", t), int(domyslnekonto_));
@@ -97,7 +98,7 @@ std::vector<std::pair<QString, QVariant>> clsPKontrach::kolumny_zapisu(Tabela t)
   return k;
 }
 
-QList<clsPKontrach::WierszListy> clsPKontrach::wiersze_listy(Tabela t) const {
+QList<ContractorRecord::WierszListy> ContractorRecord::wiersze_listy(Tabela t) const {
   const QString sql =
       t == kMy ? QStringLiteral("SELECT id1, mskrot, mnazwa, mnip, mmiejscowosc, 0, 0 FROM my ORDER BY id1")
                : QStringLiteral(
@@ -116,7 +117,7 @@ QList<clsPKontrach::WierszListy> clsPKontrach::wiersze_listy(Tabela t) const {
   return wiersze;
 }
 
-bool clsPKontrach::wczytaj(qint32 id1, Tabela t) {
+bool ContractorRecord::wczytaj(qint32 id1, Tabela t) {
   QSqlQuery q = stan().baza_danych.exec(t == kMy ? QStringLiteral("SELECT * FROM my WHERE id1 = ?")
                                                  : QStringLiteral("SELECT * FROM kontrach WHERE id1 = ?"),
                                         {id1});
@@ -141,7 +142,7 @@ bool clsPKontrach::wczytaj(qint32 id1, Tabela t) {
   return true;
 }
 
-std::optional<QSqlQuery> clsPKontrach::edytuj_pracownika(const QString& strSql,
+std::optional<QSqlQuery> ContractorRecord::edytuj_pracownika(const QString& strSql,
                                                          const QVariantList& wartosci) const {
   if (!stan().baza_danych.isOpen()) return std::nullopt;
   QSqlQuery q(stan().baza_danych.handle());
@@ -154,7 +155,7 @@ std::optional<QSqlQuery> clsPKontrach::edytuj_pracownika(const QString& strSql,
   return q;
 }
 
-clsPKontrach::Zapisany clsPKontrach::Zapisz_nowego_kontrahenta() {
+ContractorRecord::Zapisany ContractorRecord::Zapisz_nowego_kontrahenta() {
   const Tabela tabela = biezaca_tabela();
   QStringList nazwy;
   QStringList znaki;
@@ -171,7 +172,7 @@ clsPKontrach::Zapisany clsPKontrach::Zapisz_nowego_kontrahenta() {
   return {q.lastInsertId().toInt(), nazwa_, skrot_};
 }
 
-void clsPKontrach::zapisz_po_edycji_kontrahent(qint32 id1, qint16 varStanPrac) {
+void ContractorRecord::zapisz_po_edycji_kontrahent(qint32 id1, qint16 varStanPrac) {
   const Tabela tabela = varStanPrac == kMy ? kMy : kKontrach;
   QStringList przypisania;
   QVariantList wartosci;
@@ -191,14 +192,14 @@ void clsPKontrach::zapisz_po_edycji_kontrahent(qint32 id1, qint16 varStanPrac) {
   }
 }
 
-bool clsPKontrach::usun_pracownika(const QString& numer_pracownika) {
+bool ContractorRecord::usun_pracownika(const QString& numer_pracownika) {
   stan().baza_danych.exec(
       QStringLiteral("DELETE FROM ") + nazwa_tabeli(biezaca_tabela()) + QStringLiteral(" WHERE id1 = ?"),
       {numer_pracownika.trimmed()});
   return true;
 }
 
-void clsPKontrach::ustaw_domyslne_konto(qint32 id1, qint16 JakaTabela, qint16 JakieKonto) {
+void ContractorRecord::ustaw_domyslne_konto(qint32 id1, qint16 JakaTabela, qint16 JakieKonto) {
   const QString sql = JakaTabela == kMy
                           ? QStringLiteral("UPDATE my SET mdomyslnekonto = ? WHERE id1 = ?")
                           : QStringLiteral("UPDATE kontrach SET domyslnekonto = ? WHERE id1 = ?");
@@ -210,7 +211,7 @@ void clsPKontrach::ustaw_domyslne_konto(qint32 id1, qint16 JakaTabela, qint16 Ja
   }
 }
 
-void clsPKontrach::ustaw_domyslna_firme(qint32 id1) {
+void ContractorRecord::ustaw_domyslna_firme(qint32 id1) {
   try {
     Database& db = stan().baza_danych;
     Transaction tx(db);
@@ -223,8 +224,8 @@ void clsPKontrach::ustaw_domyslna_firme(qint32 id1) {
   }
 }
 
-bool clsPKontrach::wyluskaj_domyslna_firme() {
-  DaneKontrahenta f = stan().domyslna_firma;
+bool ContractorRecord::wyluskaj_domyslna_firme() {
+  DaneKontrahenta f = stan_kontrahentow().domyslna_firma;
   try {
     QSqlQuery q =
         stan().baza_danych.exec(QStringLiteral("SELECT * FROM my WHERE mdomyslnafirma = 1 ORDER BY id1"));
@@ -261,6 +262,6 @@ bool clsPKontrach::wyluskaj_domyslna_firme() {
     pokaz_blad_kontrahenta(e, kPoEdycji);
     return false;
   }
-  stan().domyslna_firma = f;
+  stan_kontrahentow().domyslna_firma = f;
   return true;
 }

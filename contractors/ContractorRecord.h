@@ -17,7 +17,7 @@
 //
 // Texts are stored as they are set, an empty one as an empty text. The
 // short name, name and street are cut to 15, 100 and 30 characters when set.
-class clsPKontrach {
+class ContractorRecord {
  public:
   enum Tabela : qint16 { kKontrach = 0, kMy = 1 };
 
@@ -163,7 +163,7 @@ class clsPKontrach {
  private:
   struct PoleTekstowe {
     const char* kolumna;  // column in kontrach
-    QString clsPKontrach::*pole;
+    QString ContractorRecord::*pole;
   };
   static const std::vector<PoleTekstowe>& pola_tekstowe();
   // The column in the table of a column named as in kontrach.

@@ -31,7 +31,7 @@ void uruchom_informacje_o_systemie(const QStringList& programy, const QStringLis
   }
 }
 
-frmAbout::frmAbout(QWidget* parent) : QWidget(parent) {
+AboutWindow::AboutWindow(QWidget* parent) : QWidget(parent) {
   const QString tytul = QStringLiteral("Formulant");
   setWindowTitle(QStringLiteral("About ") + tytul);
   setWindowIcon(ikona_programu());
@@ -93,8 +93,8 @@ frmAbout::frmAbout(QWidget* parent) : QWidget(parent) {
   uklad->addLayout(przyciski);
 }
 
-frmAbout* frmAbout::pokaz() {
-  auto* okno = new frmAbout;
+AboutWindow* AboutWindow::pokaz() {
+  auto* okno = new AboutWindow;
   QMdiSubWindow* ramka = ekrany::pokaz_w_oknie(okno);
   const QSize rozmiar(twipy(7140), twipy(4650));
   if (!ramka) {

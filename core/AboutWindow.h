@@ -23,11 +23,11 @@ void uruchom_informacje_o_systemie(const QStringList& programy = kProgramyInform
                                    const QStringList& katalogi = {});
 
 // The about window: product, version, a few words on the program.
-class frmAbout : public QWidget {
+class AboutWindow : public QWidget {
   Q_OBJECT
  public:
-  explicit frmAbout(QWidget* parent = nullptr);
+  explicit AboutWindow(QWidget* parent = nullptr);
 
   // Shows the window in the main window's frame, with a fixed frame.
-  static frmAbout* pokaz();
+  static AboutWindow* pokaz();
 };

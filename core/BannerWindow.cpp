@@ -9,7 +9,7 @@ QVariant PrzegladarkaZasobow::loadResource(int typ, const QUrl& adres) {
   return QTextBrowser::loadResource(typ, adres);
 }
 
-frmBaner::frmBaner(const QUrl& strona, QWidget* parent) : QWidget(parent) {
+BannerWindow::BannerWindow(const QUrl& strona, QWidget* parent) : QWidget(parent) {
   setWindowTitle(QStringLiteral("Formulant"));
   setFixedSize(twipy(4000), twipy(4600));
   przegladarka_ = new PrzegladarkaZasobow(this);
@@ -29,7 +29,7 @@ frmBaner::frmBaner(const QUrl& strona, QWidget* parent) : QWidget(parent) {
   }
 }
 
-bool frmBaner::nawiguj(const QUrl& strona) {
+bool BannerWindow::nawiguj(const QUrl& strona) {
   przegladarka_->setSource(strona);
   return !przegladarka_->document()->isEmpty();
 }

@@ -15,12 +15,12 @@ class PrzegladarkaZasobow : public QTextBrowser {
 // The small borderless window at the top right of the main window with the
 // program's banner page. The page stays hidden until it has loaded; when it
 // cannot be loaded (after one more try) the window stays empty for the run.
-class frmBaner : public QWidget {
+class BannerWindow : public QWidget {
   Q_OBJECT
  public:
   static inline const QUrl kStronaBanera{QStringLiteral("qrc:/formulant/baner.html")};
 
-  explicit frmBaner(const QUrl& strona = kStronaBanera, QWidget* parent = nullptr);
+  explicit BannerWindow(const QUrl& strona = kStronaBanera, QWidget* parent = nullptr);
 
   bool blad() const { return blad_; }
   QTextBrowser* przegladarka() const { return przegladarka_; }

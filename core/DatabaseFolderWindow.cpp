@@ -52,7 +52,7 @@ QString opisWoluminu(const QStorageInfo& w) {
 
 }  // namespace
 
-frmKonfiguracjaBazy::frmKonfiguracjaBazy(QWidget* parent) : QWidget(parent, Qt::Tool) {
+DatabaseFolderWindow::DatabaseFolderWindow(QWidget* parent) : QWidget(parent, Qt::Tool) {
   setWindowTitle(QStringLiteral("Konfiguracja Bazy Danych"));
   setFixedSize(twipy(5880), twipy(4845));
 
@@ -103,8 +103,8 @@ frmKonfiguracjaBazy::frmKonfiguracjaBazy(QWidget* parent) : QWidget(parent, Qt::
   popraw->setObjectName(QStringLiteral("popraw"));
   auto* zapisz = new QPushButton(QStringLiteral("Zapisz"));
   zapisz->setObjectName(QStringLiteral("zapisz"));
-  connect(popraw, &QPushButton::clicked, this, &frmKonfiguracjaBazy::popraw);
-  connect(zapisz, &QPushButton::clicked, this, &frmKonfiguracjaBazy::zapisz);
+  connect(popraw, &QPushButton::clicked, this, &DatabaseFolderWindow::popraw);
+  connect(zapisz, &QPushButton::clicked, this, &DatabaseFolderWindow::zapisz);
 
   auto* strona = new QWidget;
   auto* lewa = new QVBoxLayout;
@@ -132,10 +132,10 @@ frmKonfiguracjaBazy::frmKonfiguracjaBazy(QWidget* parent) : QWidget(parent, Qt::
   ustawEdycje(false);
 }
 
-frmKonfiguracjaBazy* frmKonfiguracjaBazy::pokaz() {
-  static QPointer<frmKonfiguracjaBazy> okno;
+DatabaseFolderWindow* DatabaseFolderWindow::pokaz() {
+  static QPointer<DatabaseFolderWindow> okno;
   if (!okno) {
-    okno = new frmKonfiguracjaBazy;
+    okno = new DatabaseFolderWindow;
     okno->setAttribute(Qt::WA_DeleteOnClose);
     if (const QScreen* ekran = QGuiApplication::primaryScreen())
       okno->move(ekran->availableGeometry().topLeft());
@@ -146,15 +146,15 @@ frmKonfiguracjaBazy* frmKonfiguracjaBazy::pokaz() {
   return okno;
 }
 
-void frmKonfiguracjaBazy::ustawEdycje(bool wlaczona) {
+void DatabaseFolderWindow::ustawEdycje(bool wlaczona) {
   for (QWidget* w : std::initializer_list<QWidget*>{sciezka_, woluminy_, katalogi_, pliki_}) {
     w->setEnabled(wlaczona);
   }
 }
 
-void frmKonfiguracjaBazy::popraw() { ustawEdycje(true); }
+void DatabaseFolderWindow::popraw() { ustawEdycje(true); }
 
-void frmKonfiguracjaBazy::zapisz() {
+void DatabaseFolderWindow::zapisz() {
   // A path the file did not take stays editable.
   if (!zapisz_ini(kSekcja, kKlucz, sciezka_->text(), sciezka_ini())) {
     messages().show(tekst_nieudanego_zapisu_ini(sciezka_ini()), kTytulProgramu, Messages::Icon::Warning);
@@ -163,11 +163,11 @@ void frmKonfiguracjaBazy::zapisz() {
   ustawEdycje(false);
 }
 
-QString frmKonfiguracjaBazy::korzen_drzewa() const {
+QString DatabaseFolderWindow::korzen_drzewa() const {
   return modelKatalogow_->filePath(katalogi_->rootIndex());
 }
 
-void frmKonfiguracjaBazy::wybierz_wolumin(const QString& korzen) {
+void DatabaseFolderWindow::wybierz_wolumin(const QString& korzen) {
   // A volume that is gone or has no medium: the tree stays where it was.
   const QStorageInfo wolumin(korzen);
   if (korzen.isEmpty() || !wolumin.isValid() || !wolumin.isReady() || !QFileInfo(korzen).isReadable()) return;
@@ -175,14 +175,14 @@ void frmKonfiguracjaBazy::wybierz_wolumin(const QString& korzen) {
   pokazPliki(korzen);
 }
 
-void frmKonfiguracjaBazy::wybierz_katalog(const QString& katalog) {
+void DatabaseFolderWindow::wybierz_katalog(const QString& katalog) {
   pokazPliki(katalog);
   sciezka_->setText(QDir::toNativeSeparators(katalog));
 }
 
 // The database files of the folder, whatever the letter case of their
 // ending; read at once, so the list is complete when the folder is chosen.
-void frmKonfiguracjaBazy::pokazPliki(const QString& katalog) {
+void DatabaseFolderWindow::pokazPliki(const QString& katalog) {
   const QDir folder(katalog, QStringLiteral("*.mdb"), QDir::Name | QDir::IgnoreCase, QDir::Files);
   modelPlikow_->setStringList(folder.entryList());
 }

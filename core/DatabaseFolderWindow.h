@@ -13,13 +13,13 @@ class QTreeView;
 // "Konfiguracja Bazy Danych": chooses the folder of the database file. The
 // choice is written to bazapath.ini only; the program goes on with the
 // database it opened at start, the new folder counts from the next start.
-class frmKonfiguracjaBazy : public QWidget {
+class DatabaseFolderWindow : public QWidget {
   Q_OBJECT
  public:
-  explicit frmKonfiguracjaBazy(QWidget* parent = nullptr);
+  explicit DatabaseFolderWindow(QWidget* parent = nullptr);
 
   // Shows the one window, at the top left corner of the screen.
-  static frmKonfiguracjaBazy* pokaz();
+  static DatabaseFolderWindow* pokaz();
 
   // "Popraw": the path box, volume list, folder tree and file list become
   // editable.

@@ -62,7 +62,7 @@ const QList<KlawiszPaska>& klawisze_paska() {
   return k;
 }
 
-frmMain::frmMain(QWidget* parent) : QMainWindow(parent) {
+MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
   obszar_ = new QMdiArea;
   obszar_->setBackground(QColor(5, 11, 5));
   obszar_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
@@ -100,9 +100,9 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent) {
   zegar_.start();
 }
 
-frmMain::~frmMain() { qApp->removeEventFilter(this); }
+MainWindow::~MainWindow() { qApp->removeEventFilter(this); }
 
-void frmMain::utworzPasek() {
+void MainWindow::utworzPasek() {
   auto* pasek = addToolBar(QStringLiteral("Pasek narzędzi"));
   pasek->setObjectName(QStringLiteral("pasek"));
   pasek->setMovable(false);
@@ -120,7 +120,7 @@ void frmMain::utworzPasek() {
   }
 }
 
-void frmMain::utworzMenu() {
+void MainWindow::utworzMenu() {
   auto otworz = [](const QString& klucz) { return [klucz] { ekrany::otworz(klucz); }; };
 
   QMenu* plik = menuBar()->addMenu(QStringLiteral("Plik"));
@@ -146,12 +146,12 @@ void frmMain::utworzMenu() {
   });
 
   okna_ = menuBar()->addMenu(QStringLiteral("Okna"));
-  connect(okna_, &QMenu::aboutToShow, this, &frmMain::wypelnijOkna);
+  connect(okna_, &QMenu::aboutToShow, this, &MainWindow::wypelnijOkna);
 
-  menuBar()->addAction(QStringLiteral("Program"), this, [] { frmAbout::pokaz(); });
+  menuBar()->addAction(QStringLiteral("Program"), this, [] { AboutWindow::pokaz(); });
 }
 
-void frmMain::utworzPasekStanu() {
+void MainWindow::utworzPasekStanu() {
   QStatusBar* pasek = statusBar();
   pasek->setSizeGripEnabled(false);
   auto* produkt = panel(QStringLiteral("Formulant") + wersja_programu() + QStringLiteral(" "));
@@ -173,24 +173,24 @@ void frmMain::utworzPasekStanu() {
   odswiezKlawisze();
 }
 
-void frmMain::odswiezZegar() {
+void MainWindow::odswiezZegar() {
   const QDateTime teraz = QDateTime::currentDateTime();
   godzina_->setText(QLocale().toString(teraz.time(), QLocale::ShortFormat));
   data_->setText(teraz.date().toString(QStringLiteral("dd.MM.yyyy")));
 }
 
-void frmMain::odswiezKlawisze() {
+void MainWindow::odswiezKlawisze() {
   const KlawiszeBlokady k = odczytaj_klawisze_blokady();
   pokazKlawisz(caps_, QStringLiteral("CAPS"), k.caps);
   pokazKlawisz(num_, QStringLiteral("NUM"), k.num);
 }
 
-frmBaner* frmMain::baner() const {
-  return ramkaBanera_ ? qobject_cast<frmBaner*>(ramkaBanera_->widget()) : nullptr;
+BannerWindow* MainWindow::baner() const {
+  return ramkaBanera_ ? qobject_cast<BannerWindow*>(ramkaBanera_->widget()) : nullptr;
 }
 
-void frmMain::pokazBaner() {
-  auto* baner = new frmBaner;
+void MainWindow::pokazBaner() {
+  auto* baner = new BannerWindow;
   ramkaBanera_ = obszar_->addSubWindow(baner, Qt::SubWindow | Qt::FramelessWindowHint);
   ramkaBanera_->setAttribute(Qt::WA_DeleteOnClose);
   ramkaBanera_->setFixedSize(baner->size());
@@ -198,12 +198,12 @@ void frmMain::pokazBaner() {
   ramkaBanera_->show();
 }
 
-void frmMain::ustawBaner(int gora) {
+void MainWindow::ustawBaner(int gora) {
   if (!ramkaBanera_) return;
   ramkaBanera_->move(obszar_->width() - (ramkaBanera_->width() + twipy(200)), gora);
 }
 
-bool frmMain::eventFilter(QObject* o, QEvent* e) {
+bool MainWindow::eventFilter(QObject* o, QEvent* e) {
   if (o == obszar_ && e->type() == QEvent::Resize) ustawBaner(twipy(200));
   if (e->type() == QEvent::KeyRelease) {
     const int klawisz = static_cast<QKeyEvent*>(e)->key();
@@ -212,7 +212,7 @@ bool frmMain::eventFilter(QObject* o, QEvent* e) {
   return QMainWindow::eventFilter(o, e);
 }
 
-void frmMain::wypelnijOkna() {
+void MainWindow::wypelnijOkna() {
   okna_->clear();
   int numer = 0;
   for (QMdiSubWindow* okno : obszar_->subWindowList()) {
@@ -226,7 +226,7 @@ void frmMain::wypelnijOkna() {
   }
 }
 
-void frmMain::klucz_paska(const QString& klucz) {
+void MainWindow::klucz_paska(const QString& klucz) {
   if (klucz == QStringLiteral("koniec")) {
     close();
     return;
@@ -237,7 +237,7 @@ void frmMain::klucz_paska(const QString& klucz) {
   ekrany::otworz(klucz);
 }
 
-void frmMain::closeEvent(QCloseEvent* e) {
+void MainWindow::closeEvent(QCloseEvent* e) {
   if (!messages().askYesNo(kPytanieOWyjscie, kTytulWyjscia)) {
     e->ignore();
     return;

@@ -9,7 +9,7 @@ class QLabel;
 class QMdiArea;
 class QMdiSubWindow;
 class QMenu;
-class frmBaner;
+class BannerWindow;
 
 // The keys of the toolbar, in their order, with their hints ("sep1" is the
 // separator).
@@ -21,18 +21,18 @@ const QList<KlawiszPaska>& klawisze_paska();
 
 // The main window: the frame every screen opens in, with its toolbar, menus,
 // status bar and banner. Closing it asks first; "Tak" ends the program.
-class frmMain : public QMainWindow {
+class MainWindow : public QMainWindow {
   Q_OBJECT
  public:
-  explicit frmMain(QWidget* parent = nullptr);
-  ~frmMain() override;
+  explicit MainWindow(QWidget* parent = nullptr);
+  ~MainWindow() override;
 
   // What a toolbar key does.
   void klucz_paska(const QString& klucz);
 
   QMdiArea* obszar() const { return obszar_; }
   QMdiSubWindow* ramka_banera() const { return ramkaBanera_; }
-  frmBaner* baner() const;
+  BannerWindow* baner() const;
   QMenu* menu_okna() const { return okna_; }
   // Status bar panels in their order.
   QList<QLabel*> panele() const { return panele_; }

@@ -4,5 +4,5 @@
 #include "core/ScreenRegistry.h"
 
 void zarejestruj_ekrany_core() {
-  ekrany::zarejestruj(QStringLiteral("baza"), [] { frmKonfiguracjaBazy::pokaz(); });
+  ekrany::zarejestruj(QStringLiteral("baza"), [] { DatabaseFolderWindow::pokaz(); });
 }

@@ -64,11 +64,11 @@ bool przekaz_odbiorcy(int tryb);
 // its record, fills itself with it and shows itself:
 //
 //   ekrany::zarejestruj_dokument(0, [](qint32 nr_id, bool cykl) -> QWidget* {
-//     clsDokument d;
+//     BankDocument d;
 //     cykl ? d.edytuj_wybrany_cykl(nr_id) : d.edytuj_wybrany(nr_id);
-//     frmWystawNC::otworz();
-//     frmWystawNC::otwarty()->wypelnij_z_kartoteki(d);
-//     return frmWystawNC::otwarty();
+//     TransferWindow::otworz();
+//     TransferWindow::otwarty()->wypelnij_z_kartoteki(d);
+//     return TransferWindow::otwarty();
 //   });
 //
 // The opener returns the entry screen it showed (nullptr when it showed

@@ -39,7 +39,7 @@ void ustawKolory(QWidget* w, const QColor& tekst, const QColor& tlo = QColor()) 
 
 }  // namespace
 
-frmSplash::frmSplash(const QLocale& ustawieniaRegionalne, QWidget* parent)
+SplashWindow::SplashWindow(const QLocale& ustawieniaRegionalne, QWidget* parent)
     : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint),
       ustawieniaRegionalne_(ustawieniaRegionalne) {
   setWindowTitle(QStringLiteral("Formulant"));
@@ -79,8 +79,8 @@ frmSplash::frmSplash(const QLocale& ustawieniaRegionalne, QWidget* parent)
     e->setContentsMargins(8, 3, 8, 3);
     ustawKolory(e, kGranat);
   }
-  connect(wejdz_, &EtykietaKlikana::klik, this, &frmSplash::wejdz);
-  connect(anuluj_, &EtykietaKlikana::klik, this, &frmSplash::anuluj);
+  connect(wejdz_, &EtykietaKlikana::klik, this, &SplashWindow::wejdz);
+  connect(anuluj_, &EtykietaKlikana::klik, this, &SplashWindow::anuluj);
 
   auto* napisy = new QVBoxLayout;
   napisy->setSpacing(0);
@@ -114,13 +114,13 @@ frmSplash::frmSplash(const QLocale& ustawieniaRegionalne, QWidget* parent)
   uklad->addLayout(dol);
 
   miganie_.setInterval(200);
-  connect(&miganie_, &QTimer::timeout, this, &frmSplash::mrugnij);
+  connect(&miganie_, &QTimer::timeout, this, &SplashWindow::mrugnij);
   przekazanie_.setInterval(3500);
   przekazanie_.setSingleShot(true);
-  connect(&przekazanie_, &QTimer::timeout, this, &frmSplash::wejdz);
+  connect(&przekazanie_, &QTimer::timeout, this, &SplashWindow::wejdz);
 }
 
-void frmSplash::start() {
+void SplashWindow::start() {
   const QString ini = sciezka_ini();
   pierwsze_uruchomienie(ini, katalog_programu());
 
@@ -140,13 +140,13 @@ void frmSplash::start() {
   przekazanie_.start();
 }
 
-void frmSplash::odrzuc() {
+void SplashWindow::odrzuc() {
   ladowanie_ = 0;
   ustawKolory(etykietaLadowania_, kSzary);
   messages().show(kBrakPolaczeniaZBaza, kTytulProgramu, Messages::Icon::Warning);
 }
 
-void frmSplash::mrugnij() {
+void SplashWindow::mrugnij() {
   zgaszone_ = !zgaszone_;
   const QColor przycisk = palette().color(QPalette::Button);
   if (ladowanie_ == 1) {
@@ -157,12 +157,12 @@ void frmSplash::mrugnij() {
   }
 }
 
-void frmSplash::wejdz() {
+void SplashWindow::wejdz() {
   // Once only, and not after the splash was closed.
   if (glowne_ || !isVisible()) return;
   przekazanie_.stop();
   miganie_.stop();
-  auto* g = new frmMain;
+  auto* g = new MainWindow;
   g->setAttribute(Qt::WA_DeleteOnClose);
   glowne_ = g;
   // The whole screen also where no window manager maximises windows.
@@ -171,13 +171,13 @@ void frmSplash::wejdz() {
   close();
 }
 
-void frmSplash::anuluj() {
+void SplashWindow::anuluj() {
   przekazanie_.stop();
   miganie_.stop();
   close();
 }
 
-void frmSplash::paintEvent(QPaintEvent* e) {
+void SplashWindow::paintEvent(QPaintEvent* e) {
   QWidget::paintEvent(e);
   QPainter p(this);
   p.setPen(QColor(120, 130, 145));

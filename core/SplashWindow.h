@@ -12,10 +12,10 @@ class QLabel;
 
 // The program's start: finds and checks the database, then hands over to
 // the main window after a moment or when the user clicks "Wejdź".
-class frmSplash : public QWidget {
+class SplashWindow : public QWidget {
   Q_OBJECT
  public:
-  explicit frmSplash(const QLocale& ustawieniaRegionalne = QLocale::system(), QWidget* parent = nullptr);
+  explicit SplashWindow(const QLocale& ustawieniaRegionalne = QLocale::system(), QWidget* parent = nullptr);
 
   // Runs the whole start-up sequence and shows the window.
   void start();
@@ -23,7 +23,7 @@ class frmSplash : public QWidget {
   // 1 while the normal start runs, 0 once the database was rejected.
   int ladowanie() const { return ladowanie_; }
   // The main window, once it was opened.
-  frmMain* glowne() const { return glowne_; }
+  MainWindow* glowne() const { return glowne_; }
 
   // Delay before the main window opens by itself, in milliseconds.
   void ustaw_czas_przekazania(int ms) { przekazanie_.setInterval(ms); }
@@ -49,5 +49,5 @@ class frmSplash : public QWidget {
   QLabel* etykietaWersji_;
   EtykietaKlikana* wejdz_;
   EtykietaKlikana* anuluj_;
-  QPointer<frmMain> glowne_;
+  QPointer<MainWindow> glowne_;
 };

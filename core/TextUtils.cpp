@@ -66,7 +66,7 @@ QString wyrownaj_do_prawej(const QString& tekst, int szerokosc) {
   return QString(szerokosc - t.size(), QLatin1Char(' ')) + tekst;
 }
 
-void clsUtylity::AddToMsg(QString& rstrMsg, const QString& rstrStringToAdd) const {
+void TextUtils::AddToMsg(QString& rstrMsg, const QString& rstrStringToAdd) const {
   if (rstrMsg.isEmpty()) {
     rstrMsg = rstrStringToAdd;
   } else {
@@ -74,7 +74,7 @@ void clsUtylity::AddToMsg(QString& rstrMsg, const QString& rstrStringToAdd) cons
   }
 }
 
-clsUtylity& utylity() {
-  static clsUtylity u;
+TextUtils& utylity() {
+  static TextUtils u;
   return u;
 }

@@ -44,8 +44,8 @@ QString wyrownaj_do_prawej(const QString& tekst, int szerokosc);
 
 
 // Collects validation messages one per line.
-class clsUtylity {
+class TextUtils {
  public:
   void AddToMsg(QString& rstrMsg, const QString& rstrStringToAdd) const;
 };
-clsUtylity& utylity();
+TextUtils& utylity();

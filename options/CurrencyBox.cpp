@@ -11,7 +11,7 @@ void PoleWaluty::showPopup() {
   // The typed text stays: a symbol missing from the table can be stored.
   const QString tekst = currentText();
   clear();
-  for (const Waluta& w : clsWaluty().edytuj_waluty()) addItem(w.symbol);
+  for (const Waluta& w : Currencies().edytuj_waluty()) addItem(w.symbol);
   setCurrentIndex(-1);
   setEditText(tekst);
   QComboBox::showPopup();

@@ -122,7 +122,7 @@ QToolButton* strzalka(Qt::ArrowType kierunek, const QColor& kolor, const QString
 
 }  // namespace
 
-frmOpcje::frmOpcje(QWidget* parent) : QWidget(parent) {
+OptionsWindow::OptionsWindow(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("frmOpcje"));
   setWindowTitle(QStringLiteral("Opcje"));
 
@@ -137,8 +137,8 @@ frmOpcje::frmOpcje(QWidget* parent) : QWidget(parent) {
   popraw_->setObjectName(QStringLiteral("Popraw"));
   zapisz_ = new QPushButton(QStringLiteral("Zapisz"), this);
   zapisz_->setObjectName(QStringLiteral("Zapisz"));
-  connect(popraw_, &QPushButton::clicked, this, &frmOpcje::popraw);
-  connect(zapisz_, &QPushButton::clicked, this, &frmOpcje::zapisz);
+  connect(popraw_, &QPushButton::clicked, this, &OptionsWindow::popraw);
+  connect(zapisz_, &QPushButton::clicked, this, &OptionsWindow::zapisz);
 
   auto* przyciski = new QHBoxLayout;
   przyciski->addStretch();
@@ -152,7 +152,7 @@ frmOpcje::frmOpcje(QWidget* parent) : QWidget(parent) {
   powtarzanie_.setInterval(kPowtarzanieMs);
   miganie_.setInterval(kMiganieMs);
   connect(&powtarzanie_, &QTimer::timeout, this, [this] { krok(grupa_, indeks_, w_gore_); });
-  connect(&miganie_, &QTimer::timeout, this, &frmOpcje::mrugnij);
+  connect(&miganie_, &QTimer::timeout, this, &OptionsWindow::mrugnij);
 
   // A fixed frame, as large as the tabs need with the toolkit's font.
   setFixedSize(sizeHint());
@@ -160,8 +160,8 @@ frmOpcje::frmOpcje(QWidget* parent) : QWidget(parent) {
   laduj();
 }
 
-frmOpcje* frmOpcje::otworz() {
-  static QPointer<frmOpcje> otwarte;
+OptionsWindow* OptionsWindow::otworz() {
+  static QPointer<OptionsWindow> otwarte;
   if (otwarte) {
     if (auto* sub = qobject_cast<QMdiSubWindow*>(otwarte->parentWidget())) {
       sub->mdiArea()->setActiveSubWindow(sub);
@@ -170,7 +170,7 @@ frmOpcje* frmOpcje::otworz() {
     }
     return otwarte;
   }
-  otwarte = new frmOpcje;
+  otwarte = new OptionsWindow;
   if (QMdiSubWindow* sub = ekrany::pokaz_w_oknie(otwarte)) {
     // A fixed dialog frame without minimise and maximise buttons.
     sub->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -183,16 +183,16 @@ frmOpcje* frmOpcje::otworz() {
 
 // ---------------------------------------------------------------- building
 
-void frmOpcje::do_edycji(QWidget* w) { edytowalne_ << w; }
+void OptionsWindow::do_edycji(QWidget* w) { edytowalne_ << w; }
 
-QCheckBox* frmOpcje::znacznik(const QString& tekst, const QString& nazwa) {
+QCheckBox* OptionsWindow::znacznik(const QString& tekst, const QString& nazwa) {
   auto* c = new QCheckBox(tekst);
   c->setObjectName(nazwa);
   do_edycji(c);
   return c;
 }
 
-ProbkaKoloru* frmOpcje::probka(const QString& nazwa, int szerokosc, int wysokosc) {
+ProbkaKoloru* OptionsWindow::probka(const QString& nazwa, int szerokosc, int wysokosc) {
   auto* p = new ProbkaKoloru;
   p->setObjectName(nazwa);
   p->setFixedSize(szerokosc, wysokosc);
@@ -201,7 +201,7 @@ ProbkaKoloru* frmOpcje::probka(const QString& nazwa, int szerokosc, int wysokosc
   return p;
 }
 
-QWidget* frmOpcje::dwie_zakladki(QWidget* ogolne, QWidget* nadruk) {
+QWidget* OptionsWindow::dwie_zakladki(QWidget* ogolne, QWidget* nadruk) {
   auto* t = new QTabWidget;
   t->addTab(ogolne, QStringLiteral("Ogólne"));
   t->addTab(nadruk, QStringLiteral("Nadruk"));
@@ -212,7 +212,7 @@ QWidget* frmOpcje::dwie_zakladki(QWidget* ogolne, QWidget* nadruk) {
   return strona;
 }
 
-QGroupBox* frmOpcje::ramka_wn(Grupa g) {
+QGroupBox* OptionsWindow::ramka_wn(Grupa g) {
   auto* ramka = new QGroupBox(QStringLiteral("Wydruk/Nadruk"));
   ramka->setObjectName(kKluczWn[g]);
   wydruk_[g] = new QRadioButton(QStringLiteral("Wydruk"));
@@ -230,7 +230,7 @@ QGroupBox* frmOpcje::ramka_wn(Grupa g) {
   return ramka;
 }
 
-QWidget* frmOpcje::pole_kalibracji(Grupa g, int indeks) {
+QWidget* OptionsWindow::pole_kalibracji(Grupa g, int indeks) {
   const QString nazwa = kSekcjaKalibracji[g] + QLatin1Char('_') + QString::number(indeks);
   Pole& p = pola_[g][indeks];
   p.pole = new QLineEdit;
@@ -246,7 +246,7 @@ QWidget* frmOpcje::pole_kalibracji(Grupa g, int indeks) {
     if (g != kUs) {
       connect(b, &QToolButton::pressed, this,
               [this, g, indeks, wGore] { strzalka_wcisnieta(g, indeks, wGore); });
-      connect(b, &QToolButton::released, this, &frmOpcje::strzalka_zwolniona);
+      connect(b, &QToolButton::released, this, &OptionsWindow::strzalka_zwolniona);
     }
     do_edycji(b);
   }
@@ -266,7 +266,7 @@ QWidget* frmOpcje::pole_kalibracji(Grupa g, int indeks) {
   return w;
 }
 
-QGridLayout* frmOpcje::siatka_kalibracji(Grupa g, const QList<QPair<QString, int>>& wiersze) {
+QGridLayout* OptionsWindow::siatka_kalibracji(Grupa g, const QList<QPair<QString, int>>& wiersze) {
   auto* siatka = new QGridLayout;
   siatka->setVerticalSpacing(2);
   for (int w = 0; w < wiersze.size(); ++w) {
@@ -277,7 +277,7 @@ QGridLayout* frmOpcje::siatka_kalibracji(Grupa g, const QList<QPair<QString, int
   return siatka;
 }
 
-QGroupBox* frmOpcje::ramka_kalibracji(const QString& tytul, Grupa g, const QStringList& podpisy, int pierwszy,
+QGroupBox* OptionsWindow::ramka_kalibracji(const QString& tytul, Grupa g, const QStringList& podpisy, int pierwszy,
                                       int co_ile) {
   QList<QPair<QString, int>> wiersze;
   for (int i = 0; i < podpisy.size(); ++i) wiersze.append({podpisy[i], pierwszy + co_ile * i});
@@ -286,7 +286,7 @@ QGroupBox* frmOpcje::ramka_kalibracji(const QString& tytul, Grupa g, const QStri
   return ramka;
 }
 
-QWidget* frmOpcje::zakladka_ogolne() {
+QWidget* OptionsWindow::zakladka_ogolne() {
   auto* strona = new QWidget;
   auto* ramka = new QGroupBox(QStringLiteral("Ustawienia ogólne"));
   kratki_ = znacznik(QStringLiteral("Drukuj w kratkach"), QStringLiteral("wydruk_kratki"));
@@ -313,7 +313,7 @@ QWidget* frmOpcje::zakladka_ogolne() {
   czcionka_->setObjectName(QStringLiteral("czcionka"));
   czcionka_->setFixedWidth(30);
   do_edycji(czcionka_);
-  connect(czcionka_, &QPushButton::clicked, this, &frmOpcje::wybierz_czcionke);
+  connect(czcionka_, &QPushButton::clicked, this, &OptionsWindow::wybierz_czcionke);
 
   auto* marginesy = new QGridLayout;
   marginesy->addWidget(podpis(QStringLiteral("Margines lewy"), this), 0, 0);
@@ -342,7 +342,7 @@ QWidget* frmOpcje::zakladka_ogolne() {
   return strona;
 }
 
-QWidget* frmOpcje::zakladka_bank_ogolne() {
+QWidget* OptionsWindow::zakladka_bank_ogolne() {
   auto* strona = new QWidget;
 
   waluta_ = new PoleWaluty;
@@ -352,7 +352,7 @@ QWidget* frmOpcje::zakladka_bank_ogolne() {
   rodzaj_bank_ = new QComboBox;
   rodzaj_bank_->setObjectName(QStringLiteral("rodzaj_bank"));
   do_edycji(rodzaj_bank_);
-  connect(rodzaj_bank_, &QComboBox::currentIndexChanged, this, &frmOpcje::pokaz_obrazek);
+  connect(rodzaj_bank_, &QComboBox::currentIndexChanged, this, &OptionsWindow::pokaz_obrazek);
   obrazek_ = new QLabel;
   obrazek_->setObjectName(QStringLiteral("obrazek"));
   obrazek_->setFrameShape(QFrame::StyledPanel);
@@ -417,7 +417,7 @@ QWidget* frmOpcje::zakladka_bank_ogolne() {
   return strona;
 }
 
-QWidget* frmOpcje::zakladka_bank_nadruk() {
+QWidget* OptionsWindow::zakladka_bank_nadruk() {
   auto* strona = new QWidget;
   pola_[kBank].resize(kIlePol[kBank]);
 
@@ -480,7 +480,7 @@ QWidget* frmOpcje::zakladka_bank_nadruk() {
   return strona;
 }
 
-QWidget* frmOpcje::zakladka_zus_ogolne() {
+QWidget* OptionsWindow::zakladka_zus_ogolne() {
   auto* strona = new QWidget;
   data_zus_ = znacznik(QStringLiteral("Drukuj Datę"), QStringLiteral("zus_data"));
 
@@ -519,7 +519,7 @@ QWidget* frmOpcje::zakladka_zus_ogolne() {
   return strona;
 }
 
-QWidget* frmOpcje::zakladka_zus_nadruk() {
+QWidget* OptionsWindow::zakladka_zus_nadruk() {
   auto* strona = new QWidget;
   pola_[kZus].resize(kIlePol[kZus]);
 
@@ -556,7 +556,7 @@ QWidget* frmOpcje::zakladka_zus_nadruk() {
   return strona;
 }
 
-QWidget* frmOpcje::zakladka_us_ogolne() {
+QWidget* OptionsWindow::zakladka_us_ogolne() {
   auto* strona = new QWidget;
   data_us_ = znacznik(QStringLiteral("Drukuj Datę"), QStringLiteral("us_data"));
   rodzaj_us_ = new QComboBox;
@@ -590,7 +590,7 @@ QWidget* frmOpcje::zakladka_us_ogolne() {
   return strona;
 }
 
-QWidget* frmOpcje::zakladka_us_nadruk() {
+QWidget* OptionsWindow::zakladka_us_nadruk() {
   auto* strona = new QWidget;
   pola_[kUs].resize(kIlePol[kUs]);
 
@@ -631,7 +631,7 @@ QWidget* frmOpcje::zakladka_us_nadruk() {
 
 // ----------------------------------------------------------------- loading
 
-void frmOpcje::grupa(const std::function<void()>& wczytaj, bool zglaszaj) {
+void OptionsWindow::grupa(const std::function<void()>& wczytaj, bool zglaszaj) {
   try {
     wczytaj();
   } catch (const AppError& e) {
@@ -643,7 +643,7 @@ void frmOpcje::grupa(const std::function<void()>& wczytaj, bool zglaszaj) {
   }
 }
 
-void frmOpcje::laduj() {
+void OptionsWindow::laduj() {
   tryb_edycji_ = 0;
   kratki_->setEnabled(false);
   zapisz_->setEnabled(false);
@@ -706,14 +706,14 @@ void frmOpcje::laduj() {
       false);
 }
 
-void frmOpcje::wybierz_wn(Grupa g, int wybor) {
+void OptionsWindow::wybierz_wn(Grupa g, int wybor) {
   wn_[g] = wybor;
   zapisz_klucz(kWydrukNadruk, kKluczWn[g], QString::number(wybor));
   if (g == kBank) wypelnij_rodzaje_bank();
   if (g == kUs) wypelnij_rodzaje_us();
 }
 
-void frmOpcje::wypelnij_rodzaje_bank() {
+void OptionsWindow::wypelnij_rodzaje_bank() {
   const int rodzaj = liczba_lub_brak(czytaj(kWydruk, QStringLiteral("rodzaj")));
   const int rodzajnadruk = liczba_lub_brak(czytaj(kWydruk, QStringLiteral("rodzajnadruk")));
   const QStringList pozycje = rodzaje_wydruku_bank(wn_[kBank]);
@@ -727,7 +727,7 @@ void frmOpcje::wypelnij_rodzaje_bank() {
   pokaz_obrazek(rodzaj_bank_->currentIndex());
 }
 
-void frmOpcje::wypelnij_rodzaje_us() {
+void OptionsWindow::wypelnij_rodzaje_us() {
   const int jakiwydruk = liczba_lub_brak(czytaj(kSekcjaKalibracji[kUs], QStringLiteral("jakiwydruk")));
   const int jakinadruk = liczba_lub_brak(czytaj(kSekcjaKalibracji[kUs], QStringLiteral("jakinadruk")));
   const QStringList pozycje = rodzaje_wydruku_us(wn_[kUs]);
@@ -737,7 +737,7 @@ void frmOpcje::wypelnij_rodzaje_us() {
   rodzaj_us_->setCurrentIndex(indeks >= 0 && indeks < pozycje.size() ? indeks : -1);
 }
 
-void frmOpcje::pokaz_obrazek(int indeks) {
+void OptionsWindow::pokaz_obrazek(int indeks) {
   const QString plik = obrazek_rodzaju_bank(wn_[kBank], indeks);
   // Layouts without a picture leave the previous one.
   if (plik.isEmpty()) return;
@@ -752,11 +752,11 @@ void frmOpcje::pokaz_obrazek(int indeks) {
 
 // ------------------------------------------------------------------ saving
 
-void frmOpcje::zapisz_klucz(const QString& sekcja, const QString& klucz, const QString& wartosc) {
+void OptionsWindow::zapisz_klucz(const QString& sekcja, const QString& klucz, const QString& wartosc) {
   if (!zapisz_ini(sekcja, klucz, wartosc, sciezka_ini())) zapis_nieudany_ = true;
 }
 
-void frmOpcje::zapisz_ogolne() {
+void OptionsWindow::zapisz_ogolne() {
   zapisz_klucz(kWydruk, QStringLiteral("kratki"), flaga(kratki_));
   zapisz_klucz(kWydruk, QStringLiteral("poczatekx"), poczatekx_->text());
   zapisz_klucz(kWydruk, QStringLiteral("poczateky"), poczateky_->text());
@@ -774,7 +774,7 @@ void frmOpcje::zapisz_ogolne() {
   stan().DrukujWKratkach = kratki_->isChecked() ? 1 : 0;
 }
 
-void frmOpcje::zapisz_bank_ogolne() {
+void OptionsWindow::zapisz_bank_ogolne() {
   zapisz_klucz(kWydruk, QStringLiteral("data"), flaga(data_bank_));
   const int indeks = rodzaj_bank_->currentIndex();
   if (wydruk_[kBank]->isChecked()) zapisz_klucz(kWydruk, QStringLiteral("rodzaj"), QString::number(indeks));
@@ -786,18 +786,18 @@ void frmOpcje::zapisz_bank_ogolne() {
   stan().WydrukKolorowy = indeks != 0 ? 1 : 0;
 }
 
-void frmOpcje::zapisz_kalibracje(Grupa g) {
+void OptionsWindow::zapisz_kalibracje(Grupa g) {
   for (int i = 0; i < kIlePol[g]; ++i)
     zapisz_klucz(kSekcjaKalibracji[g], klucz_numerowany(i), pola_[g][i].pole->text());
   for (const auto& [klucz, c] : znaczniki_[g]) zapisz_klucz(kSekcjaKalibracji[g], klucz, flaga(c));
 }
 
-void frmOpcje::zapisz_zus_ogolne() {
+void OptionsWindow::zapisz_zus_ogolne() {
   zapisz_klucz(kSekcjaZus, QStringLiteral("data"), flaga(data_zus_));
   for (int i : {1, 2}) zapisz_klucz(kSekcjaZus, QString::number(i), kolor(zus_kolor_[i]));
 }
 
-void frmOpcje::zapisz_us_ogolne() {
+void OptionsWindow::zapisz_us_ogolne() {
   for (int i : {1, 2, 4, 5}) zapisz_klucz(kSekcjaUs, QString::number(i), kolor(us_kolor_[i]));
   zapisz_klucz(kSekcjaUs, QStringLiteral("data"), flaga(data_us_));
   const QString indeks = QString::number(rodzaj_us_->currentIndex());
@@ -807,18 +807,18 @@ void frmOpcje::zapisz_us_ogolne() {
 
 // ----------------------------------------------------------------- actions
 
-void frmOpcje::ustaw_edycje(bool edycja) {
+void OptionsWindow::ustaw_edycje(bool edycja) {
   for (QWidget* w : edytowalne_) w->setEnabled(edycja);
   tryb_edycji_ = edycja ? -1 : 0;
 }
 
-void frmOpcje::popraw() {
+void OptionsWindow::popraw() {
   popraw_->setEnabled(false);
   zapisz_->setEnabled(true);
   ustaw_edycje(true);
 }
 
-void frmOpcje::zapisz() {
+void OptionsWindow::zapisz() {
   zapis_nieudany_ = false;
   zapisz_ogolne();
   zapisz_bank_ogolne();
@@ -838,7 +838,7 @@ void frmOpcje::zapisz() {
   ustaw_edycje(false);
 }
 
-void frmOpcje::closeEvent(QCloseEvent* e) {
+void OptionsWindow::closeEvent(QCloseEvent* e) {
   powtarzanie_.stop();
   miganie_.stop();
   if (tryb_edycji_ == -1 &&
@@ -848,7 +848,7 @@ void frmOpcje::closeEvent(QCloseEvent* e) {
   e->accept();
 }
 
-void frmOpcje::wybierz_kolor(ProbkaKoloru* p) {
+void OptionsWindow::wybierz_kolor(ProbkaKoloru* p) {
   const std::optional<qint64> wynik = choosers().chooseColour(this, p->kolor());
   if (!wynik) return;
   if (*wynik < 0 || *wynik > 0xFFFFFF) {
@@ -858,7 +858,7 @@ void frmOpcje::wybierz_kolor(ProbkaKoloru* p) {
   p->ustaw_kolor(*wynik);
 }
 
-void frmOpcje::wybierz_czcionke() {
+void OptionsWindow::wybierz_czcionke() {
   QFont obecna(czcionkarodzaj_->text());
   bool ok = false;
   const double rozmiar = QLocale(QLocale::Polish).toDouble(czcionkarozmiar_->text().trimmed(), &ok);
@@ -870,12 +870,12 @@ void frmOpcje::wybierz_czcionke() {
   czcionkarodzaj_->setText(wynik->family());
 }
 
-void frmOpcje::krok(Grupa g, int indeks, bool wGore) {
+void OptionsWindow::krok(Grupa g, int indeks, bool wGore) {
   QLineEdit* pole = pola_[g][indeks].pole;
   pole->setText(krok_strzalki(pole->text(), wGore));
 }
 
-void frmOpcje::strzalka_wcisnieta(Grupa g, int indeks, bool wGore) {
+void OptionsWindow::strzalka_wcisnieta(Grupa g, int indeks, bool wGore) {
   grupa_ = g;
   indeks_ = indeks;
   w_gore_ = wGore;
@@ -886,13 +886,13 @@ void frmOpcje::strzalka_wcisnieta(Grupa g, int indeks, bool wGore) {
   }
 }
 
-void frmOpcje::strzalka_zwolniona() {
+void OptionsWindow::strzalka_zwolniona() {
   powtarzanie_.stop();
   miganie_.stop();
   odstepy_->zgas_paski();
 }
 
-void frmOpcje::mrugnij() {
+void OptionsWindow::mrugnij() {
   zapalony_ = !zapalony_;
   odstepy_->ustaw_kolor_paska(indeks_, zapalony_ ? kKolorMigania : palette().color(QPalette::Button));
 }

@@ -27,18 +27,18 @@ class RysunekOdstepow;
 // and "Zapisz" writes it all back and refreshes the print settings the
 // program holds for the run. The full printout / overprint choices are
 // written the moment they are made.
-class frmOpcje : public QWidget {
+class OptionsWindow : public QWidget {
   Q_OBJECT
  public:
   // The three kinds of document with a calibrated overprint, in the order of
   // their tabs.
   enum Grupa { kBank = 0, kZus = 1, kUs = 2 };
 
-  explicit frmOpcje(QWidget* parent = nullptr);
+  explicit OptionsWindow(QWidget* parent = nullptr);
 
   // Opens the window in the frame of the main window, or brings the open one
   // to the front.
-  static frmOpcje* otworz();
+  static OptionsWindow* otworz();
 
   void popraw();
   void zapisz();

@@ -4,5 +4,5 @@
 #include "options/OptionsWindow.h"
 
 void zarejestruj_ekrany_opcje() {
-  ekrany::zarejestruj(QStringLiteral("opcje"), [] { frmOpcje::otworz(); });
+  ekrany::zarejestruj(QStringLiteral("opcje"), [] { OptionsWindow::otworz(); });
 }

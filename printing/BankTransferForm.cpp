@@ -7,12 +7,13 @@
 #include "core/AccountRules.h"
 #include "core/AppError.h"
 #include "core/AppState.h"
+#include "printing/PrintState.h"
 #include "core/IniFile.h"
 #include "core/Messages.h"
 #include "core/Money.h"
 #include "core/TextUtils.h"
-#include "printing/Form3.h"
-#include "printing/Form4.h"
+#include "printing/FullPageBuffer.h"
+#include "printing/EdgeTitle.h"
 #include "printing/PrintPlan.h"
 #include "printing/PrintSurface.h"
 #include "printing/RunSurface.h"
@@ -45,7 +46,7 @@ constexpr Wiersz kWiersze[] = {{3, 8, 3, 9},     {10, 16, 10, 16}, {45.2, 51.2, 
 
 }  // namespace
 
-void clsWydruk::DrukujZamow(const Kopia& kopia, PrintSurface& printerk) {
+void BankTransferForm::DrukujZamow(const Kopia& kopia, PrintSurface& printerk) {
   k_ = kopia;
   x_ = kopia.rozX;
   y_ = kopia.rozY;
@@ -54,7 +55,7 @@ void clsWydruk::DrukujZamow(const Kopia& kopia, PrintSurface& printerk) {
   L_ = -13.6 * s_;
   duzeLitery_ = flaga(QStringLiteral("duzelitery"));
 
-  PrintSurface& s = stan().RodzajWydruku == 5 ? static_cast<PrintSurface&>(Form3::zaladuj().Picture1())
+  PrintSurface& s = stan().RodzajWydruku == 5 ? static_cast<PrintSurface&>(FullPageBuffer::zaladuj().Picture1())
                                               : powierzchnia_przebiegu(printerk, kopia.PodgladCzyWydruk);
   s.ScaleMode(6);
   s.DrawWidth = 2;
@@ -77,7 +78,7 @@ void clsWydruk::DrukujZamow(const Kopia& kopia, PrintSurface& printerk) {
 
 // ---------------------------------------------------------------- the coloured form
 
-void clsWydruk::formularz_kolorowy(PrintSurface& s) const {
+void BankTransferForm::formularz_kolorowy(PrintSurface& s) const {
   const int F = k_.kolorwypelnienia;
   const int K = k_.KolorLini;
   const double W = W_;
@@ -160,10 +161,10 @@ void clsWydruk::formularz_kolorowy(PrintSurface& s) const {
 
 // ---------------------------------------------------------------- the black-and-white form
 
-void clsWydruk::formularz_czarno_bialy(PrintSurface& s) const {
+void BankTransferForm::formularz_czarno_bialy(PrintSurface& s) const {
   const double W = W_;
   const double sk = s_;
-  const bool kratki = stan().FlagaKratek == 1;
+  const bool kratki = stan_wydruku().FlagaKratek == 1;
   const auto linie = [&](int grubosc, std::initializer_list<std::array<double, 4>> lista) {
     s.DrawWidth = grubosc;
     for (const auto& l : lista) s.Line(X(l[0]), Y(l[1]), X(l[2]), Y(l[3]));
@@ -237,7 +238,7 @@ void clsWydruk::formularz_czarno_bialy(PrintSurface& s) const {
 
 // ---------------------------------------------------------------- the postal stub
 
-void clsWydruk::odcinek_pocztowy(PrintSurface& s) const {
+void BankTransferForm::odcinek_pocztowy(PrintSurface& s) const {
   const double L = L_;
   krok([&] {
     s.DrawWidth = 1;
@@ -281,8 +282,8 @@ void clsWydruk::odcinek_pocztowy(PrintSurface& s) const {
     napis(5, false, 38, 96, QStringLiteral("opłata:"));
   });
   krok([&] {  // what the stub says
-    const DaneWydruku& b = stan().BuforWydruku;
-    const ZnakiPrzelewu& z = stan().znaki_przelewu;
+    const DaneWydruku& b = stan_wydruku().BuforWydruku;
+    const ZnakiPrzelewu& z = stan_wydruku().znaki_przelewu;
     QString konto;
     for (const QString& czesc : {z.dost_lk.trimmed(), z.dost_bank.trimmed()}) {
       if (!czesc.isEmpty()) konto += czesc + QLatin1Char(' ');
@@ -315,14 +316,14 @@ void clsWydruk::odcinek_pocztowy(PrintSurface& s) const {
 
 // ---------------------------------------------------------------- markers, titles, captions
 
-void clsWydruk::kratki_znacznikow(PrintSurface& s) const {
+void BankTransferForm::kratki_znacznikow(PrintSurface& s) const {
   krok([&] {
     s.Line(X(8 * s_), Y(28), X(9 * s_), Y(33.5), Box::B);
     s.Line(X(9 * s_), Y(28), X(10 * s_), Y(33.5), Box::B);
   });
 }
 
-void clsWydruk::tytuly_krawedzi(PrintSurface& s) const {
+void BankTransferForm::tytuly_krawedzi(PrintSurface& s) const {
   const int K = k_.KolorLini;
   const int nr = k_.przebiegt;
   const bool pocztowy = k_.CzyToPocztowy;
@@ -349,14 +350,14 @@ void clsWydruk::tytuly_krawedzi(PrintSurface& s) const {
     s.ForeColor = K;
   });
   const auto pasek = [&](const QString& tekst, double x) {
-    krok([&] { s.PaintPicture(Form4::drukuj_pionowo(tekst, K), X(x), Y(0)); });
+    krok([&] { s.PaintPicture(EdgeTitle::drukuj_pionowo(tekst, K), X(x), Y(0)); });
   };
   pasek(QStringLiteral("Polecenie przelewu/wpłata gotówkowa"), -3);
   if (!prawy.isEmpty()) pasek(prawy, W_ + 1);
   if (pocztowy && !odcinek.isEmpty()) pasek(odcinek, L_ + 2);
 }
 
-void clsWydruk::podpisy(PrintSurface& s) const {
+void BankTransferForm::podpisy(PrintSurface& s) const {
   krok([&] {
     s.FontName = QStringLiteral("Times New Roman CE");
     s.FontSize = 6;
@@ -389,7 +390,7 @@ void clsWydruk::podpisy(PrintSurface& s) const {
   });
 }
 
-void clsWydruk::podpis_i_znaczniki(PrintSurface& s) const {
+void BankTransferForm::podpis_i_znaczniki(PrintSurface& s) const {
   const bool skreslenie = flaga(QStringLiteral("skreslenie"));
   const auto napis = [&](double x, double y, const QString& t) {
     s.CurrentX = X(x);
@@ -406,14 +407,14 @@ void clsWydruk::podpis_i_znaczniki(PrintSurface& s) const {
       return;
     }
     napis(10, 85, QStringLiteral("pieczęć,data,podpis "));
-    if (stan().DrukujDate) {
+    if (stan_wydruku().DrukujDate) {
       const int kolor = s.ForeColor;
       const bool gruba = s.FontBold;
       const double rozmiar = s.FontSize;
       s.FontBold = false;
       s.FontSize = 10;
       s.ForeColor = 0;
-      napis(10, 80, data_krotka(stan().DataDoWydruku));
+      napis(10, 80, data_krotka(stan_wydruku().DataDoWydruku));
       s.ForeColor = kolor;
       s.FontBold = gruba;
       s.FontSize = rozmiar;
@@ -433,22 +434,22 @@ void clsWydruk::podpis_i_znaczniki(PrintSurface& s) const {
     napis(8 * s_ + 0.9, 28.3, QStringLiteral("W"));
     napis(9 * s_ + 0.9, 28.3, QStringLiteral("P"));
     s.FontBold = true;
-    napis((stan().tryb_wplaty_bank == 1 ? 9 : 8) * s_ + 0.9, 28.3, QStringLiteral("X"));
+    napis((stan_wydruku().tryb_wplaty_bank == 1 ? 9 : 8) * s_ + 0.9, 28.3, QStringLiteral("X"));
   });
   krok([&] {
     s.FontBold = false;
     for (int i = 0; i < 3; ++i) {
-      napis((11 + i) * s_ + 0.9, 28.3, ZnakiPrzelewu::znak(stan().znaki_przelewu.znaki_waluty, i));
+      napis((11 + i) * s_ + 0.9, 28.3, ZnakiPrzelewu::znak(stan_wydruku().znaki_przelewu.znaki_waluty, i));
     }
   });
 }
 
 // ---------------------------------------------------------------- the fields
 
-void clsWydruk::pole(PrintSurface& s, QString tekst, double x, double y) const {
+void BankTransferForm::pole(PrintSurface& s, QString tekst, double x, double y) const {
   if (tekst.isEmpty()) return;
   if (duzeLitery_) tekst = tekst.toUpper();
-  if (stan().FlagaKratek != 1) {
+  if (stan_wydruku().FlagaKratek != 1) {
     s.CurrentX = X(x);
     s.CurrentY = Y(y);
     s.Print(tekst);
@@ -461,9 +462,9 @@ void clsWydruk::pole(PrintSurface& s, QString tekst, double x, double y) const {
   }
 }
 
-void clsWydruk::wypelnij_pola(PrintSurface& s) const {
+void BankTransferForm::wypelnij_pola(PrintSurface& s) const {
   try {
-    const DaneWydruku& b = stan().BuforWydruku;
+    const DaneWydruku& b = stan_wydruku().BuforWydruku;
     s.FontName = ustawienie(QStringLiteral("czcionkarodzaj"));
     s.FontSize = liczba_ini(kWydruk, QStringLiteral("czcionkarozmiar"), sciezka_ini());
     s.FontBold = true;

@@ -15,7 +15,7 @@ inline const QString kStronaProducenta = QStringLiteral("Formulant");
 // coloured or black-and-white form with its cells, rules and captions, the
 // postal receipt stub of the postal deposit form, and the transfer's data
 // (BuforWydruku) written into it.
-class clsWydruk {
+class BankTransferForm {
  public:
   // Draws the copy at its origin; kopia.skok is the cell pitch (JakiSkok).
   // A drawing step that fails is skipped; a failure while writing the

@@ -2,8 +2,9 @@
 
 #include <optional>
 
-#include "core/AppError.h"
 #include "core/AppState.h"
+#include "core/AppError.h"
+#include "printing/PrintState.h"
 #include "core/ErrorBox.h"
 #include "core/IniFile.h"
 #include "core/Messages.h"
@@ -26,7 +27,7 @@ bool flaga(const QString& sekcja, const QString& klucz) {
 
 }  // namespace
 
-void clsWydruk1::DrukujSameZnaki(const Kopia& kopia, PrintSurface& printerk) {
+void BankTransferOverprint::DrukujSameZnaki(const Kopia& kopia, PrintSurface& printerk) {
   duzeLitery_ = flaga(kWydruk, QStringLiteral("duzelitery"));
   s_ = &powierzchnia_przebiegu(printerk, kopia.PodgladCzyWydruk);
   X_ = kopia.rozX;
@@ -48,13 +49,13 @@ void clsWydruk1::DrukujSameZnaki(const Kopia& kopia, PrintSurface& printerk) {
     s_->ForeColor = 0;
     s_->FontBold = true;
     // The calibration is read again: the options screen may have changed it.
-    P_ = stan().ParametryNadruku;
+    P_ = stan_wydruku().ParametryNadruku;
     for (int i = 0; i <= 20; ++i) P_[i] = liczba_ini(kNadruk, QString::number(i), sciezka_ini());
-    stan().ParametryNadruku = P_;
+    stan_wydruku().ParametryNadruku = P_;
     // The characters are always 9 points bold, whatever the setting says.
     s_->FontBold = true;
     s_->FontSize = 9;
-    if (stan().FlagaKratek == 1) {
+    if (stan_wydruku().FlagaKratek == 1) {
       niestandardowy();
     } else {
       standardowy();
@@ -67,7 +68,7 @@ void clsWydruk1::DrukujSameZnaki(const Kopia& kopia, PrintSurface& printerk) {
   if (blad) messages().show(QStringLiteral("%1 %2").arg(blad->numer()).arg(blad->opis()), kTytulProgramu);
 }
 
-void clsWydruk1::pole(const char* nazwa, const std::function<void()>& drukuj) {
+void BankTransferOverprint::pole(const char* nazwa, const std::function<void()>& drukuj) {
   try {
     drukuj();
   } catch (const AppError& e) {
@@ -75,21 +76,21 @@ void clsWydruk1::pole(const char* nazwa, const std::function<void()>& drukuj) {
   }
 }
 
-void clsWydruk1::znak(const QString& t, qsizetype i, double x, double y) {
+void BankTransferOverprint::znak(const QString& t, qsizetype i, double x, double y) {
   tekst(ZnakiPrzelewu::znak(t, i), x, y);
 }
 
-void clsWydruk1::tekst(const QString& t, double x, double y) {
+void BankTransferOverprint::tekst(const QString& t, double x, double y) {
   if (t.isEmpty()) return;
   s_->CurrentX = X_ + x;
   s_->CurrentY = Y_ + y;
   s_->Print(t);
 }
 
-QString clsWydruk1::litery(const QString& t) const { return duzeLitery_ ? t.toUpper() : t; }
+QString BankTransferOverprint::litery(const QString& t) const { return duzeLitery_ ? t.toUpper() : t; }
 
-void clsWydruk1::standardowy() {
-  const ZnakiPrzelewu& z = stan().znaki_przelewu;
+void BankTransferOverprint::standardowy() {
+  const ZnakiPrzelewu& z = stan_wydruku().znaki_przelewu;
   const double s = P_[20];
   // A name or title: 27 cells from x 1.
   const auto wiersz = [&](const char* nazwa, const QString& t, double y) {
@@ -132,14 +133,14 @@ void clsWydruk1::standardowy() {
   });
 }
 
-void clsWydruk1::niestandardowy() {
-  const ZnakiPrzelewu& z = stan().znaki_przelewu;
+void BankTransferOverprint::niestandardowy() {
+  const ZnakiPrzelewu& z = stan_wydruku().znaki_przelewu;
   const double s = P_[20];
   const QString spacja = QStringLiteral(" ");
   pole("niestandardowy_pref_odb",
        [&] { tekst(z.dost_lk + spacja + z.dost_bank + spacja + z.dost_konto, 3 * s + 1.5, P_[7]); });
   pole("niestandardowy_rach_nad", [&] {
-    tekst(stan().tryb_wplaty_bank == 1 ? z.my_konto : z.my_lk + spacja + z.my_bank + spacja + z.my_konto, 1.5,
+    tekst(stan_wydruku().tryb_wplaty_bank == 1 ? z.my_konto : z.my_lk + spacja + z.my_bank + spacja + z.my_konto, 1.5,
           P_[11]);
   });
   pole("niestandardowy_nazwa_odbiorcy", [&] { tekst(litery(z.dost_nazwa), 1, P_[3]); });
@@ -151,13 +152,13 @@ void clsWydruk1::niestandardowy() {
   pole("standardowy_kwota", [&] { tekst(z.kwota, 15 * s + 1.5, P_[9]); });
 }
 
-void clsWydruk1::dodatki() {
-  const ZnakiPrzelewu& z = stan().znaki_przelewu;
+void BankTransferOverprint::dodatki() {
+  const ZnakiPrzelewu& z = stan_wydruku().znaki_przelewu;
   const double s = P_[20];
   if (flaga(kNadruk, QStringLiteral("pw"))) {
     pole("standardowy_pw", [&] {
       s_->FontBold = true;
-      tekst(QStringLiteral("X"), (stan().tryb_wplaty_bank == 1 ? 9 : 8) * s + 1.5, P_[9]);
+      tekst(QStringLiteral("X"), (stan_wydruku().tryb_wplaty_bank == 1 ? 9 : 8) * s + 1.5, P_[9]);
     });
   }
   if (flaga(kNadruk, QStringLiteral("waluta"))) {
@@ -171,7 +172,7 @@ void clsWydruk1::dodatki() {
       if (kod != kBrakKlucza) tekst(kod, 25 * s + 1.5, P_[19] + 8.5);
     });
   }
-  if (stan().DrukujDate) {
-    pole("standardowy_data", [&] { tekst(stan().BuforWydruku.data, s + 1.5, P_[19] + 10); });
+  if (stan_wydruku().DrukujDate) {
+    pole("standardowy_data", [&] { tekst(stan_wydruku().BuforWydruku.data, s + 1.5, P_[19] + 10); });
   }
 }

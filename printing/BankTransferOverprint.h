@@ -13,7 +13,7 @@ class PrintSurface;
 // its cell of the pre-printed grid, in the non-standard mode (FlagaKratek 1)
 // every field as one line. Rows, pitch and origins come from the
 // calibration values of [parametry_nadruku].
-class clsWydruk1 {
+class BankTransferOverprint {
  public:
   // Draws the copy at its origin. A field that fails is reported and the
   // others are still printed.

@@ -1,9 +1,10 @@
 #include "printing/Dispatcher.h"
 
-#include "core/AppError.h"
 #include "core/AppState.h"
+#include "core/AppError.h"
+#include "printing/PrintState.h"
 #include "core/Messages.h"
-#include "printing/Form1.h"
+#include "printing/PrintPreviewWindow.h"
 #include "printing/PrintPlan.h"
 #include "printing/PrintService.h"
 #include "printing/PrintSurface.h"
@@ -12,9 +13,9 @@ namespace {
 
 void ustaw_orientacje(PrintTarget& cel, bool pozioma, int PodgladCzyWydruk) {
   const bool przyjeta = cel.ustaw_orientacje(pozioma);
-  stan().Orientacja = pozioma ? 1 : 0;
+  stan_wydruku().Orientacja = pozioma ? 1 : 0;
   if (!przyjeta) messages().show(kBrakDrukarki, kTytulProgramu, Messages::Icon::Warning);
-  if (PodgladCzyWydruk == 0) Form1::zaladuj().ustaw_podglad(stan().Orientacja);
+  if (PodgladCzyWydruk == 0) PrintPreviewWindow::zaladuj().ustaw_podglad(stan_wydruku().Orientacja);
 }
 
 void pokaz_blad_wydruku(int numer, const QString& opis) {
@@ -43,14 +44,14 @@ bool wyslij_do_wydruku(int PodgladCzyWydruk, const PrzebiegWydruku& przebieg) {
     }
     printerk = &cel.printer();
 
-    const int rodzaj = stan().JakiDokument;
+    const int rodzaj = stan_wydruku().JakiDokument;
     PlanWydruku plan = plan_wydruku(rodzaj, sciezka_ini());
     for (const bool pozioma : plan.orientacje) ustaw_orientacje(cel, pozioma, PodgladCzyWydruk);
     for (PlanWydruku::Krok& krok : plan.kopie) {
       krok.kopia.PodgladCzyWydruk = PodgladCzyWydruk;
       klasa_wydruku(krok.klasa)(krok.kopia, *printerk);
     }
-    if (rodzaj == 0 && stan().CzyDrukowanie == 1 && przebieg.czysc_kontrahenta) przebieg.czysc_kontrahenta();
+    if (rodzaj == 0 && stan_wydruku().CzyDrukowanie == 1 && przebieg.czysc_kontrahenta) przebieg.czysc_kontrahenta();
     printerk->EndDoc();
     return true;
   } catch (const AppError& e) {

@@ -9,6 +9,7 @@
 
 #include "core/AppError.h"
 #include "core/AppState.h"
+#include "printing/PrintState.h"
 #include "core/DateText.h"
 #include "core/IniFile.h"
 #include "core/Installation.h"
@@ -50,9 +51,11 @@ constexpr int kPocztowy = 6;
 constexpr int kNadprobkowanie = 4;
 
 // The print state the pictures change, restored afterwards.
-auto stan_wydruku(AppState& s) {
-  return std::tie(s.katalog_programu, s.RodzajWydruku, s.WydrukKolorowy, s.DrukujWKratkach, s.FlagaKratek,
-                  s.tryb_wplaty_bank, s.DrukujDate, s.DataDoWydruku, s.BuforWydruku, s.znaki_przelewu);
+auto zmieniany_stan() {
+  AppState& s = stan();
+  StanWydruku& w = stan_wydruku();
+  return std::tie(s.katalog_programu, s.RodzajWydruku, s.WydrukKolorowy, s.DrukujWKratkach, w.FlagaKratek,
+                  w.tryb_wplaty_bank, w.DrukujDate, w.DataDoWydruku, w.BuforWydruku, w.znaki_przelewu);
 }
 template <class... T>
 std::tuple<T...> wartosci(const std::tuple<T&...>& pola) {
@@ -77,16 +80,16 @@ class Komunikaty final : public Messages {
 
 class Zachowanie {
  public:
-  Zachowanie() : stan_(wartosci(stan_wydruku(stan()))), komunikaty_(&messages()) {}
+  Zachowanie() : stan_(wartosci(zmieniany_stan())), komunikaty_(&messages()) {}
   ~Zachowanie() {
-    stan_wydruku(stan()) = stan_;
+    zmieniany_stan() = stan_;
     installMessages(komunikaty_);
   }
   Zachowanie(const Zachowanie&) = delete;
   Zachowanie& operator=(const Zachowanie&) = delete;
 
  private:
-  decltype(wartosci(stan_wydruku(stan()))) stan_;
+  decltype(wartosci(zmieniany_stan())) stan_;
   Messages* komunikaty_;
 };
 
@@ -108,7 +111,7 @@ void przykladowy_przelew(bool wplata) {
   const QString tytulem = QStringLiteral("Faktura VAT 127/2026");
   const QString tytulemcd = QStringLiteral("papier i tonery");
 
-  DaneWydruku& b = stan().BuforWydruku;
+  DaneWydruku& b = stan_wydruku().BuforWydruku;
   b = DaneWydruku{};
   b.dost_nazwa = dost_nazwa;
   b.dost_adres = dost_adres;
@@ -122,9 +125,9 @@ void przykladowy_przelew(bool wplata) {
   b.waluta = waluta;
   b.tytulem = tytulem;
   b.tytulemcd = tytulemcd;
-  b.data = data_krotka(stan().DataDoWydruku);
+  b.data = data_krotka(stan_wydruku().DataDoWydruku);
 
-  ZnakiPrzelewu& z = stan().znaki_przelewu;
+  ZnakiPrzelewu& z = stan_wydruku().znaki_przelewu;
   z = ZnakiPrzelewu{};
   z.dost_nazwa = dost_nazwa;
   z.dost_adres = dost_adres;
@@ -149,10 +152,10 @@ QImage narysuj(int rodzaj, const QString& ini) {
   zapisz_ini(QStringLiteral("wydruk"), QStringLiteral("rodzaj"), QString::number(rodzaj), ini);
   wczytaj_ustawienia_wydruku(ini);
   // The print dialog's box mode follows "Drukuj w kratkach".
-  stan().FlagaKratek = stan().DrukujWKratkach == 1 ? 1 : 0;
-  stan().DrukujDate = czytaj_ini(QStringLiteral("wydruk"), QStringLiteral("data"), ini).trimmed() == "1";
-  stan().DataDoWydruku = QDate::currentDate();
-  stan().tryb_wplaty_bank = rodzaj == kPocztowy ? 1 : 0;
+  stan_wydruku().FlagaKratek = stan().DrukujWKratkach == 1 ? 1 : 0;
+  stan_wydruku().DrukujDate = czytaj_ini(QStringLiteral("wydruk"), QStringLiteral("data"), ini).trimmed() == "1";
+  stan_wydruku().DataDoWydruku = QDate::currentDate();
+  stan_wydruku().tryb_wplaty_bank = rodzaj == kPocztowy ? 1 : 0;
   przykladowy_przelew(rodzaj == kPocztowy);
 
   const PlanWydruku plan = plan_wydruku(0, ini);
@@ -160,7 +163,7 @@ QImage narysuj(int rodzaj, const QString& ini) {
   RecordingSurface arkusz(pozioma ? 297 : 210, pozioma ? 210 : 297);
   for (PlanWydruku::Krok krok : plan.kopie) {
     krok.kopia.PodgladCzyWydruk = 1;
-    clsWydruk().DrukujZamow(krok.kopia, arkusz);
+    BankTransferForm().DrukujZamow(krok.kopia, arkusz);
   }
 
   const QSize rozmiar = QSizeF(arkusz.ScaleWidth(), arkusz.ScaleHeight())

@@ -1,7 +1,7 @@
 #include "printing/PrintPlan.h"
 
 #include "core/AppError.h"
-#include "core/AppState.h"
+#include "printing/PrintState.h"
 #include "core/ErrorBox.h"
 #include "core/IniFile.h"
 
@@ -36,7 +36,7 @@ void bank_formularz(const QString& plik, PlanWydruku& plan) {
     k.KolorLini = linia;
     k.skok = s;
     k.CzyToPocztowy = pocztowy;
-    plan.kopie.push_back({K::clsWydruk, k});
+    plan.kopie.push_back({K::BankTransferForm, k});
   };
 
   if (rodzaj >= 0 && rodzaj <= 5) {
@@ -76,7 +76,7 @@ void bank_formularz(const QString& plik, PlanWydruku& plan) {
 // The bank transfer overprint (wn 1) after [wydruk] rodzajnadruk.
 void bank_nadruk(const QString& plik, PlanWydruku& plan) {
   odczytaj_parametry_nadruku(plik);
-  const auto& P = stan().ParametryNadruku;
+  const auto& P = stan_wydruku().ParametryNadruku;
   const int rodzaj = calkowita_ini(QStringLiteral("wydruk"), QStringLiteral("rodzajnadruk"), plik);
   auto kopia = [&](double x, double y, int nr, bool ostatnia) {
     Kopia k;
@@ -84,7 +84,7 @@ void bank_nadruk(const QString& plik, PlanWydruku& plan) {
     k.rozY = y;
     k.przebiegt = nr;
     k.ostatnia = ostatnia;
-    plan.kopie.push_back({K::clsWydruk1, k});
+    plan.kopie.push_back({K::BankTransferOverprint, k});
   };
   if (rodzaj == 0) {
     plan.orientacje = {true};
@@ -112,7 +112,7 @@ void zus(const QString& plik, PlanWydruku& plan) {
     k.przebiegt = n;
     k.kolorwypelnienia = calkowita_ini(QStringLiteral("zus"), QString::number(n), plik);
     k.skok = 4.86;
-    plan.kopie.push_back({nadruk ? K::clsNadrukZus : K::clsWydrukZus, k});
+    plan.kopie.push_back({nadruk ? K::ZusOverprint : K::ZusFormPrint, k});
   }
 }
 
@@ -138,13 +138,13 @@ void skarbowy(const QString& plik, PlanWydruku& plan) {
     const int jaki = calkowita_ini(nus, QStringLiteral("jakiwydruk"), plik);
     const int aw = kolor(1), al = kolor(4), bw = kolor(2), bl = kolor(5);
     if (jaki == 0) {
-      kopia(K::clsWydrukSkarbowy, K_, 0, 1, aw, al);
-      kopia(K::clsWydrukSkarbowy, K_, 101, 3, bw, bl);
+      kopia(K::TaxFormPrint, K_, 0, 1, aw, al);
+      kopia(K::TaxFormPrint, K_, 101, 3, bw, bl);
     } else if (jaki == 1) {
-      kopia(K::clsWydrukSkarbowy, K_, 0, 1, aw, al);
-      kopia(K::clsWydrukSkarbowy, prawa, 0, 2, bw, bl);
-      kopia(K::clsWydrukSkarbowy, K_, 101, 3, aw, al);
-      kopia(K::clsWydrukSkarbowy, prawa, 101, 4, bw, bl);
+      kopia(K::TaxFormPrint, K_, 0, 1, aw, al);
+      kopia(K::TaxFormPrint, prawa, 0, 2, bw, bl);
+      kopia(K::TaxFormPrint, K_, 101, 3, aw, al);
+      kopia(K::TaxFormPrint, prawa, 101, 4, bw, bl);
     } else {
       throw nieznany_uklad(QStringLiteral("jakiwydruk"), jaki);
     }
@@ -156,14 +156,14 @@ void skarbowy(const QString& plik, PlanWydruku& plan) {
     plan.orientacje.push_back(false);
     const double S = liczba_ini(nus, QStringLiteral("15"), plik);
     const double T = liczba_ini(nus, QStringLiteral("16"), plik);
-    kopia(K::clsNadrukSkarbowy, K_ + S, T, 1, kolor(1), 0);
-    kopia(K::clsNadrukSkarbowy, K_ + S, T + dol, 3, kolor(1), 0);
+    kopia(K::TaxOverprint, K_ + S, T, 1, kolor(1), 0);
+    kopia(K::TaxOverprint, K_ + S, T + dol, 3, kolor(1), 0);
   } else if (jaki == 1) {
     const double x2 = prawa + liczba_ini(nus, QStringLiteral("12"), plik);
-    kopia(K::clsNadrukSkarbowy, K_, 0, 1, kolor(1), 0);
-    kopia(K::clsNadrukSkarbowy, x2, 0, 2, kolor(2), 0);
-    kopia(K::clsNadrukSkarbowy, K_, dol, 3, kolor(1), 0);
-    kopia(K::clsNadrukSkarbowy, x2, dol, 4, kolor(2), 0);
+    kopia(K::TaxOverprint, K_, 0, 1, kolor(1), 0);
+    kopia(K::TaxOverprint, x2, 0, 2, kolor(2), 0);
+    kopia(K::TaxOverprint, K_, dol, 3, kolor(1), 0);
+    kopia(K::TaxOverprint, x2, dol, 4, kolor(2), 0);
   } else {
     throw nieznany_uklad(QStringLiteral("jakinadruk"), jaki);
   }
@@ -172,9 +172,9 @@ void skarbowy(const QString& plik, PlanWydruku& plan) {
 // The collective order, the statement and the report.
 void zestawienie(int JakiDokument, const QString& plik, PlanWydruku& plan) {
   plan.orientacje = {JakiDokument == 5};
-  const KlasaWydruku klasa = JakiDokument == 3   ? K::clsWydrukZbiorowka
-                             : JakiDokument == 4 ? K::clsWydrukZbiorowkaWplywy
-                                                 : K::clsRaporty;
+  const KlasaWydruku klasa = JakiDokument == 3   ? K::CollectiveOrderPrint
+                             : JakiDokument == 4 ? K::StatementPrint
+                                                 : K::ReportPrint;
   Kopia k;
   k.rozX = 20;
   k.KolorLini = calkowita_ini(QStringLiteral("wlasny"), QStringLiteral("8"), plik);
@@ -207,7 +207,7 @@ int calkowita_ini(const QString& sekcja, const QString& klucz, const QString& pl
 }
 
 void odczytaj_parametry_nadruku(const QString& plik) {
-  auto& P = stan().ParametryNadruku;
+  auto& P = stan_wydruku().ParametryNadruku;
   try {
     for (int i = 0; i < static_cast<int>(P.size()); ++i) {
       P[i] = liczba_ini(QStringLiteral("parametry_nadruku"), QString::number(i), plik);

@@ -27,16 +27,16 @@ void wyczysc_klasy_wydruku() { wejscia().clear(); }
 
 QString nazwa_wejscia(KlasaWydruku klasa) {
   switch (klasa) {
-    case KlasaWydruku::clsWydruk: return QStringLiteral("clsWydruk.DrukujZamow");
-    case KlasaWydruku::clsWydruk1: return QStringLiteral("clsWydruk1.DrukujSameZnaki");
-    case KlasaWydruku::clsWydrukZus: return QStringLiteral("clsWydrukZus.DrukujWydrukZus");
-    case KlasaWydruku::clsNadrukZus: return QStringLiteral("clsNadrukZus.DrukujWydrukZus");
-    case KlasaWydruku::clsWydrukSkarbowy: return QStringLiteral("clsWydrukSkarbowy.DrukujSkarbowy");
-    case KlasaWydruku::clsNadrukSkarbowy: return QStringLiteral("clsNadrukSkarbowy.DrukujSkarbowy");
-    case KlasaWydruku::clsWydrukZbiorowka: return QStringLiteral("clsWydrukZbiorowka.DrukujZbiorowka");
-    case KlasaWydruku::clsWydrukZbiorowkaWplywy:
+    case KlasaWydruku::BankTransferForm: return QStringLiteral("clsWydruk.DrukujZamow");
+    case KlasaWydruku::BankTransferOverprint: return QStringLiteral("clsWydruk1.DrukujSameZnaki");
+    case KlasaWydruku::ZusFormPrint: return QStringLiteral("clsWydrukZus.DrukujWydrukZus");
+    case KlasaWydruku::ZusOverprint: return QStringLiteral("clsNadrukZus.DrukujWydrukZus");
+    case KlasaWydruku::TaxFormPrint: return QStringLiteral("clsWydrukSkarbowy.DrukujSkarbowy");
+    case KlasaWydruku::TaxOverprint: return QStringLiteral("clsNadrukSkarbowy.DrukujSkarbowy");
+    case KlasaWydruku::CollectiveOrderPrint: return QStringLiteral("clsWydrukZbiorowka.DrukujZbiorowka");
+    case KlasaWydruku::StatementPrint:
       return QStringLiteral("clsWydrukZbiorowkaWplywy.DrukujZbiorowka");
-    case KlasaWydruku::clsRaporty: return QStringLiteral("clsRaporty.DrukujZbiorowka");
+    case KlasaWydruku::ReportPrint: return QStringLiteral("clsRaporty.DrukujZbiorowka");
   }
   return {};
 }

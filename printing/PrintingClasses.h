@@ -32,15 +32,15 @@ struct Kopia {
 
 // The printing classes, one entry each.
 enum class KlasaWydruku {
-  clsWydruk,                 // DrukujZamow: full bank transfer form
-  clsWydruk1,                // DrukujSameZnaki: bank transfer overprint
-  clsWydrukZus,              // DrukujWydrukZus: full ZUS form
-  clsNadrukZus,              // DrukujWydrukZus: ZUS overprint
-  clsWydrukSkarbowy,         // DrukujSkarbowy: full tax form
-  clsNadrukSkarbowy,         // DrukujSkarbowy: tax overprint
-  clsWydrukZbiorowka,        // DrukujZbiorowka: collective order
-  clsWydrukZbiorowkaWplywy,  // DrukujZbiorowka: account statement
-  clsRaporty,                // DrukujZbiorowka: report
+  BankTransferForm,                 // DrukujZamow: full bank transfer form
+  BankTransferOverprint,                // DrukujSameZnaki: bank transfer overprint
+  ZusFormPrint,              // DrukujWydrukZus: full ZUS form
+  ZusOverprint,              // DrukujWydrukZus: ZUS overprint
+  TaxFormPrint,         // DrukujSkarbowy: full tax form
+  TaxOverprint,         // DrukujSkarbowy: tax overprint
+  CollectiveOrderPrint,        // DrukujZbiorowka: collective order
+  StatementPrint,  // DrukujZbiorowka: account statement
+  ReportPrint,                // DrukujZbiorowka: report
 };
 
 // The entry of a printing class: draws one copy; printerk is the printer

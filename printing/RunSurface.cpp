@@ -1,17 +1,17 @@
 #include "printing/RunSurface.h"
 
-#include "core/AppState.h"
-#include "printing/Form1.h"
+#include "printing/PrintState.h"
+#include "printing/PrintPreviewWindow.h"
 
-PrintSurface& strona_podgladu() { return Form1::zaladuj().strona(stan().NrStronyPodgladu).surface(); }
+PrintSurface& strona_podgladu() { return PrintPreviewWindow::zaladuj().strona(stan_wydruku().NrStronyPodgladu).surface(); }
 
 PrintSurface& powierzchnia_przebiegu(PrintSurface& printerk, int PodgladCzyWydruk) {
   return PodgladCzyWydruk == 1 ? printerk : strona_podgladu();
 }
 
 PrintSurface& nastepna_strona_podgladu(const PrintSurface& poprzednia) {
-  const int strona = ++stan().NrStronyPodgladu;
-  Form1::zaladuj().dodaj_strone(strona);
+  const int strona = ++stan_wydruku().NrStronyPodgladu;
+  PrintPreviewWindow::zaladuj().dodaj_strone(strona);
   PrintSurface& nowa = strona_podgladu();
   nowa.ScaleMode(6);
   nowa.FontName = poprzednia.FontName;

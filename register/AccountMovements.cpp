@@ -26,7 +26,7 @@ std::vector<Operacja> czytaj(const QString& sql, const QVariantList& wartosci) {
 
 }  // namespace
 
-std::vector<Operacja> clsOperacjeKonta::obciazenia(qint32 id_my, const ZakresDat& zakres) const {
+std::vector<Operacja> AccountMovements::obciazenia(qint32 id_my, const ZakresDat& zakres) const {
   const QString data = zakres.warunek(QStringLiteral("data"));
   const QString sql = QStringLiteral(
                           "SELECT data, kwota, 'Podatki', identyfikacjazobowiazania, 2, nr_id, 0 AS rodzaj "
@@ -47,13 +47,13 @@ std::vector<Operacja> clsOperacjeKonta::obciazenia(qint32 id_my, const ZakresDat
   return czytaj(sql, wartosci);
 }
 
-std::vector<Operacja> clsOperacjeKonta::wplywy(qint32 id_my, const ZakresDat& zakres) const {
+std::vector<Operacja> AccountMovements::wplywy(qint32 id_my, const ZakresDat& zakres) const {
   return czytaj(QStringLiteral("SELECT data, kwota, dost_nazwa, tytulem, 0, nr_id FROM kartotekawplywy "
                                "WHERE id_my = ? AND bufor = 0 AND ") +
                     zakres.warunek(QStringLiteral("data")) + QStringLiteral(" ORDER BY nr_id"),
                 QVariantList{id_my} + zakres.wartosci());
 }
 
-void clsOperacjeKonta::usun_wplyw(qint32 nr_id) const {
+void AccountMovements::usun_wplyw(qint32 nr_id) const {
   stan().baza_danych.exec(QStringLiteral("DELETE FROM kartotekawplywy WHERE nr_id = ?"), {nr_id});
 }

@@ -21,7 +21,7 @@ struct Operacja {
 // The approved movements of an own account over a period, read from the
 // document tables; both ends of the period are included. Errors travel as
 // AppError.
-class clsOperacjeKonta {
+class AccountMovements {
  public:
   // The payments the company issued: tax payments ("Podatki", the liability
   // as the title), then bank transfers (recipient and title), then ZUS

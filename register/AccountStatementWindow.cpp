@@ -16,6 +16,7 @@
 #include "bank/BankDocument.h"
 #include "core/AppError.h"
 #include "core/AppState.h"
+#include "printing/PrintState.h"
 #include "core/DateField.h"
 #include "core/FixedWindow.h"
 #include "core/FocusLeave.h"
@@ -31,7 +32,7 @@
 #include "core/ToolbarIcons.h"
 #include "core/Twips.h"
 #include "core/WaitCursor.h"
-#include "printing/frmDrukarka.h"
+#include "printing/PrintDialog.h"
 #include "register/AccountPeriodPanel.h"
 #include "register/MovementList.h"
 #include "register/OwnAccountFrame.h"
@@ -76,7 +77,7 @@ void pokaz_blad_odswiezania(const AppError& e, const QString& miejsce) {
 
 }  // namespace
 
-frmWnMa::frmWnMa(QWidget* rodzic) : QWidget(rodzic) {
+AccountStatementWindow::AccountStatementWindow(QWidget* rodzic) : QWidget(rodzic) {
   setObjectName(QStringLiteral("frmWnMa"));
   setWindowTitle(QStringLiteral("Stan Konta"));
   setWindowIcon(ikona_paska(QStringLiteral("WnMa")));
@@ -148,15 +149,15 @@ frmWnMa::frmWnMa(QWidget* rodzic) : QWidget(rodzic) {
   uklad->addWidget(SSTab1, 1);
   uklad->addLayout(sumy);
 
-  connect(Command2, &QPushButton::clicked, this, &frmWnMa::odswiez_listy);
-  connect(Ramka->Command1, &QAbstractButton::clicked, this, &frmWnMa::wybierz_firme);
+  connect(Command2, &QPushButton::clicked, this, &AccountStatementWindow::odswiez_listy);
+  connect(Ramka->Command1, &QAbstractButton::clicked, this, &AccountStatementWindow::wybierz_firme);
   connect(DodajObciazenie, &QPushButton::clicked, this, [this] { dodaj(1); });
   connect(DodajWplyw, &QPushButton::clicked, this, [this] { dodaj(0); });
-  connect(UsunObciazenie, &QPushButton::clicked, this, &frmWnMa::usun_obciazenie);
-  connect(UsunWplyw, &QPushButton::clicked, this, &frmWnMa::usun_wplyw);
-  connect(Drukuj, &QToolButton::clicked, this, &frmWnMa::drukuj);
+  connect(UsunObciazenie, &QPushButton::clicked, this, &AccountStatementWindow::usun_obciazenie);
+  connect(UsunWplyw, &QPushButton::clicked, this, &AccountStatementWindow::usun_wplyw);
+  connect(Drukuj, &QToolButton::clicked, this, &AccountStatementWindow::drukuj);
   connect(Kalkulator, &QToolButton::clicked, this, [] { uruchom_kalkulator(); });
-  connect(Check1, &QCheckBox::clicked, this, &frmWnMa::Check1_Click);
+  connect(Check1, &QCheckBox::clicked, this, &AccountStatementWindow::Check1_Click);
   przy_opuszczeniu(SaldoPoczatkowe, [this] { SaldoPoczatkowe_LostFocus(); });
   connect(Obciazenia, &ListaOperacji::zaznaczone_zmienione, this, [this] {
     SumaObciazen->setText(Obciazenia->Zaznaczone->text());
@@ -174,8 +175,8 @@ frmWnMa::frmWnMa(QWidget* rodzic) : QWidget(rodzic) {
   connect(Text7->tekst, &QLineEdit::textChanged, this, [this](const QString& t) {
     if (data_z_tekstu(t).isValid()) odswiez_listy();
   });
-  connect(Text5->tekst, &QLineEdit::textChanged, this, &frmWnMa::odswiez_listy);
-  connect(Ramka->Text1, &QLineEdit::textChanged, this, &frmWnMa::odswiez_listy);
+  connect(Text5->tekst, &QLineEdit::textChanged, this, &AccountStatementWindow::odswiez_listy);
+  connect(Ramka->Text1, &QLineEdit::textChanged, this, &AccountStatementWindow::odswiez_listy);
 
   ekrany::zarejestruj_odbiorce(kTrybFirmy, [ekran = QPointer(this)] {
     if (ekran) ekran->przepisznas();
@@ -183,16 +184,16 @@ frmWnMa::frmWnMa(QWidget* rodzic) : QWidget(rodzic) {
   gora->pokaz_domyslna_firme(kTrybFirmy);
 }
 
-void frmWnMa::otworz() {
-  static QPointer<frmWnMa> otwarte;
+void AccountStatementWindow::otworz() {
+  static QPointer<AccountStatementWindow> otwarte;
   if (na_wierzch(otwarte)) return;
-  otwarte = new frmWnMa;
+  otwarte = new AccountStatementWindow;
   if (QMdiSubWindow* sub = pokaz_staly(otwarte, 7470, 6690)) sub->move(twipy(100), twipy(100));
 }
 
-void frmWnMa::przepisznas() { Ramka->przepisznas(); }
+void AccountStatementWindow::przepisznas() { Ramka->przepisznas(); }
 
-bool frmWnMa::sprawdz_zakres(QDate& od, QDate& do_) {
+bool AccountStatementWindow::sprawdz_zakres(QDate& od, QDate& do_) {
   od = data_lub_zero(Text7->tekst->text());
   do_ = data_lub_zero(Text5->tekst->text());
   if (od <= do_) return true;
@@ -201,19 +202,19 @@ bool frmWnMa::sprawdz_zakres(QDate& od, QDate& do_) {
   return false;
 }
 
-void frmWnMa::GetTitles() {
+void AccountStatementWindow::GetTitles() {
   KursorOczekiwania kursor;
   QDate od, do_;
   if (!sprawdz_zakres(od, do_)) return;
   Obciazenia->wyczysc();
   try {
-    Obciazenia->wypelnij(clsOperacjeKonta().obciazenia(id_firmy(Ramka->Text1->text()), ZakresDat{od, do_}));
+    Obciazenia->wypelnij(AccountMovements().obciazenia(id_firmy(Ramka->Text1->text()), ZakresDat{od, do_}));
   } catch (const AppError& e) {
     pokaz_blad_odswiezania(e, QStringLiteral(" - frmWnMa.GetTitles-"));
   }
 }
 
-void frmWnMa::GetTitlesWplywy() {
+void AccountStatementWindow::GetTitlesWplywy() {
   KursorOczekiwania kursor;
   try {
     // Here an empty or unreadable date is an error, not day 0.
@@ -223,13 +224,13 @@ void frmWnMa::GetTitlesWplywy() {
     QDate od, do_;
     if (!sprawdz_zakres(od, do_)) return;
     Wplywy->wyczysc();
-    Wplywy->wypelnij(clsOperacjeKonta().wplywy(id_firmy(Ramka->Text1->text()), ZakresDat{od, do_}));
+    Wplywy->wypelnij(AccountMovements().wplywy(id_firmy(Ramka->Text1->text()), ZakresDat{od, do_}));
   } catch (const AppError& e) {
     pokaz_blad_odswiezania(e, QStringLiteral(" - frmWnMa.przetworz_rs"));
   }
 }
 
-void frmWnMa::odswiez_listy() {
+void AccountStatementWindow::odswiez_listy() {
   // A reversed period or a missing company is told once, not once a list.
   QDate od, do_;
   if (!sprawdz_zakres(od, do_)) return;
@@ -239,7 +240,7 @@ void frmWnMa::odswiez_listy() {
   GetTitlesWplywy();
 }
 
-void frmWnMa::Check1_Click() {
+void AccountStatementWindow::Check1_Click() {
   const bool zSaldem = Check1->isChecked();
   SaldoPoczatkowe->setEnabled(zSaldem);
   SaldoPoczatkowe->setReadOnly(!zSaldem);
@@ -247,7 +248,7 @@ void frmWnMa::Check1_Click() {
   przelicz_saldo();
 }
 
-void frmWnMa::SaldoPoczatkowe_LostFocus() {
+void AccountStatementWindow::SaldoPoczatkowe_LostFocus() {
   const auto kwota = Money::parse(SaldoPoczatkowe->text());
   if (!kwota) {
     messages().show(kZlaKwotaSalda, kTytulProgramu, Messages::Icon::Warning);
@@ -258,14 +259,14 @@ void frmWnMa::SaldoPoczatkowe_LostFocus() {
   przelicz_saldo();
 }
 
-void frmWnMa::przelicz_saldo() {
+void AccountStatementWindow::przelicz_saldo() {
   Saldo->setText(
       oblicz_saldo(Check1->isChecked(), SaldoPoczatkowe->text(), SumaObciazen->text(), SumaWplywow->text()));
 }
 
-void frmWnMa::dodaj(int jakie_wplywy) {
+void AccountStatementWindow::dodaj(int jakie_wplywy) {
   stan().jakie_wplywy = jakie_wplywy;
-  const QPointer<frmWnMa> ja(this);
+  const QPointer<AccountStatementWindow> ja(this);
   ZestawienieDlaWplywu z;
   z.okno = this;
   z.konto = [ja] { return ja ? ja->Ramka->konto() : KontoZestawienia{}; };
@@ -275,7 +276,7 @@ void frmWnMa::dodaj(int jakie_wplywy) {
   ekrany::otworz_wplyw(z);
 }
 
-void frmWnMa::usun(ListaOperacji* lista, bool wplyw) {
+void AccountStatementWindow::usun(ListaOperacji* lista, bool wplyw) {
   const QTreeWidgetItem* wiersz = lista->wybrany();
   if (!wiersz) {
     messages().show(QStringLiteral("Musisz zaznaczyć dokument do usunięcia"),
@@ -289,34 +290,34 @@ void frmWnMa::usun(ListaOperacji* lista, bool wplyw) {
   }
   if (wplyw) {
     try {
-      clsOperacjeKonta().usun_wplyw(o.nr_id.toInt());
+      AccountMovements().usun_wplyw(o.nr_id.toInt());
     } catch (const AppError&) {
       // The list read again shows whether it went.
     }
     GetTitlesWplywy();
   } else {
-    clsDokument().usun(o.nr_id.toInt(), o.pzs);
+    BankDocument().usun(o.nr_id.toInt(), o.pzs);
     GetTitles();
   }
 }
 
-void frmWnMa::usun_obciazenie() { usun(Obciazenia, false); }
+void AccountStatementWindow::usun_obciazenie() { usun(Obciazenia, false); }
 
-void frmWnMa::usun_wplyw() { usun(Wplywy, true); }
+void AccountStatementWindow::usun_wplyw() { usun(Wplywy, true); }
 
-void frmWnMa::wybierz_firme() {
-  stan().JakiDokument = 4;
+void AccountStatementWindow::wybierz_firme() {
+  stan_wydruku().JakiDokument = 4;
   ekrany::otworz_kartoteke(kTrybFirmy, true);
 }
 
-void frmWnMa::drukuj() {
-  stan().JakiDokument = 4;
+void AccountStatementWindow::drukuj() {
+  stan_wydruku().JakiDokument = 4;
   const std::vector<Operacja> obciazenia = Obciazenia->zaznaczone();
   const std::vector<Operacja> wplywy = Wplywy->zaznaczone();
-  stan().zestaw_roboczy = wiersze_zestawienia(obciazenia, wplywy);
+  stan_wydruku().zestaw_roboczy = wiersze_zestawienia(obciazenia, wplywy);
 
   const KontoZestawienia konto = Ramka->konto();
-  NaglowekZestawienia& n = stan().naglowek_zestawienia;
+  NaglowekZestawienia& n = stan_wydruku().naglowek_zestawienia;
   n = NaglowekZestawienia{};
   n.liczba_pozycji = static_cast<qint16>(obciazenia.size() + wplywy.size());
   n.liczba_wierszy = n.liczba_pozycji;
@@ -332,5 +333,5 @@ void frmWnMa::drukuj() {
   n.czy_saldo_poczatkowe = Check1->isChecked() ? -1 : 0;
   n.nazwa = konto.nazwa;
   n.nazwa_cd = konto.nazwa_cd;
-  frmDrukarka::otworz();
+  PrintDialog::otworz();
 }

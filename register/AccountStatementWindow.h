@@ -17,10 +17,10 @@ class RamkaKonta;
 // payments) in two check-box lists, the sums of the ticked rows and the
 // balance, optionally from a starting balance; entries are added and
 // deleted here, and the statement prints through the print dialog.
-class frmWnMa : public QWidget {
+class AccountStatementWindow : public QWidget {
   Q_OBJECT
  public:
-  explicit frmWnMa(QWidget* rodzic = nullptr);
+  explicit AccountStatementWindow(QWidget* rodzic = nullptr);
 
   // The opener of the toolbar key "WnMa": one statement at a time.
   static void otworz();

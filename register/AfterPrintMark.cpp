@@ -5,6 +5,7 @@
 #include <QWidget>
 
 #include "core/AppState.h"
+#include "printing/PrintState.h"
 
 namespace {
 
@@ -18,7 +19,7 @@ quint64 g_ustawienie = 0;
 void ustaw_usun_po_wydruku(int rodzaj, qint32 nr_id, QWidget* ekran) {
   porzuc_usun_po_wydruku();
   if (!ekran) return;
-  AppState& s = stan();
+  StanWydruku& s = stan_wydruku();
   s.usun_po_wydruku = 1;
   s.nr_usun_po_wydruku = nr_id;
   s.rodzaj_usun_po_wydruku = rodzaj;
@@ -30,7 +31,7 @@ void ustaw_usun_po_wydruku(int rodzaj, qint32 nr_id, QWidget* ekran) {
 }
 
 void porzuc_usun_po_wydruku() {
-  AppState& s = stan();
+  StanWydruku& s = stan_wydruku();
   s.usun_po_wydruku = 0;
   s.nr_usun_po_wydruku = 0;
   s.rodzaj_usun_po_wydruku = 0;
@@ -39,17 +40,17 @@ void porzuc_usun_po_wydruku() {
 }
 
 void zmiana_rodzaju_rejestru(int rodzaj) {
-  if (stan().usun_po_wydruku == 1 && stan().rodzaj_usun_po_wydruku != rodzaj) porzuc_usun_po_wydruku();
+  if (stan_wydruku().usun_po_wydruku == 1 && stan_wydruku().rodzaj_usun_po_wydruku != rodzaj) porzuc_usun_po_wydruku();
 }
 
 void dokument_zmieniony(int rodzaj, qint32 nr_id) {
-  const AppState& s = stan();
+  const StanWydruku& s = stan_wydruku();
   if (s.usun_po_wydruku == 1 && s.rodzaj_usun_po_wydruku == rodzaj && s.nr_usun_po_wydruku == nr_id) {
     porzuc_usun_po_wydruku();
   }
 }
 
 bool usun_po_wydruku_dotyczy(qint32 nr_id) {
-  const AppState& s = stan();
+  const StanWydruku& s = stan_wydruku();
   return s.usun_po_wydruku == 1 && s.rodzaj_usun_po_wydruku == 0 && s.nr_usun_po_wydruku == nr_id && g_ekran;
 }

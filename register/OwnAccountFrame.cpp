@@ -8,7 +8,7 @@
 
 #include "contractors/AddressLine.h"
 #include "contractors/ContractorRecord.h"
-#include "core/AppState.h"
+#include "contractors/ContractorState.h"
 #include "core/PictureButton.h"
 #include "core/TextBoxes.h"
 #include "core/TextUtils.h"
@@ -24,9 +24,9 @@ QLabel* etykieta(const QString& tekst, QWidget* pole, QWidget* rodzic) {
 }  // namespace
 
 bool domyslna_firma_do_wybranego() {
-  if (!clsPKontrach().wyluskaj_domyslna_firme()) return false;
-  const DaneKontrahenta& d = stan().domyslna_firma;
-  DaneKontrahenta& w = stan().wybrany_kontrahent;
+  if (!ContractorRecord().wyluskaj_domyslna_firme()) return false;
+  const DaneKontrahenta& d = stan_kontrahentow().domyslna_firma;
+  DaneKontrahenta& w = stan_kontrahentow().wybrany_kontrahent;
   w.id1 = d.id1;
   w.nazwa = d.nazwa;
   przytnij(w.nazwa, 100);
@@ -79,7 +79,7 @@ RamkaKonta::RamkaKonta(const QString& tytul, QWidget* rodzic, const UkladRamkiKo
 }
 
 void RamkaKonta::przepisznas() {
-  const DaneKontrahenta& k = stan().wybrany_kontrahent;
+  const DaneKontrahenta& k = stan_kontrahentow().wybrany_kontrahent;
   wpisz(Text2[0], k.nazwa);
   wpisz(Text2[1], adres_kontrahenta(k));
   wpisz(Text6[0], k.lk);

@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "core/AppError.h"
-#include "core/AppState.h"
+#include "printing/PrintState.h"
 #include "core/DateText.h"
 #include "core/Messages.h"
 #include "core/Money.h"
@@ -34,7 +34,7 @@ const QString kCourier = QStringLiteral("Courier new CE");
 // The page header: the title lines in the colour current when it starts,
 // the column heads and their rules in the text colour.
 void naglowek(PrintSurface& s, double X, double Y, int KolorTekstu) {
-  const NaglowekZestawienia& n = stan().naglowek_zestawienia;
+  const NaglowekZestawienia& n = stan_wydruku().naglowek_zestawienia;
   ustaw_czcionke(s, kArial, 12, true);
   drukuj_tekst(s, X + 1, Y + 2 * kH, QStringLiteral("RAPORT - zestawienie operacji "));
   s.FontSize = 10;
@@ -60,7 +60,7 @@ void naglowek(PrintSurface& s, double X, double Y, int KolorTekstu) {
 
 }  // namespace
 
-void clsRaporty::DrukujZbiorowka(const Kopia& kopia, PrintSurface& printerk) {
+void ReportPrint::DrukujZbiorowka(const Kopia& kopia, PrintSurface& printerk) {
   PrintSurface* s = &powierzchnia_przebiegu(printerk, kopia.PodgladCzyWydruk);
   const double X = kopia.rozX;
   const double Y = kopia.rozY;
@@ -74,7 +74,7 @@ void clsRaporty::DrukujZbiorowka(const Kopia& kopia, PrintSurface& printerk) {
   // the sum; the first such fault is told at the end.
   std::optional<AppError> blad;
   Money suma;
-  const QList<QSqlRecord>& wiersze = stan().zestaw_roboczy;
+  const QList<QSqlRecord>& wiersze = stan_wydruku().zestaw_roboczy;
   int k = 0;
   for (qsizetype i = 0; i < wiersze.size(); ++i) {
     const bool koniec_strony = kopia.PodgladCzyWydruk == 1

@@ -8,7 +8,7 @@ class PrintSurface;
 // in a ruled table under a header that every page repeats, numbered across
 // pages and closed by the sum of the amounts. The period comes from
 // naglowek_zestawienia.
-class clsRaporty {
+class ReportPrint {
  public:
   static void DrukujZbiorowka(const Kopia& kopia, PrintSurface& printerk);
 };

@@ -15,6 +15,8 @@
 #include "contractors/AddressLine.h"
 #include "core/AppError.h"
 #include "core/AppState.h"
+#include "contractors/ContractorState.h"
+#include "printing/PrintState.h"
 #include "core/DateField.h"
 #include "core/DateText.h"
 #include "core/ErrorBox.h"
@@ -28,7 +30,7 @@
 #include "core/ToolbarIcons.h"
 #include "core/Twips.h"
 #include "core/WaitCursor.h"
-#include "printing/frmDrukarka.h"
+#include "printing/PrintDialog.h"
 #include "register/OwnAccountFrame.h"
 #include "register/ReportFilterFrame.h"
 #include "register/ReportListModel.h"
@@ -45,7 +47,7 @@ constexpr int kSzerokosci[] = {1200, 1600, 3500, 4000};
 
 }  // namespace
 
-frmRaportyLst::frmRaportyLst(QWidget* rodzic) : QWidget(rodzic) {
+ReportsWindow::ReportsWindow(QWidget* rodzic) : QWidget(rodzic) {
   setObjectName(QStringLiteral("frmRaportyLst"));
   setWindowTitle(QStringLiteral("Raporty"));
   setWindowIcon(ikona_paska(QStringLiteral("rap")));
@@ -126,7 +128,7 @@ frmRaportyLst::frmRaportyLst(QWidget* rodzic) : QWidget(rodzic) {
   connect(NaszeKonta->Ramka->Command1, &QToolButton::clicked, this, [this] { wybierz(kTrybFirmy); });
   connect(Odbiorca->Ramka->Command1, &QToolButton::clicked, this, [this] { wybierz(kTrybOdbiorcy); });
   connect(LvwDB, &QTreeView::doubleClicked, this, [this](const QModelIndex& i) { otworz_dokument(i.row()); });
-  connect(Drukuj, &QToolButton::clicked, this, &frmRaportyLst::drukuj);
+  connect(Drukuj, &QToolButton::clicked, this, &ReportsWindow::drukuj);
   connect(Kalkulator, &QToolButton::clicked, this, [] { uruchom_kalkulator(); });
 
   ekrany::zarejestruj_odbiorce(kTrybFirmy, [ekran = QPointer(this)] {
@@ -137,17 +139,17 @@ frmRaportyLst::frmRaportyLst(QWidget* rodzic) : QWidget(rodzic) {
   });
 }
 
-void frmRaportyLst::otworz() {
-  static QPointer<frmRaportyLst> otwarte;
+void ReportsWindow::otworz() {
+  static QPointer<ReportsWindow> otwarte;
   if (na_wierzch(otwarte)) return;
-  otwarte = new frmRaportyLst;
+  otwarte = new ReportsWindow;
   if (QMdiSubWindow* sub = pokaz_staly(otwarte, 11130, 6795)) sub->move(twipy(10), twipy(10));
 }
 
-void frmRaportyLst::przepisznas() { NaszeKonta->Ramka->przepisznas(); }
+void ReportsWindow::przepisznas() { NaszeKonta->Ramka->przepisznas(); }
 
-void frmRaportyLst::przypisz_odbiorce() {
-  const DaneKontrahenta& k = stan().wybrany_kontrahent;
+void ReportsWindow::przypisz_odbiorce() {
+  const DaneKontrahenta& k = stan_kontrahentow().wybrany_kontrahent;
   RamkaKonta* r = Odbiorca->Ramka;
   wpisz(r->Text2[0], k.nazwa);
   wpisz(r->Text2[1], adres_kontrahenta(k, true).left(100));
@@ -157,12 +159,12 @@ void frmRaportyLst::przypisz_odbiorce() {
   r->Text1->setText(QString::number(k.id1));
 }
 
-void frmRaportyLst::wybierz(int tryb) {
-  stan().JakiDokument = kRaport;
+void ReportsWindow::wybierz(int tryb) {
+  stan_wydruku().JakiDokument = kRaport;
   ekrany::otworz_kartoteke(tryb, true);
 }
 
-bool frmRaportyLst::GetTitles() {
+bool ReportsWindow::GetTitles() {
   QString braki;
   if (NaszeKonta->wybrany() && !NaszeKonta->id()) {
     utylity().AddToMsg(braki, QStringLiteral("Wybierz własne konto"));
@@ -201,21 +203,21 @@ bool frmRaportyLst::GetTitles() {
   return model_->rowCount() > 0;
 }
 
-void frmRaportyLst::drukuj() {
+void ReportsWindow::drukuj() {
   if (model_->rowCount() == 0) {
     messages().show(QStringLiteral("Nie ma żadnych operacji - sprawdź kryteria wyszukiwania"), kTytulProgramu,
                     Messages::Icon::Information);
     return;
   }
-  stan().JakiDokument = kRaport;
-  NaglowekZestawienia& n = stan().naglowek_zestawienia;
+  stan_wydruku().JakiDokument = kRaport;
+  NaglowekZestawienia& n = stan_wydruku().naglowek_zestawienia;
   n.data_od = zakres_.od;
   n.data_do = zakres_.do_;
-  stan().zestaw_roboczy = rekordy_raportu(model_->wiersze());
-  frmDrukarka::otworz();
+  stan_wydruku().zestaw_roboczy = rekordy_raportu(model_->wiersze());
+  PrintDialog::otworz();
 }
 
-void frmRaportyLst::otworz_dokument(int wiersz) {
+void ReportsWindow::otworz_dokument(int wiersz) {
   if (wiersz < 0 || wiersz >= model_->rowCount()) return;
   const WierszRaportu& w = model_->wiersze()[static_cast<size_t>(wiersz)];
   try {

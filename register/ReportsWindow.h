@@ -17,10 +17,10 @@ class RamkaFiltru;
 // company and of one recipient, with or without the working copies. A
 // double click opens a listed document in its entry screen; the print
 // button prints the list as the landscape report.
-class frmRaportyLst : public QWidget {
+class ReportsWindow : public QWidget {
   Q_OBJECT
  public:
-  explicit frmRaportyLst(QWidget* rodzic = nullptr);
+  explicit ReportsWindow(QWidget* rodzic = nullptr);
 
   // The opener of the toolbar key "rap": one reports window at a time.
   static void otworz();

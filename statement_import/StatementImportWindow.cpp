@@ -13,6 +13,7 @@
 #include <QVBoxLayout>
 
 #include "core/AppError.h"
+#include "contractors/ContractorState.h"
 #include "core/AppState.h"
 #include "core/Messages.h"
 #include "core/ScreenRegistry.h"
@@ -199,7 +200,7 @@ void StatementImportWindow::przypisz_kontrahenta() {
 }
 
 void StatementImportWindow::przypisz_wybranego() {
-  const DaneKontrahenta& k = stan().wybrany_kontrahent;
+  const DaneKontrahenta& k = stan_kontrahentow().wybrany_kontrahent;
   if (przypisywany_ == 0 || k.id1 == 0) return;
   try {
     przypisz_platnika(stan().baza_danych, przypisywany_, k.id1);

@@ -1,6 +1,7 @@
 #include "zus_tax/PaymentRules.h"
 
 #include "contractors/ContractorBuffer.h"
+#include "contractors/ContractorState.h"
 #include "core/AppState.h"
 #include "core/IniFile.h"
 #include "core/Money.h"
@@ -22,7 +23,7 @@ QString wyluskaj_numeryczny_nip(const QString& tekst) {
 }
 
 void przejmij_domyslna_firme(DaneKontrahenta& p) {
-  const DaneKontrahenta& f = stan().domyslna_firma;
+  const DaneKontrahenta& f = stan_kontrahentow().domyslna_firma;
   p.id1 = f.id1;
   p.nazwa = f.nazwa;
   p.ulica = f.ulica;

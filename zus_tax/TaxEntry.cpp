@@ -15,7 +15,7 @@ bool numer_id(const QString& tekst, qint32* id) {
 
 }  // namespace
 
-QString przepisz_skarbowy(const PolaSkarbowe& p, DaneSkarbowe& b, clsSkarbowy& d) {
+QString przepisz_skarbowy(const PolaSkarbowe& p, DaneSkarbowe& b, TaxRecord& d) {
   b = p.dane;
   b.iduzup = wyluskaj_numeryczny_nip(b.iduzup);
 

@@ -4,7 +4,7 @@
 
 #include "zus_tax/TaxBuffer.h"
 
-class clsSkarbowy;
+class TaxRecord;
 
 // What the controls of the tax screen hold when a command runs: the texts
 // with the codes of the two lists, the hidden ids of the payer and of the
@@ -21,4 +21,4 @@ struct PolaSkarbowe {
 // or the office was typed, not chosen) is stored as 0, and the hint
 // "Przy wypełnianiu pól staraj się korzystać z kartoteki (13)" is returned
 // for the user; empty when both ids are numbers.
-QString przepisz_skarbowy(const PolaSkarbowe& p, DaneSkarbowe& bufor, clsSkarbowy& dokument);
+QString przepisz_skarbowy(const PolaSkarbowe& p, DaneSkarbowe& bufor, TaxRecord& dokument);

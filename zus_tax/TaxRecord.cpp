@@ -12,50 +12,50 @@ namespace {
 
 struct PoleTekstowe {
   const char* kolumna;
-  QString clsSkarbowy::*pole;
+  QString TaxRecord::*pole;
 };
 // The text columns in the order they are written.
 const PoleTekstowe kPolaTekstowe[] = {
-    {"nazwaus", &clsSkarbowy::nazwaus},
-    {"nazwacdus", &clsSkarbowy::nazwacdus},
-    {"uslk", &clsSkarbowy::uslk},
-    {"usbank", &clsSkarbowy::usbank},
-    {"usrachunek", &clsSkarbowy::usrachunek},
-    {"kwota", &clsSkarbowy::Kwota},
-    {"lkplatnik", &clsSkarbowy::lkplatnik},
-    {"bankplatnik", &clsSkarbowy::bankplatnik},
-    {"rachunekplatnik", &clsSkarbowy::rachunekplatnik},
-    {"nazwaplatnik", &clsSkarbowy::nazwaplatnik},
-    {"nazwacdplatnik", &clsSkarbowy::nazwacdplatnik},
-    {"iduzup", &clsSkarbowy::iduzup},
-    {"typiduzup", &clsSkarbowy::typiduzup},
-    {"rokokresu", &clsSkarbowy::rokokresu},
-    {"typokresu", &clsSkarbowy::typokresu},
-    {"nrokresu", &clsSkarbowy::nrokresu},
-    {"symbolformularza", &clsSkarbowy::symbolformularza},
-    {"identyfikacjazobowiazania", &clsSkarbowy::identyfikacjazobowiazania},
-    {"symbol", &clsSkarbowy::symbol},
+    {"nazwaus", &TaxRecord::nazwaus},
+    {"nazwacdus", &TaxRecord::nazwacdus},
+    {"uslk", &TaxRecord::uslk},
+    {"usbank", &TaxRecord::usbank},
+    {"usrachunek", &TaxRecord::usrachunek},
+    {"kwota", &TaxRecord::Kwota},
+    {"lkplatnik", &TaxRecord::lkplatnik},
+    {"bankplatnik", &TaxRecord::bankplatnik},
+    {"rachunekplatnik", &TaxRecord::rachunekplatnik},
+    {"nazwaplatnik", &TaxRecord::nazwaplatnik},
+    {"nazwacdplatnik", &TaxRecord::nazwacdplatnik},
+    {"iduzup", &TaxRecord::iduzup},
+    {"typiduzup", &TaxRecord::typiduzup},
+    {"rokokresu", &TaxRecord::rokokresu},
+    {"typokresu", &TaxRecord::typokresu},
+    {"nrokresu", &TaxRecord::nrokresu},
+    {"symbolformularza", &TaxRecord::symbolformularza},
+    {"identyfikacjazobowiazania", &TaxRecord::identyfikacjazobowiazania},
+    {"symbol", &TaxRecord::symbol},
 };
 
 struct PoleLiczbowe {
   const char* kolumna;
-  qint32 clsSkarbowy::*pole;
+  qint32 TaxRecord::*pole;
 };
 const PoleLiczbowe kPolaLiczbowe[] = {
-    {"id_platnik", &clsSkarbowy::id_platnik},
-    {"id_us", &clsSkarbowy::id_us},
-    {"bufor", &clsSkarbowy::bufor},
+    {"id_platnik", &TaxRecord::id_platnik},
+    {"id_us", &TaxRecord::id_us},
+    {"bufor", &TaxRecord::bufor},
 };
 
 }  // namespace
 
-void clsSkarbowy::edytuj_wybrany(qint32 nr_id) { wczytaj(QStringLiteral("kartotekaskarbowy"), nr_id); }
+void TaxRecord::edytuj_wybrany(qint32 nr_id) { wczytaj(QStringLiteral("kartotekaskarbowy"), nr_id); }
 
-void clsSkarbowy::edytuj_wybrany_cykl(qint32 nr_id) {
+void TaxRecord::edytuj_wybrany_cykl(qint32 nr_id) {
   wczytaj(QStringLiteral("kartotekaskarbowycykl"), nr_id);
 }
 
-void clsSkarbowy::wczytaj(const QString& tabela, qint32 nr_id) {
+void TaxRecord::wczytaj(const QString& tabela, qint32 nr_id) {
   QSqlQuery q = stan().baza_danych.exec(
       QStringLiteral("SELECT * FROM ") + tabela + QStringLiteral(" WHERE nr_id = ?"), {nr_id});
   if (!q.next()) throw brak_rekordu(nr_id);
@@ -69,11 +69,11 @@ void clsSkarbowy::wczytaj(const QString& tabela, qint32 nr_id) {
   }
 }
 
-void clsSkarbowy::zapisz_kartoteka() const { zapisz(QStringLiteral("kartotekaskarbowy")); }
+void TaxRecord::zapisz_kartoteka() const { zapisz(QStringLiteral("kartotekaskarbowy")); }
 
-void clsSkarbowy::zapisz_kartoteka_cykl() const { zapisz(QStringLiteral("kartotekaskarbowycykl")); }
+void TaxRecord::zapisz_kartoteka_cykl() const { zapisz(QStringLiteral("kartotekaskarbowycykl")); }
 
-void clsSkarbowy::zapisz(const QString& tabela) const {
+void TaxRecord::zapisz(const QString& tabela) const {
   QStringList kolumny{QStringLiteral("data")};
   QVariantList wartosci{data_sql(QDate::currentDate())};
   for (const PoleTekstowe& p : kPolaTekstowe) {

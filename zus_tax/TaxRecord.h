@@ -7,7 +7,7 @@
 // A tax payment document (kartotekaskarbowy) or tax template
 // (kartotekaskarbowycykl), one property per column. Database errors travel
 // to the caller as AppError.
-class clsSkarbowy {
+class TaxRecord {
  public:
   QString nazwaus;
   QString nazwacdus;

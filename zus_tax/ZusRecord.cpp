@@ -6,6 +6,7 @@
 
 #include "core/AppError.h"
 #include "core/AppState.h"
+#include "zus_tax/ZusTaxState.h"
 #include "core/ErrorBox.h"
 #include "core/SqlText.h"
 
@@ -56,15 +57,15 @@ QVariant id_platnika(const QString& tekst) {
 
 void zarejestruj_pokaz_zus(std::function<void()> pokaz) { pokaz_zus() = std::move(pokaz); }
 
-void clsZus::edytuj_wybrany(qint32 nr_id) {
+void ZusRecord::edytuj_wybrany(qint32 nr_id) {
   wczytaj(QStringLiteral("kartotekazus"), nr_id, QStringLiteral("edytuj_wybrany"));
 }
 
-void clsZus::edytuj_wybrany_cykl(qint32 nr_id) {
+void ZusRecord::edytuj_wybrany_cykl(qint32 nr_id) {
   wczytaj(QStringLiteral("kartotekazuscykl"), nr_id, QStringLiteral("edytuj_wybrany_cykl"));
 }
 
-void clsZus::wczytaj(const QString& tabela, qint32 nr_id, const QString& funkcja) {
+void ZusRecord::wczytaj(const QString& tabela, qint32 nr_id, const QString& funkcja) {
   QSqlQuery q;
   try {
     q = stan().baza_danych.exec(
@@ -76,7 +77,7 @@ void clsZus::wczytaj(const QString& tabela, qint32 nr_id, const QString& funkcja
   edytuj_do_zmiennej(q, nr_id);
 }
 
-void clsZus::edytuj_do_zmiennej(QSqlQuery& q, qint32 nr_id) {
+void ZusRecord::edytuj_do_zmiennej(QSqlQuery& q, qint32 nr_id) {
   try {
     if (!q.next()) throw brak_rekordu(nr_id);
     DaneZus d;
@@ -90,7 +91,7 @@ void clsZus::edytuj_do_zmiennej(QSqlQuery& q, qint32 nr_id) {
     if (!nrdecyzji.isEmpty()) d.nrdecyzji = nrdecyzji;
     const QVariant id = q.value(QStringLiteral("id_platnik"));
     if (!id.isNull() && !id.toString().isEmpty()) d.id_platnik = QString::number(id.toLongLong());
-    stan().biezacy_zus = d;
+    stan_zus_us().biezacy_zus = d;
   } catch (const AppError& e) {
     pokaz_blad(e.opis(), e.numer(), kKlasa, QStringLiteral("edytuj_do_zmiennej"));
     return;
@@ -98,17 +99,17 @@ void clsZus::edytuj_do_zmiennej(QSqlQuery& q, qint32 nr_id) {
   if (pokaz_zus()) pokaz_zus()();
 }
 
-bool clsZus::zapisz_kartoteka() {
-  return zapisz_nowy_rekord(QStringLiteral("kartotekazus"), stan().biezacy_zus,
+bool ZusRecord::zapisz_kartoteka() {
+  return zapisz_nowy_rekord(QStringLiteral("kartotekazus"), stan_zus_us().biezacy_zus,
                             QStringLiteral("Zapisz kartoteka"));
 }
 
-bool clsZus::zapisz_kartoteka_cykl() {
-  return zapisz_nowy_rekord(QStringLiteral("kartotekazuscykl"), stan().biezacy_zus,
+bool ZusRecord::zapisz_kartoteka_cykl() {
+  return zapisz_nowy_rekord(QStringLiteral("kartotekazuscykl"), stan_zus_us().biezacy_zus,
                             QStringLiteral("zapisz_kartoteka_cykl"));
 }
 
-bool clsZus::zapisz_nowy_rekord(const QString& tabela, const DaneZus& d, const QString& funkcja) {
+bool ZusRecord::zapisz_nowy_rekord(const QString& tabela, const DaneZus& d, const QString& funkcja) {
   // The values first: a field the row cannot take stops the save before
   // anything is written.
   QStringList kolumny;

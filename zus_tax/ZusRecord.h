@@ -11,7 +11,7 @@ struct DaneZus;
 // (kartotekazuscykl). It keeps no state of its own: it stores biezacy_zus
 // and loads a stored row into it. Every operation reports its own errors in
 // the standard error box.
-class clsZus {
+class ZusRecord {
  public:
   // Loads the stored document or template into biezacy_zus and shows it on
   // the ZUS screen.

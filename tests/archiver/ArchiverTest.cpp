@@ -15,7 +15,7 @@
 #include "archiver/ArchiverSettings.h"
 #include "archiver/Archiving.h"
 #include "archiver/ZipArchive.h"
-#include "archiver/frmArchiwizator.h"
+#include "archiver/ArchiverWindow.h"
 #include "core/AppError.h"
 #include "core/AppState.h"
 #include "core/DatabaseMark.h"
@@ -213,7 +213,7 @@ class ArchiverWindowTest : public ArchiverTest {
   void SetUp() override {
     ArchiverTest::SetUp();
     zapisz_folder_archiwum(archives);
-    window = std::make_unique<frmArchiwizator>();
+    window = std::make_unique<ArchiverWindow>();
     path = window->findChild<QLineEdit*>(QStringLiteral("path_arch_edt"));
     ASSERT_NE(path, nullptr);
   }
@@ -229,7 +229,7 @@ class ArchiverWindowTest : public ArchiverTest {
     return msgs.shown.empty() ? QString() : msgs.shown.back().text;
   }
 
-  std::unique_ptr<frmArchiwizator> window;
+  std::unique_ptr<ArchiverWindow> window;
   QLineEdit* path = nullptr;
 };
 

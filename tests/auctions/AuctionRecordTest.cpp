@@ -12,8 +12,8 @@ namespace {
 
 using AuctionRecordTest = ProgramFolderTest;
 
-clsDaneAukcji pelna_aukcja() {
-  clsDaneAukcji a;
+AuctionRecord pelna_aukcja() {
+  AuctionRecord a;
   a.Aukcje_skrot = "rower";
   a.Aukcje_nr = "123456789";
   a.Aukcje_tytul = "Rower górski O'Neal";
@@ -41,7 +41,7 @@ clsDaneAukcji pelna_aukcja() {
   return a;
 }
 
-void expect_same(const clsDaneAukcji& a, const clsDaneAukcji& b) {
+void expect_same(const AuctionRecord& a, const AuctionRecord& b) {
   EXPECT_EQ(a.Aukcje_skrot, b.Aukcje_skrot);
   EXPECT_EQ(a.Aukcje_nr, b.Aukcje_nr);
   EXPECT_EQ(a.Aukcje_tytul, b.Aukcje_tytul);
@@ -69,10 +69,10 @@ void expect_same(const clsDaneAukcji& a, const clsDaneAukcji& b) {
 }
 
 TEST_F(AuctionRecordTest, StoresUnderTheCounterLoadsEditsAndDeletes) {
-  clsDaneAukcji a = pelna_aukcja();
+  AuctionRecord a = pelna_aukcja();
   a.zapisz_nowa_aukcja();
   EXPECT_EQ(a.Aukcje_id, 1);
-  clsDaneAukcji pusta;
+  AuctionRecord pusta;
   pusta.zapisz_nowa_aukcja();
   EXPECT_EQ(pusta.Aukcje_id, 2);
   EXPECT_EQ(db_row("SELECT tb_nr FROM tb_licznik WHERE tb_nazwa = 'tb_aukcje'")["tb_nr"].toInt(), 3);
@@ -85,13 +85,13 @@ TEST_F(AuctionRecordTest, StoresUnderTheCounterLoadsEditsAndDeletes) {
   EXPECT_FALSE(wiersz["aukcje_tytul"].isNull());
   EXPECT_EQ(wiersz["aukcje_tytul"].toString(), "");
 
-  clsDaneAukcji wczytana;
+  AuctionRecord wczytana;
   ASSERT_TRUE(wczytana.edytuj_wybrany(1));
   EXPECT_EQ(wczytana.Aukcje_id, 1);
   expect_same(wczytana, pelna_aukcja());
 
   // copy1 leaves the target's id alone.
-  clsDaneAukcji kopia;
+  AuctionRecord kopia;
   kopia.Aukcje_id = 7;
   wczytana.copy1(kopia);
   EXPECT_EQ(kopia.Aukcje_id, 7);
@@ -101,7 +101,7 @@ TEST_F(AuctionRecordTest, StoresUnderTheCounterLoadsEditsAndDeletes) {
   wczytana.Aukcje_kwota = *Money::parse(u"99,99");
   wczytana.Aukcje_kth_email.clear();
   wczytana.zapisz_po_edycji_aukcje(1);
-  clsDaneAukcji po_edycji;
+  AuctionRecord po_edycji;
   ASSERT_TRUE(po_edycji.edytuj_wybrany(1));
   EXPECT_EQ(po_edycji.Aukcje_tytul, "Rower szosowy");
   EXPECT_EQ(po_edycji.Aukcje_kwota.toText(), "99,99");
@@ -109,11 +109,11 @@ TEST_F(AuctionRecordTest, StoresUnderTheCounterLoadsEditsAndDeletes) {
   EXPECT_EQ(po_edycji.Aukcje_strona_aukcji, "http://aukcje.example.com/1");
   EXPECT_THROW(po_edycji.zapisz_po_edycji_aukcje(42), AppError);
 
-  clsDaneAukcji::usun(1);
-  EXPECT_FALSE(clsDaneAukcji().edytuj_wybrany(1));
+  AuctionRecord::usun(1);
+  EXPECT_FALSE(AuctionRecord().edytuj_wybrany(1));
   EXPECT_EQ(db_count("tb_aukcje"), 1);
   // A deleted number is not given again.
-  clsDaneAukcji trzecia;
+  AuctionRecord trzecia;
   trzecia.zapisz_nowa_aukcja();
   EXPECT_EQ(trzecia.Aukcje_id, 3);
 }
@@ -122,7 +122,7 @@ TEST_F(AuctionRecordTest, EmptyColumnsLeaveThePropertiesAsTheyWere) {
   stan().baza_danych.exec(
       "INSERT INTO tb_aukcje (aukcje_id, aukcje_tytul, aukcje_nick, aukcje_kth_email) VALUES (5, 'T', '', "
       "NULL)");
-  clsDaneAukcji a = pelna_aukcja();
+  AuctionRecord a = pelna_aukcja();
   ASSERT_TRUE(a.edytuj_wybrany(5));
   EXPECT_EQ(a.Aukcje_id, 5);
   EXPECT_EQ(a.Aukcje_tytul, "T");
@@ -139,7 +139,7 @@ TEST_F(AuctionRecordTest, EmptyColumnsLeaveThePropertiesAsTheyWere) {
 TEST_F(AuctionRecordTest, AFailedInsertTakesNoNumber) {
   stan().baza_danych.exec(
       "CREATE TRIGGER odmowa BEFORE INSERT ON tb_aukcje BEGIN SELECT RAISE(ABORT, 'odmowa'); END");
-  clsDaneAukcji a = pelna_aukcja();
+  AuctionRecord a = pelna_aukcja();
   EXPECT_THROW(a.zapisz_nowa_aukcja(), AppError);
   EXPECT_EQ(a.Aukcje_id, 0);
   EXPECT_TRUE(db_row("SELECT tb_nr FROM tb_licznik WHERE tb_nazwa = 'tb_aukcje'").isEmpty());
@@ -147,13 +147,13 @@ TEST_F(AuctionRecordTest, AFailedInsertTakesNoNumber) {
 
 // The row as the list window holds it for "Użyj".
 QSqlRecord wiersz_aukcji(qint32 id) {
-  const std::optional<QSqlRecord> w = clsDaneAukcji().edytuj_wybrany(id);
+  const std::optional<QSqlRecord> w = AuctionRecord().edytuj_wybrany(id);
   EXPECT_TRUE(w);
   return w.value_or(QSqlRecord());
 }
 
 TEST_F(AuctionRecordTest, HandsTheAuctionToTheTransfer) {
-  clsDaneAukcji a = pelna_aukcja();
+  AuctionRecord a = pelna_aukcja();
   a.Aukcje_kth_kodP.clear();
   a.zapisz_nowa_aukcja();
 

@@ -20,6 +20,7 @@
 #include "contractors/ContractorRecord.h"
 #include "contractors/Registration.h"
 #include "core/AppState.h"
+#include "auctions/AuctionState.h"
 #include "core/ScreenRegistry.h"
 #include "tests/support/DatabaseLock.h"
 #include "tests/support/DatabaseRows.h"
@@ -41,7 +42,7 @@ void wpisz(QWidget* w, const char* name, const QString& t) { child<QLineEdit>(w,
 void kliknij(QWidget* w, const char* name) { QTest::mouseClick(child<QPushButton>(w, name), Qt::LeftButton); }
 
 qint32 dodaj_aukcje(const QString& tytul, const QString& kod = "30-001") {
-  clsDaneAukcji a;
+  AuctionRecord a;
   a.Aukcje_tytul = tytul;
   a.Aukcje_nr = "nr " + tytul;
   a.Aukcje_kwota = *Money::parse(u"10,5");
@@ -65,7 +66,7 @@ class AuctionListTest : public ProgramFolderTest {
   }
 
   void otworz() {
-    okno = std::make_unique<frmDaneAukcji>();
+    okno = std::make_unique<AuctionListWindow>();
     okno->show();
     okno->activateWindow();
     EXPECT_TRUE(QTest::qWaitForWindowActive(okno.get()));
@@ -89,9 +90,9 @@ class AuctionListTest : public ProgramFolderTest {
     FAIL() << "no row " << tytul.toStdString();
   }
   // The card the last "Dodaj" or "Edytuj" opened.
-  frmKartaAukcji* karta() const {
-    const auto karty = okno->findChildren<frmKartaAukcji*>();
-    for (frmKartaAukcji* k : karty) {
+  AuctionCardWindow* karta() const {
+    const auto karty = okno->findChildren<AuctionCardWindow*>();
+    for (AuctionCardWindow* k : karty) {
       if (k->isVisible()) return k;
     }
     return nullptr;
@@ -101,11 +102,11 @@ class AuctionListTest : public ProgramFolderTest {
   void rejestruj_przelew() {
     ekrany::zarejestruj(kAukcjaDoPrzelewu, [this] {
       ++wywolania_przelewu;
-      przekazana = stan().wybrana_aukcja;
+      przekazana = stan_aukcji().wybrana_aukcja;
     });
   }
 
-  std::unique_ptr<frmDaneAukcji> okno;
+  std::unique_ptr<AuctionListWindow> okno;
   QTreeWidget* lista = nullptr;
   QLineEdit* szukaj = nullptr;
   int wywolania_przelewu = 0;
@@ -190,7 +191,7 @@ TEST_F(AuctionListTest, AddsThroughTheCard) {
   EXPECT_EQ(db_count("tb_aukcje"), 1);
 
   kliknij(okno.get(), "btnDodaj");
-  frmKartaAukcji* k = karta();
+  AuctionCardWindow* k = karta();
   ASSERT_TRUE(k);
   wpisz(k, "txtTytul", "Aparat");
   wpisz(k, "txtNr", "555");
@@ -220,7 +221,7 @@ TEST_F(AuctionListTest, AddsThroughTheCard) {
 TEST_F(AuctionListTest, AnAmountThatIsNoNumberKeepsTheCardOpen) {
   otworz();
   kliknij(okno.get(), "btnDodaj");
-  frmKartaAukcji* k = karta();
+  AuctionCardWindow* k = karta();
   ASSERT_TRUE(k);
   wpisz(k, "txtKwota", "1,2,3");
   kliknij(k, "btnZapisz");
@@ -230,7 +231,7 @@ TEST_F(AuctionListTest, AnAmountThatIsNoNumberKeepsTheCardOpen) {
 }
 
 TEST_F(AuctionListTest, EditsTheSelectedAuctionInPlace) {
-  clsDaneAukcji z_mailem;
+  AuctionRecord z_mailem;
   z_mailem.Aukcje_tytul = "A z mailem";
   z_mailem.Aukcje_kth_email = "a@example.com";
   z_mailem.Aukcje_notka = "notka A";
@@ -243,7 +244,7 @@ TEST_F(AuctionListTest, EditsTheSelectedAuctionInPlace) {
   otworz();
   wybierz("B bez maila");
   kliknij(okno.get(), "btnEdytuj");
-  frmKartaAukcji* k = karta();
+  AuctionCardWindow* k = karta();
   ASSERT_TRUE(k);
   // Nothing of the auction selected first shows through.
   EXPECT_EQ(tekst(k, "txtEmail"), "");
@@ -276,7 +277,7 @@ TEST_F(AuctionListTest, AFailedEditSaysSoAndKeepsTheRow) {
   dodaj_aukcje("stara");
   otworz();
   kliknij(okno.get(), "btnEdytuj");
-  frmKartaAukcji* k = karta();
+  AuctionCardWindow* k = karta();
   ASSERT_TRUE(k);
   wpisz(k, "txtTytul", "nowa");
   {
@@ -318,14 +319,14 @@ TEST_F(AuctionListTest, UseHandsTheSelectedAuctionToTheTransfer) {
 
 TEST_F(AuctionListTest, UseOnAnEmptyListDoesNothingAndEscCloses) {
   rejestruj_przelew();
-  stan().wybrana_aukcja.aukcje_nr = "bez zmian";
+  stan_aukcji().wybrana_aukcja.aukcje_nr = "bez zmian";
   otworz();
   kliknij(okno.get(), "btnUzyj");
   QTest::keyClick(szukaj, Qt::Key_Return, Qt::ControlModifier);
   EXPECT_TRUE(okno->isVisible());
   EXPECT_EQ(okno->modalResult, -1);
   EXPECT_EQ(wywolania_przelewu, 0);
-  EXPECT_EQ(stan().wybrana_aukcja.aukcje_nr, "bez zmian");
+  EXPECT_EQ(stan_aukcji().wybrana_aukcja.aukcje_nr, "bez zmian");
   // Enter in the search box presses no button.
   QTest::keyClick(szukaj, Qt::Key_Return);
   EXPECT_FALSE(karta());
@@ -338,14 +339,14 @@ TEST_F(AuctionListTest, OpensModallyByItsKey) {
   dodaj_aukcje("z rejestru");
   zarejestruj_ekrany_aukcje();
   ASSERT_TRUE(ekrany::otworz("aukcje"));
-  auto* otwarte = qobject_cast<frmDaneAukcji*>(QApplication::activeModalWidget());
+  auto* otwarte = qobject_cast<AuctionListWindow*>(QApplication::activeModalWidget());
   ASSERT_TRUE(otwarte);
   EXPECT_EQ(otwarte->windowModality(), Qt::ApplicationModal);
   EXPECT_EQ(child<QTreeWidget>(otwarte, "lvwAukcje")->topLevelItemCount(), 1);
   // Opening it again brings the same window forward.
   ekrany::otworz("aukcje");
   EXPECT_EQ(QApplication::activeModalWidget(), otwarte);
-  QPointer<frmDaneAukcji> wskaznik(otwarte);
+  QPointer<AuctionListWindow> wskaznik(otwarte);
   kliknij(otwarte, "btnWyjscie");
   QTest::qWait(0);
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -357,8 +358,8 @@ class AuctionCardTest : public ProgramFolderTest {
  protected:
   void SetUp() override {
     ProgramFolderTest::SetUp();
-    karta = std::make_unique<frmKartaAukcji>();
-    clsDaneAukcji a;
+    karta = std::make_unique<AuctionCardWindow>();
+    AuctionRecord a;
     a.Aukcje_kth_konto_lk = "99";
     a.Aukcje_kth_konto_bank = "88888888";
     a.Aukcje_kth_konto_konto = "7777";
@@ -377,7 +378,7 @@ class AuctionCardTest : public ProgramFolderTest {
     return {tekst(karta.get(), "txtLk"), tekst(karta.get(), "txtBank"), tekst(karta.get(), "txtKonto")};
   }
 
-  std::unique_ptr<frmKartaAukcji> karta;
+  std::unique_ptr<AuctionCardWindow> karta;
 };
 
 TEST_F(AuctionCardTest, HasFourTabs) {
@@ -416,7 +417,7 @@ TEST_F(AuctionCardTest, TheAccountWizardTakesOnlyTwentySixDigits) {
 void po_otwarciu_kartoteki(bool uzyj) {
   QTimer::singleShot(0, [uzyj] {
     for (QWidget* t : QApplication::topLevelWidgets()) {
-      auto* lista = qobject_cast<frmPracownikDaneLst*>(t);
+      auto* lista = qobject_cast<ContractorListWindow*>(t);
       if (!lista || !lista->isVisible()) continue;
       EXPECT_TRUE(lista->isModal());
       EXPECT_EQ(lista->tryb(), 20);
@@ -431,7 +432,7 @@ void po_otwarciu_kartoteki(bool uzyj) {
 
 TEST_F(AuctionCardTest, F2TakesTheContractorChosenInModeTwenty) {
   stan().tryb_kartoteki = 1;
-  clsPKontrach kupiec;
+  ContractorRecord kupiec;
   kupiec.set_skrot("KOWAL");
   kupiec.set_nazwa("Kowalski");
   kupiec.set_ulica("Marszałkowska 1");

@@ -6,6 +6,7 @@
 #include "bank/BankDocument.h"
 #include "core/AppError.h"
 #include "core/AppState.h"
+#include "bank/BankState.h"
 #include "tests/support/DatabaseLock.h"
 #include "tests/support/DatabaseRows.h"
 #include "tests/support/ProgramFolderFixture.h"
@@ -64,55 +65,55 @@ qint32 dodaj_dokument(const QString& tabela) {
 struct Pole {
   const char* kolumna;
   QString DaneDokumentu::*bufor;
-  QString clsDokument::*wlasciwosc;
+  QString BankDocument::*wlasciwosc;
 };
 
 const std::vector<Pole> kPola{
-    {"my_nazwa", &DaneDokumentu::my_nazwa, &clsDokument::NazwaMy},
-    {"my_adres", &DaneDokumentu::my_adres, &clsDokument::AdresMy},
-    {"my_konto", &DaneDokumentu::my_konto, &clsDokument::KontoMy},
-    {"my_lk", &DaneDokumentu::my_lk, &clsDokument::my_lk},
-    {"my_bank", &DaneDokumentu::my_bank, &clsDokument::my_bank},
-    {"dost_nazwa", &DaneDokumentu::dost_nazwa, &clsDokument::NazwaKontrach},
-    {"dost_adres", &DaneDokumentu::dost_adres, &clsDokument::AdresKontrach},
-    {"dost_konto", &DaneDokumentu::dost_konto, &clsDokument::KontoKontrach},
-    {"dost_lk", &DaneDokumentu::dost_lk, &clsDokument::dost_lk},
-    {"dost_bank", &DaneDokumentu::dost_bank, &clsDokument::dost_bank},
-    {"tytulem", &DaneDokumentu::tytulem, &clsDokument::tytulem},
-    {"tytulemcd", &DaneDokumentu::tytulemcd, &clsDokument::tytulemcd},
-    {"kwota", &DaneDokumentu::kwota, &clsDokument::Kwota},
+    {"my_nazwa", &DaneDokumentu::my_nazwa, &BankDocument::NazwaMy},
+    {"my_adres", &DaneDokumentu::my_adres, &BankDocument::AdresMy},
+    {"my_konto", &DaneDokumentu::my_konto, &BankDocument::KontoMy},
+    {"my_lk", &DaneDokumentu::my_lk, &BankDocument::my_lk},
+    {"my_bank", &DaneDokumentu::my_bank, &BankDocument::my_bank},
+    {"dost_nazwa", &DaneDokumentu::dost_nazwa, &BankDocument::NazwaKontrach},
+    {"dost_adres", &DaneDokumentu::dost_adres, &BankDocument::AdresKontrach},
+    {"dost_konto", &DaneDokumentu::dost_konto, &BankDocument::KontoKontrach},
+    {"dost_lk", &DaneDokumentu::dost_lk, &BankDocument::dost_lk},
+    {"dost_bank", &DaneDokumentu::dost_bank, &BankDocument::dost_bank},
+    {"tytulem", &DaneDokumentu::tytulem, &BankDocument::tytulem},
+    {"tytulemcd", &DaneDokumentu::tytulemcd, &BankDocument::tytulemcd},
+    {"kwota", &DaneDokumentu::kwota, &BankDocument::Kwota},
 };
 
 class BankDocumentTest : public ProgramFolderTest {};
 
 struct Zapis {
   const char* nazwa;
-  std::function<void(clsDokument&)> zapisz;
+  std::function<void(BankDocument&)> zapisz;
   QString tabela;
   // Loads a row into the properties; empty when nothing loads from the table.
-  std::function<void(clsDokument&, qint32)> wczytaj;
+  std::function<void(BankDocument&, qint32)> wczytaj;
 };
 
 TEST_F(BankDocumentTest, StoresTheBufferIntoTheTableOfEachOperationAndLoadsItBack) {
   const std::vector<Zapis> zapisy{
-      {"zapisz_kartoteka", [](clsDokument& d) { d.zapisz_kartoteka(); }, "kartoteka",
-       [](clsDokument& d, qint32 nr) { d.edytuj_wybrany(nr); }},
-      {"zapisz_kartoteka_cykl", [](clsDokument& d) { d.zapisz_kartoteka_cykl(); }, "kartotekacykl",
-       [](clsDokument& d, qint32 nr) { d.edytuj_wybrany_cykl(nr); }},
+      {"zapisz_kartoteka", [](BankDocument& d) { d.zapisz_kartoteka(); }, "kartoteka",
+       [](BankDocument& d, qint32 nr) { d.edytuj_wybrany(nr); }},
+      {"zapisz_kartoteka_cykl", [](BankDocument& d) { d.zapisz_kartoteka_cykl(); }, "kartotekacykl",
+       [](BankDocument& d, qint32 nr) { d.edytuj_wybrany_cykl(nr); }},
       {"zapisz_wplywy(0)",
-       [](clsDokument& d) { d.zapisz_wplywy(clsDokument::kWplywy); },
+       [](BankDocument& d) { d.zapisz_wplywy(BankDocument::kWplywy); },
        "kartotekawplywy",
        {}},
-      {"zapisz_wplywy(1)", [](clsDokument& d) { d.zapisz_wplywy(clsDokument::kKartoteka); }, "kartoteka",
-       [](clsDokument& d, qint32 nr) { d.edytuj_wybrany(nr); }},
+      {"zapisz_wplywy(1)", [](BankDocument& d) { d.zapisz_wplywy(BankDocument::kKartoteka); }, "kartoteka",
+       [](BankDocument& d, qint32 nr) { d.edytuj_wybrany(nr); }},
   };
   const DaneDokumentu b = pelny_bufor();
   for (const Zapis& z : zapisy) {
     SCOPED_TRACE(z.nazwa);
-    stan().bufor_dokumentu = b;
+    stan_banku().bufor_dokumentu = b;
     auto oczekiwane = liczby();
     oczekiwane[z.tabela] += 1;
-    clsDokument dok;
+    BankDocument dok;
     z.zapisz(dok);
     EXPECT_EQ(liczby(), oczekiwane);
 
@@ -124,7 +125,7 @@ TEST_F(BankDocumentTest, StoresTheBufferIntoTheTableOfEachOperationAndLoadsItBac
     EXPECT_EQ(r["bufor"].toInt(), 1);
 
     if (!z.wczytaj) continue;
-    clsDokument w;
+    BankDocument w;
     z.wczytaj(w, ostatni(z.tabela));
     for (const Pole& p : kPola) EXPECT_EQ(w.*p.wlasciwosc, b.*p.bufor) << p.kolumna;
     EXPECT_EQ(w.id_kontrach, 7);
@@ -134,16 +135,16 @@ TEST_F(BankDocumentTest, StoresTheBufferIntoTheTableOfEachOperationAndLoadsItBac
 }
 
 TEST_F(BankDocumentTest, EmptyTextsStayNullAndLoadingKeepsTheirProperties) {
-  stan().bufor_dokumentu = {};
-  stan().bufor_dokumentu.dost_nazwa = QStringLiteral("Nowy odbiorca");
-  stan().bufor_dokumentu.kwota = QStringLiteral("5,00");
-  stan().bufor_dokumentu.data = QDate(2009, 3, 31);
-  clsDokument dok;
+  stan_banku().bufor_dokumentu = {};
+  stan_banku().bufor_dokumentu.dost_nazwa = QStringLiteral("Nowy odbiorca");
+  stan_banku().bufor_dokumentu.kwota = QStringLiteral("5,00");
+  stan_banku().bufor_dokumentu.data = QDate(2009, 3, 31);
+  BankDocument dok;
   dok.zapisz_kartoteka();
   const qint32 nr = ostatni("kartoteka");
   const QVariantMap r = wiersz("kartoteka", nr);
   for (const Pole& p : kPola) {
-    if ((stan().bufor_dokumentu.*p.bufor).isEmpty()) {
+    if ((stan_banku().bufor_dokumentu.*p.bufor).isEmpty()) {
       EXPECT_TRUE(r[p.kolumna].isNull()) << p.kolumna;
     }
   }
@@ -153,7 +154,7 @@ TEST_F(BankDocumentTest, EmptyTextsStayNullAndLoadingKeepsTheirProperties) {
   EXPECT_EQ(r["id_kontrah"].toInt(), 0);
   EXPECT_EQ(r["bufor"].toInt(), 0);
 
-  clsDokument w;
+  BankDocument w;
   w.NazwaMy = QStringLiteral("poprzedni płatnik");
   w.tytulemcd = QStringLiteral("poprzednia druga linia");
   w.NazwaKontrach = QStringLiteral("poprzedni odbiorca");
@@ -174,7 +175,7 @@ TEST_F(BankDocumentTest, EmptyTextsStayNullAndLoadingKeepsTheirProperties) {
 }
 
 TEST_F(BankDocumentTest, LoadingAMissingDocumentReportsItAndChangesNothing) {
-  clsDokument w;
+  BankDocument w;
   w.NazwaMy = QStringLiteral("bez zmian");
   w.edytuj_wybrany(4711);
   w.edytuj_wybrany_cykl(4711);
@@ -210,7 +211,7 @@ TEST_F(BankDocumentTest, DeletesFromTheTableOfTheKindOnly) {
   for (const Rodzaj& r : kRodzaje) {
     SCOPED_TRACE(r.pzs);
     auto oczekiwane = stan_tabel();
-    clsDokument dok;
+    BankDocument dok;
     dok.usun(nr[r.tabela], r.pzs);
     oczekiwane[r.tabela] -= 1;
     EXPECT_EQ(stan_tabel(), oczekiwane);
@@ -223,7 +224,7 @@ TEST_F(BankDocumentTest, DeletesFromTheTableOfTheKindOnly) {
 
   for (const QString& t : kWszystkieTabele) nr[t] = dodaj_dokument(t);
   const auto przed = stan_tabel();
-  clsDokument dok;
+  BankDocument dok;
   for (qint16 pzs : {3, -1}) {
     for (const QString& t : kWszystkieTabele) {
       dok.usun(nr[t], pzs);
@@ -240,7 +241,7 @@ TEST_F(BankDocumentTest, ApprovingSetsTheStateAndOnRequestTodaysDate) {
     const qint32 zachowuje = dodaj_dokument(r.tabela);
     const qint32 dzisiaj = dodaj_dokument(r.tabela);
     QVariantMap oczekiwany = wiersz(r.tabela, zachowuje);
-    clsDokument dok;
+    BankDocument dok;
     dok.zatwierdz(zachowuje, r.pzs, 0);
     oczekiwany["bufor"] = 0;
     QVariantMap po = wiersz(r.tabela, zachowuje);
@@ -257,7 +258,7 @@ TEST_F(BankDocumentTest, ApprovingSetsTheStateAndOnRequestTodaysDate) {
 
   // Another kind approves nothing; a missing document is reported.
   const qint32 nr = dodaj_dokument("kartoteka");
-  clsDokument dok;
+  BankDocument dok;
   dok.zatwierdz(nr, 3, 0);
   EXPECT_EQ(wiersz("kartoteka", nr)["bufor"].toInt(), 1);
   EXPECT_TRUE(msgs.shown.empty());
@@ -268,11 +269,11 @@ TEST_F(BankDocumentTest, ApprovingSetsTheStateAndOnRequestTodaysDate) {
 
 TEST_F(BankDocumentTest, FailedWritesLeaveTheDatabaseAsItWasAndAreReported) {
   const qint32 nr = dodaj_dokument("kartoteka");
-  stan().bufor_dokumentu = pelny_bufor();
+  stan_banku().bufor_dokumentu = pelny_bufor();
   const QByteArray przed = file_hash(databaseFile());
   {
     DatabaseLock lock(databaseFile());
-    clsDokument dok;
+    BankDocument dok;
     // The screens report a failed zapisz_kartoteka themselves.
     EXPECT_THROW(dok.zapisz_kartoteka(), AppError);
     EXPECT_TRUE(msgs.shown.empty());
@@ -297,10 +298,10 @@ TEST_F(BankDocumentTest, FailedWritesLeaveTheDatabaseAsItWasAndAreReported) {
     EXPECT_EQ(msgs.shown[i].title, "Formulant");
   }
   // The program goes on: the same save works once the other program is done.
-  clsDokument dok;
+  BankDocument dok;
   dok.zapisz_kartoteka_cykl();
   EXPECT_EQ(wiersz("kartotekacykl", ostatni("kartotekacykl"))["dost_nazwa"].toString(),
-            stan().bufor_dokumentu.dost_nazwa);
+            stan_banku().bufor_dokumentu.dost_nazwa);
 }
 
 }  // namespace

@@ -25,7 +25,7 @@ QStringList symbole(const QList<Waluta>& lista) {
 }
 
 TEST_F(CurrenciesTest, StoresListsAndDeletesRows) {
-  clsWaluty w;
+  Currencies w;
   const QStringList zainstalowane = symbole(w.edytuj_waluty());
   EXPECT_EQ(zainstalowane, (QStringList{"PLN", "EUR", "USD", "GBP", "CHF"}));
 
@@ -50,7 +50,7 @@ TEST_F(CurrenciesTest, StoresListsAndDeletesRows) {
 }
 
 TEST_F(CurrenciesTest, ALockedDatabase) {
-  clsWaluty w;
+  Currencies w;
   const QByteArray przed = file_hash(databaseFile());
   {
     DatabaseLock lock(databaseFile());
@@ -67,7 +67,7 @@ class CurrenciesWindowTest : public ProgramFolderTest {
  protected:
   void SetUp() override {
     ProgramFolderTest::SetUp();
-    okno = std::make_unique<frmWaluty>();
+    okno = std::make_unique<CurrenciesWindow>();
     okno->show();
     lista = okno->findChild<QTreeWidget*>("LvwDB");
     symbol = okno->findChild<QLineEdit*>("Text1_0");
@@ -107,7 +107,7 @@ class CurrenciesWindowTest : public ProgramFolderTest {
     EXPECT_TRUE(lista->isEnabled());
   }
 
-  std::unique_ptr<frmWaluty> okno;
+  std::unique_ptr<CurrenciesWindow> okno;
   QTreeWidget* lista = nullptr;
   QLineEdit* symbol = nullptr;
   QLineEdit* nazwa = nullptr;
@@ -215,7 +215,7 @@ TEST_F(CurrenciesTest, TheMenuKeyOpensTheWindow) {
   ASSERT_TRUE(ekrany::otworz("waluty"));  // the open window is reused
   int ile = 0;
   for (QWidget* w : QApplication::topLevelWidgets()) {
-    if (qobject_cast<frmWaluty*>(w) && w->isVisible()) {
+    if (qobject_cast<CurrenciesWindow*>(w) && w->isVisible()) {
       ++ile;
       w->close();
     }

@@ -9,6 +9,8 @@
 
 #include "bank/IncomingPaymentWindow.h"
 #include "core/AppState.h"
+#include "contractors/ContractorState.h"
+#include "printing/PrintState.h"
 #include "core/DateField.h"
 #include "core/ScreenRegistry.h"
 #include "core/TextUtils.h"
@@ -36,7 +38,7 @@ class IncomingPaymentTest : public ProgramFolderTest {
     ZestawienieDlaWplywu z;
     z.konto = [this] { return konto; };
     z.odswiez_listy = [this] { ++odswiezenia; };
-    okno = new frmWplywy(z);
+    okno = new IncomingPaymentWindow(z);
     okno->setAttribute(Qt::WA_DeleteOnClose);
     okno->show();
   }
@@ -48,7 +50,7 @@ class IncomingPaymentTest : public ProgramFolderTest {
 
   KontoZestawienia konto;
   int odswiezenia = 0;
-  QPointer<frmWplywy> okno;
+  QPointer<IncomingPaymentWindow> okno;
 };
 
 TEST_F(IncomingPaymentTest, OpensWithZeroAmountAndTheStartDate) {
@@ -91,7 +93,7 @@ TEST_F(IncomingPaymentTest, StoresIntoTheTableOfTheTabWithTheStatementsAccount) 
     SCOPED_TRACE(p.tabela);
     if (!okno) otworz();
     stan().jakie_wplywy = p.jakie;
-    stan().JakiDokument = 3;
+    stan_wydruku().JakiDokument = 3;
     okno->Text2[0]->setText("O'Brien; DROP TABLE kartoteka");
     okno->Text2[1]->setText("Łódź");
     okno->Text6[0]->setText("98");
@@ -104,7 +106,7 @@ TEST_F(IncomingPaymentTest, StoresIntoTheTableOfTheTabWithTheStatementsAccount) 
     QApplication::processEvents();
 
     EXPECT_FALSE(okno);
-    EXPECT_EQ(stan().JakiDokument, 0);
+    EXPECT_EQ(stan_wydruku().JakiDokument, 0);
     EXPECT_EQ(db_count(p.tabela), 1);
     const QVariantMap r = db_row(QStringLiteral("SELECT * FROM %1").arg(p.tabela));
     EXPECT_EQ(r["my_nazwa"].toString(), "Nasza Firma");
@@ -133,7 +135,7 @@ TEST_F(IncomingPaymentTest, StoresIntoTheTableOfTheTabWithTheStatementsAccount) 
 TEST_F(IncomingPaymentTest, PickedCounterpartyAndTheClearButton) {
   QTest::mouseClick(okno->Command1, Qt::LeftButton);
   EXPECT_EQ(stan().tryb_kartoteki, 11);
-  DaneKontrahenta& k = stan().wybrany_kontrahent;
+  DaneKontrahenta& k = stan_kontrahentow().wybrany_kontrahent;
   k.id1 = 31;
   k.nazwa = "Jan Kowalski";
   k.miejscowosc = "Gdańsk";

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "bank/Registration.h"
-#include "core/AppState.h"
+#include "bank/BankState.h"
 #include "core/ScreenRegistry.h"
 #include "printing/AfterPrint.h"
 #include "tests/support/DatabaseRows.h"
@@ -22,16 +22,16 @@ TEST_F(PrintedTransferTest, ThePrintDialogStoresTheBufferAsTheScreenFilledIt) {
   zarejestruj_ekrany_bank();
   for (const quint8 bufor : {1, 0}) {
     SCOPED_TRACE(bufor);
-    stan().bufor_dokumentu = DaneDokumentu{};
-    stan().bufor_dokumentu.dost_nazwa = QStringLiteral("Odbiorca %1").arg(bufor);
-    stan().bufor_dokumentu.kwota = QStringLiteral("12,50");
-    stan().bufor_dokumentu.data = QDate(2024, 3, 1);
-    stan().bufor_dokumentu.bufor = bufor;
+    stan_banku().bufor_dokumentu = DaneDokumentu{};
+    stan_banku().bufor_dokumentu.dost_nazwa = QStringLiteral("Odbiorca %1").arg(bufor);
+    stan_banku().bufor_dokumentu.kwota = QStringLiteral("12,50");
+    stan_banku().bufor_dokumentu.data = QDate(2024, 3, 1);
+    stan_banku().bufor_dokumentu.bufor = bufor;
 
     ASSERT_TRUE(zapisz_po_wydruku(0));
 
     const QVariantMap w = db_row(QStringLiteral("SELECT * FROM kartoteka WHERE dost_nazwa = ?"),
-                                 {stan().bufor_dokumentu.dost_nazwa});
+                                 {stan_banku().bufor_dokumentu.dost_nazwa});
     EXPECT_EQ(w.value("kwota").toString(), "12,50");
     EXPECT_EQ(w.value("bufor").toInt(), bufor);
   }

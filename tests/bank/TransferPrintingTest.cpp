@@ -18,16 +18,18 @@
 #include "contractors/ContractorRecord.h"
 #include "core/AppError.h"
 #include "core/AppState.h"
+#include "bank/BankState.h"
+#include "printing/PrintState.h"
 #include "core/IniFile.h"
 #include "core/ScreenRegistry.h"
 #include "printing/AfterPrint.h"
-#include "printing/Form1.h"
-#include "printing/Form3.h"
+#include "printing/PrintPreviewWindow.h"
+#include "printing/FullPageBuffer.h"
 #include "printing/PrintService.h"
 #include "printing/PrintingClasses.h"
 #include "printing/RecordingSurface.h"
 #include "printing/SystemPrintService.h"
-#include "printing/frmDrukarka.h"
+#include "printing/PrintDialog.h"
 #include "tests/bank/DefaultCompany.h"
 #include "tests/support/CupsPdfQueue.h"
 #include "tests/support/DatabaseRows.h"
@@ -55,9 +57,9 @@ class DrukarkaTestowa final : public PrintService {
 DrukarkaTestowa* g_drukarka = nullptr;
 PrintService& drukarka_testowa() { return *g_drukarka; }
 
-frmDrukarka* dialog_wydruku() {
+PrintDialog* dialog_wydruku() {
   for (QWidget* w : QApplication::topLevelWidgets()) {
-    if (auto* d = qobject_cast<frmDrukarka*>(w); d && d->isVisible()) return d;
+    if (auto* d = qobject_cast<PrintDialog*>(w); d && d->isVisible()) return d;
   }
   return nullptr;
 }
@@ -68,20 +70,20 @@ class TransferPrintingTest : public ProgramFolderTest {
     ProgramFolderTest::SetUp();
     stan().data_startu = QDate(2024, 3, 15);
     g_drukarka = &drukarka;
-    frmWystawNC::drukarki = &drukarka_testowa;
+    TransferWindow::drukarki = &drukarka_testowa;
     zarejestruj_ekrany_bank();
     stan().RodzajWydruku = 1;
     stan().WydrukKolorowy = 1;
     stan().DrukujWKratkach = 1;
 
-    dodaj_domyslna_firme([](clsPKontrach& k) {
+    dodaj_domyslna_firme([](ContractorRecord& k) {
       k.set_miejscowosc(QStringLiteral("Warszawa"));
       k.set_Lk(QStringLiteral("61"));
       k.set_NrBanku(QStringLiteral("10901014"));
       k.set_rachunek1(QStringLiteral("0000000112233445"));
     });
 
-    okno = std::make_unique<frmWystawNC>();
+    okno = std::make_unique<TransferWindow>();
     okno->show();
     okno->Text2[0]->setText(QStringLiteral(" Jan Kowalski "));
     okno->Text2[1]->setText(QStringLiteral("Łódź Piotrkowska 12"));
@@ -93,11 +95,11 @@ class TransferPrintingTest : public ProgramFolderTest {
     okno->Text4->setText(QStringLiteral("1250,40"));
   }
   void TearDown() override {
-    if (frmDrukarka* d = dialog_wydruku()) delete d;
+    if (PrintDialog* d = dialog_wydruku()) delete d;
     okno.reset();
-    frmWystawNC::drukarki = &drukarki_systemu;
-    delete Form1::zaladowany();
-    Form3::zwolnij();
+    TransferWindow::drukarki = &drukarki_systemu;
+    delete PrintPreviewWindow::zaladowany();
+    FullPageBuffer::zwolnij();
     wyczysc_klasy_wydruku();
     wyczysc_czynnosci_po_wydruku();
     ekrany::wyczysc();
@@ -105,7 +107,7 @@ class TransferPrintingTest : public ProgramFolderTest {
   }
 
   // "Drukuj" on the screen; the print dialog it opened.
-  frmDrukarka* drukuj() {
+  PrintDialog* drukuj() {
     okno->Command3->click();
     return dialog_wydruku();
   }
@@ -124,23 +126,23 @@ class TransferPrintingTest : public ProgramFolderTest {
   }
 
   DrukarkaTestowa drukarka;
-  std::unique_ptr<frmWystawNC> okno;
+  std::unique_ptr<TransferWindow> okno;
 };
 
 TEST_F(TransferPrintingTest, APrintedTransferIsStoredApprovedAndTheRecipientCleared) {
-  frmDrukarka* d = drukuj();
+  PrintDialog* d = drukuj();
   ASSERT_TRUE(d);
   EXPECT_FALSE(okno->isEnabled());
   EXPECT_TRUE(d->isEnabled());
   EXPECT_EQ(okno->ProgressBar1->value(), 90);
-  EXPECT_EQ(stan().JakiDokument, 0);
-  EXPECT_EQ(stan().BuforWydruku.dost_nazwa, "Jan Kowalski");
-  EXPECT_EQ(stan().BuforWydruku.dost_bank_konto, "114020040000320201234567");
-  EXPECT_EQ(stan().BuforWydruku.my_bank_konto, "109010140000000112233445");
-  EXPECT_EQ(stan().znaki_przelewu.dost_bank, "11402004");
-  EXPECT_EQ(stan().bufor_dokumentu.bufor, 0);
-  EXPECT_TRUE(stan().DrukujDate);
-  EXPECT_EQ(stan().DataDoWydruku, QDate(2024, 3, 15));
+  EXPECT_EQ(stan_wydruku().JakiDokument, 0);
+  EXPECT_EQ(stan_wydruku().BuforWydruku.dost_nazwa, "Jan Kowalski");
+  EXPECT_EQ(stan_wydruku().BuforWydruku.dost_bank_konto, "114020040000320201234567");
+  EXPECT_EQ(stan_wydruku().BuforWydruku.my_bank_konto, "109010140000000112233445");
+  EXPECT_EQ(stan_wydruku().znaki_przelewu.dost_bank, "11402004");
+  EXPECT_EQ(stan_banku().bufor_dokumentu.bufor, 0);
+  EXPECT_TRUE(stan_wydruku().DrukujDate);
+  EXPECT_EQ(stan_wydruku().DataDoWydruku, QDate(2024, 3, 15));
   EXPECT_EQ(db_count(QStringLiteral("kartoteka")), 0);
 
   d->Command1->click();
@@ -199,7 +201,7 @@ TEST_F(TransferPrintingTest, TheInstalledSettingsPutTheFourCopiesWellInsideAnA4S
 TEST_F(TransferPrintingTest, AWorkingCopyAndPrintIsStoredAsAWorkingCopy) {
   okno->Check1->click();
   ASSERT_EQ(okno->Check2->checkState(), Qt::Checked);
-  frmDrukarka* d = drukuj();
+  PrintDialog* d = drukuj();
   ASSERT_TRUE(d);
   d->Command1->click();
   EXPECT_EQ(drukarka.kartka.documents().size(), 1u);
@@ -223,7 +225,7 @@ TEST_F(TransferPrintingTest, ARecipientBankNumberNotOfEightCharactersStopsTheRun
 }
 
 TEST_F(TransferPrintingTest, AFailingPrintStoresNothingAndGivesTheScreenBack) {
-  frmDrukarka* d = drukuj();
+  PrintDialog* d = drukuj();
   ASSERT_TRUE(d);
   drukarka.zepsuta = true;
   d->Command1->click();
@@ -237,7 +239,7 @@ TEST_F(TransferPrintingTest, AFailingPrintStoresNothingAndGivesTheScreenBack) {
 }
 
 TEST_F(TransferPrintingTest, AFailingStoreShowsTheErrorAndKeepsTheScreen) {
-  frmDrukarka* d = drukuj();
+  PrintDialog* d = drukuj();
   ASSERT_TRUE(d);
   stan().baza_danych.exec(QStringLiteral("DROP TABLE kartoteka"));
   d->Command1->click();
@@ -253,7 +255,7 @@ TEST_F(TransferPrintingTest, AFailingStoreShowsTheErrorAndKeepsTheScreen) {
 }
 
 TEST_F(TransferPrintingTest, CancellingTheDialogStoresNothing) {
-  frmDrukarka* d = drukuj();
+  PrintDialog* d = drukuj();
   ASSERT_TRUE(d);
   d->Command2->click();
   EXPECT_TRUE(okno->isEnabled());
@@ -266,7 +268,7 @@ TEST_F(TransferPrintingTest, TheOverprintGoesThroughTheSameRoad) {
   zapisz_ini(QStringLiteral("wydruk_nadruk"), QStringLiteral("wn"), QStringLiteral("1"), ini());
   zapisz_ini(QStringLiteral("wydruk"), QStringLiteral("kratki"), QStringLiteral("0"), ini());
   stan().DrukujWKratkach = 0;
-  frmDrukarka* d = drukuj();
+  PrintDialog* d = drukuj();
   ASSERT_TRUE(d);
   d->Command1->click();
   ASSERT_EQ(drukarka.kartka.documents().size(), 1u);
@@ -286,14 +288,14 @@ TEST_F(TransferPrintingTest, ATransferPrintsThroughCupsWithItsDataInTheCells) {
   const auto kolejka = znajdz_kolejke_pdf();
   if (!kolejka)
     GTEST_SKIP() << "No CUPS-PDF printer queue: run scripts/cups_pdf.sh as root (make test does it)";
-  frmWystawNC::drukarki = &drukarki_systemu;
+  TransferWindow::drukarki = &drukarki_systemu;
   // Other programs print through the queue too: the second title line
   // carries a mark of this run.
   const QString znak = QString::number(QDateTime::currentMSecsSinceEpoch() % 1000000 + 1000000);
   okno->Text3[1]->setText(znak);
   const QDateTime start = QDateTime::currentDateTime().addSecs(-1);
 
-  frmDrukarka* d = drukuj();
+  PrintDialog* d = drukuj();
   ASSERT_TRUE(d);
   const auto wiersze = d->lst->findItems(kolejka->nazwa, Qt::MatchExactly);
   ASSERT_EQ(wiersze.size(), 1);
@@ -346,7 +348,7 @@ TEST_F(TransferPrintingTest, EveryLayoutPrintsThroughCups) {
   const auto kolejka = znajdz_kolejke_pdf();
   if (!kolejka)
     GTEST_SKIP() << "No CUPS-PDF printer queue: run scripts/cups_pdf.sh as root (make test does it)";
-  frmWystawNC::drukarki = &drukarki_systemu;
+  TransferWindow::drukarki = &drukarki_systemu;
   struct Uklad {
     const char* wn;
     const char* klucz;
@@ -373,7 +375,7 @@ TEST_F(TransferPrintingTest, EveryLayoutPrintsThroughCups) {
     okno->Text3[0]->setText(znak);
     const QDateTime start = QDateTime::currentDateTime().addSecs(-1);
 
-    frmDrukarka* d = drukuj();
+    PrintDialog* d = drukuj();
     ASSERT_TRUE(d);
     const auto wiersze = d->lst->findItems(kolejka->nazwa, Qt::MatchExactly);
     ASSERT_EQ(wiersze.size(), 1);

@@ -19,6 +19,10 @@
 #include "contractors/ContractorRecord.h"
 #include "contractors/Registration.h"
 #include "core/AppState.h"
+#include "auctions/AuctionState.h"
+#include "bank/BankState.h"
+#include "contractors/ContractorState.h"
+#include "printing/PrintState.h"
 #include "core/IniFile.h"
 #include "core/ScreenRegistry.h"
 #include "tests/bank/DefaultCompany.h"
@@ -48,7 +52,7 @@ class TransferWindowTest : public ProgramFolderTest {
   }
 
   qint32 domyslna_firma() {
-    return dodaj_domyslna_firme([](clsPKontrach& k) {
+    return dodaj_domyslna_firme([](ContractorRecord& k) {
       k.set_nazwa(QStringLiteral("Nasza Firma Sp. z o.o."));
       k.set_kod(QStringLiteral("00-950"));
       k.set_miejscowosc(QStringLiteral("Warszawa"));
@@ -63,7 +67,7 @@ class TransferWindowTest : public ProgramFolderTest {
 
   qint32 kontrahent() {
     stan().tryb_kartoteki = 1;
-    clsPKontrach k;
+    ContractorRecord k;
     k.set_skrot(QStringLiteral("ABC"));
     k.set_nazwa(QStringLiteral("ABC Handel Jan Kowalski"));
     k.set_kod(QStringLiteral("90-001"));
@@ -74,13 +78,13 @@ class TransferWindowTest : public ProgramFolderTest {
     k.set_NrBanku(QStringLiteral("11402004"));
     k.set_rachunek1(QStringLiteral("0000320201234567"));
     const qint32 id = k.Zapisz_nowego_kontrahenta().id1;
-    k.ustaw_domyslne_konto(id, clsPKontrach::kKontrach, 0);
+    k.ustaw_domyslne_konto(id, ContractorRecord::kKontrach, 0);
     stan().tryb_kartoteki = 0;
     return id;
   }
 
-  frmWystawNC& otworz() {
-    okno = std::make_unique<frmWystawNC>();
+  TransferWindow& otworz() {
+    okno = std::make_unique<TransferWindow>();
     okno->show();
     return *okno;
   }
@@ -97,7 +101,7 @@ class TransferWindowTest : public ProgramFolderTest {
   }
 
   // A transfer that passes every check.
-  void wypelnij(frmWystawNC& w) {
+  void wypelnij(TransferWindow& w) {
     w.Text2[0]->setText(QStringLiteral("Odbiorca"));
     w.Text2[1]->setText(QStringLiteral("Adres odbiorcy"));
     w.Text6[0]->setText(QStringLiteral("27"));
@@ -107,13 +111,13 @@ class TransferWindowTest : public ProgramFolderTest {
     w.Text4->setText(QStringLiteral("125,40"));
   }
 
-  std::unique_ptr<frmWystawNC> okno;
+  std::unique_ptr<TransferWindow> okno;
 };
 
 TEST_F(TransferWindowTest, OpensWithTheDefaultCompanyAsPayerAZeroAmountAndTheStartDate) {
   zapisz_ini(QStringLiteral("wydruk"), QStringLiteral("waluta"), QStringLiteral("EUR"), ini());
   const qint32 id = domyslna_firma();
-  frmWystawNC& w = otworz();
+  TransferWindow& w = otworz();
 
   EXPECT_EQ(w.windowTitle(), "Przelew/Wpłata Bankowa");
   EXPECT_EQ(w.Text1[0]->text(), "Nasza Firma Sp. z o.o.");
@@ -158,7 +162,7 @@ TEST_F(TransferWindowTest, OpensWithTheDefaultCompanyAsPayerAZeroAmountAndTheSta
 TEST_F(TransferWindowTest, F2AndF3PickTheRecipientAndThePayerFromTheContractorList) {
   zarejestruj_ekrany_kontrahenci();
   const qint32 odbiorca = kontrahent();
-  frmWystawNC& w = otworz();
+  TransferWindow& w = otworz();
 
   const auto uzyj = [] {
     QWidget* lista = nullptr;
@@ -174,7 +178,7 @@ TEST_F(TransferWindowTest, F2AndF3PickTheRecipientAndThePayerFromTheContractorLi
 
   QTest::keyClick(w.Text3[0], Qt::Key_F2);
   EXPECT_EQ(stan().tryb_kartoteki, 1);
-  EXPECT_EQ(stan().JakiDokument, 0);
+  EXPECT_EQ(stan_wydruku().JakiDokument, 0);
   uzyj();
   EXPECT_EQ(w.Text2[0]->text(), "ABC Handel Jan Kowalski");
   // Once the list has been opened the address carries the postal code.
@@ -197,24 +201,24 @@ TEST_F(TransferWindowTest, F2AndF3PickTheRecipientAndThePayerFromTheContractorLi
 }
 
 TEST_F(TransferWindowTest, APayerWithTheAuctionMarkPutsTheNickIntoTheSecondTitleLine) {
-  frmWystawNC& w = otworz();
-  stan().wybrany_kontrahent = DaneKontrahenta{};
-  stan().wybrany_kontrahent.nazwa = QStringLiteral("Kupujący");
-  stan().wybrany_kontrahent.numerdomu = QStringLiteral("kupiec77");
-  stan().wybrany_kontrahent.aukcja = 1;
+  TransferWindow& w = otworz();
+  stan_kontrahentow().wybrany_kontrahent = DaneKontrahenta{};
+  stan_kontrahentow().wybrany_kontrahent.nazwa = QStringLiteral("Kupujący");
+  stan_kontrahentow().wybrany_kontrahent.numerdomu = QStringLiteral("kupiec77");
+  stan_kontrahentow().wybrany_kontrahent.aukcja = 1;
   stan().tryb_kartoteki = 2;
   w.przypisz_odbiorce();
   EXPECT_EQ(w.Text3[1]->text(), "Nick:kupiec77");
   // Other modes change nothing.
   stan().tryb_kartoteki = 11;
-  stan().wybrany_kontrahent.nazwa = QStringLiteral("Inny");
+  stan_kontrahentow().wybrany_kontrahent.nazwa = QStringLiteral("Inny");
   w.przypisz_odbiorce();
   EXPECT_EQ(w.Text1[0]->text(), "Kupujący");
   EXPECT_TRUE(w.Text2[0]->text().isEmpty());
 }
 
 TEST_F(TransferWindowTest, TheAmountBoxFiltersKeysAndNormalisesOnLeaving) {
-  frmWystawNC& w = otworz();
+  TransferWindow& w = otworz();
   const struct {
     const char* wpisane;
     const char* widac;
@@ -240,10 +244,10 @@ TEST_F(TransferWindowTest, TheAmountBoxFiltersKeysAndNormalisesOnLeaving) {
 
 TEST_F(TransferWindowTest, DepositModeShowsTheAmountInWordsAndTransferModeGivesThePayerAccountBack) {
   domyslna_firma();
-  frmWystawNC& w = otworz();
+  TransferWindow& w = otworz();
 
   w.Option3[1]->click();
-  EXPECT_EQ(stan().tryb_wplaty_bank, 1);
+  EXPECT_EQ(stan_wydruku().tryb_wplaty_bank, 1);
   EXPECT_TRUE(w.Text11->isReadOnly());
   EXPECT_EQ(w.Text11->text(), "zer* 00/100");
   wpisz(w.Text4, QStringLiteral("1500"));
@@ -258,13 +262,13 @@ TEST_F(TransferWindowTest, DepositModeShowsTheAmountInWordsAndTransferModeGivesT
   EXPECT_EQ(w.Text11->text(), "jed*dwa*trz*czt*pie*sze*sie*osi* 90/100");
 
   w.Option3[0]->click();
-  EXPECT_EQ(stan().tryb_wplaty_bank, 0);
+  EXPECT_EQ(stan_wydruku().tryb_wplaty_bank, 0);
   EXPECT_FALSE(w.Text11->isReadOnly());
   EXPECT_EQ(w.Text11->text(), "0000000112233445");
 }
 
 TEST_F(TransferWindowTest, WithoutAPickedPayerTheAccountBoxIsEmptyBackInTransferMode) {
-  frmWystawNC& w = otworz();
+  TransferWindow& w = otworz();
   w.Option3[1]->click();
   EXPECT_FALSE(w.Text11->text().isEmpty());
   w.Option3[0]->click();
@@ -273,7 +277,7 @@ TEST_F(TransferWindowTest, WithoutAPickedPayerTheAccountBoxIsEmptyBackInTransfer
 
 TEST_F(TransferWindowTest, AWorkingCopyIsStoredWithoutPrintingEvenWithAFiveCharacterBank) {
   const qint32 firma = domyslna_firma();
-  frmWystawNC& w = otworz();
+  TransferWindow& w = otworz();
   wypelnij(w);
   w.Text6[1]->setText(QStringLiteral("11402"));
   w.Text7->setText(QStringLiteral("42"));
@@ -309,7 +313,7 @@ TEST_F(TransferWindowTest, AWorkingCopyIsStoredWithoutPrintingEvenWithAFiveChara
 }
 
 TEST_F(TransferWindowTest, MissingFieldsAreWarnedAboutInOneBoxAndTheStoreGoesOn) {
-  frmWystawNC& w = otworz();
+  TransferWindow& w = otworz();
   w.Text4->setText(QStringLiteral("5"));
   w.Check1->click();
   w.Check2->click();
@@ -329,7 +333,7 @@ TEST_F(TransferWindowTest, MissingFieldsAreWarnedAboutInOneBoxAndTheStoreGoesOn)
 }
 
 TEST_F(TransferWindowTest, AnAmountThatIsNoNumberStopsDrukuj) {
-  frmWystawNC& w = otworz();
+  TransferWindow& w = otworz();
   wypelnij(w);
   w.Check1->click();
   w.Check2->click();
@@ -341,7 +345,7 @@ TEST_F(TransferWindowTest, AnAmountThatIsNoNumberStopsDrukuj) {
 
 TEST_F(TransferWindowTest, AFailingStoreShowsTheErrorAndKeepsTheScreen) {
   domyslna_firma();
-  frmWystawNC& w = otworz();
+  TransferWindow& w = otworz();
   wypelnij(w);
   w.Check1->click();
   w.Check2->click();
@@ -358,7 +362,7 @@ TEST_F(TransferWindowTest, AFailingStoreShowsTheErrorAndKeepsTheScreen) {
 }
 
 TEST_F(TransferWindowTest, DoCyklRightAfterOpeningStoresAZeroTemplate) {
-  frmWystawNC& w = otworz();
+  TransferWindow& w = otworz();
   w.Check1->click();  // a template is never a working copy
   w.btnDoCyklicznych->click();
 
@@ -368,12 +372,12 @@ TEST_F(TransferWindowTest, DoCyklRightAfterOpeningStoresAZeroTemplate) {
   EXPECT_EQ(r.value("bufor").toInt(), 0);
   EXPECT_EQ(r.value("data").toString(), "2024-03-15");
   EXPECT_EQ(db_count(QStringLiteral("kartoteka")), 0);
-  EXPECT_TRUE(stan().bufor_dokumentu.kwota.isEmpty());
+  EXPECT_TRUE(stan_banku().bufor_dokumentu.kwota.isEmpty());
 }
 
 TEST_F(TransferWindowTest, SwappingTwiceBringsBothSidesBack) {
   domyslna_firma();
-  frmWystawNC& w = otworz();
+  TransferWindow& w = otworz();
   wypelnij(w);
   w.Text7->setText(QStringLiteral("9"));
   const PolaPrzelewu przed = w.pola();
@@ -409,8 +413,8 @@ TEST_F(TransferWindowTest, SwappingTwiceBringsBothSidesBack) {
 }
 
 TEST_F(TransferWindowTest, AReopenedDocumentKeepsTheStartDateTheCurrencyAndTheMode) {
-  stan().bufor_dokumentu = DaneDokumentu{};
-  DaneDokumentu& d = stan().bufor_dokumentu;
+  stan_banku().bufor_dokumentu = DaneDokumentu{};
+  DaneDokumentu& d = stan_banku().bufor_dokumentu;
   d.my_nazwa = QStringLiteral("Płatnik");
   d.my_adres = QStringLiteral("Adres płatnika");
   d.my_lk = QStringLiteral("11");
@@ -427,15 +431,15 @@ TEST_F(TransferWindowTest, AReopenedDocumentKeepsTheStartDateTheCurrencyAndTheMo
   d.id_kontrah = 5;
   d.id_my = 6;
   d.data = QDate(2023, 1, 2);
-  clsDokument().zapisz_kartoteka();
+  BankDocument().zapisz_kartoteka();
   const qint32 nr = db_row(QStringLiteral("SELECT nr_id FROM kartoteka")).value("nr_id").toInt();
 
-  stan().bufor_dokumentu.tytulem = QStringLiteral("Szablon");
-  clsDokument().zapisz_kartoteka_cykl();
+  stan_banku().bufor_dokumentu.tytulem = QStringLiteral("Szablon");
+  BankDocument().zapisz_kartoteka_cykl();
   const qint32 szablon = db_row(QStringLiteral("SELECT nr_id FROM kartotekacykl")).value("nr_id").toInt();
 
   zarejestruj_ekrany_bank();
-  frmWystawNC& w = otworz();
+  TransferWindow& w = otworz();
   w.Option3[1]->click();
   w.Combo2->setEditText(QStringLiteral("USD"));
   // The register reopens it in the screen that is open already.
@@ -466,7 +470,7 @@ TEST_F(TransferWindowTest, AReopenedDocumentKeepsTheStartDateTheCurrencyAndTheMo
 }
 
 TEST_F(TransferWindowTest, TheClearedRecipientComesBackWithPrzywrocOstatniego) {
-  frmWystawNC& w = otworz();
+  TransferWindow& w = otworz();
   w.Command10->click();  // nothing remembered: empty boxes
   EXPECT_TRUE(w.Text2[0]->text().isEmpty());
 
@@ -488,7 +492,7 @@ TEST_F(TransferWindowTest, TheClearedRecipientComesBackWithPrzywrocOstatniego) {
 }
 
 TEST_F(TransferWindowTest, TheAccountWizardsSplitAPastedAccountIntoTheirSide) {
-  frmWystawNC& w = otworz();
+  TransferWindow& w = otworz();
   msgs.texts = {QStringLiteral("PL 12 1234 5678-0000 0000 1234 5678"), QStringLiteral("12 345"),
                 std::nullopt};
   w.Command8->click();
@@ -504,7 +508,7 @@ TEST_F(TransferWindowTest, TheAccountWizardsSplitAPastedAccountIntoTheirSide) {
 }
 
 TEST_F(TransferWindowTest, TheCalendarPutsTheClickedDayIntoTheDateBox) {
-  frmWystawNC& w = otworz();
+  TransferWindow& w = otworz();
   w.Command6->click();
   ASSERT_TRUE(w.MonthView1->isVisible());
   Q_EMIT w.MonthView1->clicked(QDate(2024, 4, 2));
@@ -518,7 +522,7 @@ TEST_F(TransferWindowTest, TheCalendarPutsTheClickedDayIntoTheDateBox) {
 }
 
 TEST_F(TransferWindowTest, TheCurrencyListIsReadFromTheTableEachTimeItDropsDown) {
-  frmWystawNC& w = otworz();
+  TransferWindow& w = otworz();
   QStringList symbole;
   auto q = stan().baza_danych.exec(QStringLiteral("SELECT symbol FROM waluty"));
   while (q.next()) symbole << q.value(0).toString();
@@ -538,7 +542,7 @@ TEST_F(TransferWindowTest, TheCurrencyListIsReadFromTheTableEachTimeItDropsDown)
 }
 
 TEST_F(TransferWindowTest, CtrlEnterRunsDrukujAndEscClosesTheWindow) {
-  frmWystawNC& w = otworz();
+  TransferWindow& w = otworz();
   wypelnij(w);
   w.Check1->click();
   w.Check2->click();
@@ -547,7 +551,7 @@ TEST_F(TransferWindowTest, CtrlEnterRunsDrukujAndEscClosesTheWindow) {
   QTest::keyClick(w.Text4, Qt::Key_Return, Qt::ControlModifier);
   EXPECT_EQ(db_row(QStringLiteral("SELECT kwota FROM kartoteka")).value("kwota").toString(), "12,50");
 
-  QPointer<frmWystawNC> zywy(okno.release());
+  QPointer<TransferWindow> zywy(okno.release());
   zywy->setAttribute(Qt::WA_DeleteOnClose);
   QTest::keyClick(zywy->Text3[0], Qt::Key_Escape);
   EXPECT_TRUE(czekaj_az([&] { return zywy.isNull(); }));
@@ -568,7 +572,7 @@ TEST_F(TransferWindowTest, TheRegisterReopensATransferOrATemplateOnTheScreen) {
   for (const auto& p : przypadki) {
     SCOPED_TRACE(p.odbiorca);
     QWidget* w = ekrany::otworz_dokument(0, 1, p.cykl);
-    frmWystawNC* e = frmWystawNC::otwarty();
+    TransferWindow* e = TransferWindow::otwarty();
     ASSERT_TRUE(e);
     if (okno.get() != e) okno.reset(e);
     EXPECT_EQ(w, e);
@@ -580,12 +584,12 @@ TEST_F(TransferWindowTest, TheRegisterReopensATransferOrATemplateOnTheScreen) {
 TEST_F(TransferWindowTest, TheKeyNewOpensOneScreenAndTheAuctionIsTakenOver) {
   zarejestruj_ekrany_bank();
   ASSERT_TRUE(ekrany::otworz(QStringLiteral("new")));
-  QPointer<frmWystawNC> w = frmWystawNC::otwarty();
+  QPointer<TransferWindow> w = TransferWindow::otwarty();
   ASSERT_TRUE(w);
   ekrany::otworz(QStringLiteral("new"));
-  EXPECT_EQ(frmWystawNC::otwarty(), w.data());
+  EXPECT_EQ(TransferWindow::otwarty(), w.data());
 
-  WybranaAukcja& a = stan().wybrana_aukcja;
+  WybranaAukcja& a = stan_aukcji().wybrana_aukcja;
   a.aukcje_nr = QStringLiteral("1234");
   a.aukcje_kth_nazwa = QStringLiteral("Nowak");
   a.aukcje_kth_nazwa1 = QStringLiteral("Anna");
@@ -604,7 +608,7 @@ TEST_F(TransferWindowTest, TheKeyNewOpensOneScreenAndTheAuctionIsTakenOver) {
 
   w->close();
   EXPECT_TRUE(czekaj_az([&] { return w.isNull(); }));
-  EXPECT_EQ(frmWystawNC::otwarty(), nullptr);
+  EXPECT_EQ(TransferWindow::otwarty(), nullptr);
 }
 
 }  // namespace

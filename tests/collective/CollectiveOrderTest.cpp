@@ -8,9 +8,12 @@
 
 #include "collective/CollectiveOrderWindow.h"
 #include "core/AppState.h"
+#include "collective/CollectiveState.h"
+#include "contractors/ContractorState.h"
+#include "printing/PrintState.h"
 #include "core/DateField.h"
 #include "core/ScreenRegistry.h"
-#include "printing/frmDrukarka.h"
+#include "printing/PrintDialog.h"
 #include "register/MovementList.h"
 #include "register/OwnAccountFrame.h"
 #include "tests/register/AccountFixtures.h"
@@ -34,7 +37,7 @@ class CollectiveOrderTest : public ProgramFolderTest {
   }
 
   void otworz() {
-    okno = std::make_unique<frmZbiorowka>();
+    okno = std::make_unique<CollectiveOrderWindow>();
     okno->show();
     okno->Text7->ustaw_date(QDate(2023, 3, 1));
     okno->Text5->ustaw_date(QDate(2023, 3, 31));
@@ -42,7 +45,7 @@ class CollectiveOrderTest : public ProgramFolderTest {
 
   qint32 firma = 0;
   qint32 inna = 0;
-  std::unique_ptr<frmZbiorowka> okno;
+  std::unique_ptr<CollectiveOrderWindow> okno;
 };
 
 TEST_F(CollectiveOrderTest, ListsTheApprovedPaymentsOfThePayerTaxFirstThenBankThenZus) {
@@ -70,9 +73,9 @@ TEST_F(CollectiveOrderTest, ListsTheApprovedPaymentsOfThePayerTaxFirstThenBankTh
   EXPECT_EQ(lista->Zaznaczone->text(), "80,00");
 
   // Another payer refreshes the list at once.
-  stan().wybrany_kontrahent = {};
-  stan().wybrany_kontrahent.id1 = inna;
-  stan().wybrany_kontrahent.nazwa = "Inny płatnik";
+  stan_kontrahentow().wybrany_kontrahent = {};
+  stan_kontrahentow().wybrany_kontrahent.id1 = inna;
+  stan_kontrahentow().wybrany_kontrahent.nazwa = "Inny płatnik";
   ASSERT_TRUE(ekrany::przekaz_odbiorcy(8));
   EXPECT_EQ(kolumna(lista, ListaOperacji::kKontrahent), QStringList({"Inny"}));
   EXPECT_EQ(lista->Zaznaczone->text(), "7,00");
@@ -98,13 +101,13 @@ TEST_F(CollectiveOrderTest, PrintTakesTheTickedRows) {
   okno->Lista->LvwDB->topLevelItem(2)->setCheckState(0, Qt::Unchecked);
   QTest::mouseClick(okno->Command3, Qt::LeftButton);
 
-  EXPECT_EQ(stan().JakiDokument, 3);
-  const NaglowekZbiorczego& n = stan().zbiorczy_naglowek;
+  EXPECT_EQ(stan_wydruku().JakiDokument, 3);
+  const NaglowekZbiorczego& n = stan_zbiorczego().zbiorczy_naglowek;
   EXPECT_EQ(n.liczba, 3);
   EXPECT_EQ(n.suma, "8,25");
   EXPECT_EQ(n.data, QDate(2023, 3, 31));
   EXPECT_EQ(n.lk + " " + n.nr_banku + " " + n.rachunek, "12 34567890 1111222233334444");
-  const std::vector<PozycjaZbiorczego>& p = stan().zbiorcze_pozycje;
+  const std::vector<PozycjaZbiorczego>& p = stan_zbiorczego().zbiorcze_pozycje;
   ASSERT_EQ(p.size(), 4u);
   EXPECT_EQ(p[0].kwota, "7,00");
   EXPECT_EQ(p[0].kontrahent, "Pierwszy");
@@ -113,9 +116,9 @@ TEST_F(CollectiveOrderTest, PrintTakesTheTickedRows) {
   EXPECT_TRUE(p[3].kwota.isEmpty());
 
   EXPECT_FALSE(okno->isEnabled());
-  frmDrukarka* dialog = nullptr;
+  PrintDialog* dialog = nullptr;
   for (QWidget* w : QApplication::topLevelWidgets()) {
-    if (auto* d = qobject_cast<frmDrukarka*>(w); d && d->isVisible()) dialog = d;
+    if (auto* d = qobject_cast<PrintDialog*>(w); d && d->isVisible()) dialog = d;
   }
   ASSERT_TRUE(dialog);
   dialog->Command2_Click();

@@ -7,9 +7,10 @@
 #include "collective/CollectiveOrderPrint.h"
 #include "collective/Registration.h"
 #include "collective/StatementPrint.h"
-#include "core/AppState.h"
+#include "collective/CollectiveState.h"
+#include "printing/PrintState.h"
 #include "printing/Dispatcher.h"
-#include "printing/Form1.h"
+#include "printing/PrintPreviewWindow.h"
 #include "printing/PrintingClasses.h"
 #include "printing/RecordingSurface.h"
 #include "printing/SystemPrintService.h"
@@ -75,7 +76,7 @@ Kopia kopia(double x, double y, bool ostatnia = false) {
 // printable area of the page in points.
 std::vector<PdfWord> drukuj_na_kolejce(const KolejkaPdf& kolejka, const QString& znacznik, QRectF& obszar) {
   zarejestruj_ekrany_zbiorcze();
-  stan().CzyDrukowanie = 1;
+  stan_wydruku().CzyDrukowanie = 1;
   SystemPrintService usluga;
   PrzebiegWydruku przebieg;
   przebieg.cel = &usluga;
@@ -94,15 +95,15 @@ class CollectiveOrderPrintTest : public ProgramFolderTest {
  protected:
   // `ile` ticked rows of 1,00 each, with the total as the screen shows it.
   void pozycje(int ile) {
-    NaglowekZbiorczego& n = stan().zbiorczy_naglowek;
+    NaglowekZbiorczego& n = stan_zbiorczego().zbiorczy_naglowek;
     n.liczba = static_cast<qint16>(ile);
     n.lk = "12";
     n.nr_banku = "34567890";
     n.rachunek = "1111222233334444";
     n.data = QDate(2023, 3, 31);
     n.suma = QStringLiteral("%1,00").arg(ile);
-    stan().zbiorcze_pozycje.assign(static_cast<std::size_t>(ile) + 1, {});
-    for (int i = 0; i < ile; ++i) stan().zbiorcze_pozycje[static_cast<std::size_t>(i)] = {"1,00", "K"};
+    stan_zbiorczego().zbiorcze_pozycje.assign(static_cast<std::size_t>(ile) + 1, {});
+    for (int i = 0; i < ile; ++i) stan_zbiorczego().zbiorcze_pozycje[static_cast<std::size_t>(i)] = {"1,00", "K"};
   }
 
   RecordingSurface drukarka;
@@ -110,8 +111,8 @@ class CollectiveOrderPrintTest : public ProgramFolderTest {
 
 TEST_F(CollectiveOrderPrintTest, OneCopyWithItsHeaderLinesTotalAndSignature) {
   pozycje(2);
-  stan().zbiorcze_pozycje[1].kwota.clear();  // a ticked row without an amount
-  clsWydrukZbiorowka::DrukujZbiorowka(kopia(20, 0), drukarka);
+  stan_zbiorczego().zbiorcze_pozycje[1].kwota.clear();  // a ticked row without an amount
+  CollectiveOrderPrint::DrukujZbiorowka(kopia(20, 0), drukarka);
   const auto& k = drukarka.calls();
 
   const int L = kKolorLini;
@@ -149,7 +150,7 @@ TEST_F(CollectiveOrderPrintTest, OneCopyWithItsHeaderLinesTotalAndSignature) {
 
 TEST_F(CollectiveOrderPrintTest, TheLastCopyIsMarkedDAndCutOnBothSides) {
   pozycje(1);
-  clsWydrukZbiorowka::DrukujZbiorowka(kopia(90, 0, true), drukarka);
+  CollectiveOrderPrint::DrukujZbiorowka(kopia(90, 0, true), drukarka);
   EXPECT_TRUE(napis(drukarka.calls(), "D"));
   const auto linie = kroki_rodzaju(drukarka.calls(), DrawCall::Kind::Line);
   ASSERT_EQ(linie.size(), 2u);
@@ -168,7 +169,7 @@ TEST_F(CollectiveOrderPrintTest, ManyRowsMoveTheSignatureLine) {
     SCOPED_TRACE(p.wierszy);
     drukarka.clear();
     pozycje(p.wierszy);
-    clsWydrukZbiorowka::DrukujZbiorowka(kopia(20, 0), drukarka);
+    CollectiveOrderPrint::DrukujZbiorowka(kopia(20, 0), drukarka);
     const DrawCall* kropki = napis(drukarka.calls(), QString(43, '.'));
     ASSERT_TRUE(kropki);
     EXPECT_DOUBLE_EQ(kropki->y1, p.linia * kKrok);
@@ -199,7 +200,7 @@ class StatementPrintTest : public ProgramFolderTest {
  protected:
   void SetUp() override {
     ProgramFolderTest::SetUp();
-    NaglowekZestawienia& n = stan().naglowek_zestawienia;
+    NaglowekZestawienia& n = stan_wydruku().naglowek_zestawienia;
     n.lk = "12";
     n.nr_banku = "34567890";
     n.rachunek = "1111222233334444";
@@ -226,9 +227,9 @@ class StatementPrintTest : public ProgramFolderTest {
 };
 
 TEST_F(StatementPrintTest, HeaderRowsRunningBalanceAndTotals) {
-  stan().zestaw_roboczy = {wiersz(QDate(2023, 3, 5), QString(60, 'K'), "30,00", "-"),
+  stan_wydruku().zestaw_roboczy = {wiersz(QDate(2023, 3, 5), QString(60, 'K'), "30,00", "-"),
                            wiersz(QDate(2023, 3, 8), "Klient", "-", "50,00")};
-  clsWydrukZbiorowkaWplywy::DrukujZbiorowka(kopia(20, 0), drukarka);
+  StatementPrint::DrukujZbiorowka(kopia(20, 0), drukarka);
   const auto& k = drukarka.calls();
 
   const int L = kKolorLini;
@@ -267,17 +268,17 @@ TEST_F(StatementPrintTest, HeaderRowsRunningBalanceAndTotals) {
 }
 
 TEST_F(StatementPrintTest, WithoutStartingBalanceTheBalanceColumnStaysEmpty) {
-  stan().naglowek_zestawienia.czy_saldo_poczatkowe = 0;
-  stan().zestaw_roboczy = {wiersz(QDate(2023, 3, 5), "Dostawca", "30,00", "-")};
-  clsWydrukZbiorowkaWplywy::DrukujZbiorowka(kopia(20, 0), drukarka);
+  stan_wydruku().naglowek_zestawienia.czy_saldo_poczatkowe = 0;
+  stan_wydruku().zestaw_roboczy = {wiersz(QDate(2023, 3, 5), "Dostawca", "30,00", "-")};
+  StatementPrint::DrukujZbiorowka(kopia(20, 0), drukarka);
   EXPECT_TRUE(napis(drukarka.calls(), "SALDO POCZĄTKOWE: 100,00"));
   EXPECT_EQ(kolumna(166), QStringList());
   EXPECT_TRUE(napis(drukarka.calls(), "SUMA : "));
 }
 
 TEST_F(StatementPrintTest, WithoutRowsOnlyTheHeaderIsPrinted) {
-  stan().zestaw_roboczy.clear();
-  clsWydrukZbiorowkaWplywy::DrukujZbiorowka(kopia(20, 0), drukarka);
+  stan_wydruku().zestaw_roboczy.clear();
+  StatementPrint::DrukujZbiorowka(kopia(20, 0), drukarka);
   const auto teksty = napisy(drukarka.calls());
   EXPECT_EQ(teksty.size(), 12u);
   EXPECT_EQ(teksty.back().krok.text, "SALDO");
@@ -289,9 +290,9 @@ TEST_F(StatementPrintTest, WithoutRowsOnlyTheHeaderIsPrinted) {
 TEST_F(StatementPrintTest, LongStatementsBreakIntoPagesWithTheHeaderRepeated) {
   QList<QSqlRecord> wiersze;
   for (int i = 0; i < 40; ++i) wiersze << wiersz(QDate(2023, 3, 1 + i % 28), "K", "1,00", "-");
-  stan().zestaw_roboczy = wiersze;
+  stan_wydruku().zestaw_roboczy = wiersze;
 
-  clsWydrukZbiorowkaWplywy::DrukujZbiorowka(kopia(20, 0), drukarka);
+  StatementPrint::DrukujZbiorowka(kopia(20, 0), drukarka);
   const auto teksty = napisy(drukarka.calls());
   int ostatni_na_1 = 0;
   const DrawCall* pierwszy_na_2 = nullptr;
@@ -313,18 +314,18 @@ TEST_F(StatementPrintTest, LongStatementsBreakIntoPagesWithTheHeaderRepeated) {
   EXPECT_TRUE(napis(drukarka.calls(), "             60,00"));
 
   // The preview adds its pages.
-  Form1& podglad = Form1::zaladuj();
+  PrintPreviewWindow& podglad = PrintPreviewWindow::zaladuj();
   podglad.nowy_przebieg();
   Kopia k = kopia(20, 0);
   k.PodgladCzyWydruk = 0;
-  clsWydrukZbiorowkaWplywy::DrukujZbiorowka(k, drukarka);
+  StatementPrint::DrukujZbiorowka(k, drukarka);
   ASSERT_EQ(podglad.liczba_stron(), 2);
-  EXPECT_EQ(stan().NrStronyPodgladu, 1);
+  EXPECT_EQ(stan_wydruku().NrStronyPodgladu, 1);
   const auto druga = napisy(podglad.strona(1).surface().calls());
   ASSERT_FALSE(druga.empty());
   EXPECT_EQ(druga.front().krok.text, "RAPORT - OPERACJE NA KONTACH");
   EXPECT_EQ(druga.front().krok.color, 0);
-  delete Form1::zaladowany();
+  delete PrintPreviewWindow::zaladowany();
 }
 
 // A real print: the statement over two pages, each with its header and the
@@ -333,12 +334,12 @@ TEST_F(StatementPrintTest, PrintsOverTwoPagesThroughTheSystemQueue) {
   const auto kolejka = znajdz_kolejke_pdf();
   if (!kolejka) GTEST_SKIP() << kBezKolejki;
   const QString znacznik = QStringLiteral("Firma%1").arg(QDateTime::currentMSecsSinceEpoch());
-  stan().naglowek_zestawienia.nazwa = znacznik;
+  stan_wydruku().naglowek_zestawienia.nazwa = znacznik;
   for (int i = 0; i < 40; ++i) {
-    stan().zestaw_roboczy << wiersz(QDate(2023, 3, 1 + i % 28), QStringLiteral("Kontrahent%1").arg(i + 1),
+    stan_wydruku().zestaw_roboczy << wiersz(QDate(2023, 3, 1 + i % 28), QStringLiteral("Kontrahent%1").arg(i + 1),
                                     i % 2 ? "-" : "1,00", i % 2 ? "3,00" : "-");
   }
-  stan().JakiDokument = 4;
+  stan_wydruku().JakiDokument = 4;
   QRectF obszar;
   const std::vector<PdfWord> slowa = drukuj_na_kolejce(*kolejka, znacznik, obszar);
   ASSERT_FALSE(slowa.empty()) << "no PDF with the statement in " << kolejka->katalog.toStdString();
@@ -381,9 +382,9 @@ TEST_F(CollectiveOrderPrintTest, PrintsTwoCopiesThroughTheSystemQueue) {
   if (!kolejka) GTEST_SKIP() << kBezKolejki;
   pozycje(3);
   const QString znacznik = QString::number(QDateTime::currentMSecsSinceEpoch());
-  stan().zbiorczy_naglowek.rachunek = znacznik;
-  stan().zbiorczy_naglowek.suma = "1234,56";
-  stan().JakiDokument = 3;
+  stan_zbiorczego().zbiorczy_naglowek.rachunek = znacznik;
+  stan_zbiorczego().zbiorczy_naglowek.suma = "1234,56";
+  stan_wydruku().JakiDokument = 3;
   QRectF obszar;
   const std::vector<PdfWord> slowa = drukuj_na_kolejce(*kolejka, znacznik, obszar);
   ASSERT_FALSE(slowa.empty()) << "no PDF with the order in " << kolejka->katalog.toStdString();

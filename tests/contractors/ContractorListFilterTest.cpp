@@ -4,7 +4,7 @@
 
 namespace {
 
-using W = clsPKontrach::WierszListy;
+using W = ContractorRecord::WierszListy;
 
 TEST(ContractorListFilter, TypedTextIsLiteralAndCaseBlind) {
   struct Przypadek {

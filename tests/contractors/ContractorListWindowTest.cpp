@@ -20,6 +20,8 @@
 #include "contractors/ContractorRecord.h"
 #include "contractors/Registration.h"
 #include "core/AppState.h"
+#include "bank/BankState.h"
+#include "contractors/ContractorState.h"
 #include "core/ScreenRegistry.h"
 #include "tests/support/DatabaseRows.h"
 #include "tests/support/ProgramFolderFixture.h"
@@ -39,18 +41,18 @@ class ContractorListWindowTest : public ProgramFolderTest {
 
   // A row stored through the record; the lambda sets more properties.
   qint32 dodaj(int tryb, const QString& skrot, const QString& nazwa,
-               const std::function<void(clsPKontrach&)>& reszta = {}) {
+               const std::function<void(ContractorRecord&)>& reszta = {}) {
     stan().tryb_kartoteki = tryb;
-    clsPKontrach k;
+    ContractorRecord k;
     k.set_skrot(skrot);
     k.set_nazwa(nazwa);
     if (reszta) reszta(k);
     return k.Zapisz_nowego_kontrahenta().id1;
   }
 
-  frmPracownikDaneLst& otworz(int tryb, bool uzyj = true) {
+  ContractorListWindow& otworz(int tryb, bool uzyj = true) {
     stan().tryb_kartoteki = tryb;
-    okno = std::make_unique<frmPracownikDaneLst>(tryb);
+    okno = std::make_unique<ContractorListWindow>(tryb);
     okno->inicjalizuj_forme(uzyj);
     okno->show();
     return *okno;
@@ -84,7 +86,7 @@ class ContractorListWindowTest : public ProgramFolderTest {
   }
   void klawisz(Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier) { QTest::keyClick(lista(), k, m); }
 
-  std::unique_ptr<frmPracownikDaneLst> okno;
+  std::unique_ptr<ContractorListWindow> okno;
 };
 
 TEST_F(ContractorListWindowTest, AnEmptyTable) {
@@ -105,7 +107,7 @@ TEST_F(ContractorListWindowTest, AnEmptyTable) {
   kliknij("anuluj");
   EXPECT_EQ(msgs.texts_shown(), QStringList{"Brak zestawu rekordów"});
   EXPECT_EQ(pasek(), "100000");
-  EXPECT_EQ(okno->stan_rekordu(), frmPracownikDaneLst::kPrzegladanie);
+  EXPECT_EQ(okno->stan_rekordu(), ContractorListWindow::kPrzegladanie);
   EXPECT_EQ(db_count("kontrach"), 0);
 }
 
@@ -116,7 +118,7 @@ TEST_F(ContractorListWindowTest, ANewRowIsStoredAppendedAndShown) {
   EXPECT_EQ(skroty(), (QStringList{"BETA", "DELTA"}));
 
   kliknij("nowy");
-  EXPECT_EQ(okno->stan_rekordu(), frmPracownikDaneLst::kDodawanie);
+  EXPECT_EQ(okno->stan_rekordu(), ContractorListWindow::kDodawanie);
   EXPECT_FALSE(lista()->isEnabled());
   EXPECT_FALSE(w("nazwa")->isReadOnly());
   EXPECT_FALSE(w<QGroupBox>("fraSzukaj")->isEnabled());
@@ -152,7 +154,7 @@ TEST_F(ContractorListWindowTest, ANewRowIsStoredAppendedAndShown) {
   EXPECT_TRUE(w("nazwa")->isReadOnly());
   EXPECT_FALSE(w<QCheckBox>("chkUrzad")->isEnabled());
   EXPECT_EQ(pasek(), "110011");
-  EXPECT_EQ(okno->stan_rekordu(), frmPracownikDaneLst::kPrzegladanie);
+  EXPECT_EQ(okno->stan_rekordu(), ContractorListWindow::kPrzegladanie);
   EXPECT_TRUE(lista()->isEnabled());
   EXPECT_TRUE(w<QGroupBox>("fraSzukaj")->isEnabled());
 
@@ -162,13 +164,13 @@ TEST_F(ContractorListWindowTest, ANewRowIsStoredAppendedAndShown) {
 }
 
 TEST_F(ContractorListWindowTest, EditingNeedsANameAndRewritesTheRow) {
-  const qint32 id = dodaj(1, "BETA", "Beta", [](clsPKontrach& k) { k.set_czypracownik(1); });
+  const qint32 id = dodaj(1, "BETA", "Beta", [](ContractorRecord& k) { k.set_czypracownik(1); });
   const qint32 inny = dodaj(1, "GAMMA", "Gamma");
   const QVariantMap innyPrzed = db_row("SELECT * FROM kontrach WHERE id1 = ?", {inny});
   otworz(1);
 
   kliknij("edytuj");
-  EXPECT_EQ(okno->stan_rekordu(), frmPracownikDaneLst::kEdycja);
+  EXPECT_EQ(okno->stan_rekordu(), ContractorListWindow::kEdycja);
   EXPECT_EQ(pasek(), "001100");
   EXPECT_TRUE(w<QCheckBox>("chkPracownik")->isChecked());
   w("nazwa")->setText("   ");
@@ -176,7 +178,7 @@ TEST_F(ContractorListWindowTest, EditingNeedsANameAndRewritesTheRow) {
   ASSERT_EQ(msgs.shown.size(), 1u);
   EXPECT_EQ(msgs.shown[0].text, "Pole \"nazwa\" musi być wypełnione");
   EXPECT_EQ(msgs.shown[0].title, "Błąd");
-  EXPECT_EQ(okno->stan_rekordu(), frmPracownikDaneLst::kEdycja);
+  EXPECT_EQ(okno->stan_rekordu(), ContractorListWindow::kEdycja);
   EXPECT_EQ(db_row("SELECT nazwa FROM kontrach WHERE id1 = ?", {id})["nazwa"].toString(), "Beta");
 
   w("nazwa")->setText(" Beta Bis ");
@@ -192,7 +194,7 @@ TEST_F(ContractorListWindowTest, EditingNeedsANameAndRewritesTheRow) {
   EXPECT_EQ(db_row("SELECT * FROM kontrach WHERE id1 = ?", {inny}), innyPrzed);
   EXPECT_EQ(skroty(), (QStringList{"BETA2", "GAMMA"}));
   EXPECT_EQ(lista()->model()->index(0, 2).data().toString(), "Beta Bis");
-  EXPECT_EQ(okno->stan_rekordu(), frmPracownikDaneLst::kPrzegladanie);
+  EXPECT_EQ(okno->stan_rekordu(), ContractorListWindow::kPrzegladanie);
 
   // Cancelling an edit shows the stored row again.
   kliknij("edytuj");
@@ -249,18 +251,18 @@ TEST_F(ContractorListWindowTest, Keyboard) {
 
   // Shift+Insert is no shortcut; Ctrl+Insert starts a new row.
   QTest::keyClick(w("filtrNazwa"), Qt::Key_Insert, Qt::ShiftModifier);
-  EXPECT_EQ(okno->stan_rekordu(), frmPracownikDaneLst::kPrzegladanie);
+  EXPECT_EQ(okno->stan_rekordu(), ContractorListWindow::kPrzegladanie);
   QTest::keyClick(w("filtrNazwa"), Qt::Key_Insert, Qt::ControlModifier | Qt::ShiftModifier);
-  EXPECT_EQ(okno->stan_rekordu(), frmPracownikDaneLst::kPrzegladanie);
+  EXPECT_EQ(okno->stan_rekordu(), ContractorListWindow::kPrzegladanie);
   klawisz(Qt::Key_Insert, Qt::ControlModifier);
-  EXPECT_EQ(okno->stan_rekordu(), frmPracownikDaneLst::kDodawanie);
+  EXPECT_EQ(okno->stan_rekordu(), ContractorListWindow::kDodawanie);
   // F4 while adding would turn the new row into an edit of the old one.
   QTest::keyClick(w("skrot"), Qt::Key_F4);
-  EXPECT_EQ(okno->stan_rekordu(), frmPracownikDaneLst::kDodawanie);
+  EXPECT_EQ(okno->stan_rekordu(), ContractorListWindow::kDodawanie);
   QTest::keyClicks(w("skrot"), "NOWY");
   QTest::keyClicks(w("nazwa"), "Nowy kontrahent");
   QTest::keyClick(w("nazwa"), Qt::Key_F10);
-  EXPECT_EQ(okno->stan_rekordu(), frmPracownikDaneLst::kPrzegladanie);
+  EXPECT_EQ(okno->stan_rekordu(), ContractorListWindow::kPrzegladanie);
   EXPECT_EQ(db_count("kontrach"), 2);
   EXPECT_EQ(biezacy_skrot(), "NOWY");
 
@@ -268,7 +270,7 @@ TEST_F(ContractorListWindowTest, Keyboard) {
   lista()->setCurrentIndex(lista()->model()->index(0, 1));
   EXPECT_EQ(w("skrot")->text(), "AAA");
   klawisz(Qt::Key_F4);
-  EXPECT_EQ(okno->stan_rekordu(), frmPracownikDaneLst::kEdycja);
+  EXPECT_EQ(okno->stan_rekordu(), ContractorListWindow::kEdycja);
   QTest::keyClicks(w("nazwa"), " 2");
   QTest::keyClick(w("nazwa"), Qt::Key_F10);
   EXPECT_EQ(db_row("SELECT nazwa FROM kontrach WHERE id1 = ?", {id})["nazwa"].toString(), "Aaa 2");
@@ -281,17 +283,17 @@ TEST_F(ContractorListWindowTest, Keyboard) {
 }
 
 TEST_F(ContractorListWindowTest, SearchByColumnFromTheStartOrAnywhere) {
-  dodaj(1, "LODZ", "ŁÓDŹ SP. Z O.O.", [](clsPKontrach& k) {
+  dodaj(1, "LODZ", "ŁÓDŹ SP. Z O.O.", [](ContractorRecord& k) {
     k.set_miejscowosc("Łódź");
     k.set_klienturzad(1);
   });
-  dodaj(1, "HURT", "Hurtownia Łódzka", [](clsPKontrach& k) {
+  dodaj(1, "HURT", "Hurtownia Łódzka", [](ContractorRecord& k) {
     k.set_miejscowosc("Zgierz");
     k.set_nip("725-100-20-30");
   });
   dodaj(1, "ZDROWIE", "100% Zdrowia");
   dodaj(1, "DROBNE", "1000 Drobiazgów");
-  dodaj(1, "O_B", "O'Brien * Synowie", [](clsPKontrach& k) { k.set_nip("111*222"); });
+  dodaj(1, "O_B", "O'Brien * Synowie", [](ContractorRecord& k) { k.set_nip("111*222"); });
   otworz(1);
 
   struct Przypadek {
@@ -359,9 +361,9 @@ TEST_F(ContractorListWindowTest, QuickFiltersMatchTheStartAndSortByName) {
 }
 
 TEST_F(ContractorListWindowTest, TaxOfficeModeStartsWithTaxOffices) {
-  dodaj(1, "US2", "Drugi Urząd Skarbowy", [](clsPKontrach& k) { k.set_klienturzad(1); });
-  dodaj(1, "ABC", "Abc", [](clsPKontrach& k) { k.set_czypracownik(1); });
-  dodaj(1, "US1", "Pierwszy Urząd Skarbowy", [](clsPKontrach& k) { k.set_klienturzad(1); });
+  dodaj(1, "US2", "Drugi Urząd Skarbowy", [](ContractorRecord& k) { k.set_klienturzad(1); });
+  dodaj(1, "ABC", "Abc", [](ContractorRecord& k) { k.set_czypracownik(1); });
+  dodaj(1, "US1", "Pierwszy Urząd Skarbowy", [](ContractorRecord& k) { k.set_klienturzad(1); });
   otworz(6);
   EXPECT_EQ(okno->windowTitle(), "Kontrahenci");
   EXPECT_TRUE(w<QRadioButton>("Option3_1")->isChecked());
@@ -386,7 +388,7 @@ class UseTest : public ContractorListWindowTest {
     return n;
   }
   qint32 wiersz(int tryb) {
-    return dodaj(tryb, "SKROT", nazwa80(), [](clsPKontrach& k) {
+    return dodaj(tryb, "SKROT", nazwa80(), [](ContractorRecord& k) {
       k.set_ulica("Długa");
       k.set_numerdomu("5");
       k.set_jednostka("7");
@@ -415,15 +417,15 @@ TEST_F(UseTest, FillsTheBufferOfTheModeAndCallsItsReceiver) {
     SCOPED_TRACE(tryb);
     stan().baza_danych.exec("DELETE FROM kontrach");
     stan().baza_danych.exec("DELETE FROM my");
-    stan().bufor_dokumentu = {};
+    stan_banku().bufor_dokumentu = {};
     const qint32 id = wiersz(tryb);
     QList<int> wywolani;
     for (int t : {1, 2, 4, 6, 7, 8, 10, 11, 12, 13, 14, 20}) {
       ekrany::zarejestruj_odbiorce(t, [t, &wywolani] { wywolani << t; });
     }
     // What the buffer had of the fields that are not handed over.
-    DaneKontrahenta* bufory[] = {&stan().wybrany_kontrahent, &stan().wybrany_urzad,
-                                 &stan().wybrany_platnik_us, &stan().wybrany_platnik_zus};
+    DaneKontrahenta* bufory[] = {&stan_kontrahentow().wybrany_kontrahent, &stan_kontrahentow().wybrany_urzad,
+                                 &stan_kontrahentow().wybrany_platnik_us, &stan_kontrahentow().wybrany_platnik_zus};
     for (DaneKontrahenta* b : bufory) {
       *b = {};
       b->skrot = b->w_banku = "przedtem";
@@ -438,10 +440,10 @@ TEST_F(UseTest, FillsTheBufferOfTheModeAndCallsItsReceiver) {
     EXPECT_EQ(okno->modalResult(), 1);
     EXPECT_FALSE(okno->isVisible());
     EXPECT_EQ(wywolani, QList<int>{tryb});
-    const DaneKontrahenta& b = tryb == 4   ? stan().wybrany_platnik_zus
-                               : tryb == 6 ? stan().wybrany_urzad
-                               : tryb == 7 ? stan().wybrany_platnik_us
-                                           : stan().wybrany_kontrahent;
+    const DaneKontrahenta& b = tryb == 4   ? stan_kontrahentow().wybrany_platnik_zus
+                               : tryb == 6 ? stan_kontrahentow().wybrany_urzad
+                               : tryb == 7 ? stan_kontrahentow().wybrany_platnik_us
+                                           : stan_kontrahentow().wybrany_kontrahent;
     EXPECT_EQ(b.id1, id);
     EXPECT_EQ(b.nazwa, nazwa80().left(tryb == 4 || tryb == 6 || tryb == 7 ? 54 : 80));
     EXPECT_EQ(b.lk, "22");
@@ -461,8 +463,8 @@ TEST_F(UseTest, FillsTheBufferOfTheModeAndCallsItsReceiver) {
     for (const DaneKontrahenta* inny : bufory) {
       EXPECT_EQ(inny->id1, inny == &b ? id : 0);
     }
-    EXPECT_EQ(stan().bufor_dokumentu.id_my, tryb == 2 ? id : 0);
-    EXPECT_EQ(stan().bufor_dokumentu.id_kontrah, 0);
+    EXPECT_EQ(stan_banku().bufor_dokumentu.id_my, tryb == 2 ? id : 0);
+    EXPECT_EQ(stan_banku().bufor_dokumentu.id_kontrah, 0);
     okno.reset();
   }
   EXPECT_TRUE(msgs.shown.empty());
@@ -470,11 +472,11 @@ TEST_F(UseTest, FillsTheBufferOfTheModeAndCallsItsReceiver) {
 
 TEST_F(UseTest, TheDocumentKeepsItsContractorIdUpToDate) {
   const qint32 id = wiersz(1);
-  stan().bufor_dokumentu.id_kontrah = 99;
+  stan_banku().bufor_dokumentu.id_kontrah = 99;
   otworz(1);
   kliknij("uzyj");
-  EXPECT_EQ(stan().bufor_dokumentu.id_kontrah, id);
-  EXPECT_EQ(stan().bufor_dokumentu.id_my, 0);
+  EXPECT_EQ(stan_banku().bufor_dokumentu.id_kontrah, id);
+  EXPECT_EQ(stan_banku().bufor_dokumentu.id_my, 0);
 }
 
 TEST_F(UseTest, PodpowiadajIsStoredAtOnceAndKeptForARowWithoutChoice) {
@@ -497,15 +499,15 @@ TEST_F(UseTest, PodpowiadajIsStoredAtOnceAndKeptForARowWithoutChoice) {
   EXPECT_EQ(w("skrot")->text(), "ZZZ");
   EXPECT_TRUE(w<QRadioButton>("optPodpowiadaj_1")->isChecked());
   kliknij("uzyj");
-  EXPECT_EQ(stan().wybrany_kontrahent.nazwa, "Bez wyboru");
-  EXPECT_EQ(stan().wybrany_kontrahent.lk, "44");
-  EXPECT_EQ(stan().wybrany_kontrahent.nr_banku, "44444444");
-  EXPECT_EQ(stan().wybrany_kontrahent.rachunek, "4444");
-  EXPECT_EQ(stan().wybrany_kontrahent.aukcja, 0);
+  EXPECT_EQ(stan_kontrahentow().wybrany_kontrahent.nazwa, "Bez wyboru");
+  EXPECT_EQ(stan_kontrahentow().wybrany_kontrahent.lk, "44");
+  EXPECT_EQ(stan_kontrahentow().wybrany_kontrahent.nr_banku, "44444444");
+  EXPECT_EQ(stan_kontrahentow().wybrany_kontrahent.rachunek, "4444");
+  EXPECT_EQ(stan_kontrahentow().wybrany_kontrahent.aukcja, 0);
 }
 
 TEST_F(ContractorListWindowTest, OwnCompaniesAndTheDefaultOne) {
-  const qint32 a = dodaj(2, "ZETA", "Zeta", [](clsPKontrach& k) { k.set_domyslnafirma(1); });
+  const qint32 a = dodaj(2, "ZETA", "Zeta", [](ContractorRecord& k) { k.set_domyslnafirma(1); });
   const qint32 b = dodaj(2, "ALFA", "Alfa");
   dodaj(1, "KONTRAHENT", "Kontrahent");
   otworz(2);
@@ -592,19 +594,19 @@ TEST_F(ContractorListWindowTest, MainWindowKeysOpenTheListForBrowsing) {
   dodaj(2, "FIRMA", "Firma");
   zarejestruj_ekrany_kontrahenci();
   const auto otwarta = [] {
-    frmPracownikDaneLst* o = nullptr;
+    ContractorListWindow* o = nullptr;
     for (QWidget* t : QApplication::topLevelWidgets()) {
-      if (auto* f = qobject_cast<frmPracownikDaneLst*>(t); f && f->isVisible()) o = f;
+      if (auto* f = qobject_cast<ContractorListWindow*>(t); f && f->isVisible()) o = f;
     }
     return o;
   };
 
   ASSERT_TRUE(ekrany::otworz("kontrachenci"));
-  frmPracownikDaneLst* k = otwarta();
+  ContractorListWindow* k = otwarta();
   ASSERT_TRUE(k);
   EXPECT_EQ(k->windowTitle(), "Kontrahenci");
   EXPECT_EQ(stan().tryb_kartoteki, 1);
-  EXPECT_EQ(stan().kartoteka_otwarta, 1);
+  EXPECT_EQ(stan_kontrahentow().kartoteka_otwarta, 1);
   EXPECT_FALSE(k->findChild<QAction*>("uzyj")->isEnabled());
 
   // A document screen asking for the same table gets "Użyj" on it.
@@ -620,7 +622,7 @@ TEST_F(ContractorListWindowTest, MainWindowKeysOpenTheListForBrowsing) {
   k->findChild<QAction*>("anuluj")->trigger();
   ASSERT_TRUE(ekrany::otworz("my"));
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  frmPracownikDaneLst* m = otwarta();
+  ContractorListWindow* m = otwarta();
   ASSERT_TRUE(m);
   EXPECT_EQ(m->windowTitle(), "Nasze Firmy");
   EXPECT_EQ(m->tryb(), 2);
@@ -635,7 +637,7 @@ TEST_F(ContractorListWindowTest, TheAuctionCardWaitsForTheModalList) {
   zarejestruj_ekrany_kontrahenci();
   const auto uzyj = [] {
     for (QWidget* t : QApplication::topLevelWidgets()) {
-      if (auto* f = qobject_cast<frmPracownikDaneLst*>(t); f && f->isVisible()) {
+      if (auto* f = qobject_cast<ContractorListWindow*>(t); f && f->isVisible()) {
         EXPECT_TRUE(f->isModal());
         f->findChild<QAction*>("uzyj")->trigger();
       }
@@ -643,11 +645,11 @@ TEST_F(ContractorListWindowTest, TheAuctionCardWaitsForTheModalList) {
   };
   QTimer::singleShot(0, uzyj);
   EXPECT_EQ(ekrany::otworz_kartoteke(20, true, true), 1);
-  EXPECT_EQ(stan().wybrany_kontrahent.id1, id);
+  EXPECT_EQ(stan_kontrahentow().wybrany_kontrahent.id1, id);
 
   QTimer::singleShot(0, [] {
     for (QWidget* t : QApplication::topLevelWidgets()) {
-      if (auto* f = qobject_cast<frmPracownikDaneLst*>(t); f && f->isVisible()) f->close();
+      if (auto* f = qobject_cast<ContractorListWindow*>(t); f && f->isVisible()) f->close();
     }
   });
   EXPECT_EQ(ekrany::otworz_kartoteke(20, true, true), -1);

@@ -5,13 +5,14 @@
 #include "contractors/ContractorRecord.h"
 #include "core/AppError.h"
 #include "core/AppState.h"
+#include "contractors/ContractorState.h"
 #include "tests/support/DatabaseLock.h"
 #include "tests/support/DatabaseRows.h"
 #include "tests/support/ProgramFolderFixture.h"
 
 namespace {
 
-using K = clsPKontrach;
+using K = ContractorRecord;
 
 // Every text property with its column in kontrach; in my the column is "m"
 // and the name in lower case.
@@ -285,7 +286,7 @@ TEST_F(ContractorRecordTest, DefaultCompanyCarriesItsSuggestedAccount) {
     SCOPED_TRACE(p.nazwa);
     stan().baza_danych.exec("DELETE FROM my");
     const qint32 id = firma(p.mdomyslnekonto, 1);
-    DaneKontrahenta& f = stan().domyslna_firma;
+    DaneKontrahenta& f = stan_kontrahentow().domyslna_firma;
     f = {};
     f.lk = f.nr_banku = f.rachunek = f.w_banku = f.pesel = "stare";
     ASSERT_TRUE(K().wyluskaj_domyslna_firme());
@@ -312,15 +313,15 @@ TEST_F(ContractorRecordTest, DefaultCompanyCarriesItsSuggestedAccount) {
 
 TEST_F(ContractorRecordTest, NoDefaultCompanyLeavesTheBufferAlone) {
   firma(0, 0);
-  stan().domyslna_firma.nazwa = "poprzednia";
+  stan_kontrahentow().domyslna_firma.nazwa = "poprzednia";
   EXPECT_FALSE(K().wyluskaj_domyslna_firme());
-  EXPECT_EQ(stan().domyslna_firma.nazwa, "poprzednia");
+  EXPECT_EQ(stan_kontrahentow().domyslna_firma.nazwa, "poprzednia");
 }
 
 TEST_F(ContractorRecordTest, FailedWritesLeaveTheDatabaseAsItWasAndAreReported) {
   const qint32 m1 = firma(0, 1);
   const qint32 m2 = firma(1, 0);
-  stan().domyslna_firma.nazwa = "poprzednia";
+  stan_kontrahentow().domyslna_firma.nazwa = "poprzednia";
   const QByteArray przed = file_hash(databaseFile());
   {
     DatabaseLock lock(databaseFile());
@@ -336,7 +337,7 @@ TEST_F(ContractorRecordTest, FailedWritesLeaveTheDatabaseAsItWasAndAreReported) 
     k.ustaw_domyslne_konto(m1, K::kMy, 1);
     k.ustaw_domyslna_firme(m2);
     EXPECT_FALSE(k.wyluskaj_domyslna_firme());
-    EXPECT_EQ(stan().domyslna_firma.nazwa, "poprzednia");
+    EXPECT_EQ(stan_kontrahentow().domyslna_firma.nazwa, "poprzednia");
   }
   EXPECT_EQ(file_hash(databaseFile()), przed);
   const QStringList etykiety{"clspkontrach.zapisz_po_edycji", "clspkontrach.ustaw_domyslne_konto",

@@ -21,13 +21,13 @@ namespace {
 class DatabaseFolderWindowTest : public ProgramFolderTest {
  protected:
   QString baza() { return czytaj_ini(QStringLiteral("sciezka_bazy"), QStringLiteral("baza"), ini()); }
-  void click(frmKonfiguracjaBazy& okno, const char* button) {
+  void click(DatabaseFolderWindow& okno, const char* button) {
     okno.findChild<QPushButton*>(QString::fromLatin1(button))->click();
   }
-  QList<QWidget*> choosers(frmKonfiguracjaBazy& okno) {
+  QList<QWidget*> choosers(DatabaseFolderWindow& okno) {
     return {okno.sciezka(), okno.woluminy(), okno.katalogi(), okno.pliki()};
   }
-  QStringList files_listed(frmKonfiguracjaBazy& okno) {
+  QStringList files_listed(DatabaseFolderWindow& okno) {
     return okno.modelPlikow()->stringList();
   }
 };
@@ -40,7 +40,7 @@ TEST_F(DatabaseFolderWindowTest, ChoosingAFolderAndSavingItForTheNextStart) {
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
   }
 
-  frmKonfiguracjaBazy okno;
+  DatabaseFolderWindow okno;
   okno.show();
   EXPECT_EQ(okno.windowTitle(), QStringLiteral("Konfiguracja Bazy Danych"));
   EXPECT_EQ(okno.sciezka()->text(), baza());
@@ -66,7 +66,7 @@ TEST_F(DatabaseFolderWindowTest, ChoosingAFolderAndSavingItForTheNextStart) {
 }
 
 TEST_F(DatabaseFolderWindowTest, SavesThePathBoxAsTyped) {
-  frmKonfiguracjaBazy okno;
+  DatabaseFolderWindow okno;
   const QByteArray before = file_hash(ini());
   click(okno, "popraw");
   click(okno, "zapisz");
@@ -80,7 +80,7 @@ TEST_F(DatabaseFolderWindowTest, SavesThePathBoxAsTyped) {
 }
 
 TEST_F(DatabaseFolderWindowTest, VolumeThatCannotBeReadLeavesTheTreeWhereItWas) {
-  frmKonfiguracjaBazy okno;
+  DatabaseFolderWindow okno;
   click(okno, "popraw");
   const QString before = okno.korzen_drzewa();
   okno.wybierz_wolumin(folder() + QStringLiteral("/nie/ma"));
@@ -93,13 +93,13 @@ TEST_F(DatabaseFolderWindowTest, OpensAsItsOwnWindowFromTheRegistry) {
   ekrany::wyczysc();
   zarejestruj_ekrany_core();
   ASSERT_TRUE(ekrany::otworz(QStringLiteral("baza")));
-  frmKonfiguracjaBazy* okno = frmKonfiguracjaBazy::pokaz();
+  DatabaseFolderWindow* okno = DatabaseFolderWindow::pokaz();
   EXPECT_TRUE(okno->isWindow());
   EXPECT_TRUE(okno->isVisible());
   EXPECT_TRUE(okno->windowFlags().testFlag(Qt::Tool));
   // Asking again brings up the same window.
   ASSERT_TRUE(ekrany::otworz(QStringLiteral("baza")));
-  EXPECT_EQ(frmKonfiguracjaBazy::pokaz(), okno);
+  EXPECT_EQ(DatabaseFolderWindow::pokaz(), okno);
   delete okno;
   ekrany::wyczysc();
 }

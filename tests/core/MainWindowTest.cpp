@@ -40,7 +40,7 @@ class MainWindowTest : public ProgramFolderTest {
       const QString klucz = QString::fromLatin1(k);
       ekrany::zarejestruj(klucz, [this, klucz] { opened << klucz; });
     }
-    okno = std::make_unique<frmMain>();
+    okno = std::make_unique<MainWindow>();
     okno->show();
   }
   void TearDown() override {
@@ -67,7 +67,7 @@ class MainWindowTest : public ProgramFolderTest {
     return found;
   }
 
-  std::unique_ptr<frmMain> okno;
+  std::unique_ptr<MainWindow> okno;
   QStringList opened;
 };
 
@@ -214,7 +214,7 @@ TEST_F(MainWindowTest, StatusBarPanelsInTheirOrder) {
 }
 
 TEST_F(MainWindowTest, BannerShowsTheOwnPageAtTheTopRightAndFollowsResizes) {
-  frmBaner* baner = okno->baner();
+  BannerWindow* baner = okno->baner();
   ASSERT_NE(baner, nullptr);
   EXPECT_FALSE(baner->blad());
   EXPECT_TRUE(baner->przegladarka()->isVisible());
@@ -233,7 +233,7 @@ TEST_F(MainWindowTest, BannerShowsTheOwnPageAtTheTopRightAndFollowsResizes) {
 TEST(BannerTest, PageThatCannotLoadLeavesTheBannerEmpty) {
   RecordingMessages msgs;
   for (const char* adres : {"qrc:/formulant/brak.html", "http://127.0.0.1:9/", "file:///etc/hostname"}) {
-    frmBaner baner{QUrl(QString::fromLatin1(adres))};
+    BannerWindow baner{QUrl(QString::fromLatin1(adres))};
     baner.show();
     EXPECT_TRUE(baner.blad()) << adres;
     EXPECT_FALSE(baner.przegladarka()->isVisible()) << adres;
@@ -245,7 +245,7 @@ TEST_F(MainWindowTest, AboutWindowAndItsSystemInformation) {
   menu_entry({QStringLiteral("Program")})->trigger();
   QMdiSubWindow* ramka = okno->obszar()->activeSubWindow();
   ASSERT_NE(ramka, nullptr);
-  auto* about = qobject_cast<frmAbout*>(ramka->widget());
+  auto* about = qobject_cast<AboutWindow*>(ramka->widget());
   ASSERT_NE(about, nullptr);
   EXPECT_EQ(ramka->windowTitle(), QStringLiteral("About Formulant"));
   EXPECT_EQ(ramka->size(), QSize(twipy(7140), twipy(4650)));
@@ -310,7 +310,7 @@ TEST_F(MainWindowTest, ReportTablesAreDroppedASecondAfterStart) {
   for (const char* t : {"rap", "rap123", "raport", "Rap1", "xrap"}) {
     stan().baza_danych.exec(QStringLiteral("CREATE TABLE \"%1\" (a INTEGER)").arg(QLatin1String(t)));
   }
-  okno = std::make_unique<frmMain>();
+  okno = std::make_unique<MainWindow>();
   EXPECT_TRUE(okno->sprzatanie_oczekuje());
   EXPECT_TRUE(stan().baza_danych.tables().contains(QStringLiteral("rap")));
   ASSERT_TRUE(czekaj_az([&] { return !okno->sprzatanie_oczekuje(); }));

@@ -30,24 +30,24 @@ class SplashTest : public ProgramFolderTest {
     stan().baza_danych.setBusyTimeout(200);
   }
   void TearDown() override {
-    for (frmSplash* s : splashes_) {
+    for (SplashWindow* s : splashes_) {
       delete s->glowne();
       delete s;
     }
     ProgramFolderTest::TearDown();
   }
 
-  frmSplash& make(const QLocale& ustawienia = QLocale(QLocale::Polish, QLocale::Poland)) {
-    auto* s = new frmSplash(ustawienia);
+  SplashWindow& make(const QLocale& ustawienia = QLocale(QLocale::Polish, QLocale::Poland)) {
+    auto* s = new SplashWindow(ustawienia);
     splashes_.push_back(s);
     return *s;
   }
-  frmSplash& start(const QLocale& ustawienia = QLocale(QLocale::Polish, QLocale::Poland)) {
-    frmSplash& s = make(ustawienia);
+  SplashWindow& start(const QLocale& ustawienia = QLocale(QLocale::Polish, QLocale::Poland)) {
+    SplashWindow& s = make(ustawienia);
     s.start();
     return s;
   }
-  void click(frmSplash& s, const char* name) {
+  void click(SplashWindow& s, const char* name) {
     auto* etykieta = s.findChild<EtykietaKlikana*>(QString::fromLatin1(name));
     ASSERT_NE(etykieta, nullptr);
     QTest::mouseClick(etykieta, Qt::LeftButton);
@@ -64,12 +64,12 @@ class SplashTest : public ProgramFolderTest {
     set_ini("baza", katalog);
   }
 
-  std::vector<frmSplash*> splashes_;
+  std::vector<SplashWindow*> splashes_;
 };
 
 TEST_F(SplashTest, FirstStartPointsAtTheOwnDataFolderOnce) {
   set_ini("baza", QStringLiteral("/gdzie/indziej"));
-  frmSplash& first = start();
+  SplashWindow& first = start();
   EXPECT_EQ(ini_value("baza"), folder() + QStringLiteral("/dane"));
   EXPECT_EQ(ini_value("2"), QStringLiteral("1"));
   EXPECT_EQ(first.ladowanie(), 1);
@@ -85,7 +85,7 @@ TEST_F(SplashTest, FirstStartPointsAtTheOwnDataFolderOnce) {
 }
 
 TEST_F(SplashTest, AcceptedDatabaseHandsOverToTheMainWindow) {
-  frmSplash& s = start();
+  SplashWindow& s = start();
   EXPECT_EQ(s.ladowanie(), 1);
   EXPECT_TRUE(s.przekazanie_odliczane());
   EXPECT_EQ(s.findChild<QLabel*>(QStringLiteral("wersja"))->text(), QStringLiteral("Wersja: %1.%2.%3")
@@ -93,7 +93,7 @@ TEST_F(SplashTest, AcceptedDatabaseHandsOverToTheMainWindow) {
                                                                         .arg(FORMULANT_VERSION_MINOR)
                                                                         .arg(FORMULANT_VERSION_PATCH));
 
-  frmSplash& quick = make();
+  SplashWindow& quick = make();
   quick.ustaw_czas_przekazania(20);
   quick.start();
   ASSERT_TRUE(quick.przekazanie_odliczane());
@@ -105,10 +105,10 @@ TEST_F(SplashTest, AcceptedDatabaseHandsOverToTheMainWindow) {
 }
 
 TEST_F(SplashTest, WejdzOpensTheMainWindowAtOnceAndOnlyOnce) {
-  frmSplash& s = start();
+  SplashWindow& s = start();
   click(s, "wejdz");
   ASSERT_NE(s.glowne(), nullptr);
-  frmMain* glowne = s.glowne();
+  MainWindow* glowne = s.glowne();
   EXPECT_TRUE(glowne->isVisible());
   EXPECT_FALSE(s.isVisible());
   EXPECT_FALSE(s.przekazanie_odliczane());
@@ -139,7 +139,7 @@ TEST_P(BadDatabaseTest, GivesTheConnectionMessageAndStillEnters) {
   const QByteArray before = file_hash(plik);
   use_folder(katalog);
 
-  frmSplash& s = start();
+  SplashWindow& s = start();
   EXPECT_EQ(msgs.texts_shown(), QStringList{kPolaczenie});
   EXPECT_EQ(s.ladowanie(), 0);
   EXPECT_FALSE(s.przekazanie_odliczane());
@@ -200,7 +200,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(SplashTest, AnulujAfterARejectedDatabaseEndsWithoutTheMainWindow) {
   use_folder(folder() + QStringLiteral("/nie/ma"));
-  frmSplash& s = start();
+  SplashWindow& s = start();
   click(s, "anuluj");
   EXPECT_FALSE(s.isVisible());
   EXPECT_EQ(s.glowne(), nullptr);
@@ -210,7 +210,7 @@ TEST_F(SplashTest, DecimalSeparatorOtherThanTheCommaIsReportedAndStartGoesOn) {
   EXPECT_EQ(komunikat_separatora(QLocale(QLocale::Polish, QLocale::Poland)), QString());
   EXPECT_EQ(komunikat_separatora(QLocale(QLocale::German, QLocale::Germany)), QString());
 
-  frmSplash& s = start(QLocale(QLocale::English, QLocale::UnitedStates));
+  SplashWindow& s = start(QLocale(QLocale::English, QLocale::UnitedStates));
   EXPECT_EQ(msgs.texts_shown(),
             QStringList{QStringLiteral("Separatorem liczb dziesiętnych w twoim systemie  jest > . <\n"
                                        "Program do poprawnej pracy potrzebuje separatora > , < (przecinek)\n"
@@ -233,7 +233,7 @@ TEST_F(SplashTest, DatabaseWithoutTheDecisionNumberIsUpgradedAndOpenedAgain) {
     stara.exec(QStringLiteral("ALTER TABLE kartotekazus DROP COLUMN nrdecyzji"));
     stara.exec(QStringLiteral("ALTER TABLE kartotekazuscykl DROP COLUMN nrdecyzji"));
   }
-  frmSplash& s = start();
+  SplashWindow& s = start();
   EXPECT_EQ(s.ladowanie(), 1);
   EXPECT_TRUE(stan().baza_danych.isOpen());
   EXPECT_FALSE(vertabel::brak_kolumny(stan().baza_danych, QStringLiteral("kartotekazus"),

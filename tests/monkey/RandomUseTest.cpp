@@ -85,7 +85,7 @@ class RandomUseTest : public ProgramFolderTest, public ::testing::WithParamInter
     dom_ = qgetenv("HOME");
     qputenv("HOME", folder().toLocal8Bit());
     zarejestruj_ekrany_programu();
-    dodaj_domyslna_firme([](clsPKontrach& k) {
+    dodaj_domyslna_firme([](ContractorRecord& k) {
       k.set_miejscowosc(QStringLiteral("Warszawa"));
       k.set_Lk(QStringLiteral("61"));
       k.set_NrBanku(QStringLiteral("10901014"));
@@ -93,7 +93,7 @@ class RandomUseTest : public ProgramFolderTest, public ::testing::WithParamInter
     });
     for (const char* nazwa : {"Hurtownia Ryza", "Jan Kowalski", "Urząd Skarbowy Łódź-Bałuty"}) {
       stan().tryb_kartoteki = 1;
-      clsPKontrach k;
+      ContractorRecord k;
       k.set_skrot(QString::fromUtf8(nazwa).left(10));
       k.set_nazwa(QString::fromUtf8(nazwa));
       k.set_Lk(QStringLiteral("27"));

@@ -73,7 +73,7 @@ class OptionsWindowTest : public ProgramFolderTest {
   }
 
   void open() {
-    window = new frmOpcje;
+    window = new OptionsWindow;
     window->show();
   }
   template <typename T>
@@ -100,7 +100,7 @@ class OptionsWindowTest : public ProgramFolderTest {
   }
 
   ScriptedChoosers dialogs;
-  frmOpcje* window = nullptr;
+  OptionsWindow* window = nullptr;
 };
 
 TEST_F(OptionsWindowTest, OpensReadOnlyAndPoprawMakesEverythingEditable) {
@@ -424,7 +424,7 @@ TEST_F(OptionsWindowTest, TheCurrencyListIsReadAnewEachTimeItOpens) {
   EXPECT_EQ(items(currency), QStringList({"PLN", "EUR", "USD", "GBP", "CHF"}));
   EXPECT_EQ(currency->currentText(), "PLN");
 
-  clsWaluty w;
+  Currencies w;
   w.symbol = "EUR";
   w.zapisz_waluty();
   currency->showPopup();
@@ -492,10 +492,10 @@ TEST_F(OptionsWindowTest, TheMenuKeyOpensOneWindow) {
   ekrany::wyczysc();
   zarejestruj_ekrany_opcje();
   ASSERT_TRUE(ekrany::otworz("opcje"));
-  window = frmOpcje::otworz();
+  window = OptionsWindow::otworz();
   ASSERT_TRUE(window);
   EXPECT_TRUE(window->isVisible());
-  EXPECT_EQ(frmOpcje::otworz(), window);
+  EXPECT_EQ(OptionsWindow::otworz(), window);
   ekrany::wyczysc();
 }
 

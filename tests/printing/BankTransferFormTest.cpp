@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/AppState.h"
+#include "printing/PrintState.h"
 #include "core/IniFile.h"
 #include "printing/BankTransferForm.h"
 #include "printing/RecordingSurface.h"
@@ -25,11 +26,11 @@ class BankTransferFormTest : public ProgramFolderTest {
     ProgramFolderTest::SetUp();
     stan().RodzajWydruku = 1;
     stan().WydrukKolorowy = 1;
-    stan().FlagaKratek = 1;
-    stan().tryb_wplaty_bank = 0;
-    stan().DrukujDate = true;
-    stan().DataDoWydruku = QDate(2024, 3, 15);
-    DaneWydruku& b = stan().BuforWydruku;
+    stan_wydruku().FlagaKratek = 1;
+    stan_wydruku().tryb_wplaty_bank = 0;
+    stan_wydruku().DrukujDate = true;
+    stan_wydruku().DataDoWydruku = QDate(2024, 3, 15);
+    DaneWydruku& b = stan_wydruku().BuforWydruku;
     b.dost_nazwa = QStringLiteral("Jan Kowalski");
     b.dost_adres = QStringLiteral("Łódź Piotrkowska 12");
     b.dost_lk = QStringLiteral("27");
@@ -43,7 +44,7 @@ class BankTransferFormTest : public ProgramFolderTest {
     b.tytulem = QStringLiteral("Faktura 7");
     b.tytulemcd = QStringLiteral("marzec");
     b.data = QStringLiteral("15.03.2024");
-    ZnakiPrzelewu& z = stan().znaki_przelewu;
+    ZnakiPrzelewu& z = stan_wydruku().znaki_przelewu;
     z.dost_lk = QStringLiteral("27");
     z.dost_bank = QStringLiteral("11402004");
     z.dost_konto = QStringLiteral("0000320201234567");
@@ -64,7 +65,7 @@ class BankTransferFormTest : public ProgramFolderTest {
   }
 
   const std::vector<DrawCall>& rysuj(const Kopia& k) {
-    clsWydruk().DrukujZamow(k, kartka);
+    BankTransferForm().DrukujZamow(k, kartka);
     return kartka.calls();
   }
 
@@ -278,17 +279,17 @@ TEST_F(BankTransferFormTest, TheFieldsGoCellByCellWithTheMarkersTheCurrencyAndTh
 }
 
 TEST_F(BankTransferFormTest, ADepositWritesTheWordsFromCellFourAndAZeroAmountNothing) {
-  stan().tryb_wplaty_bank = 1;
-  stan().BuforWydruku.my_lk.clear();
-  stan().BuforWydruku.my_bank_konto = QStringLiteral("jed*dwa* 50/100");
+  stan_wydruku().tryb_wplaty_bank = 1;
+  stan_wydruku().BuforWydruku.my_lk.clear();
+  stan_wydruku().BuforWydruku.my_bank_konto = QStringLiteral("jed*dwa* 50/100");
   rysuj(kopia());
   EXPECT_DOUBLE_EQ(wiersz(38).front().first, 3 * s + 1.5);
   EXPECT_EQ(tekst_wiersza(38), "jed*dwa* 50/100");
   EXPECT_DOUBLE_EQ(napis(QStringLiteral("X"))->x1, X0 + 9 * s + 0.9);
 
   kartka.clear();
-  stan().BuforWydruku.my_bank_konto = QStringLiteral("zer* 00/100");
-  stan().BuforWydruku.kwota = QStringLiteral("0,00");
+  stan_wydruku().BuforWydruku.my_bank_konto = QStringLiteral("zer* 00/100");
+  stan_wydruku().BuforWydruku.kwota = QStringLiteral("0,00");
   rysuj(kopia());
   EXPECT_TRUE(wiersz(38).isEmpty());
   EXPECT_TRUE(wiersz(29).isEmpty());
@@ -307,7 +308,7 @@ TEST_F(BankTransferFormTest, AGroupedAccountRunsSixCellsBeyondTheRow) {
 
   // Without cells the grouped text is written once.
   kartka.clear();
-  stan().FlagaKratek = 0;
+  stan_wydruku().FlagaKratek = 0;
   rysuj(kopia());
   ASSERT_EQ(wiersz(21).size(), 1);
   EXPECT_EQ(wiersz(21)[0].second, "27 1140 2004 0000 3202 0123 4567 ");
@@ -316,7 +317,7 @@ TEST_F(BankTransferFormTest, AGroupedAccountRunsSixCellsBeyondTheRow) {
 
 TEST_F(BankTransferFormTest, UpperCaseWhenTheSettingSaysSo) {
   zapisz_ini(QStringLiteral("wydruk"), QStringLiteral("duzelitery"), QStringLiteral("1"), ini());
-  stan().FlagaKratek = 0;
+  stan_wydruku().FlagaKratek = 0;
   rysuj(kopia());
   EXPECT_EQ(tekst_wiersza(11), "ŁÓDŹ PIOTRKOWSKA 12");
 }
@@ -371,7 +372,7 @@ TEST_F(BankTransferFormTest, TheBlackAndWhiteFormInCellModeHasSeparatorsOnlyInTh
 
   // Without cell mode every text row gets its separators and feet.
   kartka.clear();
-  stan().FlagaKratek = 0;
+  stan_wydruku().FlagaKratek = 0;
   rysuj(kopia());
   EXPECT_TRUE(linia(5 * s, 3, 5 * s, 8));
   EXPECT_TRUE(linia(5 * s, 70.2, 5 * s, 75.2));
@@ -382,8 +383,8 @@ TEST_F(BankTransferFormTest, TheBlackAndWhiteFormInCellModeHasSeparatorsOnlyInTh
 
 TEST_F(BankTransferFormTest, ThePostalFormHasItsStubWithTheReceiptTexts) {
   stan().RodzajWydruku = 6;
-  stan().BuforWydruku.dost_nazwa = QStringLiteral("Przedsiębiorstwo Wodociągów i Kanalizacji");
-  stan().BuforWydruku.dost_adres = QStringLiteral("Sp. z o.o. w Łodzi (ZWiK)");
+  stan_wydruku().BuforWydruku.dost_nazwa = QStringLiteral("Przedsiębiorstwo Wodociągów i Kanalizacji");
+  stan_wydruku().BuforWydruku.dost_adres = QStringLiteral("Sp. z o.o. w Łodzi (ZWiK)");
   Kopia k = kopia(1);
   k.CzyToPocztowy = true;
   rysuj(k);

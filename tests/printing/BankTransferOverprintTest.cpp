@@ -2,7 +2,7 @@
 #include <QStringList>
 #include <cmath>
 
-#include "core/AppState.h"
+#include "printing/PrintState.h"
 #include "core/IniFile.h"
 #include "printing/BankTransferOverprint.h"
 #include "printing/RecordingSurface.h"
@@ -22,10 +22,10 @@ class BankTransferOverprintTest : public ProgramFolderTest {
     for (int i = 0; i <= 25; ++i) ustaw(QString::number(i), QString::number(P(i)).replace('.', ','));
     for (const char* klucz : {"pw", "waluta", "symbol"})
       ustaw(QString::fromLatin1(klucz), QStringLiteral("0"));
-    stan().FlagaKratek = 0;
-    stan().tryb_wplaty_bank = 0;
-    stan().DrukujDate = false;
-    ZnakiPrzelewu& z = stan().znaki_przelewu;
+    stan_wydruku().FlagaKratek = 0;
+    stan_wydruku().tryb_wplaty_bank = 0;
+    stan_wydruku().DrukujDate = false;
+    ZnakiPrzelewu& z = stan_wydruku().znaki_przelewu;
     z.dost_nazwa = QStringLiteral("Jan Kowalski z Łodzi i okolic bez końca");
     z.dost_adres = QStringLiteral("Piotrkowska 12");
     z.dost_lk = QStringLiteral("27");
@@ -40,7 +40,7 @@ class BankTransferOverprintTest : public ProgramFolderTest {
     z.tytulemcd = QStringLiteral("marzec");
     z.znaki_waluty = QStringLiteral("EUR");
     z.kwota = QStringLiteral("1250,40");
-    stan().BuforWydruku.data = QStringLiteral("15.03.2024");
+    stan_wydruku().BuforWydruku.data = QStringLiteral("15.03.2024");
   }
 
   void ustaw(const QString& klucz, const QString& wartosc) {
@@ -52,7 +52,7 @@ class BankTransferOverprintTest : public ProgramFolderTest {
     k.rozX = X0;
     k.rozY = Y0;
     k.PodgladCzyWydruk = 1;
-    clsWydruk1().DrukujSameZnaki(k, kartka);
+    BankTransferOverprint().DrukujSameZnaki(k, kartka);
   }
 
   // The texts at the row's y of the copy as "text@x", left to right, x in
@@ -116,7 +116,7 @@ TEST_F(BankTransferOverprintTest, TheStandardModePutsEveryCharacterInItsCell) {
 }
 
 TEST_F(BankTransferOverprintTest, ALongRecipientAccountContinuesOnTheSecondRowAndIsCutAt25) {
-  stan().znaki_przelewu.dost_konto = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ");
+  stan_wydruku().znaki_przelewu.dost_konto = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ");
   drukuj();
   EXPECT_EQ(tekst(P(7)), "2711402004ABCDEFGHIJKLMNOPQ");
   EXPECT_EQ(wiersz(29),
@@ -124,8 +124,8 @@ TEST_F(BankTransferOverprintTest, ALongRecipientAccountContinuesOnTheSecondRowAn
 }
 
 TEST_F(BankTransferOverprintTest, ADepositPrintsTheWordsFromCellElevenCutAfter27) {
-  stan().tryb_wplaty_bank = 1;
-  ZnakiPrzelewu& z = stan().znaki_przelewu;
+  stan_wydruku().tryb_wplaty_bank = 1;
+  ZnakiPrzelewu& z = stan_wydruku().znaki_przelewu;
   z.my_lk.clear();
   z.my_bank.clear();
   z.my_konto = QStringLiteral("jed*dwa*pie*zer*sze*sie*osi* 40/100");
@@ -139,14 +139,14 @@ TEST_F(BankTransferOverprintTest, ADepositPrintsTheWordsFromCellElevenCutAfter27
 
   // Whole lines: the words alone from x 1.5.
   kartka.clear();
-  stan().FlagaKratek = 1;
+  stan_wydruku().FlagaKratek = 1;
   drukuj();
   EXPECT_EQ(wiersz(P(11)), QStringList{QStringLiteral("%1@1.5").arg(z.my_konto)});
 }
 
 TEST_F(BankTransferOverprintTest, TheNonStandardModeWritesWholeLines) {
   zapisz_ini(QStringLiteral("wydruk"), QStringLiteral("duzelitery"), QStringLiteral("1"), ini());
-  stan().FlagaKratek = 1;
+  stan_wydruku().FlagaKratek = 1;
   drukuj();
   EXPECT_EQ(wiersz(P(7)), QStringList{QStringLiteral("27 11402004 0000320201234567@%1").arg(3 * s + 1.5)});
   EXPECT_EQ(wiersz(P(11)), QStringList{"61 10901014 0000000112233445@1.5"});
@@ -160,7 +160,7 @@ TEST_F(BankTransferOverprintTest, MarkerCurrencyCodeAndDateFollowTheirOptions) {
   ustaw(QStringLiteral("waluta"), QStringLiteral("1"));
   ustaw(QStringLiteral("symbol"), QStringLiteral("1"));
   ustaw(QStringLiteral("jakisymbol"), QStringLiteral("06"));
-  stan().DrukujDate = true;
+  stan_wydruku().DrukujDate = true;
   drukuj();
   EXPECT_EQ(wiersz(P(9)), (QStringList{QStringLiteral("X@%1").arg(8 * s + 1.5), "E@56.5", "U@61.5", "R@66.5",
                                        QStringLiteral("1250,40@%1").arg(15 * s + 1.5)}));

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "core/AppState.h"
+#include "printing/PrintState.h"
 #include "core/IniFile.h"
 #include "printing/Dispatcher.h"
-#include "printing/Form1.h"
+#include "printing/PrintPreviewWindow.h"
 #include "tests/printing/FakePrinting.h"
 #include "tests/support/ProgramFolderFixture.h"
 
@@ -12,7 +12,7 @@ namespace {
 class DispatcherTest : public ProgramFolderTest {
  protected:
   void TearDown() override {
-    delete Form1::zaladowany();
+    delete PrintPreviewWindow::zaladowany();
     ProgramFolderTest::TearDown();
   }
 
@@ -31,8 +31,8 @@ class DispatcherTest : public ProgramFolderTest {
 };
 
 TEST_F(DispatcherTest, PrintRunDrawsEveryCopyOnThePrinterAndSendsOneDocument) {
-  stan().JakiDokument = 0;
-  stan().CzyDrukowanie = 1;
+  stan_wydruku().JakiDokument = 0;
+  stan_wydruku().CzyDrukowanie = 1;
   PrzebiegWydruku p = przebieg();
   p.ObslugujeKopie = true;
 
@@ -41,7 +41,7 @@ TEST_F(DispatcherTest, PrintRunDrawsEveryCopyOnThePrinterAndSendsOneDocument) {
   EXPECT_EQ(drukarki.wybrana, "Druga");
   EXPECT_EQ(drukarki.kopie, 2);
   EXPECT_EQ(drukarki.orientacje, std::vector<bool>{true});
-  EXPECT_EQ(stan().Orientacja, 1);
+  EXPECT_EQ(stan_wydruku().Orientacja, 1);
   ASSERT_EQ(klasy.wywolania.size(), 4u);
   for (const WywolanieKlasy& w : klasy.wywolania) {
     EXPECT_EQ(w.printerk, &drukarki.powierzchnia);
@@ -54,14 +54,14 @@ TEST_F(DispatcherTest, PrintRunDrawsEveryCopyOnThePrinterAndSendsOneDocument) {
 }
 
 TEST_F(DispatcherTest, PreviewRunDrawsOnThePreviewPageAndSendsNothing) {
-  stan().JakiDokument = 3;
-  stan().CzyDrukowanie = 0;
+  stan_wydruku().JakiDokument = 3;
+  stan_wydruku().CzyDrukowanie = 0;
 
   ASSERT_TRUE(wyslij_do_wydruku(0, przebieg()));
 
   EXPECT_TRUE(drukarki.wybrana.isEmpty());
   EXPECT_TRUE(drukarki.powierzchnia.documents().empty());
-  const RecordingSurface& strona = Form1::zaladuj().strona(0).surface();
+  const RecordingSurface& strona = PrintPreviewWindow::zaladuj().strona(0).surface();
   EXPECT_EQ(strona.texts(), QStringList({"clsWydrukZbiorowka.DrukujZbiorowka 1 s1",
                                          "clsWydrukZbiorowka.DrukujZbiorowka 2 s1"}));
   EXPECT_DOUBLE_EQ(strona.calls()[1].x1, 90);
@@ -74,28 +74,28 @@ TEST_F(DispatcherTest, PreviewRunDrawsOnThePreviewPageAndSendsNothing) {
 TEST_F(DispatcherTest, TaxOverprintTwoCopiesEndsOnAPortraitPage) {
   zapisz_ini(QStringLiteral("wydruk_nadruk"), QStringLiteral("wnpodatek"), QStringLiteral("1"), ini());
   zapisz_ini(QStringLiteral("nadruk_us"), QStringLiteral("jakinadruk"), QStringLiteral("0"), ini());
-  stan().JakiDokument = 2;
+  stan_wydruku().JakiDokument = 2;
 
   ASSERT_TRUE(wyslij_do_wydruku(0, przebieg()));
 
   EXPECT_EQ(drukarki.orientacje, (std::vector<bool>{true, false}));
-  EXPECT_EQ(stan().Orientacja, 0);
-  EXPECT_LT(Form1::zaladuj().strona(0).surface().ScaleWidth(), 211);
+  EXPECT_EQ(stan_wydruku().Orientacja, 0);
+  EXPECT_LT(PrintPreviewWindow::zaladuj().strona(0).surface().ScaleWidth(), 211);
 }
 
 TEST_F(DispatcherTest, RefusedOrientationIsReportedAndThePreviewStillTakesItsShape) {
   drukarki.przyjmujeOrientacje = false;
-  stan().JakiDokument = 5;
+  stan_wydruku().JakiDokument = 5;
 
   ASSERT_TRUE(wyslij_do_wydruku(0, przebieg()));
 
   EXPECT_EQ(msgs.texts_shown(), QStringList{kBrakDrukarki});
-  EXPECT_GE(Form1::zaladuj().strona(0).surface().ScaleWidth(), 297);
+  EXPECT_GE(PrintPreviewWindow::zaladuj().strona(0).surface().ScaleWidth(), 297);
   EXPECT_EQ(klasy.wywolania.size(), 1u);
 }
 
 TEST_F(DispatcherTest, MissingPrinterIsErrorNine) {
-  stan().JakiDokument = 0;
+  stan_wydruku().JakiDokument = 0;
   EXPECT_FALSE(wyslij_do_wydruku(1, przebieg(QStringLiteral("Usunięta"))));
   EXPECT_EQ(msgs.texts_shown(), QStringList{"Błąd nr: 9 Opis: Brak poprawnie zainstalowanej drukarki"});
   EXPECT_TRUE(klasy.wywolania.empty());
@@ -103,9 +103,9 @@ TEST_F(DispatcherTest, MissingPrinterIsErrorNine) {
 }
 
 TEST_F(DispatcherTest, AFailingCopyStopsTheRunAndSendsNothing) {
-  stan().JakiDokument = 0;
-  stan().CzyDrukowanie = 1;
-  klasy.zepsuta = KlasaWydruku::clsWydruk;
+  stan_wydruku().JakiDokument = 0;
+  stan_wydruku().CzyDrukowanie = 1;
+  klasy.zepsuta = KlasaWydruku::BankTransferForm;
   klasy.zepsutaKopia = 2;
 
   EXPECT_FALSE(wyslij_do_wydruku(1, przebieg()));
@@ -125,7 +125,7 @@ TEST_F(DispatcherTest, AFailingCopyStopsTheRunAndSendsNothing) {
 
 TEST_F(DispatcherTest, AClassThatIsNotThereIsReported) {
   wyczysc_klasy_wydruku();
-  stan().JakiDokument = 4;
+  stan_wydruku().JakiDokument = 4;
   EXPECT_FALSE(wyslij_do_wydruku(1, przebieg()));
   EXPECT_EQ(
       msgs.texts_shown(),
@@ -134,7 +134,7 @@ TEST_F(DispatcherTest, AClassThatIsNotThereIsReported) {
 }
 
 TEST_F(DispatcherTest, ReportPagesBreakOnThePrinterAndAddPreviewPages) {
-  stan().JakiDokument = 5;
+  stan_wydruku().JakiDokument = 5;
   klasy.stronRaportu = 3;
 
   ASSERT_TRUE(wyslij_do_wydruku(1, przebieg()));
@@ -145,7 +145,7 @@ TEST_F(DispatcherTest, ReportPagesBreakOnThePrinterAndAddPreviewPages) {
   EXPECT_EQ(nowychStron, 2);
 
   ASSERT_TRUE(wyslij_do_wydruku(0, przebieg()));
-  Form1& podglad = Form1::zaladuj();
+  PrintPreviewWindow& podglad = PrintPreviewWindow::zaladuj();
   ASSERT_EQ(podglad.liczba_stron(), 3);
   for (int i = 0; i < 3; ++i) {
     EXPECT_EQ(podglad.strona(i).surface().texts(),

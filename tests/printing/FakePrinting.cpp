@@ -2,8 +2,9 @@
 
 #include "core/AppError.h"
 #include "core/AppState.h"
-#include "printing/Form1.h"
-#include "printing/Form3.h"
+#include "printing/PrintState.h"
+#include "printing/PrintPreviewWindow.h"
+#include "printing/FullPageBuffer.h"
 #include "printing/RunSurface.h"
 
 void FakePrinters::wybierz_drukarke(const QString& nazwa) {
@@ -23,25 +24,25 @@ bool FakePrinters::ustaw_orientacje(bool pozioma) {
 }
 
 FakeClasses::FakeClasses() {
-  const KlasaWydruku wszystkie[] = {KlasaWydruku::clsWydruk,          KlasaWydruku::clsWydruk1,
-                                    KlasaWydruku::clsWydrukZus,       KlasaWydruku::clsNadrukZus,
-                                    KlasaWydruku::clsWydrukSkarbowy,  KlasaWydruku::clsNadrukSkarbowy,
-                                    KlasaWydruku::clsWydrukZbiorowka, KlasaWydruku::clsWydrukZbiorowkaWplywy,
-                                    KlasaWydruku::clsRaporty};
+  const KlasaWydruku wszystkie[] = {KlasaWydruku::BankTransferForm,          KlasaWydruku::BankTransferOverprint,
+                                    KlasaWydruku::ZusFormPrint,       KlasaWydruku::ZusOverprint,
+                                    KlasaWydruku::TaxFormPrint,  KlasaWydruku::TaxOverprint,
+                                    KlasaWydruku::CollectiveOrderPrint, KlasaWydruku::StatementPrint,
+                                    KlasaWydruku::ReportPrint};
   for (const KlasaWydruku klasa : wszystkie) {
     zarejestruj_klase_wydruku(klasa, [this, klasa](const Kopia& k, PrintSurface& printerk) {
       wywolania.push_back({klasa, k, &printerk});
       if (klasa == zepsuta && k.przebiegt == zepsutaKopia) throw AppError(7, QStringLiteral("zepsuta klasa"));
       // The bank form of print kind "." draws into the page buffer.
-      PrintSurface& s = klasa == KlasaWydruku::clsWydruk && stan().RodzajWydruku == 5
-                            ? Form3::zaladuj().Picture1()
+      PrintSurface& s = klasa == KlasaWydruku::BankTransferForm && stan().RodzajWydruku == 5
+                            ? FullPageBuffer::zaladuj().Picture1()
                             : powierzchnia_przebiegu(printerk, k.PodgladCzyWydruk);
       for (int strona = 0; strona < stronRaportu; ++strona) {
         if (strona > 0) {
           if (k.PodgladCzyWydruk == 1) {
             s.NewPage();
           } else {
-            Form1::zaladuj().dodaj_strone(++stan().NrStronyPodgladu);
+            PrintPreviewWindow::zaladuj().dodaj_strone(++stan_wydruku().NrStronyPodgladu);
           }
         }
         PrintSurface& cel = k.PodgladCzyWydruk == 1 || strona == 0 ? s : strona_podgladu();

@@ -46,7 +46,7 @@ class FakeClasses {
   ~FakeClasses();
 
   std::vector<WywolanieKlasy> wywolania;
-  KlasaWydruku zepsuta = KlasaWydruku::clsRaporty;
+  KlasaWydruku zepsuta = KlasaWydruku::ReportPrint;
   int zepsutaKopia = 0;
   // The report stand-in draws this many preview pages (or printer pages).
   int stronRaportu = 1;

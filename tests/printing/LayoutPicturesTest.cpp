@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/AppState.h"
+#include "printing/PrintState.h"
 #include "core/Messages.h"
 #include "printing/LayoutPictures.h"
 #include "tests/support/RecordingMessages.h"
@@ -130,17 +131,17 @@ TEST(LayoutPictures, DrawingLeavesTheProgramsPrintStateAsItWas) {
   stan().katalog_programu = QStringLiteral("/nie/ma/takiego");
   stan().RodzajWydruku = 3;
   stan().WydrukKolorowy = 1;
-  stan().FlagaKratek = 0;
-  stan().BuforWydruku.dost_nazwa = QStringLiteral("Odbiorca z ekranu");
+  stan_wydruku().FlagaKratek = 0;
+  stan_wydruku().BuforWydruku.dost_nazwa = QStringLiteral("Odbiorca z ekranu");
 
   EXPECT_FALSE(obrazek_ukladu(QStringLiteral("pocztawplata.jpg")).isNull());
   EXPECT_TRUE(obrazek_ukladu(QStringLiteral("inny.jpg")).isNull());
 
   EXPECT_EQ(stan().katalog_programu, "/nie/ma/takiego");
   EXPECT_EQ(stan().RodzajWydruku, 3);
-  EXPECT_EQ(stan().FlagaKratek, 0);
-  EXPECT_EQ(stan().tryb_wplaty_bank, 0);
-  EXPECT_EQ(stan().BuforWydruku.dost_nazwa, "Odbiorca z ekranu");
+  EXPECT_EQ(stan_wydruku().FlagaKratek, 0);
+  EXPECT_EQ(stan_wydruku().tryb_wplaty_bank, 0);
+  EXPECT_EQ(stan_wydruku().BuforWydruku.dost_nazwa, "Odbiorca z ekranu");
   EXPECT_EQ(&messages(), &msgs);
   EXPECT_TRUE(msgs.shown.empty());
   resetuj_stan();

@@ -9,9 +9,9 @@
 
 #include "core/AppError.h"
 #include "core/AppState.h"
-#include "printing/Form1.h"
-#include "printing/Form3.h"
-#include "printing/Form4.h"
+#include "printing/PrintPreviewWindow.h"
+#include "printing/FullPageBuffer.h"
+#include "printing/EdgeTitle.h"
 #include "printing/PainterSurface.h"
 #include "printing/RunSurface.h"
 #include "tests/support/ProgramFolderFixture.h"
@@ -21,14 +21,14 @@ namespace {
 class PreviewTest : public ProgramFolderTest {
  protected:
   void TearDown() override {
-    delete Form1::zaladowany();
-    Form3::zwolnij();
+    delete PrintPreviewWindow::zaladowany();
+    FullPageBuffer::zwolnij();
     ProgramFolderTest::TearDown();
   }
 };
 
 TEST_F(PreviewTest, AFreshPreviewHasOnePageAndNoPageButtons) {
-  Form1& f = Form1::zaladuj();
+  PrintPreviewWindow& f = PrintPreviewWindow::zaladuj();
   EXPECT_EQ(f.licznik()->text(), "1/1");
   EXPECT_FALSE(f.przyciskWstecz()->isEnabled());
   EXPECT_FALSE(f.przyciskDalej()->isEnabled());
@@ -38,7 +38,7 @@ TEST_F(PreviewTest, AFreshPreviewHasOnePageAndNoPageButtons) {
 }
 
 TEST_F(PreviewTest, PagesTakeTheShapeOfTheOrientationAtTrueSize) {
-  Form1& f = Form1::zaladuj();
+  PrintPreviewWindow& f = PrintPreviewWindow::zaladuj();
   PagePicture& s = f.strona(0);
   const double mmNaPiksel = 25.4 / s.logicalDpiX();
   for (const int orient : {1, 0}) {
@@ -55,7 +55,7 @@ TEST_F(PreviewTest, PagesTakeTheShapeOfTheOrientationAtTrueSize) {
 }
 
 TEST_F(PreviewTest, AddedPagesCopyTheFirstAndStayHidden) {
-  Form1& f = Form1::zaladuj();
+  PrintPreviewWindow& f = PrintPreviewWindow::zaladuj();
   f.ustaw_podglad(1);
   f.dodaj_strone(1);
   f.dodaj_strone(2);
@@ -80,7 +80,7 @@ TEST_F(PreviewTest, HalfSizeViewWritesRysBmpAndFullViewComesBack) {
     ASSERT_TRUE(stary.open(QIODevice::WriteOnly));
     stary.write("stary plik");
   }
-  Form1& f = Form1::zaladuj();
+  PrintPreviewWindow& f = PrintPreviewWindow::zaladuj();
   f.ustaw_podglad(1);
   PrintSurface& s = f.strona(0).surface();
   s.Line(10, 10, 100, 100, 0, PrintSurface::Box::BF);
@@ -106,15 +106,15 @@ TEST_F(PreviewTest, HalfSizeViewWritesRysBmpAndFullViewComesBack) {
 }
 
 TEST_F(PreviewTest, EscapeClosesThePreview) {
-  Form1& f = Form1::zaladuj();
+  PrintPreviewWindow& f = PrintPreviewWindow::zaladuj();
   f.pokaz();
   QTest::keyClick(&f, Qt::Key_Escape);
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  EXPECT_EQ(Form1::zaladowany(), nullptr);
+  EXPECT_EQ(PrintPreviewWindow::zaladowany(), nullptr);
 }
 
 TEST_F(PreviewTest, PageBufferHoldsALandscapePageAndSendsItAsOnePicture) {
-  Form3& bufor = Form3::zaladuj();
+  FullPageBuffer& bufor = FullPageBuffer::zaladuj();
   EXPECT_GE(bufor.Picture1().ScaleWidth(), 297);
   EXPECT_GE(bufor.Picture1().ScaleHeight(), 210);
   bufor.Picture1().Print(QStringLiteral("x"));
@@ -139,7 +139,7 @@ QRect atrament(const QImage& obraz) {
 }
 
 TEST_F(PreviewTest, VerticalStripReadsUpwardsFromNearItsLowerEdge) {
-  const Picture pasek = Form4::drukuj_pionowo(QStringLiteral("Polecenie przelewu/wpłata gotówkowa"), 0);
+  const Picture pasek = EdgeTitle::drukuj_pionowo(QStringLiteral("Polecenie przelewu/wpłata gotówkowa"), 0);
   EXPECT_NEAR(pasek.width, 2.91, 0.01);
   EXPECT_NEAR(pasek.height, 73.29, 0.01);
 

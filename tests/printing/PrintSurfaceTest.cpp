@@ -7,7 +7,7 @@
 #include <functional>
 
 #include "core/AppError.h"
-#include "printing/Form4.h"
+#include "printing/EdgeTitle.h"
 #include "printing/PainterSurface.h"
 #include "printing/PdfPrintService.h"
 #include "printing/RecordingSurface.h"

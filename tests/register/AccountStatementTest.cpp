@@ -12,9 +12,11 @@
 #include "bank/IncomingPaymentWindow.h"
 #include "bank/Registration.h"
 #include "core/AppState.h"
+#include "contractors/ContractorState.h"
+#include "printing/PrintState.h"
 #include "core/DateField.h"
 #include "core/ScreenRegistry.h"
-#include "printing/frmDrukarka.h"
+#include "printing/PrintDialog.h"
 #include "register/AccountStatementWindow.h"
 #include "register/MovementList.h"
 #include "register/OwnAccountFrame.h"
@@ -55,13 +57,13 @@ class AccountStatementTest : public ProgramFolderTest {
   }
 
   void otworz(const QDate& od = k1Marca, const QDate& do_ = k31Marca) {
-    okno = std::make_unique<frmWnMa>();
+    okno = std::make_unique<AccountStatementWindow>();
     okno->show();
     okno->Text7->ustaw_date(od);
     okno->Text5->ustaw_date(do_);
   }
 
-  std::unique_ptr<frmWnMa> okno;
+  std::unique_ptr<AccountStatementWindow> okno;
 };
 
 TEST_F(AccountStatementTest, ListsTheApprovedDocumentsOfTheCompanyAndPeriodTaxFirstThenBankThenZus) {
@@ -200,7 +202,7 @@ TEST_F(AccountStatementTest, AReversedPeriodIsToldOnceAndLeavesTheLists) {
 TEST_F(AccountStatementTest, WithoutADefaultCompanyTheListsWaitForOneToBePicked) {
   const qint32 firma = nasza_firma("Wybrana", false);
   przelew(firma, QDate(2023, 3, 5), "30,00", "Dostawca", "");
-  okno = std::make_unique<frmWnMa>();
+  okno = std::make_unique<AccountStatementWindow>();
   EXPECT_EQ(okno->Obciazenia->LvwDB->topLevelItemCount(), 0);
   EXPECT_TRUE(msgs.shown.empty());
   // Until a company is chosen every refresh says that it cannot read.
@@ -209,7 +211,7 @@ TEST_F(AccountStatementTest, WithoutADefaultCompanyTheListsWaitForOneToBePicked)
   okno->Text5->ustaw_date(QDate(2023, 3, 31));
   EXPECT_EQ(okno->Obciazenia->LvwDB->topLevelItemCount(), 0);
 
-  DaneKontrahenta& k = stan().wybrany_kontrahent;
+  DaneKontrahenta& k = stan_kontrahentow().wybrany_kontrahent;
   k = {};
   k.id1 = firma;
   k.nazwa = "Wybrana";
@@ -275,7 +277,7 @@ TEST_F(AccountStatementTest, AddOnEachTabStoresIntoItsTableAndRefreshes) {
   for (const auto& p : przypadki) {
     SCOPED_TRACE(p.tabela);
     QTest::mouseClick(p.przycisk, Qt::LeftButton);
-    auto* dialog = otwarte_okno<frmWplywy>();
+    auto* dialog = otwarte_okno<IncomingPaymentWindow>();
     ASSERT_TRUE(dialog);
     dialog->Text2[0]->setText("Kontrahent");
     dialog->Text3->setText("Tytuł");
@@ -283,7 +285,7 @@ TEST_F(AccountStatementTest, AddOnEachTabStoresIntoItsTableAndRefreshes) {
     dialog->Text5->ustaw_date(QDate::currentDate());
     QTest::mouseClick(dialog->Command3, Qt::LeftButton);
     QApplication::processEvents();
-    EXPECT_FALSE(otwarte_okno<frmWplywy>());
+    EXPECT_FALSE(otwarte_okno<IncomingPaymentWindow>());
     const QVariantMap r = db_row(QStringLiteral("SELECT * FROM %1").arg(p.tabela));
     EXPECT_EQ(r["my_nazwa"].toString(), "Firma");
     EXPECT_EQ(r["my_adres"].toString(), "Kraków Długa 5/3");
@@ -311,8 +313,8 @@ TEST_F(AccountStatementTest, PrintPreparesTheTickedRowsAndTheHeader) {
   opusc(okno->SaldoPoczatkowe);
 
   QTest::mouseClick(okno->Drukuj, Qt::LeftButton);
-  EXPECT_EQ(stan().JakiDokument, 4);
-  const QList<QSqlRecord>& wiersze = stan().zestaw_roboczy;
+  EXPECT_EQ(stan_wydruku().JakiDokument, 4);
+  const QList<QSqlRecord>& wiersze = stan_wydruku().zestaw_roboczy;
   ASSERT_EQ(wiersze.size(), 2);
   EXPECT_EQ(wiersze[0].value("kontrahent").toString(), "Dostawca");
   EXPECT_EQ(wiersze[0].value("tytulem").toString(), " ");
@@ -323,7 +325,7 @@ TEST_F(AccountStatementTest, PrintPreparesTheTickedRowsAndTheHeader) {
   EXPECT_EQ(wiersze[1].value("KwotaWyplata").toString(), "-");
   EXPECT_EQ(wiersze[1].value("KwotaWplata").toString(), "100,00");
 
-  const NaglowekZestawienia& n = stan().naglowek_zestawienia;
+  const NaglowekZestawienia& n = stan_wydruku().naglowek_zestawienia;
   EXPECT_EQ(n.liczba_pozycji, 3);
   EXPECT_EQ(n.suma_obciazen, "30,00");
   EXPECT_EQ(n.suma_wplywow, "100,00");
@@ -335,10 +337,10 @@ TEST_F(AccountStatementTest, PrintPreparesTheTickedRowsAndTheHeader) {
   EXPECT_EQ(n.nazwa_cd, "Kraków Długa 5/3");
   EXPECT_EQ(n.lk + " " + n.nr_banku + " " + n.rachunek, "12 34567890 1111222233334444");
 
-  auto* dialog = otwarte_okno<frmDrukarka>();
+  auto* dialog = otwarte_okno<PrintDialog>();
   ASSERT_TRUE(dialog);
   dialog->Command2_Click();
-  EXPECT_TRUE(stan().zestaw_roboczy.isEmpty());
+  EXPECT_TRUE(stan_wydruku().zestaw_roboczy.isEmpty());
 }
 
 }  // namespace

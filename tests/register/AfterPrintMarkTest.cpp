@@ -4,12 +4,12 @@
 #include <QTreeView>
 #include <functional>
 
-#include "core/AppState.h"
+#include "printing/PrintState.h"
 #include "core/ScreenRegistry.h"
 #include "printing/PrintService.h"
 #include "printing/PrintingClasses.h"
 #include "printing/RecordingSurface.h"
-#include "printing/frmDrukarka.h"
+#include "printing/PrintDialog.h"
 #include "register/Registration.h"
 #include "tests/register/RegisterFixture.h"
 #include "tests/support/DatabaseRows.h"
@@ -34,7 +34,7 @@ class AfterPrintMarkTest : public RegisterTest {
   void SetUp() override {
     RegisterTest::SetUp();
     zarejestruj_ekrany_rejestr();
-    for (int k = 0; k <= static_cast<int>(KlasaWydruku::clsRaporty); ++k) {
+    for (int k = 0; k <= static_cast<int>(KlasaWydruku::ReportPrint); ++k) {
       zarejestruj_klase_wydruku(static_cast<KlasaWydruku>(k), [](const Kopia&, PrintSurface&) {});
     }
     // The entry screens: one screen per kind, shown again for each document.
@@ -65,8 +65,8 @@ class AfterPrintMarkTest : public RegisterTest {
 
   // A real print of a document of the kind through the print dialog.
   void drukuj(int JakiDokument) {
-    stan().JakiDokument = JakiDokument;
-    frmDrukarka dialog(drukarka_);
+    stan_wydruku().JakiDokument = JakiDokument;
+    PrintDialog dialog(drukarka_);
     dialog.Check1->setChecked(false);
     dialog.Command1_Click();
   }
@@ -87,14 +87,14 @@ TEST_F(AfterPrintMarkTest, APrintedWorkingCopyLeavesTheRegisterAndNothingElseDoe
   ASSERT_EQ(zus, kopia);
 
   otworz(0, 10, kopia);
-  EXPECT_EQ(stan().usun_po_wydruku, 1);
-  EXPECT_EQ(stan().nr_usun_po_wydruku, kopia);
+  EXPECT_EQ(stan_wydruku().usun_po_wydruku, 1);
+  EXPECT_EQ(stan_wydruku().nr_usun_po_wydruku, kopia);
   drukuj(0);
 
   EXPECT_FALSE(jest("kartoteka", kopia));
   EXPECT_TRUE(jest("kartoteka", inny));
   EXPECT_TRUE(jest("kartotekazus", zus));
-  EXPECT_EQ(stan().usun_po_wydruku, 0);
+  EXPECT_EQ(stan_wydruku().usun_po_wydruku, 0);
   // The open register no longer lists it.
   EXPECT_EQ(lista(), std::vector<qint32>{inny});
 
@@ -130,10 +130,10 @@ TEST_F(AfterPrintMarkTest, TheMarkIsDroppedBeforeItCanRemoveAnything) {
     const qint32 kopia = dodaj_przelew(0, 1);
     const qint32 inny = dodaj_przelew(0, 0);
     otworz(0, 10, kopia);
-    ASSERT_EQ(stan().usun_po_wydruku, 1);
+    ASSERT_EQ(stan_wydruku().usun_po_wydruku, 1);
 
     p.potem(kopia, inny);
-    EXPECT_EQ(stan().usun_po_wydruku, 0);
+    EXPECT_EQ(stan_wydruku().usun_po_wydruku, 0);
     drukuj(0);
     EXPECT_TRUE(jest("kartoteka", kopia));
     EXPECT_TRUE(jest("kartoteka", inny));
@@ -149,7 +149,7 @@ TEST_F(AfterPrintMarkTest, AMarkOnAZusOrTaxDocumentNeverRemovesABankTransfer) {
   for (const int rodzaj : {1, 2}) {
     SCOPED_TRACE(rodzaj);
     otworz(rodzaj, 10, nr[rodzaj]);
-    EXPECT_EQ(stan().usun_po_wydruku, 1);
+    EXPECT_EQ(stan_wydruku().usun_po_wydruku, 1);
     drukuj(0);
     EXPECT_TRUE(jest("kartoteka", przelew));
     EXPECT_TRUE(jest("kartotekazus", nr[1]));

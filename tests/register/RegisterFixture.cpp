@@ -52,9 +52,9 @@ qint32 RegisterTest::dodaj_podatek(int dni_temu, int bufor, const QString& zobow
       .toInt();
 }
 
-frmAktualne& RegisterTest::rejestr() {
+RegisterWindow& RegisterTest::rejestr() {
   if (!okno_) {
-    okno_ = std::make_unique<frmAktualne>();
+    okno_ = std::make_unique<RegisterWindow>();
     okno_->show();
   }
   return *okno_;

@@ -6,7 +6,7 @@
 #include <memory>
 #include <vector>
 
-#include "register/frmAktualne.h"
+#include "register/RegisterWindow.h"
 #include "tests/support/ProgramFolderFixture.h"
 
 // A program folder with the register open on a start day of today, and
@@ -22,7 +22,7 @@ class RegisterTest : public ProgramFolderTest {
   qint32 dodaj_podatek(int dni_temu, int bufor, const QString& zobowiazanie);
 
   // The register window, opened once per test.
-  frmAktualne& rejestr();
+  RegisterWindow& rejestr();
   void wybierz_rodzaj(int rodzaj);
   void wybierz_grupe(int grupa);
   // The nr_id of every listed row, and the text of a column of a row.
@@ -30,5 +30,5 @@ class RegisterTest : public ProgramFolderTest {
   QString komorka(int wiersz, int kolumna) const;
   void zaznacz(int wiersz);
 
-  std::unique_ptr<frmAktualne> okno_;
+  std::unique_ptr<RegisterWindow> okno_;
 };

@@ -14,15 +14,17 @@
 #include <set>
 
 #include "core/AppState.h"
+#include "contractors/ContractorState.h"
+#include "printing/PrintState.h"
 #include "core/DateField.h"
 #include "core/DateText.h"
 #include "core/ScreenRegistry.h"
 #include "printing/Dispatcher.h"
-#include "printing/Form1.h"
+#include "printing/PrintPreviewWindow.h"
 #include "printing/PrintingClasses.h"
 #include "printing/RecordingSurface.h"
 #include "printing/SystemPrintService.h"
-#include "printing/frmDrukarka.h"
+#include "printing/PrintDialog.h"
 #include "register/OwnAccountFrame.h"
 #include "register/Registration.h"
 #include "register/ReportFilterFrame.h"
@@ -61,7 +63,7 @@ class ReportsTest : public ProgramFolderTest {
   void TearDown() override {
     okno.reset();
     for (QWidget* w : QApplication::topLevelWidgets()) w->close();
-    delete Form1::zaladowany();
+    delete PrintPreviewWindow::zaladowany();
     ekrany::wyczysc();
     wyczysc_klasy_wydruku();
     ProgramFolderTest::TearDown();
@@ -89,9 +91,9 @@ class ReportsTest : public ProgramFolderTest {
         {data(d.dni_temu), d.kwota, tekst_lub_null(d.tytul), d.firma, d.bufor});
   }
 
-  frmRaportyLst& raporty() {
+  ReportsWindow& raporty() {
     if (!okno) {
-      okno = std::make_unique<frmRaportyLst>();
+      okno = std::make_unique<ReportsWindow>();
       okno->show();
     }
     return *okno;
@@ -99,7 +101,7 @@ class ReportsTest : public ProgramFolderTest {
   // Chooses an own company or a recipient as "Użyj" of the contractor list
   // hands it over.
   void wybierz(int tryb, qint32 id, const QString& nazwa) {
-    DaneKontrahenta& k = stan().wybrany_kontrahent;
+    DaneKontrahenta& k = stan_kontrahentow().wybrany_kontrahent;
     k = {};
     k.id1 = id;
     k.nazwa = nazwa;
@@ -129,14 +131,14 @@ class ReportsTest : public ProgramFolderTest {
     return t;
   }
 
-  std::unique_ptr<frmRaportyLst> okno;
+  std::unique_ptr<ReportsWindow> okno;
 };
 
 TEST_F(ReportsTest, OpensFromTheToolbarKeyWithTodayAndEverythingChosen) {
   ASSERT_TRUE(ekrany::otworz(QStringLiteral("rap")));
-  frmRaportyLst* r = nullptr;
+  ReportsWindow* r = nullptr;
   for (QWidget* w : QApplication::topLevelWidgets()) {
-    if (auto* o = qobject_cast<frmRaportyLst*>(w)) r = o;
+    if (auto* o = qobject_cast<ReportsWindow*>(w)) r = o;
   }
   ASSERT_TRUE(r);
   EXPECT_EQ(r->windowTitle(), "Raporty");
@@ -167,7 +169,7 @@ TEST_F(ReportsTest, OpensFromTheToolbarKeyWithTodayAndEverythingChosen) {
   // A second key press brings the same window up.
   EXPECT_TRUE(ekrany::otworz(QStringLiteral("rap")));
   int ile = 0;
-  for (QWidget* w : QApplication::topLevelWidgets()) ile += qobject_cast<frmRaportyLst*>(w) ? 1 : 0;
+  for (QWidget* w : QApplication::topLevelWidgets()) ile += qobject_cast<ReportsWindow*>(w) ? 1 : 0;
   EXPECT_EQ(ile, 1);
 }
 
@@ -205,7 +207,7 @@ TEST_F(ReportsTest, TodayApprovedDocumentsTaxFirstThenBankThenZus) {
 }
 
 TEST_F(ReportsTest, OwnCompanyAndRecipientFilterWithTheBuffer) {
-  frmRaportyLst& r = raporty();
+  ReportsWindow& r = raporty();
   const qint32 bank_buf = przelew({.bufor = 1});
   const qint32 bank = przelew({});
   przelew({.firma = 2});
@@ -242,7 +244,7 @@ TEST_F(ReportsTest, OwnCompanyAndRecipientFilterWithTheBuffer) {
 }
 
 TEST_F(ReportsTest, MissingPicksAndAReversedPeriodAreToldAndListNothing) {
-  frmRaportyLst& r = raporty();
+  ReportsWindow& r = raporty();
   przelew({});
   ASSERT_TRUE(r.GetTitles());
 
@@ -306,10 +308,10 @@ TEST_F(ReportsTest, PrintingHandsTheRowsAndPeriodToThePrintDialog) {
   // A date changed after the list was made does not change its period.
   raporty().Text1->ustaw_date(QDate::currentDate().addDays(-1));
   raporty().drukuj();
-  EXPECT_EQ(stan().JakiDokument, 5);
-  EXPECT_EQ(stan().naglowek_zestawienia.data_od, QDate::currentDate().addDays(-7));
-  EXPECT_EQ(stan().naglowek_zestawienia.data_do, QDate::currentDate());
-  const QList<QSqlRecord>& w = stan().zestaw_roboczy;
+  EXPECT_EQ(stan_wydruku().JakiDokument, 5);
+  EXPECT_EQ(stan_wydruku().naglowek_zestawienia.data_od, QDate::currentDate().addDays(-7));
+  EXPECT_EQ(stan_wydruku().naglowek_zestawienia.data_do, QDate::currentDate());
+  const QList<QSqlRecord>& w = stan_wydruku().zestaw_roboczy;
   ASSERT_EQ(w.size(), 2);
   EXPECT_EQ(w[0].value("pzs").toInt(), 2);
   EXPECT_EQ(w[1].value("kwota").toString(), "5,50");
@@ -317,13 +319,13 @@ TEST_F(ReportsTest, PrintingHandsTheRowsAndPeriodToThePrintDialog) {
   EXPECT_EQ(w[1].value("my_nazwa").toString(), "Nasza");
   EXPECT_EQ(w[1].value("Data").toDate(), QDate::currentDate());
 
-  frmDrukarka* dialog = nullptr;
+  PrintDialog* dialog = nullptr;
   for (QWidget* x : QApplication::topLevelWidgets()) {
-    if (auto* d = qobject_cast<frmDrukarka*>(x); d && d->isVisible()) dialog = d;
+    if (auto* d = qobject_cast<PrintDialog*>(x); d && d->isVisible()) dialog = d;
   }
   ASSERT_TRUE(dialog);
   dialog->Command2_Click();
-  EXPECT_TRUE(stan().zestaw_roboczy.isEmpty());
+  EXPECT_TRUE(stan_wydruku().zestaw_roboczy.isEmpty());
 }
 
 // ---------------------------------------------------------------- printout
@@ -343,11 +345,11 @@ class ReportPrintTest : public ProgramFolderTest {
  protected:
   void SetUp() override {
     ProgramFolderTest::SetUp();
-    stan().naglowek_zestawienia.data_od = QDate(2023, 3, 1);
-    stan().naglowek_zestawienia.data_do = QDate(2023, 3, 31);
+    stan_wydruku().naglowek_zestawienia.data_od = QDate(2023, 3, 1);
+    stan_wydruku().naglowek_zestawienia.data_do = QDate(2023, 3, 31);
   }
   void TearDown() override {
-    delete Form1::zaladowany();
+    delete PrintPreviewWindow::zaladowany();
     ekrany::wyczysc();
     wyczysc_klasy_wydruku();
     ProgramFolderTest::TearDown();
@@ -365,9 +367,9 @@ class ReportPrintTest : public ProgramFolderTest {
 };
 
 TEST_F(ReportPrintTest, HeaderRowAndSumWhereTheLayoutPutsThem) {
-  stan().zestaw_roboczy = {rekord(0, QString(49, 'a') + "bcdef"), rekord(1)};
-  stan().zestaw_roboczy[1].setValue("kwota", "1234567");
-  clsRaporty::DrukujZbiorowka(kopia(), drukarka);
+  stan_wydruku().zestaw_roboczy = {rekord(0, QString(49, 'a') + "bcdef"), rekord(1)};
+  stan_wydruku().zestaw_roboczy[1].setValue("kwota", "1234567");
+  ReportPrint::DrukujZbiorowka(kopia(), drukarka);
 
   const struct {
     QString tekst;
@@ -430,8 +432,8 @@ TEST_F(ReportPrintTest, HeaderRowAndSumWhereTheLayoutPutsThem) {
 // numbers run on and the sum covers all 25 amounts. The header's title
 // lines keep the line colour on the first page only.
 TEST_F(ReportPrintTest, RowsRunOnToTheNextPageWithTheHeaderRepeated) {
-  for (int i = 0; i < 25; ++i) stan().zestaw_roboczy << rekord(i);
-  clsRaporty::DrukujZbiorowka(kopia(), drukarka);
+  for (int i = 0; i < 25; ++i) stan_wydruku().zestaw_roboczy << rekord(i);
+  ReportPrint::DrukujZbiorowka(kopia(), drukarka);
 
   std::map<int, std::vector<int>> numery;
   std::map<int, std::vector<int>> kolory_tytulu;
@@ -459,9 +461,9 @@ TEST_F(ReportPrintTest, RowsRunOnToTheNextPageWithTheHeaderRepeated) {
   EXPECT_DOUBLE_EQ(suma->y1, (18 + 3 * 5) * kH);
 
   // The preview breaks below 180 mm into pages of its own.
-  Form1& podglad = Form1::zaladuj();
+  PrintPreviewWindow& podglad = PrintPreviewWindow::zaladuj();
   podglad.nowy_przebieg();
-  clsRaporty::DrukujZbiorowka(kopia(0), drukarka);
+  ReportPrint::DrukujZbiorowka(kopia(0), drukarka);
   ASSERT_EQ(podglad.liczba_stron(), 2);
   const auto druga_strona = napisy(podglad.strona(1).surface().calls());
   ASSERT_FALSE(druga_strona.empty());
@@ -475,9 +477,9 @@ TEST_F(ReportPrintTest, RowsRunOnToTheNextPageWithTheHeaderRepeated) {
 }
 
 TEST_F(ReportPrintTest, AnAmountThatIsNoNumberIsPrintedAsItIsAndToldAfterwards) {
-  stan().zestaw_roboczy = {rekord(0), rekord(1)};
-  stan().zestaw_roboczy[0].setValue("kwota", "");
-  clsRaporty::DrukujZbiorowka(kopia(), drukarka);
+  stan_wydruku().zestaw_roboczy = {rekord(0), rekord(1)};
+  stan_wydruku().zestaw_roboczy[0].setValue("kwota", "");
+  ReportPrint::DrukujZbiorowka(kopia(), drukarka);
   EXPECT_TRUE(napis(drukarka.calls(), "2,25"));
   EXPECT_TRUE(napis(drukarka.calls(), QString(20, ' ')));
   ASSERT_EQ(msgs.shown.size(), 1u);
@@ -493,11 +495,11 @@ TEST_F(ReportPrintTest, PrintsLandscapeThroughTheSystemQueue) {
   zarejestruj_ekrany_rejestr();
   const QString znacznik = QStringLiteral("Firma%1").arg(QDateTime::currentMSecsSinceEpoch());
   for (int i = 0; i < 60; ++i) {
-    stan().zestaw_roboczy << rekord(i);
-    stan().zestaw_roboczy.back().setValue("my_nazwa", znacznik);
+    stan_wydruku().zestaw_roboczy << rekord(i);
+    stan_wydruku().zestaw_roboczy.back().setValue("my_nazwa", znacznik);
   }
-  stan().JakiDokument = 5;
-  stan().CzyDrukowanie = 1;
+  stan_wydruku().JakiDokument = 5;
+  stan_wydruku().CzyDrukowanie = 1;
   SystemPrintService usluga;
   PrzebiegWydruku przebieg;
   przebieg.cel = &usluga;

@@ -16,7 +16,7 @@
 #include "core/IniFile.h"
 #include "core/Schema.h"
 #include "repair/DatabaseRebuild.h"
-#include "repair/frmBazolog.h"
+#include "repair/RepairWindow.h"
 #include "tests/support/OtherProgramLock.h"
 #include "tests/support/ProgramFolderFixture.h"
 
@@ -74,8 +74,8 @@ class BazologTest : public ProgramFolderTest {
     stan().baza_danych.close();
   }
 
-  std::unique_ptr<frmBazolog> openWindow() {
-    auto w = std::make_unique<frmBazolog>();
+  std::unique_ptr<RepairWindow> openWindow() {
+    auto w = std::make_unique<RepairWindow>();
     text1 = w->findChild<QLineEdit*>(QStringLiteral("Text1"));
     EXPECT_NE(text1, nullptr);
     return w;

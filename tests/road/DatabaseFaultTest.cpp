@@ -22,7 +22,7 @@
 #include "tests/support/DatabaseLock.h"
 #include "tests/support/DatabaseRows.h"
 #include "tests/support/ProgramFolderFixture.h"
-#include "zus_tax/frmWystawZus.h"
+#include "zus_tax/ZusWindow.h"
 
 namespace {
 
@@ -63,7 +63,7 @@ bool uruchom(const QString& program, const QStringList& argumenty) {
 const Ekran kEkrany[] = {
     {"przelew", "kartoteka",
      [] {
-       auto* w = new frmWystawNC;
+       auto* w = new TransferWindow;
        w->show();
        w->Text1[0]->setText(QStringLiteral("Nasza Firma"));
        w->Text1[1]->setText(QStringLiteral("Warszawa"));
@@ -84,11 +84,11 @@ const Ekran kEkrany[] = {
                                                            EXPECT_EQ(w->Text4->text(), "125,40");
                                                          }};
      },
-     [](QWidget* w) { static_cast<frmWystawNC*>(w)->Command3->click(); }},
+     [](QWidget* w) { static_cast<TransferWindow*>(w)->Command3->click(); }},
     {"zus", "kartotekazus",
      [] {
-       auto* w = new frmWystawZus;
-       w->pokaz_dialog_wydruku = [](frmWystawZus*) { ADD_FAILURE() << "no print was asked for"; };
+       auto* w = new ZusWindow;
+       w->pokaz_dialog_wydruku = [](ZusWindow*) { ADD_FAILURE() << "no print was asked for"; };
        w->show();
        w->Check2->click();
        w->Check3->click();
@@ -99,7 +99,7 @@ const Ekran kEkrany[] = {
                                                            EXPECT_EQ(w->Text7->text(), "250,00");
                                                          }};
      },
-     [](QWidget* w) { static_cast<frmWystawZus*>(w)->Command3->click(); }},
+     [](QWidget* w) { static_cast<ZusWindow*>(w)->Command3->click(); }},
 };
 
 class DatabaseFaultTest : public ProgramFolderTest,
@@ -198,8 +198,8 @@ class IniFaultTest : public ProgramFolderTest {
 };
 
 TEST_F(IniFaultTest, OptionsThatCannotBeWrittenAreSaidSoAndStayReadyToSaveAgain) {
-  auto* okno = new frmOpcje;
-  std::unique_ptr<frmOpcje> wlasny(okno);
+  auto* okno = new OptionsWindow;
+  std::unique_ptr<OptionsWindow> wlasny(okno);
   okno->setAttribute(Qt::WA_DeleteOnClose, false);
   okno->show();
   auto* popraw = okno->findChild<QPushButton*>(QStringLiteral("Popraw"));
@@ -229,7 +229,7 @@ TEST_F(IniFaultTest, OptionsThatCannotBeWrittenAreSaidSoAndStayReadyToSaveAgain)
 }
 
 TEST_F(IniFaultTest, ADatabaseFolderThatCannotBeWrittenIsSaidSoAndStaysEditable) {
-  frmKonfiguracjaBazy okno;
+  DatabaseFolderWindow okno;
   okno.show();
   auto* popraw = okno.findChild<QPushButton*>(QStringLiteral("popraw"));
   auto* zapisz = okno.findChild<QPushButton*>(QStringLiteral("zapisz"));

@@ -19,6 +19,7 @@
 #include "bank/BankDocument.h"
 #include "core/AppError.h"
 #include "core/AppState.h"
+#include "bank/BankState.h"
 
 namespace {
 
@@ -28,7 +29,7 @@ void powiedz(const QString& tekst) {
 }
 
 void dokument(const QString& tytul) {
-  DaneDokumentu& d = stan().bufor_dokumentu;
+  DaneDokumentu& d = stan_banku().bufor_dokumentu;
   d = DaneDokumentu{};
   d.data = QDate(2024, 3, 15);
   d.my_nazwa = QStringLiteral("Nasza Firma");
@@ -37,7 +38,7 @@ void dokument(const QString& tytul) {
   d.tytulem = tytul;
   d.tytulemcd = QString(200, QLatin1Char('x'));
   d.kwota = QStringLiteral("10,00");
-  clsDokument().zapisz_kartoteka();
+  BankDocument().zapisz_kartoteka();
 }
 
 // Does what the user does when told that the other program holds the
@@ -57,7 +58,7 @@ int rownolegle(int ile, const QString& znak) {
   for (int n = 1; n <= ile; ++n) {
     const QString tytul = QStringLiteral("%1-%2").arg(znak).arg(n);
     do_skutku([&] { dokument(tytul); });
-    clsDaneAukcji a;
+    AuctionRecord a;
     a.init_data();
     a.Aukcje_tytul = tytul;
     do_skutku([&] { a.zapisz_nowa_aukcja(); });

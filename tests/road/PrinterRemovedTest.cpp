@@ -15,7 +15,7 @@
 #include "core/ScreenRegistry.h"
 #include "printing/AfterPrint.h"
 #include "printing/PrintingClasses.h"
-#include "printing/frmDrukarka.h"
+#include "printing/PrintDialog.h"
 #include "tests/support/DatabaseRows.h"
 #include "tests/support/ProgramFolderFixture.h"
 #include "tests/support/WaitFor.h"
@@ -31,9 +31,9 @@ int lpadmin(const QStringList& argumenty) {
   return p.exitCode();
 }
 
-frmDrukarka* dialog_wydruku() {
+PrintDialog* dialog_wydruku() {
   for (QWidget* w : QApplication::topLevelWidgets()) {
-    if (auto* d = qobject_cast<frmDrukarka*>(w); d && d->isVisible()) return d;
+    if (auto* d = qobject_cast<PrintDialog*>(w); d && d->isVisible()) return d;
   }
   return nullptr;
 }
@@ -43,7 +43,7 @@ frmDrukarka* dialog_wydruku() {
 class PrinterRemovedTest : public ProgramFolderTest {
  protected:
   void TearDown() override {
-    if (frmDrukarka* d = dialog_wydruku()) delete d;
+    if (PrintDialog* d = dialog_wydruku()) delete d;
     okno.reset();
     lpadmin({QStringLiteral("-x"), kKolejka});
     wyczysc_klasy_wydruku();
@@ -52,7 +52,7 @@ class PrinterRemovedTest : public ProgramFolderTest {
     ProgramFolderTest::TearDown();
   }
 
-  std::unique_ptr<frmWystawNC> okno;
+  std::unique_ptr<TransferWindow> okno;
 };
 
 TEST_F(PrinterRemovedTest, PrintingToAQueueThatIsGoneSaysSoStoresNothingAndGivesTheScreenBack) {
@@ -65,7 +65,7 @@ TEST_F(PrinterRemovedTest, PrintingToAQueueThatIsGoneSaysSoStoresNothingAndGives
   }
   zarejestruj_ekrany_bank();
   stan().data_startu = QDate(2024, 3, 15);
-  okno = std::make_unique<frmWystawNC>();
+  okno = std::make_unique<TransferWindow>();
   okno->show();
   okno->Text1[0]->setText(QStringLiteral("Nasza Firma"));
   okno->Text1[1]->setText(QStringLiteral("Warszawa"));
@@ -81,7 +81,7 @@ TEST_F(PrinterRemovedTest, PrintingToAQueueThatIsGoneSaysSoStoresNothingAndGives
   okno->Text4->setText(QStringLiteral("80,00"));
 
   okno->Command3->click();
-  frmDrukarka* d = dialog_wydruku();
+  PrintDialog* d = dialog_wydruku();
   ASSERT_TRUE(d);
   const auto wiersze = d->lst->findItems(kKolejka, Qt::MatchExactly);
   ASSERT_EQ(wiersze.size(), 1);

@@ -24,12 +24,14 @@
 #include <memory>
 
 #include "apps/ProgramScreens.h"
-#include "archiver/frmArchiwizator.h"
+#include "archiver/ArchiverWindow.h"
 #include "bank/IncomingPaymentWindow.h"
 #include "bank/TransferWindow.h"
 #include "collective/CollectiveOrderWindow.h"
-#include "collective/frmZbiorowkaCykl.h"
+#include "collective/CyclicDocumentsWindow.h"
 #include "core/AppState.h"
+#include "collective/CollectiveState.h"
+#include "printing/PrintState.h"
 #include "core/ClickableLabel.h"
 #include "core/DateField.h"
 #include "core/IniFile.h"
@@ -38,20 +40,20 @@
 #include "core/SplashWindow.h"
 #include "printing/AfterPrint.h"
 #include "printing/PrintingClasses.h"
-#include "printing/frmDrukarka.h"
+#include "printing/PrintDialog.h"
 #include "register/AccountStatementWindow.h"
 #include "register/MovementList.h"
 #include "register/OwnAccountFrame.h"
 #include "register/ReportFilterFrame.h"
 #include "register/ReportsWindow.h"
-#include "register/frmAktualne.h"
-#include "repair/frmBazolog.h"
+#include "register/RegisterWindow.h"
+#include "repair/RepairWindow.h"
 #include "tests/support/CupsPdfQueue.h"
 #include "tests/support/DatabaseRows.h"
 #include "tests/support/ProgramFolderFixture.h"
 #include "tests/support/WaitFor.h"
-#include "zus_tax/frmWystawSkarbowy.h"
-#include "zus_tax/frmWystawZus.h"
+#include "zus_tax/TaxWindow.h"
+#include "zus_tax/ZusWindow.h"
 
 namespace {
 
@@ -114,7 +116,7 @@ class RoadTest : public ProgramFolderTest {
   }
   void TearDown() override {
     for (QWidget* w : QApplication::topLevelWidgets()) {
-      if (qobject_cast<frmDrukarka*>(w)) delete w;
+      if (qobject_cast<PrintDialog*>(w)) delete w;
     }
     if (splash_) delete splash_->glowne();
     splash_.reset();
@@ -127,7 +129,7 @@ class RoadTest : public ProgramFolderTest {
   QString firma() const { return QStringLiteral("Firma") + znak_; }
   QString odbiorca() const { return QStringLiteral("Odbiorca") + znak_; }
   QString urzad() const { return QStringLiteral("Urzad") + znak_; }
-  frmMain* glowne() const { return splash_ ? splash_->glowne() : nullptr; }
+  MainWindow* glowne() const { return splash_ ? splash_->glowne() : nullptr; }
 
   void klawisz(const char* klucz) {
     QAction* a = glowne()
@@ -153,7 +155,7 @@ class RoadTest : public ProgramFolderTest {
   // the boxes (so the texts come whole), and gives the words of the new PDF
   // that holds `slowo`.
   std::vector<PdfWord> drukuj(const QString& slowo) {
-    frmDrukarka* d = okno_typu<frmDrukarka>();
+    PrintDialog* d = okno_typu<PrintDialog>();
     EXPECT_TRUE(d);
     if (!d) return {};
     const auto wiersze = d->lst->findItems(kolejka_->nazwa, Qt::MatchExactly);
@@ -164,7 +166,7 @@ class RoadTest : public ProgramFolderTest {
     const QDir katalog(kolejka_->katalog);
     const QStringList byly = katalog.entryList({QStringLiteral("*.pdf")}, QDir::Files);
     d->Command1->click();
-    EXPECT_TRUE(czekaj_az([] { return okno_typu<frmDrukarka>() == nullptr; }));
+    EXPECT_TRUE(czekaj_az([] { return okno_typu<PrintDialog>() == nullptr; }));
     std::vector<PdfWord> slowa;
     czekaj_az(
         [&] {
@@ -194,7 +196,7 @@ class RoadTest : public ProgramFolderTest {
   }
 
   // The recipient from the contractor list (F2).
-  void wybierz_odbiorce(frmWystawNC* w) {
+  void wybierz_odbiorce(TransferWindow* w) {
     QTest::keyClick(w->Text3[0], Qt::Key_F2);
     QWidget* lista = okno_o_nazwie(QStringLiteral("frmPracownikDaneLst"));
     ASSERT_TRUE(lista);
@@ -238,14 +240,14 @@ class RoadTest : public ProgramFolderTest {
  protected:
   std::optional<KolejkaPdf> kolejka_;
   QString znak_;
-  std::unique_ptr<frmSplash> splash_;
+  std::unique_ptr<SplashWindow> splash_;
   qint32 id_firmy_ = 0;
   // What the closed database holds, for the tools that work on it.
   std::map<QString, int> wiersze_;
 };
 
 void RoadTest::start() {
-  splash_ = std::make_unique<frmSplash>(QLocale(QLocale::Polish, QLocale::Poland));
+  splash_ = std::make_unique<SplashWindow>(QLocale(QLocale::Polish, QLocale::Poland));
   splash_->start();
   ASSERT_TRUE(stan().baza_danych.isOpen());
   ASSERT_EQ(splash_->ladowanie(), 1);
@@ -309,7 +311,7 @@ void RoadTest::firma_i_kontrahenci() {
 
 void RoadTest::przelew_wydrukowany() {
   klawisz("new");
-  frmWystawNC* w = frmWystawNC::otwarty();
+  TransferWindow* w = TransferWindow::otwarty();
   ASSERT_TRUE(w);
   // The default company pays.
   EXPECT_EQ(w->Text1[0]->text(), firma());
@@ -335,7 +337,7 @@ void RoadTest::przelew_wydrukowany() {
 }
 
 void RoadTest::kopia_robocza_zatwierdzona() {
-  frmWystawNC* w = frmWystawNC::otwarty();
+  TransferWindow* w = TransferWindow::otwarty();
   ASSERT_TRUE(w);
   w->Command10->click();  // the recipient printed last
   EXPECT_EQ(w->Text2[0]->text(), odbiorca());
@@ -352,7 +354,7 @@ void RoadTest::kopia_robocza_zatwierdzona() {
   w->Check1->click();
 
   klawisz("drzewo");
-  frmAktualne* r = frmAktualne::otwarty();
+  RegisterWindow* r = RegisterWindow::otwarty();
   ASSERT_TRUE(r);
   // The working copies of today.
   for (QTreeWidgetItemIterator it(r->TreeView1); *it; ++it) {
@@ -374,7 +376,7 @@ void RoadTest::kopia_robocza_zatwierdzona() {
 
 void RoadTest::platnosc_zus() {
   klawisz("newzus");
-  frmWystawZus* z = frmWystawZus::otwarty();
+  ZusWindow* z = ZusWindow::otwarty();
   ASSERT_TRUE(z);
   EXPECT_EQ(z->Text2_0->text(), firma());
   z->Check1->setChecked(false);
@@ -395,7 +397,7 @@ void RoadTest::platnosc_zus() {
 
 void RoadTest::platnosc_podatku() {
   klawisz("newus");
-  frmWystawSkarbowy* s = frmWystawSkarbowy::otwarty();
+  TaxWindow* s = TaxWindow::otwarty();
   ASSERT_TRUE(s);
   EXPECT_EQ(s->Text2_0->text(), firma());
   // The office from the contractor list.
@@ -423,7 +425,7 @@ void RoadTest::platnosc_podatku() {
 }
 
 void RoadTest::szablon_wystawiony_ponownie() {
-  frmWystawNC* w = frmWystawNC::otwarty();
+  TransferWindow* w = TransferWindow::otwarty();
   ASSERT_TRUE(w);
   w->Command10->click();
   w->Text3[0]->setText(QStringLiteral("Czynsz"));
@@ -436,12 +438,12 @@ void RoadTest::szablon_wystawiony_ponownie() {
   const int przed = db_count(QStringLiteral("kartoteka"));
 
   klawisz("cykl");
-  auto* c = okno_typu<frmZbiorowkaCykl>();
+  auto* c = okno_typu<CyclicDocumentsWindow>();
   ASSERT_TRUE(c);
   ASSERT_EQ(c->LvwDB->model()->rowCount(), 1);
   c->LvwDB->setCurrentIndex(c->LvwDB->model()->index(0, 0));
   c->LvwDB_DblClick();
-  EXPECT_EQ(frmWystawNC::otwarty(), w);
+  EXPECT_EQ(TransferWindow::otwarty(), w);
   EXPECT_EQ(w->Text3[0]->text(), "Czynsz");
   EXPECT_EQ(w->Text4->text(), "300,00");
   EXPECT_EQ(w->Text2[0]->text(), odbiorca());
@@ -460,26 +462,26 @@ void RoadTest::szablon_wystawiony_ponownie() {
 
 void RoadTest::wplywy() {
   klawisz("WnMa");
-  auto* z = okno_typu<frmWnMa>();
+  auto* z = okno_typu<AccountStatementWindow>();
   ASSERT_TRUE(z);
   z->Text7->ustaw_date(QDate::currentDate().addDays(-1));
   z->Text5->ustaw_date(QDate::currentDate());
   for (const char* kwota : {"2500,00", "300,00"}) {
     z->DodajWplyw->click();
-    auto* d = okno_typu<frmWplywy>();
+    auto* d = okno_typu<IncomingPaymentWindow>();
     ASSERT_TRUE(d);
     d->Text2[0]->setText(QStringLiteral("Klient") + znak_);
     d->Text3->setText(QStringLiteral("Zaplata"));
     d->Text4->setText(QString::fromLatin1(kwota));
     d->Command3->click();
-    EXPECT_TRUE(czekaj_az([] { return okno_typu<frmWplywy>() == nullptr; }));
+    EXPECT_TRUE(czekaj_az([] { return okno_typu<IncomingPaymentWindow>() == nullptr; }));
   }
   EXPECT_EQ(db_count(QStringLiteral("kartotekawplywy")), 2);
   EXPECT_TRUE(msgs.shown.empty()) << msgs.texts_shown().join('|').toStdString();
 }
 
 void RoadTest::zestawienie_konta() {
-  auto* z = okno_typu<frmWnMa>();
+  auto* z = okno_typu<AccountStatementWindow>();
   ASSERT_TRUE(z);
   // Debits: the three transfers, the ZUS and the tax payment.
   EXPECT_EQ(z->Obciazenia->LvwDB->topLevelItemCount(), 5);
@@ -493,13 +495,13 @@ void RoadTest::zestawienie_konta() {
   EXPECT_TRUE(ma_slowo(slowa, QStringLiteral("2300,00")));
   EXPECT_TRUE(ma_slowo(slowa, QStringLiteral("2800,00")));
   EXPECT_TRUE(ma_slowo(slowa, odbiorca()));
-  EXPECT_TRUE(stan().zestaw_roboczy.isEmpty());
+  EXPECT_TRUE(stan_wydruku().zestaw_roboczy.isEmpty());
   zamknij(z);
 }
 
 void RoadTest::polecenie_zbiorcze() {
   klawisz("newzbior");
-  auto* z = okno_typu<frmZbiorowka>();
+  auto* z = okno_typu<CollectiveOrderWindow>();
   ASSERT_TRUE(z);
   z->Text7->ustaw_date(QDate::currentDate().addDays(-1));
   z->Text5->ustaw_date(QDate::currentDate());
@@ -508,7 +510,7 @@ void RoadTest::polecenie_zbiorcze() {
   // the area, so the area's scroll bars have nothing to chase.
   EXPECT_TRUE(miesci_sie(z));
   z->Command3->click();
-  EXPECT_EQ(stan().zbiorczy_naglowek.suma, "2300,00");
+  EXPECT_EQ(stan_zbiorczego().zbiorczy_naglowek.suma, "2300,00");
   const std::vector<PdfWord> slowa = drukuj(QStringLiteral("ZBIORCZE"));
   EXPECT_TRUE(ma_slowo(slowa, QStringLiteral("0000000112233445")));
   EXPECT_TRUE(ma_slowo(slowa, QStringLiteral("2300,00")));
@@ -531,7 +533,7 @@ void RoadTest::opcje_i_nastepny_wydruk() {
 
   // The next transfer prints its texts in capitals.
   klawisz("new");
-  frmWystawNC* w = frmWystawNC::otwarty();
+  TransferWindow* w = TransferWindow::otwarty();
   ASSERT_TRUE(w);
   wybierz_odbiorce(w);
   w->Text3[0]->setText(QStringLiteral("Faktura 8"));
@@ -552,7 +554,7 @@ void RoadTest::opcje_i_nastepny_wydruk() {
 // contractor list, with the working copies, printed.
 void RoadTest::raport() {
   menu(QStringLiteral("&Wystaw"), QStringLiteral("Raporty"));
-  auto* r = okno_typu<frmRaportyLst>();
+  auto* r = okno_typu<ReportsWindow>();
   ASSERT_TRUE(r);
   r->NaszeKonta->Wybrany->click();
   r->NaszeKonta->Ramka->Command1->click();
@@ -594,7 +596,7 @@ void RoadTest::zamkniecie() {
 void RoadTest::archiwizacja() {
   const QString archiwa = folder() + QStringLiteral("/archiwa");
   ASSERT_TRUE(QDir().mkpath(archiwa));
-  frmArchiwizator a;
+  ArchiverWindow a;
   a.show();
   a.findChild<QLineEdit*>(QStringLiteral("path_arch_edt"))->setText(archiwa);
   msgs.shown.clear();
@@ -615,7 +617,7 @@ void RoadTest::archiwizacja() {
 }
 
 void RoadTest::kompaktowanie_i_naprawa() {
-  frmBazolog b;
+  RepairWindow b;
   b.show();
   msgs.shown.clear();
   b.findChild<QPushButton*>(QStringLiteral("Command1"))->click();

@@ -1,5 +1,6 @@
 #include "tests/statement_import/ImportFixture.h"
 
+#include "bank/BankState.h"
 #include "bank/Registration.h"
 #include "core/AppState.h"
 #include "core/ScreenRegistry.h"
@@ -45,7 +46,7 @@ qint32 ImportFixture::kontrahent(const char* nazwa, const QString& konto, const 
 
 qint32 ImportFixture::wydrukowany_przelew(const QDate& data, const QString& konto, const QString& kwota) {
   zarejestruj_ekrany_bank();
-  DaneDokumentu& d = stan().bufor_dokumentu;
+  DaneDokumentu& d = stan_banku().bufor_dokumentu;
   d = DaneDokumentu{};
   d.id_my = firma_;
   d.my_nazwa = QStringLiteral("Firma Testowa Sp. z o.o.");

@@ -8,6 +8,7 @@
 #include <QTest>
 #include <QTreeWidget>
 
+#include "contractors/ContractorState.h"
 #include "core/AppState.h"
 #include "core/ScreenRegistry.h"
 #include "statement_import/StatementFileChoice.h"
@@ -72,9 +73,9 @@ TEST_F(StatementImportWindowTest, AnUnmatchedPaymentGetsThePayerChosenInTheContr
   ASSERT_NE(otwarte_tryby, 0);
 
   // "Użyj" in the list fills the selection buffer and calls the receiver.
-  stan().wybrany_kontrahent = DaneKontrahenta{};
-  stan().wybrany_kontrahent.id1 = hurtownia_;
-  stan().wybrany_kontrahent.nazwa = QStringLiteral("Hurtownia Żółw Sp. z o.o.");
+  stan_kontrahentow().wybrany_kontrahent = DaneKontrahenta{};
+  stan_kontrahentow().wybrany_kontrahent.id1 = hurtownia_;
+  stan_kontrahentow().wybrany_kontrahent.nazwa = QStringLiteral("Hurtownia Żółw Sp. z o.o.");
   ASSERT_TRUE(ekrany::przekaz_odbiorcy(otwarte_tryby));
 
   const QVariantMap w = wplyw("100,00");

@@ -5,7 +5,7 @@
 
 #include "core/ScreenRegistry.h"
 #include "printing/AfterPrint.h"
-#include "printing/Form1.h"
+#include "printing/PrintPreviewWindow.h"
 #include "printing/PrintingClasses.h"
 
 using K = DrawCall::Kind;
@@ -14,7 +14,7 @@ void PrintoutTest::TearDown() {
   wyczysc_klasy_wydruku();
   wyczysc_czynnosci_po_wydruku();
   ekrany::wyczysc();
-  delete Form1::zaladowany();
+  delete PrintPreviewWindow::zaladowany();
   ProgramFolderTest::TearDown();
 }
 

@@ -8,22 +8,24 @@
 #include <functional>
 
 #include "core/AppState.h"
+#include "printing/PrintState.h"
+#include "zus_tax/ZusTaxState.h"
 #include "core/IniFile.h"
 #include "core/ScreenRegistry.h"
 #include "printing/AfterPrint.h"
-#include "printing/Form1.h"
+#include "printing/PrintPreviewWindow.h"
 #include "printing/PrintingClasses.h"
 #include "printing/RecordingSurface.h"
 #include "printing/SystemPrintService.h"
-#include "printing/frmDrukarka.h"
+#include "printing/PrintDialog.h"
 #include "tests/support/CupsPdfQueue.h"
 #include "tests/support/DatabaseRows.h"
 #include "tests/support/ProgramFolderFixture.h"
 #include "tests/zus_tax/PrintoutFixture.h"
 #include "tests/zus_tax/TestPrinter.h"
 #include "zus_tax/Registration.h"
-#include "zus_tax/clsNadrukSkarbowy.h"
-#include "zus_tax/clsWydrukSkarbowy.h"
+#include "zus_tax/TaxOverprint.h"
+#include "zus_tax/TaxFormPrint.h"
 
 namespace {
 
@@ -73,9 +75,9 @@ class TaxPrintoutTest : public PrintoutTest {
   }
 
   void pelny(int przebiegt = 1) {
-    clsWydrukSkarbowy().DrukujSkarbowy(10, 20, false, rys, 1, kTlo, kLinia, k, przebiegt);
+    TaxFormPrint().DrukujSkarbowy(10, 20, false, rys, 1, kTlo, kLinia, k, przebiegt);
   }
-  void nadruk() { clsNadrukSkarbowy().DrukujSkarbowy(10, 20, false, rys, 1, kTlo, 0, k, 1); }
+  void nadruk() { TaxOverprint().DrukujSkarbowy(10, 20, false, rys, 1, kTlo, 0, k, 1); }
 };
 
 TEST_F(TaxPrintoutTest, TheFullFormDrawsBackgroundRowsBandsAndBoxesAtTheCopyOrigin) {
@@ -125,7 +127,7 @@ TEST_F(TaxPrintoutTest, EachCopyHasItsStripAndTheModeMarkCrossesWOrP) {
   }
   for (const int tryb : {0, 1}) {
     SCOPED_TRACE(tryb);
-    stan().tryb_wplaty_us = tryb;
+    stan_zus_us().tryb_wplaty_us = tryb;
     rys.clear();
     pelny();
     EXPECT_EQ(teksty_w(10 + 8 * k + 0.3, 48.3), (tryb == 0 ? QStringList{"W", "X"} : QStringList{"W"}));
@@ -135,7 +137,7 @@ TEST_F(TaxPrintoutTest, EachCopyHasItsStripAndTheModeMarkCrossesWOrP) {
 }
 
 TEST_F(TaxPrintoutTest, TheDataGoIntoTheirCellsAndTheDepositSpellsFromTheRowStart) {
-  stan().us_w_kratkach = 1;
+  stan_zus_us().us_w_kratkach = 1;
   pelny();
   const auto kx = [](int c) { return 10 + c * k + 1; };
   EXPECT_EQ(w_kratkach(kx(0), 23, k, 19), "Urząd Skarbowy Wola");
@@ -152,11 +154,11 @@ TEST_F(TaxPrintoutTest, TheDataGoIntoTheirCellsAndTheDepositSpellsFromTheRowStar
 
   // Whole fields, a deposit, capitals.
   zapisz_ini("wydruk", "duzelitery", "1", ini());
-  stan().us_w_kratkach = 0;
-  stan().tryb_wplaty_us = 1;
-  stan().biezacy_skarbowy.lkplatnik.clear();
-  stan().biezacy_skarbowy.bankplatnik.clear();
-  stan().biezacy_skarbowy.rachunekplatnik = "sto pięćdziesiąt 00/100";
+  stan_zus_us().us_w_kratkach = 0;
+  stan_zus_us().tryb_wplaty_us = 1;
+  stan_zus_us().biezacy_skarbowy.lkplatnik.clear();
+  stan_zus_us().biezacy_skarbowy.bankplatnik.clear();
+  stan_zus_us().biezacy_skarbowy.rachunekplatnik = "sto pięćdziesiąt 00/100";
   rys.clear();
   pelny();
   EXPECT_EQ(teksty_w(kx(0), 58), QStringList{"sto pięćdziesiąt 00/100"});
@@ -194,11 +196,11 @@ TEST_F(TaxPrintoutTest, TheOverprintPutsTheDataWhereTheCalibrationSays) {
   }
 
   // In cells, a deposit: the mark on cell 9, the words from cell 0.
-  stan().us_w_kratkach = 1;
-  stan().tryb_wplaty_us = 1;
-  stan().biezacy_skarbowy.lkplatnik.clear();
-  stan().biezacy_skarbowy.bankplatnik.clear();
-  stan().biezacy_skarbowy.rachunekplatnik = "sto";
+  stan_zus_us().us_w_kratkach = 1;
+  stan_zus_us().tryb_wplaty_us = 1;
+  stan_zus_us().biezacy_skarbowy.lkplatnik.clear();
+  stan_zus_us().biezacy_skarbowy.bankplatnik.clear();
+  stan_zus_us().biezacy_skarbowy.rachunekplatnik = "sto";
   rys.clear();
   nadruk();
   EXPECT_EQ(teksty_w(kx(9), wy(40)), QStringList{"X"});
@@ -222,10 +224,10 @@ class TaxSheetTest : public TaxPrintoutTest {
  protected:
   std::vector<DrawCall> drukuj() {
     zarejestruj_ekrany_zus_tax();
-    stan().JakiDokument = 2;
-    stan().dokument_skarbowy.nazwaus = "Urząd Skarbowy Wola";
-    stan().dokument_skarbowy.bufor = 0;
-    frmDrukarka dialog(drukarka);
+    stan_wydruku().JakiDokument = 2;
+    stan_zus_us().dokument_skarbowy.nazwaus = "Urząd Skarbowy Wola";
+    stan_zus_us().dokument_skarbowy.bufor = 0;
+    PrintDialog dialog(drukarka);
     dialog.Command1_Click();
     if (drukarka.strona.documents().empty()) return {};
     return drukarka.strona.documents().back();
@@ -279,12 +281,12 @@ TEST_F(TaxPrintoutTest, ARealPrintThroughCupsPutsTheFormOnPaper) {
     GTEST_SKIP() << "No CUPS-PDF printer queue: run scripts/cups_pdf.sh as root (make test does it)";
   zarejestruj_ekrany_zus_tax();
   const QString znacznik = QStringLiteral("US%1").arg(QDateTime::currentMSecsSinceEpoch() % 100000000);
-  stan().biezacy_skarbowy.nazwaplatnik = znacznik;
-  stan().JakiDokument = 2;
+  stan_zus_us().biezacy_skarbowy.nazwaplatnik = znacznik;
+  stan_wydruku().JakiDokument = 2;
 
   SystemPrintService usluga;
   ASSERT_TRUE(usluga.drukarki().contains(kolejka->nazwa));
-  frmDrukarka dialog(usluga);
+  PrintDialog dialog(usluga);
   dialog.lst->setCurrentRow(usluga.drukarki().indexOf(kolejka->nazwa));
   const QDateTime start = QDateTime::currentDateTime().addSecs(-1);
   dialog.Command1_Click();

@@ -11,15 +11,17 @@
 #include <functional>
 
 #include "core/AppState.h"
+#include "printing/PrintState.h"
+#include "zus_tax/ZusTaxState.h"
 #include "core/IniFile.h"
 #include "core/ScreenRegistry.h"
 #include "printing/AfterPrint.h"
-#include "printing/Form1.h"
+#include "printing/PrintPreviewWindow.h"
 #include "printing/PrintService.h"
 #include "printing/PrintingClasses.h"
 #include "printing/RecordingSurface.h"
 #include "printing/SystemPrintService.h"
-#include "printing/frmDrukarka.h"
+#include "printing/PrintDialog.h"
 #include "tests/support/CupsPdfQueue.h"
 #include "tests/support/DatabaseRows.h"
 #include "tests/support/ProgramFolderFixture.h"
@@ -27,9 +29,9 @@
 #include "tests/zus_tax/TestPrinter.h"
 #include "tests/zus_tax/ZusSample.h"
 #include "zus_tax/Registration.h"
-#include "zus_tax/clsNadrukZus.h"
-#include "zus_tax/clsWydrukZus.h"
-#include "zus_tax/frmWystawZus.h"
+#include "zus_tax/ZusOverprint.h"
+#include "zus_tax/ZusFormPrint.h"
+#include "zus_tax/ZusWindow.h"
 
 namespace {
 
@@ -49,9 +51,9 @@ class ZusPrintoutTest : public PrintoutTest {
   }
 
   void pelny(int przebiegt = 1) {
-    clsWydrukZus().DrukujWydrukZus(10, 10, false, rys, 1, kSzary, 0, 4.86, przebiegt);
+    ZusFormPrint().DrukujWydrukZus(10, 10, false, rys, 1, kSzary, 0, 4.86, przebiegt);
   }
-  void nadruk() { clsNadrukZus().DrukujWydrukZus(10, 10, false, rys, 1, kSzary, 0, 4.86, 1); }
+  void nadruk() { ZusOverprint().DrukujWydrukZus(10, 10, false, rys, 1, kSzary, 0, 4.86, 1); }
 };
 
 TEST_F(ZusPrintoutTest, TheFullFormDrawsItsFrameStripsAndCellRowsAtTheCopyOrigin) {
@@ -113,7 +115,7 @@ TEST_F(ZusPrintoutTest, TheFullFormDrawsItsFrameStripsAndCellRowsAtTheCopyOrigin
 TEST_F(ZusPrintoutTest, TheTransferOrDepositMarkCrossesWOrPAndTheCurrencyIsPln) {
   for (const int tryb : {0, 1}) {
     SCOPED_TRACE(tryb);
-    stan().tryb_wplaty_zus = tryb;
+    stan_zus_us().tryb_wplaty_zus = tryb;
     rys.clear();
     pelny();
     EXPECT_EQ(teksty_w(58, 41), (tryb == 0 ? QStringList{"W", "X"} : QStringList{"W"}));
@@ -136,7 +138,7 @@ TEST_F(ZusPrintoutTest, TheDataGoIntoTheirCellsOrWholeAsTheBoxSettingSays) {
   zapisz_ini("wydruk", "czcionkarozmiar", "10", ini());
   for (const int kratki : {0, 1}) {
     SCOPED_TRACE(kratki);
-    stan().zus_w_kratkach = kratki;
+    stan_zus_us().zus_w_kratkach = kratki;
     rys.clear();
     pelny();
     // Always one character a cell.
@@ -182,11 +184,11 @@ TEST_F(ZusPrintoutTest, TheDataGoIntoTheirCellsOrWholeAsTheBoxSettingSays) {
   // A deposit: the amount in words from the account cell 11, capitals on
   // request, no date.
   zapisz_ini("wydruk", "duzelitery", "1", ini());
-  stan().zus_w_kratkach = 0;
-  stan().DrukujDateZus = 0;
-  stan().biezacy_zus.lkplatnik.clear();
-  stan().biezacy_zus.bankplatnik.clear();
-  stan().biezacy_zus.rachunekplatnik = "jed*dwa*trz*czt* 50/100";
+  stan_zus_us().zus_w_kratkach = 0;
+  stan_zus_us().DrukujDateZus = 0;
+  stan_zus_us().biezacy_zus.lkplatnik.clear();
+  stan_zus_us().biezacy_zus.bankplatnik.clear();
+  stan_zus_us().biezacy_zus.rachunekplatnik = "jed*dwa*trz*czt* 50/100";
   rys.clear();
   pelny();
   EXPECT_EQ(teksty_w(68, 49.8), QStringList{"jed*dwa*trz*czt* 50/100"});
@@ -214,8 +216,8 @@ TEST_F(ZusPrintoutTest, TheOverprintPutsTheDataWhereTheCalibrationSays) {
   szablon.lkkontozus = "83";
   szablon.rachkontozus = "101010230000261395100000";
   for (const DaneZus& d : {przykladowy_zus(), szablon}) {
-    stan().biezacy_zus = d;
-    stan().zus_w_kratkach = 0;
+    stan_zus_us().biezacy_zus = d;
+    stan_zus_us().zus_w_kratkach = 0;
     rys.clear();
     nadruk();
     EXPECT_EQ(teksty_w(kx(1), wy(2)), QStringList{"83"});
@@ -248,8 +250,8 @@ TEST_F(ZusPrintoutTest, TheOverprintPutsTheDataWhereTheCalibrationSays) {
   EXPECT_TRUE(wywolania([](const DrawCall& c) { return c.kind != K::Text; }).empty());
 
   // In cells, a deposit: one character a cell, the mark on cell 10.
-  stan().zus_w_kratkach = 1;
-  stan().tryb_wplaty_zus = 1;
+  stan_zus_us().zus_w_kratkach = 1;
+  stan_zus_us().tryb_wplaty_zus = 1;
   rys.clear();
   nadruk();
   EXPECT_EQ(w_kratkach(kx(1), wy(5), 5.08, 14), "Firma Kowalski");
@@ -279,12 +281,12 @@ TEST_F(ZusPrintoutTest, ACalibrationValueThatIsNoNumberStopsTheOverprintThere) {
 TEST_F(ZusPrintoutTest, TheScreenPreviewsAndPrintsBothCopiesOnOnePortraitSheetAndStoresThePrintedDocument) {
   zarejestruj_ekrany_zus_tax();
   JednaDrukarka drukarka;
-  frmWystawZus ekran;
+  ZusWindow ekran;
   ekran.show();
-  ekran.pokaz_dialog_wydruku = [&drukarka](frmWystawZus* e) {
+  ekran.pokaz_dialog_wydruku = [&drukarka](ZusWindow* e) {
     EkranWolajacy wolajacy;
     wolajacy.okno = e;
-    auto* d = new frmDrukarka(drukarka, wolajacy);
+    auto* d = new PrintDialog(drukarka, wolajacy);
     d->setAttribute(Qt::WA_DeleteOnClose);
     d->show();
   };
@@ -299,15 +301,15 @@ TEST_F(ZusPrintoutTest, TheScreenPreviewsAndPrintsBothCopiesOnOnePortraitSheetAn
   ASSERT_TRUE(msgs.shown.empty()) << msgs.texts_shown().join("|").toStdString();
   EXPECT_FALSE(ekran.isEnabled());
 
-  frmDrukarka* dialog = nullptr;
+  PrintDialog* dialog = nullptr;
   for (QWidget* w : QApplication::topLevelWidgets()) {
-    if (auto* d = qobject_cast<frmDrukarka*>(w)) dialog = d;
+    if (auto* d = qobject_cast<PrintDialog*>(w)) dialog = d;
   }
   ASSERT_TRUE(dialog);
   // The preview first: the same drawing on the preview page, nothing sent.
   dialog->Command3_Click();
-  ASSERT_TRUE(Form1::zaladowany());
-  const RecordingSurface& podglad = Form1::zaladowany()->strona(0).surface();
+  ASSERT_TRUE(PrintPreviewWindow::zaladowany());
+  const RecordingSurface& podglad = PrintPreviewWindow::zaladowany()->strona(0).surface();
   EXPECT_EQ(std::count_if(podglad.calls().begin(), podglad.calls().end(),
                           [](const DrawCall& c) { return c.kind == K::Rectangle && c.dashed; }),
             2);
@@ -346,13 +348,13 @@ TEST_F(ZusPrintoutTest, ARealPrintThroughCupsPutsTheFormOnPaperWhereTheLayoutSay
     GTEST_SKIP() << "No CUPS-PDF printer queue: run scripts/cups_pdf.sh as root (make test does it)";
   zarejestruj_ekrany_zus_tax();
   const QString znacznik = QStringLiteral("ZUS%1").arg(QDateTime::currentMSecsSinceEpoch() % 100000000);
-  stan().biezacy_zus.nazwaplatnik = znacznik;
-  stan().zus_w_kratkach = 0;
-  stan().JakiDokument = 1;
+  stan_zus_us().biezacy_zus.nazwaplatnik = znacznik;
+  stan_zus_us().zus_w_kratkach = 0;
+  stan_wydruku().JakiDokument = 1;
 
   SystemPrintService usluga;
   ASSERT_TRUE(usluga.drukarki().contains(kolejka->nazwa));
-  frmDrukarka dialog(usluga);
+  PrintDialog dialog(usluga);
   dialog.lst->setCurrentRow(usluga.drukarki().indexOf(kolejka->nazwa));
   const QRectF obszar = usluga.drukarka().pageLayout().paintRect(QPageLayout::Point);
   const QDateTime start = QDateTime::currentDateTime().addSecs(-1);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/AppState.h"
+#include "zus_tax/ZusTaxState.h"
 #include "tests/support/DatabaseRows.h"
 #include "tests/support/ProgramFolderFixture.h"
 #include "tests/zus_tax/ZusSample.h"
@@ -31,8 +32,8 @@ TEST_F(ZusRecordTest, ADocumentAndATemplateAreStoredWholeAndLoadBackIntoTheBuffe
   for (const bool cykl : {false, true}) {
     SCOPED_TRACE(cykl ? "kartotekazuscykl" : "kartotekazus");
     const QString tabela = cykl ? "kartotekazuscykl" : "kartotekazus";
-    stan().biezacy_zus = pelny();
-    clsZus zus;
+    stan_zus_us().biezacy_zus = pelny();
+    ZusRecord zus;
     ASSERT_TRUE(cykl ? zus.zapisz_kartoteka_cykl() : zus.zapisz_kartoteka());
 
     const QVariantMap r = db_row("SELECT * FROM " + tabela);
@@ -45,13 +46,13 @@ TEST_F(ZusRecordTest, ADocumentAndATemplateAreStoredWholeAndLoadBackIntoTheBuffe
 
     int pokazano = 0;
     zarejestruj_pokaz_zus([&pokazano] { ++pokazano; });
-    stan().biezacy_zus = DaneZus{};
-    stan().biezacy_zus.bufor = 1;
+    stan_zus_us().biezacy_zus = DaneZus{};
+    stan_zus_us().biezacy_zus.bufor = 1;
     const qint32 nr = r["nr_id"].toInt();
     cykl ? zus.edytuj_wybrany_cykl(nr) : zus.edytuj_wybrany(nr);
     DaneZus oczekiwany = pelny();
     oczekiwany.bufor = 0;  // the state is not loaded
-    const DaneZus& b = stan().biezacy_zus;
+    const DaneZus& b = stan_zus_us().biezacy_zus;
     EXPECT_EQ(b.lkkontozus, oczekiwany.lkkontozus);
     EXPECT_EQ(b.celkontozus, oczekiwany.celkontozus);
     EXPECT_EQ(b.numeriduzup, oczekiwany.numeriduzup);
@@ -70,8 +71,8 @@ TEST_F(ZusRecordTest, EmptyTextsStayNullAndLoadingReplacesTheWholeBuffer) {
   DaneZus d;
   d.nazwaplatnik = "Sam";
   d.data = QDate(2010, 1, 2);
-  stan().biezacy_zus = d;
-  ASSERT_TRUE(clsZus().zapisz_kartoteka());
+  stan_zus_us().biezacy_zus = d;
+  ASSERT_TRUE(ZusRecord().zapisz_kartoteka());
   const QVariantMap r = db_row("SELECT * FROM kartotekazus");
   for (const char* k : {"lkkontozus", "rachkontozus", "nipplatnik", "kwota", "nrdecyzji", "id_platnik"}) {
     EXPECT_TRUE(r[k].isNull()) << k;
@@ -79,35 +80,35 @@ TEST_F(ZusRecordTest, EmptyTextsStayNullAndLoadingReplacesTheWholeBuffer) {
   EXPECT_EQ(r["bufor"].toInt(), 0);
 
   // A field the row leaves empty does not keep what the buffer held before.
-  stan().biezacy_zus = pelny();
-  clsZus().edytuj_wybrany(r["nr_id"].toInt());
-  EXPECT_EQ(stan().biezacy_zus.nazwaplatnik, "Sam");
-  EXPECT_TRUE(stan().biezacy_zus.kwota.isEmpty());
-  EXPECT_TRUE(stan().biezacy_zus.id_platnik.isEmpty());
+  stan_zus_us().biezacy_zus = pelny();
+  ZusRecord().edytuj_wybrany(r["nr_id"].toInt());
+  EXPECT_EQ(stan_zus_us().biezacy_zus.nazwaplatnik, "Sam");
+  EXPECT_TRUE(stan_zus_us().biezacy_zus.kwota.isEmpty());
+  EXPECT_TRUE(stan_zus_us().biezacy_zus.id_platnik.isEmpty());
 }
 
 TEST_F(ZusRecordTest, FailuresShowTheErrorBoxAndLeaveNoRow) {
   // A payer id that is no number stops the write before anything lands.
-  stan().biezacy_zus = pelny();
-  stan().biezacy_zus.id_platnik = "x1";
-  EXPECT_FALSE(clsZus().zapisz_kartoteka());
+  stan_zus_us().biezacy_zus = pelny();
+  stan_zus_us().biezacy_zus.id_platnik = "x1";
+  EXPECT_FALSE(ZusRecord().zapisz_kartoteka());
   EXPECT_EQ(db_count("kartotekazus"), 0);
   ASSERT_EQ(msgs.shown.size(), 1u);
   EXPECT_TRUE(msgs.shown[0].text.endsWith("; Klasa: clsZus;Funkcja:zapisz_nowy_rekord"));
 
   // The table is gone: the save names its own operation.
   stan().baza_danych.dropTable("kartotekazuscykl");
-  stan().biezacy_zus = pelny();
-  EXPECT_FALSE(clsZus().zapisz_kartoteka_cykl());
+  stan_zus_us().biezacy_zus = pelny();
+  EXPECT_FALSE(ZusRecord().zapisz_kartoteka_cykl());
   ASSERT_EQ(msgs.shown.size(), 2u);
   EXPECT_TRUE(msgs.shown[1].text.endsWith(";Funkcja:zapisz_kartoteka_cykl"));
 
   // A number with no row: nothing is shown on the screen, the buffer stays.
   int pokazano = 0;
   zarejestruj_pokaz_zus([&pokazano] { ++pokazano; });
-  clsZus().edytuj_wybrany(999);
+  ZusRecord().edytuj_wybrany(999);
   EXPECT_EQ(pokazano, 0);
-  EXPECT_EQ(stan().biezacy_zus.nazwaplatnik, "Firma Kowalski");
+  EXPECT_EQ(stan_zus_us().biezacy_zus.nazwaplatnik, "Firma Kowalski");
   ASSERT_EQ(msgs.shown.size(), 3u);
   EXPECT_TRUE(msgs.shown[2].text.endsWith(";Funkcja:edytuj_do_zmiennej"));
 }

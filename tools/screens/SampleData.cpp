@@ -206,7 +206,7 @@ void wstaw_aukcje() {
       {"8841311876", "Segregatory A4 - 20 sztuk", "papiernik77", "Tomasz Kamiński", "Kraków", "64,50"},
   };
   for (const Aukcja& a : aukcje) {
-    clsDaneAukcji d;
+    AuctionRecord d;
     d.init_data();
     d.Aukcje_nr = QString::fromUtf8(a.nr);
     d.Aukcje_skrot = QString::fromUtf8(a.nick).left(8).toUpper();

@@ -15,10 +15,10 @@
 #include "core/AppState.h"
 #include "core/DateField.h"
 #include "core/ScreenRegistry.h"
-#include "printing/frmDrukarka.h"
+#include "printing/PrintDialog.h"
 #include "register/AccountStatementWindow.h"
 #include "register/ReportsWindow.h"
-#include "register/frmAktualne.h"
+#include "register/RegisterWindow.h"
 
 namespace {
 
@@ -55,9 +55,9 @@ std::function<void(QWidget*)> zakladka(int zakladka, int wewnetrzna = -1) {
 }
 
 // The statement of the default company over the last year.
-frmWnMa* stan_konta_roku() {
+AccountStatementWindow* stan_konta_roku() {
   ekrany::otworz(QStringLiteral("WnMa"));
-  frmWnMa* s = znajdz<frmWnMa>();
+  AccountStatementWindow* s = znajdz<AccountStatementWindow>();
   s->Text7->ustaw_date(stan().data_startu.addDays(-364));
   s->Text5->ustaw_date(stan().data_startu);
   s->odswiez_listy();
@@ -66,7 +66,7 @@ frmWnMa* stan_konta_roku() {
 
 // The preview of the print dialog that is open now.
 void podglad_z_drukarki() {
-  if (frmDrukarka* d = znajdz<frmDrukarka>()) d->Command3_Click();
+  if (PrintDialog* d = znajdz<PrintDialog>()) d->Command3_Click();
 }
 
 // The whole main window (the preview fills its frame).
@@ -83,14 +83,14 @@ std::vector<Zdjecie> zdjecia_programu() {
       {QStringLiteral("rejestr"), klucz(QStringLiteral("drzewo")),
        [](QWidget*) {
          // The approved transfers of the last two years.
-         QTreeWidget* drzewo = znajdz<frmAktualne>()->TreeView1;
+         QTreeWidget* drzewo = znajdz<RegisterWindow>()->TreeView1;
          drzewo->setCurrentItem(drzewo->topLevelItem(1)->child(6));
        }},
       {QStringLiteral("cykliczne"), klucz(QStringLiteral("cykl"))},
       {QStringLiteral("raporty"), klucz(QStringLiteral("rap")),
        [](QWidget*) {
          // The last two months, with the working copies.
-         frmRaportyLst* r = znajdz<frmRaportyLst>();
+         ReportsWindow* r = znajdz<ReportsWindow>();
          r->Text1->ustaw_date(stan().data_startu.addDays(-62));
          r->Check1->setChecked(true);
          r->GetTitles();
@@ -110,12 +110,12 @@ std::vector<Zdjecie> zdjecia_programu() {
       {QStringLiteral("drukarka"),
        [] {
          dokument(0)();
-         frmWystawNC::otwarty()->Command3_Click();
+         TransferWindow::otwarty()->Command3_Click();
        }},
       {QStringLiteral("podglad_przelewu"),
        [] {
          dokument(0)();
-         frmWystawNC::otwarty()->Command3_Click();
+         TransferWindow::otwarty()->Command3_Click();
          podglad_z_drukarki();
        },
        {},
@@ -130,15 +130,15 @@ std::vector<Zdjecie> zdjecia_programu() {
       {QStringLiteral("aukcje"), klucz(QStringLiteral("aukcje"))},
       {QStringLiteral("karta_aukcji"),
        [] {
-         frmKartaAukcji karta(ekrany::obszar()->window());
-         clsDaneAukcji aukcja;
+         AuctionCardWindow karta(ekrany::obszar()->window());
+         AuctionRecord aukcja;
          aukcja.init_data();
-         aukcja.edytuj_wybrany(clsDaneAukcji::lista({}).front().aukcje_id);
+         aukcja.edytuj_wybrany(AuctionRecord::lista({}).front().aukcje_id);
          karta.set_item_aukcja(aukcja);
          karta.dsp_data();
          karta.exec();
        }},
-      {QStringLiteral("o_programie"), [] { frmAbout::pokaz(); }},
+      {QStringLiteral("o_programie"), [] { AboutWindow::pokaz(); }},
       {QStringLiteral("baza"), klucz(QStringLiteral("baza"))},
   };
   return z;

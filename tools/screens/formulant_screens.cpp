@@ -15,7 +15,7 @@
 #include <cstdio>
 
 #include "apps/ProgramScreens.h"
-#include "archiver/frmArchiwizator.h"
+#include "archiver/ArchiverWindow.h"
 #include "core/AppError.h"
 #include "core/AppState.h"
 #include "core/ApplicationSetup.h"
@@ -25,7 +25,7 @@
 #include "core/SplashWindow.h"
 #include "core/ToolbarIcons.h"
 #include "printing/LayoutPictures.h"
-#include "repair/frmBazolog.h"
+#include "repair/RepairWindow.h"
 #include "tools/screens/SampleData.h"
 #include "tools/screens/ScreenList.h"
 
@@ -153,19 +153,19 @@ int main(int argc, char** argv) {
   zarejestruj_ekrany_programu();
 
   // The regional settings the program expects (decimal comma).
-  frmSplash splash(QLocale(QLocale::Polish, QLocale::Poland));
+  SplashWindow splash(QLocale(QLocale::Polish, QLocale::Poland));
   splash.start();
   czekaj(500);
   zapisz(&splash, QStringLiteral("splash"));
   splash.wejdz();
   czekaj(1500);
-  QPointer<frmMain> glowne = splash.glowne();
+  QPointer<MainWindow> glowne = splash.glowne();
   zapisz(glowne, QStringLiteral("main_window"));
 
   for (const Zdjecie& z : zdjecia_programu()) zrob(z);
 
   {
-    frmArchiwizator archiwizator;
+    ArchiverWindow archiwizator;
     archiwizator.show();
     czekaj(500);
     zapisz(&archiwizator, QStringLiteral("archiwizator"));
@@ -173,7 +173,7 @@ int main(int argc, char** argv) {
   {
     // The repair tool wants the database to itself.
     stan().baza_danych.close();
-    frmBazolog bazolog;
+    RepairWindow bazolog;
     bazolog.show();
     czekaj(500);
     zapisz(&bazolog, QStringLiteral("bazolog"));

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <QWidget>
+#include <memory>
+
+class ListaDokumentow;
+class PoleDaty;
+class QComboBox;
+class QLineEdit;
+class QPushButton;
+class QToolButton;
+class QTreeView;
+class RamkaKonta;
+class DocumentListControl;
+
+// The cyclic documents window "Cykliczne": the templates of bank transfers,
+// ZUS payments or tax payments of one own company. A template opens in the
+// entry screen of its kind and is issued from there as a new document; the
+// template itself stays until it is deleted here.
+class CyclicDocumentsWindow : public QWidget {
+  Q_OBJECT
+ public:
+  explicit CyclicDocumentsWindow(QWidget* parent = nullptr);
+  ~CyclicDocumentsWindow() override;
+
+  // The opener of the toolbar key "cykl": one window at a time.
+  static void otworz();
+
+  // Shows wybrany_kontrahent in the frame "Płatnik" (the receiver of the
+  // contractor list in caller mode 12); a new company refreshes the list.
+  void przepisznas();
+  // Refills the list with the templates of the company and kind; true when
+  // templates were listed.
+  bool GetTitles();
+  // Sets the columns of the kind.
+  void inicjalizuj_liste();
+
+  // Picks the own company from the contractor file.
+  void Command1_Click();
+  // "Skasuj": deletes the selected template after the question.
+  void Command8_Click();
+  // A double click on the list: opens the selected template.
+  void LvwDB_DblClick();
+
+  // The company frame, the dates "OD" and "DO" (their texts refresh the
+  // list but do not narrow it), "Pokaż !", the list, the kind box, "Skasuj",
+  // "Kalkulator" and the two totals that stay "0,00".
+  RamkaKonta* Frame1 = nullptr;
+  PoleDaty* Text7 = nullptr;
+  PoleDaty* Text5 = nullptr;
+  QPushButton* Command2 = nullptr;
+  QTreeView* LvwDB = nullptr;
+  QComboBox* Combo1 = nullptr;
+  QToolButton* Command8 = nullptr;
+  QToolButton* Command7 = nullptr;
+  QLineEdit* Text3 = nullptr;
+  QLineEdit* Text4 = nullptr;
+
+ private:
+  void Combo1_Click(int indeks);
+
+  ListaDokumentow* model_ = nullptr;
+  std::unique_ptr<DocumentListControl> obsluga_;
+  // False while the window loads.
+  bool zaladowany_ = false;
+};

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QDate>
+#include <QList>
+#include <QSqlRecord>
+#include <QString>
+#include <array>
+
+#include "core/SubsystemState.h"
+#include "printing/StatementHeader.h"
+#include "printing/TransferPrintData.h"
+
+struct StanWydruku {
+  // Kind of the current print job and contractor pick (0 bank transfer,
+  // 1 ZUS, 2 tax, 3 collective order, 4 account statement, 5 report).
+  int JakiDokument = 0;
+
+  // State of the current print job: box mode copied from the print dialog,
+  // 1 during a real print run and 0 during a preview run, orientation
+  // (1 landscape), the preview page being drawn, and the overprint
+  // calibration values in millimetres ([parametry_nadruku] 0..25).
+  int FlagaKratek = 0;
+  int CzyDrukowanie = 0;
+  int Orientacja = 0;
+  int NrStronyPodgladu = 0;
+  std::array<double, 26> ParametryNadruku{};
+
+  // Rows the statement and report printouts read; emptied when the print
+  // dialog closes.
+  QList<QSqlRecord> zestaw_roboczy;
+  // The temporary table of the account statement; the print dialog drops it
+  // when it closes.
+  QString tabela_zestawienia;
+  // The header of the statement and report printouts.
+  NaglowekZestawienia naglowek_zestawienia;
+
+  // The register's mark that removes a printed working copy after printing:
+  // set (1), the document's nr_id and its kind (0 bank, 1 ZUS, 2 tax); and
+  // the document kinds the register shows.
+  int usun_po_wydruku = 0;
+  int nr_usun_po_wydruku = 0;
+  int rodzaj_usun_po_wydruku = 0;
+  int rejestr_pzs = 0;
+
+  // The bank transfer of the current print job, set by its entry screen:
+  // 0 transfer, 1 cash deposit; whether the date is printed and which one;
+  // the print buffer of the full form and the per-character copies of the
+  // overprint.
+  int tryb_wplaty_bank = 0;
+  bool DrukujDate = false;
+  QDate DataDoWydruku;
+  DaneWydruku BuforWydruku;
+  ZnakiPrzelewu znaki_przelewu;
+};
+
+inline StanWydruku& stan_wydruku() { return stan_podsystemu<StanWydruku>(); }

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <QtGlobal>
+#include <functional>
+#include <optional>
+
+class ListaDokumentow;
+class QTreeView;
+class QTreeWidget;
+class QWidget;
+
+// The logic of the document register's list, shared by the register window
+// (form 2) and the cyclic documents window (form 3): the columns of a kind,
+// the group tree and the documents of a group (register only), and opening,
+// approving and deleting the selected document or template. The kinds are
+// 0 bank transfers, 1 ZUS payments, 2 tax payments.
+class DocumentListControl {
+ public:
+  enum Forma { kRejestr = 2, kCykliczne = 3 };
+
+  // The form, the window that gets the list, and what refills the list
+  // after a deletion or approval.
+  DocumentListControl(int varnrformy, QWidget* okno, std::function<void()> odswiez);
+
+  // The list (a report view whose last column, nr_id, stays hidden) and its
+  // rows.
+  QTreeView* lista() const { return lista_; }
+  ListaDokumentow* model() const { return model_; }
+
+  // The list's columns for the kind (the rows are dropped).
+  void MakeColumns(int rodzaj);
+
+  // Builds the group tree from grupa_kartoteka level by level: top-level
+  // groups sorted by label, children in the order they were added, every
+  // node with the image "close"; the first node added is expanded.
+  static void wypelnij_drzewo2_robocze(QTreeWidget* drzewo);
+
+  // Fills the list with the documents of the group and kind (register);
+  // true when documents were listed. The headings list nothing.
+  bool GetTitles(int pubID, int rodzaj);
+
+  // Opens the selected document (register) or template (cyclic window) in
+  // the entry screen of the kind. In the register a working copy (a group
+  // above 8) may be marked for removal once it is printed again.
+  void otworz_aktualny_dokument(int rodzaj, int grupa = 0);
+  // Deletes the selected document (register) after the question.
+  void usun_zaznaczony_dokument(int rodzaj);
+  // Deletes the selected template (cyclic window) after the question.
+  void usun_zaznaczony_dokument_cykl(int rodzaj);
+  // Approves the selected document after the question: ktoradata 0 keeps
+  // its date, 1 dates it today.
+  void zatwierdz_zaznaczony_dokument(int rodzaj, int ktoradata);
+
+  // The print dialog's removal of a printed working copy after a bank
+  // transfer print: deletes the marked bank transfer and refills the open
+  // register. Any other document stays, whatever the register shows.
+  static void usun_z_bufora(int nr_id_usun);
+
+ private:
+  // nr_id of the selected row.
+  std::optional<qint32> zaznaczony() const;
+  void usun(int rodzaj, bool cykl);
+
+  int forma_;
+  QTreeView* lista_;
+  ListaDokumentow* model_;
+  std::function<void()> odswiez_;
+};

@@ -1,0 +1,189 @@
+#include "register/RegisterWindow.h"
+
+#include <QComboBox>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QPointer>
+#include <QResizeEvent>
+#include <QStatusBar>
+#include <QStyle>
+#include <QToolBar>
+#include <QToolButton>
+#include <QTreeView>
+#include <QTreeWidget>
+
+#include "printing/PrintState.h"
+#include "core/FixedWindow.h"
+#include "core/ScreenRegistry.h"
+#include "core/ToolbarIcons.h"
+#include "core/Twips.h"
+#include "register/AfterPrintMark.h"
+#include "register/DocumentListModel.h"
+#include "register/RegisterGroups.h"
+
+namespace {
+
+QPointer<RegisterWindow>& otwarty_rejestr() {
+  static QPointer<RegisterWindow> r;
+  return r;
+}
+
+// The share of the width that the tree takes.
+constexpr double kPodzial = 0.25;
+
+}  // namespace
+
+RegisterWindow::RegisterWindow(QWidget* parent) : QWidget(parent) {
+  setObjectName(QStringLiteral("frmAktualne"));
+  setWindowTitle(QStringLiteral("Dokumenty Aktualne"));
+  setMinimumSize(480, 320);
+  otwarty_rejestr() = this;
+
+  TreeView1 = new QTreeWidget(this);
+  TreeView1->setObjectName(QStringLiteral("TreeView1"));
+  TreeView1->setHeaderHidden(true);
+  TreeView1->setColumnCount(1);
+
+  StatusBar1 = new QStatusBar(this);
+  StatusBar1->setSizeGripEnabled(false);
+
+  obsluga_ = std::make_unique<DocumentListControl>(DocumentListControl::kRejestr, this, [this] { odswiez_lvw(); });
+  LvwDB = obsluga_->lista();
+  model_ = obsluga_->model();
+  zbuduj_paski();
+
+  connect(TreeView1, &QTreeWidget::currentItemChanged, this, &RegisterWindow::TreeView1_NodeClick);
+  connect(LvwDB, &QTreeView::doubleClicked, this, [this] { edytuj_Click(); });
+  connect(Combo1, &QComboBox::currentIndexChanged, this, &RegisterWindow::Combo1_Click);
+  connect(model_, &QAbstractItemModel::modelReset, this, &RegisterWindow::pokaz_liczbe);
+
+  // Loading chooses "Bankowe" like every choice in the kind box.
+  Combo1->addItems({QStringLiteral("Bankowe"), QStringLiteral("Zus"), QStringLiteral("Podatki")});
+  resize(800, 500);
+}
+
+RegisterWindow::~RegisterWindow() = default;
+
+void RegisterWindow::zbuduj_paski() {
+  QStyle* s = style();
+  Toolbar1 = new QToolBar(this);
+  Toolbar1->setObjectName(QStringLiteral("Toolbar1"));
+  Toolbar1->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+  Toolbar1->setIconSize(QSize(16, 16));
+  const auto przycisk = [this](QToolBar* pasek, const QString& klucz, const QIcon& ikona,
+                               const QString& podpowiedz) {
+    QAction* a = pasek->addAction(ikona, podpowiedz);
+    a->setObjectName(klucz);
+    a->setToolTip(podpowiedz);
+    return a;
+  };
+  // "Nowy Dokument" is offered but does nothing: new documents come from
+  // the main window's keys.
+  nowy = przycisk(Toolbar1, QStringLiteral("nowy"), s->standardIcon(QStyle::SP_FileIcon),
+                  QStringLiteral("Nowy Dokument"));
+  edytuj = przycisk(Toolbar1, QStringLiteral("edytuj"), s->standardIcon(QStyle::SP_FileDialogContentsView),
+                    QStringLiteral("Edycja"));
+  usun = przycisk(Toolbar1, QStringLiteral("usun"), s->standardIcon(QStyle::SP_TrashIcon),
+                  QStringLiteral("Usun"));
+  connect(edytuj, &QAction::triggered, this, &RegisterWindow::edytuj_Click);
+  connect(usun, &QAction::triggered, this, &RegisterWindow::usun_Click);
+
+  // "zatwierdz" itself does nothing; its two drop-down items approve.
+  auto* menu = new QMenu(this);
+  DataWystaw = menu->addAction(QStringLiteral("Zatwierdz: data wystawienia"));
+  DataWystaw->setObjectName(QStringLiteral("DataWystaw"));
+  DataAkt = menu->addAction(QStringLiteral("Zatwierdz : Aktualna data"));
+  DataAkt->setObjectName(QStringLiteral("DataAkt"));
+  connect(DataWystaw, &QAction::triggered, this, [this] { zatwierdz_Click(0); });
+  connect(DataAkt, &QAction::triggered, this, [this] { zatwierdz_Click(1); });
+  zatwierdz = new QToolButton(Toolbar1);
+  zatwierdz->setObjectName(QStringLiteral("zatwierdz"));
+  zatwierdz->setIcon(s->standardIcon(QStyle::SP_DialogApplyButton));
+  zatwierdz->setText(QStringLiteral("Zatwierdz"));
+  zatwierdz->setToolTip(QStringLiteral("Zatwierdz"));
+  zatwierdz->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+  zatwierdz->setPopupMode(QToolButton::MenuButtonPopup);
+  zatwierdz->setMenu(menu);
+  Toolbar1->addWidget(zatwierdz);
+
+  Toolbar1->addSeparator();
+  Combo1 = new QComboBox(Toolbar1);
+  Combo1->setObjectName(QStringLiteral("Combo1"));
+  Combo1->setMinimumContentsLength(10);
+  Toolbar1->addWidget(Combo1);
+
+  Toolbar2 = new QToolBar(this);
+  Toolbar2->setObjectName(QStringLiteral("Toolbar2"));
+  Toolbar2->setIconSize(QSize(16, 16));
+  usunDrzewo = przycisk(Toolbar2, QStringLiteral("usun"), s->standardIcon(QStyle::SP_BrowserReload),
+                        QStringLiteral("Odśwież grupy"));
+  connect(usunDrzewo, &QAction::triggered, this, &RegisterWindow::przebuduj_drzewo);
+}
+
+void RegisterWindow::otworz() {
+  if (na_wierzch(otwarty())) return;
+  auto* r = new RegisterWindow;
+  if (QMdiSubWindow* sub = ekrany::pokaz_w_oknie(r)) sub->showMaximized();
+}
+
+RegisterWindow* RegisterWindow::otwarty() { return otwarty_rejestr().data(); }
+
+void RegisterWindow::Combo1_Click(int indeks) {
+  stan_wydruku().rejestr_pzs = indeks;
+  zmiana_rodzaju_rejestru(indeks);
+  wybrana_grupa_ = 0;
+  obsluga_->MakeColumns(indeks);
+  przebuduj_drzewo();
+}
+
+void RegisterWindow::przebuduj_drzewo() {
+  // Clearing the tree changes no group: the list stays as it is.
+  const QSignalBlocker cisza(TreeView1);
+  DocumentListControl::wypelnij_drzewo2_robocze(TreeView1);
+  TreeView1->setCurrentItem(nullptr);
+  TreeView1->clearSelection();
+}
+
+void RegisterWindow::TreeView1_NodeClick(QTreeWidgetItem* wezel, QTreeWidgetItem* poprzedni) {
+  if (poprzedni) poprzedni->setIcon(0, ikona_paska(QStringLiteral("close")));
+  if (!wezel) return;
+  wezel->setIcon(0, ikona_paska(QStringLiteral("open")));
+  wybrana_grupa_ = grupa_z_klucza(wezel->data(0, Qt::UserRole).toString());
+  // The headings leave the list as it was.
+  if (wybrana_grupa_ == 1 || wybrana_grupa_ == 9) return;
+  obsluga_->GetTitles(wybrana_grupa_, stan_wydruku().rejestr_pzs);
+}
+
+void RegisterWindow::odswiez_lvw() { obsluga_->GetTitles(wybrana_grupa_, stan_wydruku().rejestr_pzs); }
+
+void RegisterWindow::edytuj_Click() { obsluga_->otworz_aktualny_dokument(stan_wydruku().rejestr_pzs, wybrana_grupa_); }
+
+void RegisterWindow::usun_Click() { obsluga_->usun_zaznaczony_dokument(stan_wydruku().rejestr_pzs); }
+
+void RegisterWindow::zatwierdz_Click(int ktoradata) {
+  obsluga_->zatwierdz_zaznaczony_dokument(stan_wydruku().rejestr_pzs, ktoradata);
+}
+
+void RegisterWindow::pokaz_liczbe() {
+  StatusBar1->showMessage(model_->rowCount() > 0 ? QStringLiteral("Dokumentów: %1").arg(model_->rowCount())
+                                                 : QString());
+}
+
+void RegisterWindow::resizeEvent(QResizeEvent* ev) {
+  QWidget::resizeEvent(ev);
+  // Twips as the window's design gives them: the tree takes a quarter of
+  // the width under its small toolbar, the list the rest under the main
+  // toolbar, the status bar the bottom.
+  const int pasek = StatusBar1->sizeHint().height();
+  StatusBar1->setGeometry(0, height() - pasek, width(), pasek);
+  const int W = width() - twipy(15);
+  const int H = height() - twipy(550) - pasek - twipy(45);
+  if (W < 0 || H < 0) return;
+  const int drzewo = static_cast<int>(W * kPodzial);
+  const int gora = twipy(550);
+  const int paski = twipy(480);
+  TreeView1->setGeometry(twipy(3), gora, drzewo, H);
+  LvwDB->setGeometry(drzewo + twipy(6) + twipy(3), gora, W - drzewo - twipy(6), H);
+  Toolbar2->setGeometry(twipy(3), 0, drzewo, paski);
+  Toolbar1->setGeometry(drzewo + twipy(15), 0, W - drzewo - twipy(15), paski);
+}

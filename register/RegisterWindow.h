@@ -1,0 +1,74 @@
+#pragma once
+
+#include <QWidget>
+#include <memory>
+
+#include "register/DocumentListControl.h"
+
+class ListaDokumentow;
+class QAction;
+class QComboBox;
+class QStatusBar;
+class QToolBar;
+class QToolButton;
+class QTreeView;
+class QTreeWidget;
+class QTreeWidgetItem;
+
+// The register "Dokumenty Aktualne": the stored documents of one kind
+// (bank transfers, ZUS or tax payments) sorted into groups by state and
+// age. A group chosen in the tree on the left lists its documents on the
+// right; the toolbar above the list opens, deletes and approves the
+// selected one.
+class RegisterWindow : public QWidget {
+  Q_OBJECT
+ public:
+  explicit RegisterWindow(QWidget* parent = nullptr);
+  ~RegisterWindow() override;
+
+  // The opener of the toolbar key "drzewo": one register at a time, shown
+  // maximised.
+  static void otworz();
+  // The register created last while it is open, or nullptr.
+  static RegisterWindow* otwarty();
+
+  // Refills the list for the group chosen last.
+  void odswiez_lvw();
+  // The group chosen last (0 when none).
+  int wybrana_grupa() const { return wybrana_grupa_; }
+
+  // "edytuj" (and a double click on the list), "usun", the two items of
+  // "zatwierdz" (0 keeps the date, 1 dates it today), and the small
+  // toolbar's "usun", which rebuilds the tree.
+  void edytuj_Click();
+  void usun_Click();
+  void zatwierdz_Click(int ktoradata);
+  void przebuduj_drzewo();
+
+  QToolBar* Toolbar1 = nullptr;
+  QToolBar* Toolbar2 = nullptr;
+  QComboBox* Combo1 = nullptr;
+  QTreeWidget* TreeView1 = nullptr;
+  QTreeView* LvwDB = nullptr;
+  QStatusBar* StatusBar1 = nullptr;
+  QAction* nowy = nullptr;
+  QAction* edytuj = nullptr;
+  QAction* usun = nullptr;
+  QToolButton* zatwierdz = nullptr;
+  QAction* DataWystaw = nullptr;
+  QAction* DataAkt = nullptr;
+  QAction* usunDrzewo = nullptr;
+
+ protected:
+  void resizeEvent(QResizeEvent* ev) override;
+
+ private:
+  void zbuduj_paski();
+  void Combo1_Click(int indeks);
+  void TreeView1_NodeClick(QTreeWidgetItem* wezel, QTreeWidgetItem* poprzedni);
+  void pokaz_liczbe();
+
+  ListaDokumentow* model_ = nullptr;
+  std::unique_ptr<DocumentListControl> obsluga_;
+  int wybrana_grupa_ = 0;
+};

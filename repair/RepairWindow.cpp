@@ -1,0 +1,129 @@
+#include "repair/RepairWindow.h"
+
+#include <QApplication>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QVBoxLayout>
+
+#include "core/AppError.h"
+#include "core/Database.h"
+#include "core/DatabaseMark.h"
+#include "core/Messages.h"
+#include "repair/DatabaseRebuild.h"
+#include "repair/RepairPaths.h"
+
+namespace {
+
+const QString kTytul = QStringLiteral("Bazolog");
+
+// The window is laid out in twips, 1/1440 inch.
+int zTwipow(const QWidget* w, int twipy) { return twipy * w->logicalDpiX() / 1440; }
+
+// The engine's description and its number, when there is one.
+QString opisBledu(const AppError& e) {
+  return e.numer() > 0 ? e.opis() + QLatin1Char(' ') + QString::number(e.numer()) : e.opis();
+}
+
+QLabel* opis(const QString& tekst) {
+  auto* l = new QLabel(tekst);
+  l->setWordWrap(true);
+  return l;
+}
+
+}  // namespace
+
+RepairWindow::RepairWindow(QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                          Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint) {
+  setWindowTitle(QStringLiteral("BAZOLOG"));
+  setAutoFillBackground(true);
+  setStyleSheet(
+      QStringLiteral("RepairWindow { background-color: #404040; }"
+                     "QLabel { color: #ffffff; }"
+                     "QLineEdit { background-color: #d4d4d4; color: #000000; }"));
+
+  Label1 = new QLabel(QStringLiteral("Aktualna ścieżka do Bazy Danych "));
+  Text1 = new QLineEdit;
+  Text1->setObjectName(QStringLiteral("Text1"));
+  Text1->setReadOnly(true);
+  Command1 = new QPushButton(QStringLiteral("Kompaktuj Bazę Danych"));
+  Command1->setObjectName(QStringLiteral("Command1"));
+  Command2 = new QPushButton(QStringLiteral("Napraw Bazę Danych"));
+  Command2->setObjectName(QStringLiteral("Command2"));
+  Command3 = new QPushButton(QStringLiteral("Zakończ"));
+  Command3->setObjectName(QStringLiteral("Command3"));
+  for (QPushButton* b : {Command1, Command2, Command3}) {
+    b->setMinimumSize(b->sizeHint().width() + 16, 30);
+  }
+
+  auto* uklad = new QVBoxLayout(this);
+  uklad->addWidget(Label1);
+  uklad->addWidget(Text1);
+  uklad->addSpacing(6);
+  auto* siatka = new QGridLayout;
+  siatka->setColumnStretch(1, 1);
+  siatka->setVerticalSpacing(10);
+  siatka->addWidget(Command1, 0, 0);
+  siatka->addWidget(opis(QStringLiteral("Defragmentuje Bazę zmniejszając jej rozmiar.")), 0, 1);
+  siatka->addWidget(Command2, 1, 0);
+  siatka->addWidget(opis(QStringLiteral("Naprawia uszkodzoną Bazę")), 1, 1);
+  uklad->addLayout(siatka);
+  uklad->addStretch(1);
+  uklad->addWidget(Command3, 0, Qt::AlignRight);
+
+  setFixedSize(zTwipow(this, 5895), zTwipow(this, 3610));
+  if (const QScreen* ekran = screen()) {
+    QRect r = frameGeometry();
+    r.moveCenter(ekran->availableGeometry().center());
+    move(r.topLeft());
+  }
+
+  connect(Command1, &QPushButton::clicked, this, &RepairWindow::Command1_Click);
+  connect(Command2, &QPushButton::clicked, this, &RepairWindow::Command2_Click);
+  connect(Command3, &QPushButton::clicked, this, &QWidget::close);
+
+  Form_Load();
+}
+
+void RepairWindow::Form_Load() {
+  const QString plik = plik_bazy_bazologu();
+  // Nothing holds the database open once the check is done.
+  Database db(QStringLiteral("bazolog_baza"));
+  QString blad;
+  if (!db.open(plik, &blad)) {
+    messages().show(blad, kTytul);
+    return;
+  }
+  if (!sprawdz_znak_bazy(db)) {
+    messages().show(kBrakPolaczenia, kTytul);
+    return;
+  }
+  Text1->setText(plik);
+}
+
+template <typename F>
+void RepairWindow::wykonaj(F&& operacja, const QString& zajeta) {
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  setEnabled(false);
+  QString komunikat = kGratulacje;
+  try {
+    operacja(Text1->text().trimmed(), katalog_roboczy());
+  } catch (const BazaWUzyciu&) {
+    komunikat = zajeta;
+  } catch (const AppError& e) {
+    komunikat = opisBledu(e) + QLatin1Char('\n') + kBazaBezZmian;
+  }
+  setEnabled(true);
+  QApplication::restoreOverrideCursor();
+  messages().show(komunikat, kTytul);
+}
+
+void RepairWindow::Command1_Click() { wykonaj(kompaktuj_baze, kBladKompaktowania); }
+
+void RepairWindow::Command2_Click() {
+  if (!messages().askYesNo(kPytanieNaprawa, kTytul)) return;
+  wykonaj(napraw_baze, kBladNaprawiania);
+}

@@ -1,0 +1,315 @@
+#include <gtest/gtest.h>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTest>
+#include <QToolButton>
+#include <memory>
+
+#include "core/AppError.h"
+#include "core/AppState.h"
+#include "contractors/ContractorState.h"
+#include "printing/PrintState.h"
+#include "zus_tax/ZusTaxState.h"
+#include "core/IniFile.h"
+#include "core/ScreenRegistry.h"
+#include "tests/support/DatabaseRows.h"
+#include "tests/support/ProgramFolderFixture.h"
+#include "tests/zus_tax/ZusSample.h"
+#include "zus_tax/Registration.h"
+#include "zus_tax/TaxRecord.h"
+#include "zus_tax/TaxWindow.h"
+
+namespace {
+
+const QString kWskazowka = "Przy wypełnianiu pól staraj się korzystać z kartoteki (13)";
+
+class TaxScreenTest : public ProgramFolderTest {
+ protected:
+  void SetUp() override {
+    ProgramFolderTest::SetUp();
+    stan().data_startu = QDate(2009, 3, 5);
+  }
+  void TearDown() override {
+    ekran.reset();
+    ekrany::wyczysc();
+    ProgramFolderTest::TearDown();
+  }
+
+  qint32 domyslna_firma() { return wstaw_domyslna_firme(); }
+
+  TaxWindow& otworz() {
+    ekran = std::make_unique<TaxWindow>();
+    ekran->pokaz_dialog_wydruku = [this](TaxWindow*) { ++dialogi; };
+    ekran->show();
+    return *ekran;
+  }
+
+  // The tax office as the contractor list hands it over.
+  void wybierz_urzad() {
+    DaneKontrahenta& u = stan_kontrahentow().wybrany_urzad;
+    u.id1 = 41;
+    u.nazwa = "Urząd Skarbowy Kraków-Podgórze";
+    u.miejscowosc = "Kraków";
+    u.ulica = "Wielicka";
+    u.numerdomu = "72";
+    u.lk = "53";
+    u.nr_banku = "10101270";
+    u.rachunek = "0000222223000000";
+    ASSERT_TRUE(ekrany::przekaz_odbiorcy(6));
+  }
+
+  static QStringList wpisy(QComboBox* c) {
+    QStringList l;
+    for (int i = 0; i < c->count(); ++i) l << c->itemText(i);
+    return l;
+  }
+
+  std::unique_ptr<TaxWindow> ekran;
+  int dialogi = 0;
+};
+
+TEST_F(TaxScreenTest, OpensWithTheDefaultPayerItsNipAndTheLists) {
+  const qint32 id = domyslna_firma();
+  TaxWindow& e = otworz();
+  EXPECT_EQ(e.windowTitle(), "Podatki");
+  EXPECT_EQ(e.Text2_0->text(), "Firma Kowalski");
+  EXPECT_EQ(e.Text2_1->text(), "Kraków Długa 5/7");
+  EXPECT_EQ(e.Text6_0->text() + "|" + e.Text6_1->text() + "|" + e.Text6_2->text(),
+            "12|10201026|0000111122223333");
+  EXPECT_EQ(e.Text14->text(), QString::number(id));
+  EXPECT_EQ(e.Label4->text(), "Nip");
+  EXPECT_EQ(e.Text11->text(), "123-456-78-90");
+  EXPECT_EQ(e.Text12->text(), "07");
+  EXPECT_EQ(e.Text8->text(), "05.03.2009");
+  EXPECT_EQ(stan().tryb_kartoteki, 0);
+  EXPECT_EQ(wpisy(e.Combo2), QStringList({"N-NIP", "R-REGON", "P-PESEL", "1-Dow.Osob", "2-Paszport"}));
+  EXPECT_EQ(wpisy(e.Combo4), QStringList({"", "R-Rok", "K-Kwartał", "M-Miesiąc", "D-Dekada"}));
+  EXPECT_EQ(wpisy(e.Combo3), QStringList({"", "AKC", "AKC2A", "CIT", "CIT2", "GL", "INNE", "KP", "OS", "PCC",
+                                          "PIT", "PIT37", "PN", "PPE", "SD", "VAT", "VAT7"}));
+  EXPECT_TRUE(e.Combo3->isEditable());
+}
+
+TEST_F(TaxScreenTest, TheIdentifierFollowsItsTypeAndALaterPayer) {
+  domyslna_firma();
+  TaxWindow& e = otworz();
+  const struct {
+    int pozycja;
+    const char* podpis;
+    const char* identyfikator;
+  } kPrzypadki[] = {
+      {1, "Regon", "351234567"},   {2, "Pesel", ""}, {3, "Dow.osob", ""}, {4, "Paszport", ""},
+      {0, "Nip", "123-456-78-90"},
+  };
+  for (const auto& p : kPrzypadki) {
+    SCOPED_TRACE(p.podpis);
+    e.Combo2->setCurrentIndex(p.pozycja);
+    EXPECT_EQ(e.Label4->text(), p.podpis);
+    EXPECT_EQ(e.Text11->text(), p.identyfikator);
+  }
+  // "P-PESEL" by hand empties the field; the payer chosen next fills in its PESEL.
+  e.Combo2->setCurrentIndex(2);
+  EXPECT_TRUE(e.Text11->text().isEmpty());
+  DaneKontrahenta& p = stan_kontrahentow().wybrany_platnik_us;
+  p.id1 = 9;
+  p.nazwa = "Jan Nowak";
+  p.pesel = "75020212345";
+  ASSERT_TRUE(ekrany::przekaz_odbiorcy(7));
+  EXPECT_EQ(e.Text11->text(), "75020212345");
+  EXPECT_EQ(e.Text2_0->text(), "Jan Nowak");
+  EXPECT_EQ(e.Text14->text(), "9");
+
+  // The two buttons pick the office and the payer through the contractor list.
+  std::vector<int> tryby;
+  ekrany::zarejestruj_kartoteke([&tryby](int t, bool uzyj, bool) {
+    tryby.push_back(uzyj ? t : -t);
+    return -1;
+  });
+  e.Command1_0->click();
+  e.Command1_1->click();
+  EXPECT_EQ(tryby, (std::vector<int>{6, 7}));
+  EXPECT_EQ(stan_wydruku().JakiDokument, 2);
+}
+
+TEST_F(TaxScreenTest, ATypedOfficeShowsTheHintAndTheDocumentIsStillStoredWithTodaysDate) {
+  domyslna_firma();
+  zapisz_ini("wydruk", "uzywacbufora", "1", ini());
+  TaxWindow& e = otworz();
+  e.Check3->setChecked(false);
+  e.Text9->setText("US wpisany ręcznie");
+  e.Text8->setText("01.01.2001");  // only for the printout
+  e.Combo2->setCurrentIndex(4);
+  e.Text11->setText("AB 123456");
+  e.Combo4->setCurrentIndex(2);
+  e.Combo3->setCurrentText("VAT7");
+  e.Text7->setText("150,00");
+  e.Command3->click();
+
+  ASSERT_EQ(msgs.texts_shown(),
+            QStringList({kWskazowka, "Przelew został zapisany do bufora bez drukowania"}));
+  EXPECT_EQ(dialogi, 0);
+  const QVariantMap r = db_row("SELECT * FROM kartotekaskarbowy");
+  EXPECT_EQ(r["data"].toString().left(10), QDate::currentDate().toString(Qt::ISODate));
+  EXPECT_EQ(r["nazwaus"].toString(), "US wpisany ręcznie");
+  EXPECT_EQ(r["iduzup"].toString(), "123456");
+  EXPECT_EQ(r["typiduzup"].toString(), "2");
+  EXPECT_EQ(r["typokresu"].toString(), "K");
+  EXPECT_EQ(r["symbolformularza"].toString(), "VAT7");
+  EXPECT_EQ(r["symbol"].toString(), "07");
+  EXPECT_EQ(r["kwota"].toString(), "150,00");
+  EXPECT_EQ(r["bufor"].toInt(), 1);
+  EXPECT_EQ(r["id_us"].toInt(), 0);
+  EXPECT_EQ(r["id_platnik"].toInt(), db_row("SELECT max(id1) AS id FROM my")["id"].toInt());
+  EXPECT_EQ(stan_zus_us().biezacy_skarbowy.iduzup, "123456");
+}
+
+TEST_F(TaxScreenTest, WithAChosenOfficeThePrintPathFillsTheBufferAndStoresNothingYet) {
+  domyslna_firma();
+  zapisz_ini("wydruk", "uzywacbufora", "0", ini());
+  TaxWindow& e = otworz();
+  wybierz_urzad();
+  EXPECT_EQ(e.Text9->text(), "Urząd Skarbowy Kraków-Podgórze");
+  EXPECT_EQ(e.Text10->text(), "Kraków Wielicka 72");
+  EXPECT_EQ(e.Text1_0->text() + "|" + e.Text1_1->text() + "|" + e.Text1_2->text(),
+            "53|10101270|0000222223000000");
+  e.Check1->setChecked(true);
+  e.Combo4->setEditText("P");
+  e.Command3->click();
+
+  EXPECT_TRUE(msgs.shown.empty()) << msgs.texts_shown().join("|").toStdString();
+  EXPECT_EQ(dialogi, 1);
+  EXPECT_TRUE(e.isEnabled());
+  EXPECT_EQ(stan_wydruku().JakiDokument, 2);
+  EXPECT_EQ(stan_zus_us().us_w_kratkach, 1);
+  EXPECT_EQ(stan_zus_us().biezacy_skarbowy.nazwaus, "Urząd Skarbowy Kraków-Podgórze");
+  EXPECT_EQ(stan_zus_us().biezacy_skarbowy.iduzup, "1234567890");
+  EXPECT_EQ(stan_zus_us().biezacy_skarbowy.typiduzup, "N");
+  EXPECT_EQ(stan_zus_us().biezacy_skarbowy.typokresu, "P");
+  EXPECT_EQ(stan_zus_us().dokument_skarbowy.id_us, 41);
+  EXPECT_EQ(stan_zus_us().dokument_skarbowy.bufor, 0);
+  EXPECT_EQ(db_count("kartotekaskarbowy"), 0);
+}
+
+TEST_F(TaxScreenTest, ADepositLocksThePayersAccountAndSpellsTheAmount) {
+  domyslna_firma();
+  TaxWindow& e = otworz();
+  e.Text7->setText("12,00");
+  e.Option2->click();
+  EXPECT_EQ(stan_zus_us().tryb_wplaty_us, 1);
+  EXPECT_TRUE(e.Text6_0->text().isEmpty());
+  EXPECT_TRUE(e.Text6_1->isReadOnly());
+  const QString slownie = e.Text6_2->text();
+  EXPECT_FALSE(slownie.isEmpty());
+  e.Text7->setText("13,00");
+  EXPECT_NE(e.Text6_2->text(), slownie);
+  // A payer picked now leaves the locked fields alone.
+  ASSERT_TRUE(ekrany::przekaz_odbiorcy(7));
+  EXPECT_TRUE(e.Text6_0->text().isEmpty());
+  e.Option1->click();
+  EXPECT_EQ(stan_zus_us().tryb_wplaty_us, 0);
+  EXPECT_EQ(e.Text6_2->text(), "0000111122223333");
+}
+
+TEST_F(TaxScreenTest, AStoredDocumentReopensWithItsTypesWithoutLosingItsIdentifier) {
+  domyslna_firma();
+  stan().baza_danych.exec(
+      "INSERT INTO kartotekaskarbowy (data, nazwaus, iduzup, typiduzup, typokresu, symbolformularza, kwota, "
+      "id_us, id_platnik, bufor) VALUES ('2009-01-02', 'US Wola', '99887766', 'R', 'M', 'PIT37', '5,00', 3, "
+      "4, 1)");
+  const qint32 nr = db_row("SELECT max(nr_id) AS id FROM kartotekaskarbowy")["id"].toInt();
+  TaxRecord d;
+  d.nazwacdus = "zostaje";
+  d.edytuj_wybrany(nr);
+  EXPECT_EQ(d.nazwaus, "US Wola");
+  EXPECT_EQ(d.nazwacdus, "zostaje");  // the column is empty
+  EXPECT_EQ(d.id_us, 3);
+  EXPECT_FALSE(d.data.isValid());
+
+  TaxWindow& e = otworz();
+  e.wypelnij_z_kartoteki(d);
+  EXPECT_EQ(e.Combo2->currentText(), "R-REGON");
+  EXPECT_EQ(e.Label4->text(), "Regon");
+  EXPECT_EQ(e.Text11->text(), "99887766");
+  EXPECT_EQ(e.Combo4->currentText(), "M-Miesiąc");
+  EXPECT_EQ(e.Combo3->currentText(), "PIT37");
+  EXPECT_EQ(e.Text13->text(), "3");
+  EXPECT_EQ(e.Text14->text(), "4");
+  // The identifier follows the type again afterwards.
+  e.Combo2->setCurrentIndex(0);
+  EXPECT_EQ(e.Text11->text(), "123-456-78-90");
+
+  EXPECT_THROW(d.edytuj_wybrany(nr + 100), AppError);
+}
+
+TEST_F(TaxScreenTest, ATemplateIsStoredAndClosingEmptiesTheBuffers) {
+  domyslna_firma();
+  TaxWindow& e = otworz();
+  wybierz_urzad();
+  e.Text7->setText("7,00");
+  e.Command8->click();
+  EXPECT_EQ(msgs.texts_shown(), QStringList{"Przelew został zapisany do cyklicznych"});
+  TaxRecord wzor;
+  wzor.edytuj_wybrany_cykl(db_row("SELECT max(nr_id) AS id FROM kartotekaskarbowycykl")["id"].toInt());
+  EXPECT_EQ(wzor.nazwaus, "Urząd Skarbowy Kraków-Podgórze");
+  EXPECT_EQ(wzor.Kwota, "7,00");
+
+  e.Command3->click();
+  ASSERT_FALSE(stan_zus_us().biezacy_skarbowy.nazwaus.isEmpty());
+  e.close();
+  EXPECT_TRUE(stan_zus_us().biezacy_skarbowy.nazwaus.isEmpty());
+  EXPECT_TRUE(stan_kontrahentow().wybrany_urzad.nazwa.isEmpty());
+  EXPECT_TRUE(stan_kontrahentow().wybrany_platnik_us.nip.isEmpty());
+  EXPECT_EQ(stan_kontrahentow().wybrany_urzad.id1, 41);
+}
+
+TEST_F(TaxScreenTest, TheRegisterReopensADocumentOrATemplateOnTheScreen) {
+  stan().baza_danych.exec(
+      "INSERT INTO kartotekaskarbowy (data, nazwaus, kwota, bufor) VALUES ('2009-03-01', 'US Dokument', "
+      "'5,00', 1)");
+  stan().baza_danych.exec(
+      "INSERT INTO kartotekaskarbowycykl (data, nazwaus, kwota, bufor) VALUES ('2009-01-01', 'US Szablon', "
+      "'6,00', "
+      "0)");
+  zarejestruj_ekrany_zus_tax();
+  const struct {
+    bool cykl;
+    const char* urzad;
+  } przypadki[] = {{false, "US Dokument"}, {true, "US Szablon"}};
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(p.urzad);
+    QWidget* w = ekrany::otworz_dokument(2, 1, p.cykl);
+    TaxWindow* e = TaxWindow::otwarty();
+    ASSERT_TRUE(e);
+    if (ekran.get() != e) ekran.reset(e);
+    EXPECT_EQ(w, e);
+    EXPECT_EQ(e->Text9->text(), p.urzad);
+  }
+  // A row that is gone is reported and opens nothing.
+  EXPECT_EQ(ekrany::otworz_dokument(2, 99, false), nullptr);
+  EXPECT_EQ(msgs.shown.size(), 1u);
+}
+
+TEST_F(TaxScreenTest, TheToolbarKeyOpensOneScreen) {
+  zarejestruj_ekrany_zus_tax();
+  ASSERT_TRUE(ekrany::otworz("newus"));
+  TaxWindow* e = TaxWindow::otwarty();
+  ASSERT_TRUE(e);
+  ekrany::otworz("newus");
+  EXPECT_EQ(TaxWindow::otwarty(), e);
+
+  // The register opens a stored template in the same screen.
+  stan().baza_danych.exec(
+      "INSERT INTO kartotekaskarbowycykl (nazwaus, typiduzup, iduzup) VALUES ('US Wola', '1', 'ABC123')");
+  const qint32 nr = db_row("SELECT max(nr_id) AS id FROM kartotekaskarbowycykl")["id"].toInt();
+  EXPECT_EQ(ekrany::otworz_dokument(2, nr, true), e);
+  EXPECT_EQ(e->Text9->text(), "US Wola");
+  EXPECT_EQ(e->Combo2->currentText(), "1-Dow.Osob");
+  EXPECT_EQ(e->Text11->text(), "ABC123");
+  EXPECT_EQ(ekrany::otworz_dokument(2, nr + 1, false), nullptr);
+  EXPECT_EQ(msgs.shown.size(), 1u);
+  e->close();
+}
+
+}  // namespace

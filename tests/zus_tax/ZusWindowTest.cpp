@@ -1,0 +1,411 @@
+#include <gtest/gtest.h>
+#include <QCalendarWidget>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFocusEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTest>
+#include <QToolButton>
+#include <memory>
+
+#include "core/AppState.h"
+#include "contractors/ContractorState.h"
+#include "printing/PrintState.h"
+#include "zus_tax/ZusTaxState.h"
+#include "core/IniFile.h"
+#include "core/ScreenRegistry.h"
+#include "tests/support/DatabaseRows.h"
+#include "tests/support/ProgramFolderFixture.h"
+#include "tests/zus_tax/ZusSample.h"
+#include "zus_tax/Registration.h"
+#include "zus_tax/ZusRecord.h"
+#include "zus_tax/ZusWindow.h"
+
+namespace {
+
+const QString kNiestety = "Niestety musisz uzupełnić wszystkie wymagane pola";
+
+class ZusScreenTest : public ProgramFolderTest {
+ protected:
+  void SetUp() override {
+    ProgramFolderTest::SetUp();
+    stan().data_startu = QDate(2009, 3, 5);
+  }
+  void TearDown() override {
+    ekran.reset();
+    ekrany::wyczysc();
+    zarejestruj_pokaz_zus(nullptr);
+    ProgramFolderTest::TearDown();
+  }
+
+  // The default own company, account 1 suggested.
+  qint32 domyslna_firma() { return wstaw_domyslna_firme(); }
+
+  ZusWindow& otworz() {
+    ekran = std::make_unique<ZusWindow>();
+    ekran->pokaz_dialog_wydruku = [this](ZusWindow*) { ++dialogi; };
+    ekran->show();
+    return *ekran;
+  }
+
+  // Types into a field and leaves it, as the user would.
+  static void wpisz(QLineEdit* pole, const QString& tekst) {
+    pole->selectAll();
+    QTest::keyClicks(pole, tekst);
+    wyjdz(pole);
+  }
+  static void wyjdz(QLineEdit* pole) {
+    QFocusEvent ev(QEvent::FocusOut);
+    QApplication::sendEvent(pole, &ev);
+  }
+
+  QStringList wpisy(QComboBox* c) {
+    QStringList l;
+    for (int i = 0; i < c->count(); ++i) l << c->itemText(i);
+    return l;
+  }
+
+  std::unique_ptr<ZusWindow> ekran;
+  int dialogi = 0;
+};
+
+TEST_F(ZusScreenTest, OpensWithTheDefaultPayerTheListsAndTheSettings) {
+  const qint32 id = domyslna_firma();
+  zapisz_ini("wydruk", "uzywacbufora", "0", ini());
+  zapisz_ini("zus", "data", "1", ini());
+  zapisz_ini("nadruk_zus", "jakisymbol", "ZU", ini());
+  ZusWindow& e = otworz();
+
+  EXPECT_EQ(e.windowTitle(), "ZUS");
+  EXPECT_EQ(e.Text2_0->text(), "Firma Kowalski");
+  // The contractor list has not been opened in this run: no postal code.
+  EXPECT_EQ(e.Text2_1->text(), "Kraków Długa 5/7");
+  EXPECT_EQ(e.Text6_3->text(), "123-456-78-90");
+  EXPECT_EQ(e.Text6_0->text() + "|" + e.Text6_1->text() + "|" + e.Text6_2->text(),
+            "12|10201026|0000111122223333");
+  EXPECT_EQ(e.Text11->text(), QString::number(id));
+  EXPECT_EQ(e.Label4->text(), "Regon");
+  EXPECT_EQ(e.Text3->text(), "351234567");
+  EXPECT_EQ(e.Text8->text(), "05.03.2009");
+  EXPECT_EQ(e.Text5->text(), "ZU");
+  EXPECT_TRUE(e.Check4->isChecked());
+  EXPECT_FALSE(e.Check2->isChecked());
+  EXPECT_FALSE(e.Check3->isEnabled());
+  EXPECT_EQ(e.Check3->checkState(), Qt::PartiallyChecked);
+  EXPECT_TRUE(e.Option1->isChecked());
+  EXPECT_EQ(stan().tryb_kartoteki, 0);
+  // [zus] lkzus and kontozus hold "0": not set.
+  EXPECT_TRUE(e.Text1_0->text().isEmpty());
+  EXPECT_TRUE(e.Text1_1->text().isEmpty());
+
+  EXPECT_EQ(wpisy(e.Combo1), QStringList({"Ubezpieczenie społeczne - 83                 1",
+                                          "Ubezpieczenie zdrowotne - 78                 2",
+                                          "FP i FGŚP                         - 73                 3",
+                                          "FEP                                   - 68                 4"}));
+  EXPECT_EQ(wpisy(e.Combo2), QStringList({"Regon", "Pesel", "Dowód osobisty", "Paszport"}));
+  EXPECT_EQ(wpisy(e.Combo3), QStringList({"S-Składka za 1 m-c", "M-Składka dłuższa niż m-c",
+                                          "U-Układ ratalny", "T-Odroczenie terminu", "D-Opłata dodatkowa",
+                                          "E-Egzekucja", "A-dodatkowa opłata", "K-Przypisy pokontrolne"}));
+  for (QComboBox* c : {e.Combo1, e.Combo2, e.Combo3}) EXPECT_EQ(c->currentIndex(), 0);
+
+  // Ticking "Do Bufora" offers "... i  drukuj" ticked; clearing greys it.
+  e.Check2->click();
+  EXPECT_TRUE(e.Check3->isEnabled());
+  EXPECT_EQ(e.Check3->checkState(), Qt::Checked);
+  e.Check2->click();
+  EXPECT_FALSE(e.Check3->isEnabled());
+  EXPECT_EQ(e.Check3->checkState(), Qt::PartiallyChecked);
+}
+
+TEST_F(ZusScreenTest, TheIdentifierFollowsItsTypeAndThePayerPickedInMode4) {
+  domyslna_firma();
+  ZusWindow& e = otworz();
+  e.Combo2->setCurrentIndex(1);
+  EXPECT_EQ(e.Label4->text(), "Pesel");
+  EXPECT_EQ(e.Text3->text(), "80010112345");
+  e.Combo2->setCurrentIndex(2);
+  EXPECT_EQ(e.Label4->text(), "Dowód osobisty");
+  EXPECT_TRUE(e.Text3->text().isEmpty());
+
+  // The payer button opens the own companies for the ZUS payer.
+  int tryb = 0;
+  ekrany::zarejestruj_kartoteke([&tryb](int t, bool uzyj, bool) {
+    tryb = uzyj ? t : -t;
+    return -1;
+  });
+  e.Command1_1->click();
+  EXPECT_EQ(tryb, 4);
+  EXPECT_EQ(stan_wydruku().JakiDokument, 1);
+
+  // "Użyj" in mode 4 hands the row over; the identifier of a card type stays.
+  e.Text3->setText("ABC123");
+  stan_kontrahentow().kartoteka_otwarta = 1;
+  DaneKontrahenta& p = stan_kontrahentow().wybrany_platnik_zus;
+  p = DaneKontrahenta{};
+  p.id1 = 9;
+  p.nazwa = "Nowak";
+  p.kod = "00-950";
+  p.miejscowosc = "Warszawa";
+  p.ulica = "Polna";
+  p.numerdomu = "1";
+  p.nip = "5260001122";
+  p.lk = "99";
+  p.nr_banku = "11402004";
+  p.rachunek = "9999";
+  ASSERT_TRUE(ekrany::przekaz_odbiorcy(4));
+  EXPECT_EQ(e.Text2_0->text(), "Nowak");
+  EXPECT_EQ(e.Text2_1->text(), "00-950 Warszawa Polna 1");
+  EXPECT_EQ(e.Text11->text(), "9");
+  EXPECT_EQ(e.Text6_0->text() + e.Text6_1->text() + e.Text6_2->text(), "99114020049999");
+  EXPECT_EQ(e.Text3->text(), "ABC123");
+}
+
+TEST_F(ZusScreenTest, DepositSpellsTheAmountInPlaceOfThePayersAccount) {
+  domyslna_firma();
+  ZusWindow& e = otworz();
+  e.Option2->click();
+  EXPECT_EQ(stan_zus_us().tryb_wplaty_zus, 1);
+  EXPECT_EQ(e.Text6_2->text(), "zer* 00/100");
+  EXPECT_TRUE(e.Text6_0->text().isEmpty());
+  EXPECT_TRUE(e.Text6_1->text().isEmpty());
+  EXPECT_TRUE(e.Text6_0->isReadOnly());
+  EXPECT_TRUE(e.Text6_1->isReadOnly());
+
+  // Typed keys go through the amount filter and spell at once; leaving the
+  // field writes two decimals.
+  e.Text7->selectAll();
+  QTest::keyClicks(e.Text7, "12a.5");
+  EXPECT_EQ(e.Text7->text(), "12,5");
+  EXPECT_EQ(e.Text6_2->text(), "jed*dwa* 5/100");
+  wyjdz(e.Text7);
+  EXPECT_EQ(e.Text7->text(), "12,50");
+  EXPECT_EQ(e.Text6_2->text(), "jed*dwa* 50/100");
+
+  // Back to transfer: the payer's account again.
+  e.Option1->click();
+  EXPECT_EQ(stan_zus_us().tryb_wplaty_zus, 0);
+  EXPECT_EQ(e.Text6_0->text() + "|" + e.Text6_1->text() + "|" + e.Text6_2->text(),
+            "12|10201026|0000111122223333");
+  EXPECT_FALSE(e.Text6_0->isReadOnly());
+
+  // Without a payer the account becomes empty.
+  stan_kontrahentow().wybrany_platnik_zus = DaneKontrahenta{};
+  e.Option2->click();
+  e.Option1->click();
+  EXPECT_TRUE(e.Text6_2->text().isEmpty());
+  EXPECT_TRUE(msgs.shown.empty());
+}
+
+TEST_F(ZusScreenTest, AnAmountThatIsNoAmountIsRefusedOnLeavingTheField) {
+  ZusWindow& e = otworz();
+  e.Text7->setText("1,2,3");
+  wyjdz(e.Text7);
+  EXPECT_EQ(e.Text7->text(), "0,00");
+  ASSERT_EQ(msgs.texts_shown(), QStringList{"Zły format kwoty - powinien być np. taki: 9999,99"});
+}
+
+TEST_F(ZusScreenTest, StoringToTheBufferWithoutPrintingNeedsNoCheckAndKeepsTheNipDigits) {
+  ZusWindow& e = otworz();
+  e.Check2->click();
+  e.Check3->click();
+  ASSERT_EQ(e.Check3->checkState(), Qt::Unchecked);
+  e.Text6_3->setText("123-456-78-90");
+  e.Combo1->setCurrentIndex(2);
+  e.Combo2->setCurrentIndex(3);
+  e.Combo3->setCurrentIndex(7);
+  e.txtNrDecyzji->setText("  DEC 12  ");
+  wpisz(e.Text7, "250");
+  e.Command3->click();
+
+  EXPECT_EQ(msgs.texts_shown(), QStringList{"Przelew został zapisany do bufora bez wydruku"});
+  EXPECT_EQ(dialogi, 0);
+  const QVariantMap r = db_row("SELECT * FROM kartotekazus");
+  EXPECT_TRUE(r["nazwaplatnik"].isNull());
+  EXPECT_EQ(r["nipplatnik"].toString(), "1234567890");
+  EXPECT_EQ(r["rachkontozus"].toString(), "73101010230000261395300000");
+  EXPECT_TRUE(r["lkkontozus"].isNull());
+  EXPECT_EQ(r["iduzup"].toString(), "2");
+  EXPECT_EQ(r["typwplaty"].toString(), "K");
+  EXPECT_EQ(r["nrdecyzji"].toString(), "DEC 12");
+  EXPECT_EQ(r["kwota"].toString(), "250,00");
+  EXPECT_EQ(r["data"].toString(), "2009-03-05");
+  EXPECT_EQ(r["bufor"].toInt(), 1);
+  EXPECT_EQ(r["id_platnik"].toInt(), 0);
+}
+
+TEST_F(ZusScreenTest, ThePrintCommandChecksTheFieldsAndStopsOnlyOnTheFailingOnes) {
+  struct Przypadek {
+    const char* opis;
+    std::function<void(ZusWindow&)> zmien;
+    QStringList komunikaty;
+    bool drukuje;
+  };
+  const std::vector<Przypadek> przypadki{
+      {"complete", [](ZusWindow&) {}, {}, true},
+      {"no second name line", [](ZusWindow& e) { e.Text2_1->clear(); }, {"Brak nazwy cd płatnika "}, true},
+      {"no name", [](ZusWindow& e) { e.Text2_0->clear(); }, {"Brak nazwy płatnika", kNiestety}, false},
+      {"no NIP", [](ZusWindow& e) { e.Text6_3->clear(); }, {"Brak numeru NIP", kNiestety}, false},
+      {"no bank number",
+       [](ZusWindow& e) { e.Text6_1->clear(); },
+       {"Brak numeru banku płatnika", kNiestety},
+       false},
+      {"no account",
+       [](ZusWindow& e) { e.Text6_2->clear(); },
+       {"Brak numeru banku płatnika", kNiestety},
+       false},
+      // A deposit needs neither the bank number nor the account.
+      {"deposit",
+       [](ZusWindow& e) {
+         e.Option2->click();
+         e.Text6_2->clear();
+       },
+       {},
+       true},
+      {"no amount", [](ZusWindow& e) { e.Text7->clear(); }, {"Brak Kwoty"}, true},
+  };
+  domyslna_firma();
+  for (const Przypadek& p : przypadki) {
+    SCOPED_TRACE(p.opis);
+    msgs.shown.clear();
+    dialogi = 0;
+    ZusWindow& e = otworz();
+    stan_wydruku().JakiDokument = 0;
+    e.Check1->setChecked(true);
+    p.zmien(e);
+    e.Command3->click();
+    EXPECT_EQ(msgs.texts_shown(), p.komunikaty);
+    if (!p.komunikaty.isEmpty()) {
+      EXPECT_EQ(msgs.shown[0].title, "Złe dane");
+    }
+    EXPECT_EQ(dialogi, p.drukuje ? 1 : 0);
+    EXPECT_EQ(e.isEnabled(), !p.drukuje);
+    EXPECT_EQ(stan_wydruku().JakiDokument, p.drukuje ? 1 : 0);
+    if (p.drukuje) {
+      EXPECT_EQ(stan_zus_us().zus_w_kratkach, 1);
+      EXPECT_EQ(stan_zus_us().biezacy_zus.nazwaplatnik, "Firma Kowalski");
+      EXPECT_EQ(stan_zus_us().biezacy_zus.nipplatnik, "1234567890");
+      EXPECT_EQ(stan_zus_us().biezacy_zus.bufor, 0);
+    }
+  }
+  EXPECT_EQ(db_count("kartotekazus"), 0);
+}
+
+TEST_F(ZusScreenTest, ATemplateTakesTheZusAccountFromTheSettingsAndTheFundAsItsPurpose) {
+  for (const bool ustawione : {false, true}) {
+    SCOPED_TRACE(ustawione ? "set" : "0");
+    zapisz_ini("zus", "lkzus", ustawione ? "83" : "0", ini());
+    zapisz_ini("zus", "kontozus", ustawione ? "101010230000261395100000" : "0", ini());
+    msgs.shown.clear();
+    ZusWindow& e = otworz();
+    e.Text2_0->setText("Firma");
+    e.Combo1->setCurrentIndex(1);
+    e.txtNrDecyzji->setText("NIE");
+    e.Command8->click();
+    EXPECT_EQ(msgs.texts_shown(), QStringList{"Przelew został zapisany do cyklicznych"});
+    const QVariantMap r = db_row("SELECT * FROM kartotekazuscykl ORDER BY nr_id DESC");
+    EXPECT_EQ(r["lkkontozus"].toString(), ustawione ? "83" : "");
+    EXPECT_EQ(r["rachkontozus"].isNull(), !ustawione);
+    EXPECT_EQ(r["celkontozus"].toString(), "78101010230000261395200000");
+    EXPECT_TRUE(r["nrdecyzji"].isNull());
+    EXPECT_EQ(r["nazwaplatnik"].toString(), "Firma");
+  }
+  EXPECT_EQ(db_count("kartotekazus"), 0);
+}
+
+TEST_F(ZusScreenTest, AStoredDocumentReopensWithItsCodesAndPayerAndIsStoredAgainAlike) {
+  stan().baza_danych.exec(
+      "INSERT INTO kartotekazus (data, rachkontozus, nazwaplatnik, nazwacdplatnik, nipplatnik, lkplatnik, "
+      "bankplatnik, rachunekplatnik, iduzup, numeriduzup, typwplaty, kwota, nrdecyzji, id_platnik, bufor) "
+      "VALUES ('2008-12-01', '68101010230000261395400000', 'Stara', 'Adres', '111', '22', '33333333', '44', "
+      "'1', 'AB1234', 'E', '10,00', 'T/1', 77, 1)");
+  domyslna_firma();
+  zarejestruj_ekrany_zus_tax();
+  ASSERT_TRUE(ekrany::otworz("newzus"));
+  ZusWindow* e = ZusWindow::otwarty();
+  ASSERT_TRUE(e);
+  ekran.reset(e);
+  e->pokaz_dialog_wydruku = [this](ZusWindow*) { ++dialogi; };
+
+  ZusRecord().edytuj_wybrany(db_row("SELECT nr_id FROM kartotekazus")["nr_id"].toInt());
+  EXPECT_EQ(e->Combo1->currentIndex(), 3);
+  EXPECT_EQ(e->Combo2->currentIndex(), 2);
+  EXPECT_EQ(e->Label4->text(), "Dowód osobisty");
+  EXPECT_EQ(e->Combo3->currentIndex(), 5);
+  EXPECT_EQ(e->Text3->text(), "AB1234");
+  EXPECT_EQ(e->Text2_0->text(), "Stara");
+  EXPECT_EQ(e->Text8->text(), "01.12.2008");
+  EXPECT_EQ(e->Text11->text(), "77");
+  EXPECT_EQ(e->txtNrDecyzji->text(), "T/1");
+
+  e->Check2->click();
+  e->Check3->click();
+  e->Command3->click();
+  const QVariantMap r = db_row("SELECT * FROM kartotekazus ORDER BY nr_id DESC");
+  EXPECT_EQ(r["id_platnik"].toInt(), 77);
+  EXPECT_EQ(r["rachkontozus"].toString(), "68101010230000261395400000");
+  EXPECT_EQ(r["iduzup"].toString(), "1");
+  EXPECT_EQ(r["typwplaty"].toString(), "E");
+  EXPECT_EQ(r["numeriduzup"].toString(), "AB1234");
+  EXPECT_EQ(r["data"].toString(), "2008-12-01");
+}
+
+TEST_F(ZusScreenTest, TheRegisterReopensADocumentOrATemplateOnTheScreen) {
+  stan().baza_danych.exec(
+      "INSERT INTO kartotekazus (data, kwota, nazwaplatnik, bufor) VALUES ('2009-03-01', '10,00', "
+      "'Dokument', 1)");
+  stan().baza_danych.exec(
+      "INSERT INTO kartotekazuscykl (data, kwota, nazwaplatnik, bufor) VALUES ('2009-01-15', '20,00', "
+      "'Szablon', "
+      "0)");
+  zarejestruj_ekrany_zus_tax();
+  const struct {
+    bool cykl;
+    const char* nazwa;
+    const char* kwota;
+  } przypadki[] = {{false, "Dokument", "10,00"}, {true, "Szablon", "20,00"}};
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(p.nazwa);
+    QWidget* w = ekrany::otworz_dokument(1, 1, p.cykl);
+    ZusWindow* e = ZusWindow::otwarty();
+    ASSERT_TRUE(e);
+    if (ekran.get() != e) ekran.reset(e);
+    EXPECT_EQ(w, e);
+    EXPECT_EQ(e->Text2_0->text(), p.nazwa);
+    EXPECT_EQ(e->Text7->text(), p.kwota);
+  }
+}
+
+TEST_F(ZusScreenTest, TheCalendarWritesTheClickedDayAndClosingClearsThePayer) {
+  domyslna_firma();
+  ZusWindow& e = otworz();
+  EXPECT_FALSE(e.MonthView1->isVisible());
+  EXPECT_EQ(e.MonthView1->monthShown(), 3);
+  EXPECT_EQ(e.MonthView1->yearShown(), 2009);
+  e.Command2->click();
+  EXPECT_TRUE(e.MonthView1->isVisible());
+  Q_EMIT e.MonthView1->clicked(QDate(2009, 3, 17));
+  EXPECT_EQ(e.Text8->text(), "17.03.2009");
+  EXPECT_FALSE(e.MonthView1->isVisible());
+
+  // A date field that holds no date stops the print command with the error box.
+  e.Text8->setText("32.13.2009");
+  e.Command3->click();
+  EXPECT_EQ(dialogi, 0);
+  ASSERT_EQ(msgs.shown.size(), 1u);
+  EXPECT_TRUE(msgs.shown[0].text.endsWith("; Klasa: frmWystawZus;Funkcja:command3_click"));
+  EXPECT_TRUE(e.isEnabled());
+
+  stan_wydruku().JakiDokument = 1;
+  ASSERT_FALSE(stan_kontrahentow().wybrany_platnik_zus.nazwa.isEmpty());
+  e.close();
+  const DaneKontrahenta& p = stan_kontrahentow().wybrany_platnik_zus;
+  EXPECT_EQ(p.id1, 0);
+  EXPECT_TRUE(p.nazwa.isEmpty());
+  EXPECT_TRUE(p.nip.isEmpty());
+  EXPECT_TRUE(p.rachunek.isEmpty());
+  EXPECT_EQ(stan_wydruku().JakiDokument, 0);
+}
+
+}  // namespace

@@ -1,0 +1,84 @@
+#include "zus_tax/TaxOverprint.h"
+
+#include "core/AppError.h"
+#include "core/AppState.h"
+#include "core/ErrorBox.h"
+#include "core/IniFile.h"
+#include "printing/PrintPlan.h"
+#include "printing/PrintSurface.h"
+#include "printing/RunSurface.h"
+#include "zus_tax/FormText.h"
+
+namespace {
+const QString kKlasa = QStringLiteral("clsNadrukSkarbowy");
+}
+
+void TaxOverprint::DrukujSkarbowy(double rozX, double rozY, bool, PrintSurface& printerk,
+                                       int PodgladCzyWydruk, int, int, double, int) {
+  PrintSurface* s = nullptr;
+  try {
+    s = &powierzchnia_przebiegu(printerk, PodgladCzyWydruk);
+    s->ScaleMode(6);
+    s->DrawWidth = 2;
+    s->FontName = QStringLiteral("Arial Ce");
+    s->FontSize = 5;
+  } catch (const AppError& e) {
+    pokaz_blad(e.opis(), e.numer(), kKlasa, QStringLiteral("DrukujSkarbowy"));
+    if (s == nullptr) return;
+  }
+  wypelnij_pola(*s, rozX, rozY);
+}
+
+void TaxOverprint::wypelnij_pola(PrintSurface& s, double rozX, double rozY) {
+  try {
+    const QString ini = sciezka_ini();
+    const QString sekcja = QStringLiteral("nadruk_us");
+    // Every value is read when it is needed: one that is no number stops
+    // the printing there.
+    const auto R = [&](int n) { return liczba_ini(sekcja, QString::number(n), ini); };
+    const auto wlaczone = [&](const char* klucz) {
+      return calkowita_ini(sekcja, QLatin1String(klucz), ini) == 1;
+    };
+    const AppState& st = stan();
+    const DaneSkarbowe& d = st.biezacy_skarbowy;
+    const bool wKratkach = st.us_w_kratkach == 1;
+
+    s.FontName = czytaj_ini(QStringLiteral("wydruk"), QStringLiteral("czcionkarodzaj"), ini);
+    s.FontSize = liczba_ini(QStringLiteral("wydruk"), QStringLiteral("czcionkarozmiar"), ini);
+    s.FontBold = true;
+    s.ForeColor = 0;
+    const bool duze =
+        czytaj_ini(QStringLiteral("wydruk"), QStringLiteral("duzelitery"), ini).trimmed() == "1";
+
+    const auto kx = [&](int c) { return rozX + R(0) + 1 + c * R(14); };
+    const auto wy = [&](double wiersz_mm) { return rozY + wiersz_mm + R(1); };
+    const auto pole = [&](const QString& t, int wiersz, int kratka, bool wielkie = false) {
+      drukuj_pole(s, wielkie && duze ? t.toUpper() : t, kx(kratka), wy(R(wiersz)), R(14), wKratkach);
+    };
+
+    pole(d.nazwaus, 2, 0, true);
+    pole(d.nazwacdus, 3, 0, true);
+    pole(d.uslk, 4, 0);
+    pole(d.usbank, 4, 2);
+    pole(d.usrachunek, 4, 10);
+    pole(d.kwota, 5, 15);
+    if (wlaczone("pw")) drukuj_tekst(s, QStringLiteral("X"), kx(st.tryb_wplaty_us == 1 ? 9 : 8), wy(R(5)));
+    if (wlaczone("waluta")) drukuj_znaki(s, QStringLiteral("PLN"), kx(11), wy(R(5)), R(14));
+    pole(d.lkplatnik, 6, 0);
+    pole(d.bankplatnik, 6, 2);
+    pole(d.rachunekplatnik, 6, st.tryb_wplaty_us == 1 ? 0 : 10);
+    pole(d.nazwaplatnik, 7, 0, true);
+    pole(d.nazwacdplatnik, 8, 0, true);
+    pole(d.iduzup, 9, 0);
+    pole(d.typiduzup, 9, 15);
+    pole(d.rokokresu, 9, 19);
+    pole(d.typokresu, 9, 21);
+    pole(d.nrokresu, 9, 22);
+    pole(d.symbolformularza, 10, 0);
+    pole(d.identyfikacjazobowiazania, 10, 6, true);
+    if (wlaczone("symbol")) drukuj_pole(s, d.symbol, kx(25), wy(R(10) + 8), R(14), wKratkach);
+    if (st.DrukujDateUs == 1) drukuj_pole(s, st.DataDoWydrukuUs, kx(1), wy(R(10) + 9), R(14), wKratkach);
+  } catch (const AppError& e) {
+    pokaz_blad(e.opis(), e.numer(), kKlasa, QStringLiteral("wypelnij_pola"));
+  }
+}

@@ -1,0 +1,17 @@
+#pragma once
+
+class PrintSurface;
+
+// The tax document of biezacy_skarbowy overprinted onto a pre-printed tax
+// blank, placed by the calibration of [nadruk_us].
+class TaxOverprint {
+ public:
+  // Draws the data of one copy with the blank's top left corner at
+  // (rozX, rozY) mm; the other parameters are those of every printing
+  // class and are not used.
+  void DrukujSkarbowy(double rozX, double rozY, bool ostatnia, PrintSurface& printerk, int PodgladCzyWydruk,
+                      int kolorwypelnienia, int KolorLini, double DlugoscKratki, int przebiegt);
+
+ private:
+  void wypelnij_pola(PrintSurface& s, double rozX, double rozY);
+};

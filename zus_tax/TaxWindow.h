@@ -1,0 +1,107 @@
+#pragma once
+
+#include <QWidget>
+#include <functional>
+
+#include "zus_tax/TaxEntry.h"
+
+class QCalendarWidget;
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QRadioButton;
+class QToolButton;
+class TaxRecord;
+
+// The tax payment screen "Podatki": one payment to a tax office filled in,
+// printed through the print dialog (and stored after printing), stored for
+// later printing ("Do Bufora") or stored as a template. One screen at a
+// time.
+class TaxWindow : public QWidget {
+  Q_OBJECT
+ public:
+  explicit TaxWindow(QWidget* parent = nullptr);
+
+  // Opens the screen in the frame of the main window at its top left
+  // corner, or brings the open one to the front.
+  static TaxWindow* otworz();
+  static TaxWindow* otwarty();
+
+  // Shows a stored document or template; its identifier and period types
+  // are chosen in the lists without touching the identifier shown.
+  void wypelnij_z_kartoteki(const TaxRecord& d);
+  // Shows wybrany_platnik_us as the payer.
+  void przypisz_odbiorce();
+  // Shows wybrany_urzad as the tax office.
+  void przypisz_urzad();
+
+  // The controls as they stand.
+  PolaSkarbowe pola() const;
+
+  // Print (and store afterwards) or store for later printing.
+  void Command3_Click();
+  // Store as a template.
+  void Command8_Click();
+
+  // Opens the print dialog for the prepared job.
+  std::function<void(TaxWindow* ekran)> pokaz_dialog_wydruku;
+
+  // The tax office.
+  QLineEdit* Text9;
+  QLineEdit* Text10;
+  QLineEdit* Text1_0;
+  QLineEdit* Text1_1;
+  QLineEdit* Text1_2;
+  QLineEdit* Text13;
+  QToolButton* Command1_0;
+  // The payer.
+  QLineEdit* Text2_0;
+  QLineEdit* Text2_1;
+  QLineEdit* Text6_0;
+  QLineEdit* Text6_1;
+  QLineEdit* Text6_2;
+  QLineEdit* Text6_3;
+  QLineEdit* Text6_4;
+  QLineEdit* Text14;
+  QToolButton* Command1_1;
+  QComboBox* Combo2;
+  QLabel* Label4;
+  QLineEdit* Text11;
+  // Period, form and liability.
+  QLineEdit* Text3;
+  QComboBox* Combo4;
+  QLineEdit* Text4_2;
+  QComboBox* Combo3;
+  QLineEdit* Text5;
+  QLineEdit* Text12;
+  QLineEdit* Text7;
+  // Date, mode and options.
+  QCheckBox* Check4;
+  QLineEdit* Text8;
+  QToolButton* Command2;
+  QCalendarWidget* MonthView1;
+  QRadioButton* Option1;
+  QRadioButton* Option2;
+  QCheckBox* Check1;
+  QCheckBox* Check2;
+  QCheckBox* Check3;
+  QToolButton* Command8;
+  QToolButton* Command7;
+  QToolButton* Command3;
+
+ protected:
+  void closeEvent(QCloseEvent* ev) override;
+
+ private:
+  void utworz_kontrolki();
+  void form_load();
+  void Combo2_Click();
+  void kontrolki_przelew();
+  void kontrolki_wplata();
+  void czysc_zmienne();
+
+  // While a stored document is shown, choosing its identifier type changes
+  // only the caption, not the identifier.
+  bool identyfikator_za_platnikiem_ = true;
+};

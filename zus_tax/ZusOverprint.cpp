@@ -1,0 +1,86 @@
+#include "zus_tax/ZusOverprint.h"
+
+#include "core/AppError.h"
+#include "core/AppState.h"
+#include "core/ErrorBox.h"
+#include "core/IniFile.h"
+#include "printing/PrintPlan.h"
+#include "printing/PrintSurface.h"
+#include "printing/RunSurface.h"
+#include "zus_tax/FormText.h"
+#include "zus_tax/ZusEntry.h"
+
+void ZusOverprint::DrukujWydrukZus(double rozX, double rozY, bool, PrintSurface& printerk,
+                                   int PodgladCzyWydruk, int kolorwypelnienia, int, double, int) {
+  PrintSurface* s = nullptr;
+  try {
+    s = &powierzchnia_przebiegu(printerk, PodgladCzyWydruk);
+    s->ScaleMode(6);
+    s->DrawWidth = 2;
+    s->FontSize = 5;
+    s->ForeColor = kolorwypelnienia;
+  } catch (const AppError& e) {
+    pokaz_blad(e.opis(), e.numer(), QStringLiteral("clsNadrukZus"), QStringLiteral("drukujwydrukzus"));
+    return;
+  }
+  wypelnij_pola(*s, rozX, rozY);
+}
+
+void ZusOverprint::wypelnij_pola(PrintSurface& s, double rozX, double rozY) {
+  try {
+    const QString ini = sciezka_ini();
+    // Every value is read when it is needed: one that is no number stops
+    // the printing there.
+    const auto R = [&ini](int n) {
+      return liczba_ini(QStringLiteral("nadruk_zus"), QString::number(n), ini);
+    };
+    const auto wlaczone = [&ini](const char* klucz) {
+      return calkowita_ini(QStringLiteral("nadruk_zus"), QLatin1String(klucz), ini) == 1;
+    };
+    const AppState& st = stan();
+    const DaneZus& d = st.biezacy_zus;
+    const bool wKratkach = st.zus_w_kratkach == 1;
+
+    s.FontName = czytaj_ini(QStringLiteral("wydruk"), QStringLiteral("czcionkarodzaj"), ini);
+    s.FontSize = 9;
+    s.FontBold = true;
+    s.ForeColor = 0;
+    const bool duze =
+        czytaj_ini(QStringLiteral("wydruk"), QStringLiteral("duzelitery"), ini).trimmed() == "1";
+
+    const auto kx = [&](int k) { return rozX + R(0) + 10.5 + k * R(11); };
+    const auto wy = [&](int n) { return rozY + R(n) + R(1); };
+    const auto pole = [&](const QString& t, int wiersz, int kratka) {
+      if (t.isEmpty()) return;
+      drukuj_pole(s, t, kx(kratka), wy(wiersz), R(11), wKratkach);
+    };
+
+    if (wlaczone("rachunek")) {
+      // A document keeps the whole account, a template its check digits
+      // apart: either way they go into cells 1-2 and the rest from cell 3.
+      const QString konto = konto_zus(d);
+      pole(konto.left(2), 2, 1);
+      pole(konto.mid(2), 2, 3);
+    }
+    pole(d.kwota, 3, 16);
+    if (wlaczone("waluta")) drukuj_znaki(s, QStringLiteral("PLN"), kx(12), wy(3), R(11));
+    if (wlaczone("pw")) drukuj_tekst(s, QStringLiteral("X"), kx(st.tryb_wplaty_zus == 1 ? 10 : 9), wy(3));
+    pole(d.lkplatnik, 4, 1);
+    pole(d.bankplatnik, 4, 3);
+    pole(d.rachunekplatnik, 4, 11);
+    pole(duze ? d.nazwaplatnik.toUpper() : d.nazwaplatnik, 5, 1);
+    pole(duze ? d.nazwacdplatnik.toUpper() : d.nazwacdplatnik, 6, 1);
+    pole(d.nipplatnik, 7, 1);
+    pole(d.iduzup, 7, 12);
+    pole(d.numeriduzup, 7, 14);
+    pole(d.typwplaty, 8, 1);
+    pole(d.nrdeklaracji, 8, 3);
+    pole(d.deklaracja2, 8, 6);
+    pole(d.deklaracja1, 8, 8);
+    pole(d.nrdecyzji, 8, 13);
+    if (wlaczone("symbol")) pole(d.symbol, 9, 26);
+    if (st.DrukujDateZus == 1) drukuj_tekst(s, st.DataDoWydrukuZus, kx(2), wy(9) + 1.5);
+  } catch (const AppError& e) {
+    pokaz_blad(e.opis(), e.numer(), QStringLiteral("claNadrukZus"), QStringLiteral("wypelnij_pola"));
+  }
+}

@@ -1,0 +1,18 @@
+#pragma once
+
+class PrintSurface;
+
+// The data of biezacy_zus alone, overprinted onto a pre-printed ZUS blank at
+// the positions calibrated in [nadruk_zus] of bazapath.ini.
+class ZusOverprint {
+ public:
+  // Draws one copy at (rozX, rozY) mm on the surface of the run (printerk,
+  // or the preview page when PodgladCzyWydruk is 0). The cell width comes
+  // from [nadruk_zus] 11; the colours, the pitch passed in and the copy
+  // number are not used.
+  void DrukujWydrukZus(double rozX, double rozY, bool ostatnia, PrintSurface& printerk, int PodgladCzyWydruk,
+                       int kolorwypelnienia, int KolorLini, double DlugoscKratki, int przebiegt);
+
+ private:
+  void wypelnij_pola(PrintSurface& s, double rozX, double rozY);
+};

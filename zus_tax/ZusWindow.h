@@ -1,0 +1,104 @@
+#pragma once
+
+#include <QWidget>
+#include <functional>
+
+#include "zus_tax/ZusEntry.h"
+
+class QCalendarWidget;
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QRadioButton;
+class QToolButton;
+
+// The ZUS payment screen "ZUS": one ZUS payment order filled in, printed
+// through the print dialog (and stored after printing), stored for later
+// printing ("Do Bufora") or stored as a template. One screen at a time.
+class ZusWindow : public QWidget {
+  Q_OBJECT
+ public:
+  explicit ZusWindow(QWidget* parent = nullptr);
+
+  // Opens the screen in the frame of the main window at its top left
+  // corner, or brings the open one to the front.
+  static ZusWindow* otworz();
+  // The open screen; nullptr when none is.
+  static ZusWindow* otwarty();
+
+  // Shows biezacy_zus, with the fund, identifier type and payment type it
+  // holds chosen in the lists.
+  void wypelnij_z_kartoteki();
+  // Shows wybrany_platnik_zus as the payer.
+  void przypisz_odbiorce();
+  // Takes the default own company as the payer.
+  void przypisz_domyslnego_odbiorce();
+
+  // The controls as they stand.
+  PolaZus pola() const;
+
+  // Print (and store afterwards) or store for later printing.
+  void Command3_Click();
+  // Store as a template.
+  void Command8_Click();
+  // Choose the payer from the own companies.
+  void Command1_Click();
+
+  // Opens the print dialog for the prepared job; the dialog enables the
+  // screen again when it closes.
+  std::function<void(ZusWindow* ekran)> pokaz_dialog_wydruku;
+
+  QComboBox* Combo1;
+  QLabel* Label9;
+  QLineEdit* Text1_0;
+  QLineEdit* Text1_1;
+  QLineEdit* Text2_0;
+  QLineEdit* Text2_1;
+  QLineEdit* Text6_3;
+  QLineEdit* Text6_0;
+  QLineEdit* Text6_1;
+  QLineEdit* Text6_2;
+  QLineEdit* Text6_4;
+  QToolButton* Command1_1;
+  QComboBox* Combo2;
+  QLabel* Label4;
+  QLineEdit* Text3;
+  QLineEdit* Text4_0;
+  QLineEdit* Text4_1;
+  QLineEdit* Text4_2;
+  QLineEdit* txtNrDecyzji;
+  QComboBox* Combo3;
+  QLineEdit* Text5;
+  QLineEdit* Text7;
+  QLineEdit* Text11;
+  QCheckBox* Check4;
+  QLineEdit* Text8;
+  QToolButton* Command2;
+  QCalendarWidget* MonthView1;
+  QRadioButton* Option1;
+  QRadioButton* Option2;
+  QCheckBox* Check1;
+  QCheckBox* Check2;
+  QCheckBox* Check3;
+  QToolButton* Command8;
+  QToolButton* Command7;
+  QToolButton* Command3;
+
+ protected:
+  void closeEvent(QCloseEvent* ev) override;
+
+ private:
+  void utworz_kontrolki();
+  void form_load();
+  void wypelnij_listy();
+  void Combo2_Click();
+  void kontrolki_przelew();
+  void kontrolki_wplata();
+  void zamien_na_slowa();
+  void czysc_zmienne();
+
+  // While a stored document is shown, choosing its identifier type changes
+  // only the caption, not the identifier.
+  bool identyfikator_za_platnikiem_ = true;
+};
