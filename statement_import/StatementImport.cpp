@@ -188,6 +188,16 @@ WynikImportu importuj_wyciag(Database& db, const QByteArray& plik, const Ustawie
   return wynik;
 }
 
+const SaldoRachunku* saldo_firmy(const std::vector<SaldoRachunku>& salda, const QString& rachunek,
+                                 qint32 id_my) {
+  const SaldoRachunku* firmy = nullptr;
+  for (const SaldoRachunku& s : salda) {
+    if (s.rachunek == rachunek) return &s;
+    if (s.id_my == id_my) firmy = &s;
+  }
+  return firmy;
+}
+
 void przypisz_platnika(Database& db, qint32 nr_id_wplywu, qint32 id_kontrah) {
   Transaction tx(db);
   QSqlQuery k =

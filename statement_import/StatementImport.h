@@ -81,6 +81,12 @@ class BladImportu : public std::runtime_error {
 // Throws BladImportu for a bad file, AppError when the database fails.
 WynikImportu importuj_wyciag(Database& db, const QByteArray& plik, const UstawieniaImportu& ustawienia = {});
 
+// The bank's balance that a statement of the own company shows: the one of
+// the account (26 digits) when the import had it, else the last one of the
+// company's other accounts; nullptr when the import had none of the company.
+const SaldoRachunku* saldo_firmy(const std::vector<SaldoRachunku>& salda, const QString& rachunek,
+                                 qint32 id_my);
+
 // Makes the contractor the payer of a stored incoming payment: its key, name
 // and address. Throws AppError (also when either row is missing).
 void przypisz_platnika(Database& db, qint32 nr_id_wplywu, qint32 id_kontrah);

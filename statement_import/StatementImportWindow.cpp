@@ -12,8 +12,8 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
-#include "core/AppError.h"
 #include "contractors/ContractorState.h"
+#include "core/AppError.h"
 #include "core/AppState.h"
 #include "core/Messages.h"
 #include "core/ScreenRegistry.h"
