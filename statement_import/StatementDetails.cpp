@@ -36,6 +36,11 @@ QString znajdz_nip(const QString& tekst) {
                                        QRegularExpression::CaseInsensitiveOption);
   static const QRegularExpression kIdc(QStringLiteral("/IDC/((?:\\d[ -]?){9}\\d)(?!\\d)"),
                                        QRegularExpression::CaseInsensitiveOption);
+  // Most titles name no NIP: the patterns run only where one may be.
+  if (!tekst.contains(QLatin1String("NIP"), Qt::CaseInsensitive) &&
+      !tekst.contains(QLatin1String("/IDC/"), Qt::CaseInsensitive)) {
+    return {};
+  }
   for (const QRegularExpression* wzor : {&kIdc, &kNip}) {
     auto it = wzor->globalMatch(tekst);
     while (it.hasNext()) {

@@ -130,11 +130,22 @@ class Import {
           {0, o.data_ksiegowania, o.zmiana_salda().toText(), s.nazwa, s.tytul, s.rachunek, s.nip});
       return;
     }
-    // The table name comes from the matcher's own fixed list.
-    db_.exec(QStringLiteral("UPDATE %1 SET zaplacono = ? WHERE nr_id = ?").arg(d->tabela),
-             {data_sql(o.data_ksiegowania), d->nr_id});
+    zaplac(d->tabela).wykonaj({data_sql(o.data_ksiegowania), d->nr_id});
     zapamietaj(klucz, firma.rachunek, o, d->tabela, d->nr_id);
     ++wynik.dopasowane;
+  }
+
+  // The statement marking a document of the table paid, prepared once. The
+  // table name comes from the matcher's own fixed list.
+  Zapytanie& zaplac(const QString& tabela) {
+    auto it = zaplac_.find(tabela);
+    if (it == zaplac_.end()) {
+      it = zaplac_
+               .try_emplace(tabela, db_,
+                            QStringLiteral("UPDATE %1 SET zaplacono = ? WHERE nr_id = ?").arg(tabela))
+               .first;
+    }
+    return it->second;
   }
 
   void zapamietaj(const QString& klucz, const QString& rachunek, const OperacjaWyciagu& o,
@@ -152,6 +163,7 @@ class Import {
                                              "my_bank, my_konto, dost_nazwa, dost_adres, dost_lk, dost_bank, "
                                              "dost_konto, tytulem, kwota, id_kontrah, id_my, bufor) "
                                              "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 0)")};
+  std::map<QString, Zapytanie> zaplac_;
   Zapytanie wstaw_klucz_{db_, QStringLiteral("INSERT INTO wyciag_operacje (klucz, rachunek, data, kwota, "
                                              "referencja, tabela, nr_id) VALUES (?, ?, ?, ?, ?, ?, ?)")};
 };
