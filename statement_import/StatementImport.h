@@ -47,7 +47,7 @@ struct WynikImportu {
   int juz_byly = 0;     // imported before, left alone
   std::vector<OperacjaBezPary> wplywy_bez_kontrahenta;
   std::vector<OperacjaBezPary> obciazenia_bez_dokumentu;
-  std::vector<SaldoRachunku> salda;  // the last closing balance of each account, in file order
+  std::vector<SaldoRachunku> salda;  // the closing balance of the last page of each account
 
   int bez_pary() const {
     return static_cast<int>(wplywy_bez_kontrahenta.size() + obciazenia_bez_dokumentu.size());
