@@ -156,7 +156,7 @@ void TaxFormPrint::pola_podpisu() {
   s.Line(x(0), y(77.5), x(63), y(96), L_, Box::B);
   s.Line(x(91), y(77.5), x(111), y(96), L_, Box::B);
   s.FillStyle = 1;
-  const AppState& st = stan();
+  const StanZusUs& st = stan_zus_us();
   if (st.DrukujDateUs == 1) drukuj_date(s, st.DataDoWydrukuUs, x(5), y(79));
 }
 
@@ -257,7 +257,7 @@ void TaxFormPrint::dane() {
   s.FontBold = true;
   s.ForeColor = 0;
   const bool duze = czytaj_ini(QStringLiteral("wydruk"), QStringLiteral("duzelitery"), ini).trimmed() == "1";
-  const AppState& st = stan();
+  const StanZusUs& st = stan_zus_us();
   const DaneSkarbowe& d = st.biezacy_skarbowy;
   const bool wKratkach = st.us_w_kratkach == 1;
   const auto pole = [&](const QString& t, int kratka, double py, bool wielkie = false) {

@@ -2,6 +2,7 @@
 
 #include "core/AppError.h"
 #include "core/AppState.h"
+#include "zus_tax/ZusTaxState.h"
 #include "core/ErrorBox.h"
 #include "core/IniFile.h"
 #include "printing/PrintPlan.h"
@@ -39,7 +40,7 @@ void TaxOverprint::wypelnij_pola(PrintSurface& s, double rozX, double rozY) {
     const auto wlaczone = [&](const char* klucz) {
       return calkowita_ini(sekcja, QLatin1String(klucz), ini) == 1;
     };
-    const AppState& st = stan();
+    const StanZusUs& st = stan_zus_us();
     const DaneSkarbowe& d = st.biezacy_skarbowy;
     const bool wKratkach = st.us_w_kratkach == 1;
 

@@ -270,7 +270,7 @@ void TaxWindow::utworz_kontrolki() {
 void TaxWindow::form_load() {
   try {
     AppState& s = stan();
-    s.tryb_wplaty_us = 0;
+    stan_zus_us().tryb_wplaty_us = 0;
     const QDate dzis = s.data_startu.isValid() ? s.data_startu : QDate::currentDate();
     MonthView1 = dodaj_kalendarz(this, Text8, Command2, dzis);
 
@@ -281,7 +281,7 @@ void TaxWindow::form_load() {
     ContractorRecord kontrahenci;
     if (kontrahenci.wyluskaj_domyslna_firme()) {
       s.tryb_kartoteki = 7;
-      przejmij_domyslna_firme(s.wybrany_platnik_us);
+      przejmij_domyslna_firme(stan_kontrahentow().wybrany_platnik_us);
       przypisz_odbiorce();
       s.tryb_kartoteki = 0;
     }
@@ -418,13 +418,12 @@ PolaSkarbowe TaxWindow::pola() const {
 
 void TaxWindow::Command3_Click() {
   KursorOczekiwania klepsydra;
-  AppState& s = stan();
-  s.JakiDokument = 2;
-  const QString wskazowka = przepisz_skarbowy(pola(), s.biezacy_skarbowy, s.dokument_skarbowy);
+  stan_wydruku().JakiDokument = 2;
+  const QString wskazowka = przepisz_skarbowy(pola(), stan_zus_us().biezacy_skarbowy, stan_zus_us().dokument_skarbowy);
   if (!wskazowka.isEmpty()) messages().show(wskazowka, kTytulProgramu);
   if (Check2->isChecked() && Check3->checkState() != Qt::Checked) {
     try {
-      s.dokument_skarbowy.zapisz_kartoteka();
+      stan_zus_us().dokument_skarbowy.zapisz_kartoteka();
     } catch (const AppError& e) {
       messages().show(QString::number(e.numer()) + QLatin1Char(' ') + e.opis(), kTytulProgramu,
                       Messages::Icon::Warning);
@@ -433,9 +432,9 @@ void TaxWindow::Command3_Click() {
     messages().show(QStringLiteral("Przelew został zapisany do bufora bez drukowania"), kTytulProgramu);
     return;
   }
-  s.us_w_kratkach = Check1->isChecked() ? 1 : 0;
-  s.DrukujDateUs = Check4->isChecked() ? 1 : 0;
-  s.DataDoWydrukuUs = Text8->text();
+  stan_zus_us().us_w_kratkach = Check1->isChecked() ? 1 : 0;
+  stan_zus_us().DrukujDateUs = Check4->isChecked() ? 1 : 0;
+  stan_zus_us().DataDoWydrukuUs = Text8->text();
   pokaz_dialog_wydruku(this);
 }
 
@@ -454,10 +453,9 @@ void TaxWindow::Command8_Click() {
 }
 
 void TaxWindow::czysc_zmienne() {
-  AppState& s = stan();
-  s.biezacy_skarbowy = DaneSkarbowe();
-  wyczysc_kontrahenta(s.wybrany_platnik_us);
-  wyczysc_kontrahenta(s.wybrany_urzad);
+  stan_zus_us().biezacy_skarbowy = DaneSkarbowe();
+  wyczysc_kontrahenta(stan_kontrahentow().wybrany_platnik_us);
+  wyczysc_kontrahenta(stan_kontrahentow().wybrany_urzad);
 }
 
 void TaxWindow::closeEvent(QCloseEvent* ev) {

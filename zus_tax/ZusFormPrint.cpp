@@ -79,7 +79,7 @@ void ZusFormPrint::ramka() {
   s.Circle(x(110), y(93.1), 7);
   s.DrawStyle = 0;
 
-  const AppState& st = stan();
+  const StanZusUs& st = stan_zus_us();
   if (st.DrukujDateZus == 1) drukuj_date(s, st.DataDoWydrukuZus, x(15), y(82));
 }
 
@@ -213,7 +213,7 @@ void ZusFormPrint::dane() {
   s.FontBold = true;
   s.ForeColor = 0;
   const bool duze = czytaj_ini(QStringLiteral("wydruk"), QStringLiteral("duzelitery"), ini).trimmed() == "1";
-  const AppState& st = stan();
+  const StanZusUs& st = stan_zus_us();
   const DaneZus& d = st.biezacy_zus;
   const bool wKratkach = st.zus_w_kratkach == 1;
   const auto kratki = [&](const QString& t, double px, double py) {

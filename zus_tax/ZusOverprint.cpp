@@ -2,6 +2,7 @@
 
 #include "core/AppError.h"
 #include "core/AppState.h"
+#include "zus_tax/ZusTaxState.h"
 #include "core/ErrorBox.h"
 #include "core/IniFile.h"
 #include "printing/PrintPlan.h"
@@ -37,7 +38,7 @@ void ZusOverprint::wypelnij_pola(PrintSurface& s, double rozX, double rozY) {
     const auto wlaczone = [&ini](const char* klucz) {
       return calkowita_ini(QStringLiteral("nadruk_zus"), QLatin1String(klucz), ini) == 1;
     };
-    const AppState& st = stan();
+    const StanZusUs& st = stan_zus_us();
     const DaneZus& d = st.biezacy_zus;
     const bool wKratkach = st.zus_w_kratkach == 1;
 

@@ -261,7 +261,7 @@ void ZusWindow::form_load() {
     AppState& s = stan();
     // Every opening starts in transfer mode, also for the default payer's
     // account below.
-    s.tryb_wplaty_zus = 0;
+    stan_zus_us().tryb_wplaty_zus = 0;
     const QDate dzis = s.data_startu.isValid() ? s.data_startu : QDate::currentDate();
     MonthView1 = dodaj_kalendarz(this, Text8, Command2, dzis);
 
@@ -281,7 +281,7 @@ void ZusWindow::form_load() {
     Text5->setText(tekst_ini(QStringLiteral("nadruk_zus"), QStringLiteral("jakisymbol")));
 
     Option1->setChecked(true);
-    s.tryb_wplaty_zus = 0;
+    stan_zus_us().tryb_wplaty_zus = 0;
     ::kontrolki_przelew(Text6_0, Text6_1, Text6_2, nullptr);
 
     wypelnij_listy();
@@ -407,17 +407,16 @@ PolaZus ZusWindow::pola() const {
 
 void ZusWindow::Command3_Click() {
   KursorOczekiwania klepsydra;
-  AppState& s = stan();
   try {
     const PolaZus p = pola();
     if (p.do_bufora && Check3->checkState() != Qt::Checked) {
-      przepisz_dane(p, s.biezacy_zus);
+      przepisz_dane(p, stan_zus_us().biezacy_zus);
       if (ZusRecord().zapisz_kartoteka()) {
         messages().show(QStringLiteral("Przelew został zapisany do bufora bez wydruku"), kTytulProgramu);
       }
       return;
     }
-    const SprawdzeniePol sprawdzenie = sprawdz_pola(p, s.tryb_wplaty_zus);
+    const SprawdzeniePol sprawdzenie = sprawdz_pola(p, stan_zus_us().tryb_wplaty_zus);
     if (!sprawdzenie.komunikat.isEmpty()) {
       messages().show(sprawdzenie.komunikat, QStringLiteral("Złe dane"), Messages::Icon::Warning);
     }
@@ -425,12 +424,12 @@ void ZusWindow::Command3_Click() {
       messages().show(QStringLiteral("Niestety musisz uzupełnić wszystkie wymagane pola"), kTytulProgramu);
       return;
     }
-    s.JakiDokument = 1;
-    przepisz_dane(p, s.biezacy_zus);
-    s.DrukujDateZus = Check4->isChecked() ? 1 : 0;
-    s.DataDoWydrukuZus = Text8->text();
+    stan_wydruku().JakiDokument = 1;
+    przepisz_dane(p, stan_zus_us().biezacy_zus);
+    stan_zus_us().DrukujDateZus = Check4->isChecked() ? 1 : 0;
+    stan_zus_us().DataDoWydrukuZus = Text8->text();
     setEnabled(false);
-    s.zus_w_kratkach = Check1->isChecked() ? 1 : 0;
+    stan_zus_us().zus_w_kratkach = Check1->isChecked() ? 1 : 0;
     pokaz_dialog_wydruku(this);
   } catch (const AppError& e) {
     pokaz_blad(e.opis(), e.numer(), kEkran, QStringLiteral("command3_click"));

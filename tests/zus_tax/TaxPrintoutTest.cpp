@@ -64,7 +64,7 @@ class TaxPrintoutTest : public PrintoutTest {
  protected:
   void SetUp() override {
     PrintoutTest::SetUp();
-    AppState& s = stan();
+    StanZusUs& s = stan_zus_us();
     s.biezacy_skarbowy = przykladowy_skarbowy();
     s.DrukujDateUs = 1;
     s.DataDoWydrukuUs = "05.03.2009";

@@ -43,11 +43,11 @@ class ZusPrintoutTest : public PrintoutTest {
  protected:
   void SetUp() override {
     PrintoutTest::SetUp();
-    AppState& s = stan();
+    StanZusUs& s = stan_zus_us();
     s.biezacy_zus = przykladowy_zus();
     s.DrukujDateZus = 1;
     s.DataDoWydrukuZus = "05.03.2009";
-    s.data_startu = QDate(2009, 3, 5);
+    stan().data_startu = QDate(2009, 3, 5);
   }
 
   void pelny(int przebiegt = 1) {
