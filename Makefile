@@ -24,5 +24,6 @@ test: setup
 	cmake -S . -B build-test -DCMAKE_BUILD_TYPE=Debug -DFORMULANT_WERROR=ON
 	cmake --build build-test -j$(JOBS)
 	bash scripts/cups_pdf.sh
-	cd build-test && ctest --output-on-failure -j$(JOBS) --timeout 600
+	# The tests of the server database run against a throw-away PostgreSQL server.
+	bash scripts/pg_cluster.sh bash -c 'cd build-test && ctest --output-on-failure -j$(JOBS) --timeout 600'
 	bash scripts/fuzz.sh $(FUZZ_SECONDS)

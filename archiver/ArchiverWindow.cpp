@@ -16,10 +16,15 @@
 #include <QVBoxLayout>
 
 #include "archiver/ArchivePaths.h"
+#include "archiver/ArchiveRestore.h"
 #include "archiver/ArchiverSettings.h"
 #include "archiver/Archiving.h"
 #include "core/AppError.h"
+#include "core/AppState.h"
+#include "core/Database.h"
+#include "core/DatabaseServerSettings.h"
 #include "core/Messages.h"
+#include "core/StartUp.h"
 
 namespace {
 
@@ -64,6 +69,9 @@ ArchiverWindow::ArchiverWindow(QWidget* parent) : QMainWindow(parent) {
   ukladStrony->addLayout(wiersz);
   ukladStrony->addStretch(1);
   ukladStrony->addWidget(archiwizuj_btn, 0, Qt::AlignHCenter);
+  przywroc_btn = new QPushButton(QStringLiteral("Przywróć z archiwum…"));
+  przywroc_btn->setObjectName(QStringLiteral("przywroc_btn"));
+  ukladStrony->addWidget(przywroc_btn, 0, Qt::AlignHCenter);
   ukladStrony->addStretch(1);
   zakladki->addTab(strona, QStringLiteral("Archiwizacja"));
   uklad->addWidget(zakladki, 1);
@@ -87,6 +95,14 @@ ArchiverWindow::ArchiverWindow(QWidget* parent) : QMainWindow(parent) {
     return wybrany;
   };
 
+  wybierz_archiwum = [this](const QString& folder) -> std::optional<QString> {
+    const QString wybrany = QFileDialog::getOpenFileName(this, QStringLiteral("Wybierz archiwum"), folder,
+                                                         QStringLiteral("Archiwa (*.zip)"));
+    if (wybrany.isEmpty()) return std::nullopt;
+    return wybrany;
+  };
+
+  connect(przywroc_btn, &QPushButton::clicked, this, &ArchiverWindow::przywroc_btnClick);
   connect(sciezka_wybor_btn, &QPushButton::clicked, this, &ArchiverWindow::sciezka_wybor_btnClick);
   connect(archiwizuj_btn, &QPushButton::clicked, this, &ArchiverWindow::archiwizuj_btnClick);
   connect(BitBtn1, &QPushButton::clicked, this, &QWidget::close);
@@ -101,11 +117,24 @@ ArchiverWindow::ArchiverWindow(QWidget* parent) : QMainWindow(parent) {
 }
 
 void ArchiverWindow::sciezka_wybor_btnClick() {
-  const std::optional<QString> wybrany = wybierz_katalog(path_arch_edt->text());
-  path_arch_edt->setText(wybrany ? z_separatorem(wybrany->trimmed()) : QString());
+  const std::optional<QString> wybrany = wybierz_katalog(path_arch_edt->text().trimmed());
+  // Cancelling the browser keeps the folder shown.
+  if (!wybrany || wybrany->trimmed().isEmpty()) return;
+  path_arch_edt->setText(z_separatorem(wybrany->trimmed()));
 }
 
 void ArchiverWindow::archiwizuj_btnClick() {
+  const QString folder = path_arch_edt->text().trimmed();
+  if (folder.isEmpty()) {
+    messages().show(kBrakFolderuArchiwum, kTytul, Messages::Icon::Warning);
+    path_arch_edt->setFocus();
+    return;
+  }
+  path_arch_edt->setText(folder);
+  // Archived all the same: the copy is one consistent state of the database.
+  if (baza_w_uzyciu(plik_bazy_archiwizatora())) {
+    messages().show(kProgramOtwarty, kTytul, Messages::Icon::Warning);
+  }
   QApplication::setOverrideCursor(Qt::WaitCursor);
   setEnabled(false);
   QTimer::singleShot(kOpoznienieMs, this, &ArchiverWindow::wykonaj_archiwizacje);
@@ -114,8 +143,19 @@ void ArchiverWindow::archiwizuj_btnClick() {
 void ArchiverWindow::wykonaj_archiwizacje() {
   QString komunikat;
   try {
-    komunikat = QStringLiteral("Koniec - zapisano jako: ") +
-                archiwizuj(plik_bazy_archiwizatora(), path_arch_edt->text());
+    const UstawieniaBazy ustawienia = czytaj_ustawienia_bazy(sciezka_ini());
+    if (ustawienia.rodzaj == RodzajBazy::Serwer) {
+      Database baza(QStringLiteral("archiwizowany_serwer"));
+      if (!polacz_z_serwerem(baza, ustawienia.serwer)) {
+        setEnabled(true);
+        QApplication::restoreOverrideCursor();
+        return;
+      }
+      komunikat = QStringLiteral("Koniec - zapisano jako: ") + archiwizuj_serwer(baza, path_arch_edt->text().trimmed());
+    } else {
+      komunikat = QStringLiteral("Koniec - zapisano jako: ") +
+                  archiwizuj(plik_bazy_archiwizatora(), path_arch_edt->text().trimmed());
+    }
   } catch (const AppError& e) {
     komunikat = kBladArchiwizacji + QStringLiteral("\n\n") + e.opis();
   }
@@ -124,7 +164,31 @@ void ArchiverWindow::wykonaj_archiwizacje() {
   messages().show(komunikat, kTytul);
 }
 
+void ArchiverWindow::przywroc_btnClick() {
+  const std::optional<QString> archiwum = wybierz_archiwum(path_arch_edt->text().trimmed());
+  if (!archiwum || archiwum->trimmed().isEmpty()) return;
+  if (!messages().askYesNo(QStringLiteral("Przywrócić bazę danych i ustawienia z archiwum %1?\n"
+                                          "Obecna baza zostanie zachowana obok jako kopia z datą.")
+                               .arg(*archiwum),
+                           kTytul)) {
+    return;
+  }
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  QString komunikat;
+  try {
+    komunikat = opis_przywrocenia(*archiwum,
+                                  przywroc_z_archiwum(*archiwum, plik_bazy_archiwizatora(), sciezka_ini()));
+  } catch (const AppError& e) {
+    komunikat =
+        QStringLiteral("Nie przywrócono archiwum: %1\nBaza danych i ustawienia nie zostały zmienione.")
+            .arg(e.opis());
+  }
+  QApplication::restoreOverrideCursor();
+  messages().show(komunikat, kTytul);
+}
+
 void ArchiverWindow::closeEvent(QCloseEvent* e) {
-  zapisz_folder_archiwum(path_arch_edt->text());
+  // An emptied box is no folder to start with next time.
+  if (!path_arch_edt->text().trimmed().isEmpty()) zapisz_folder_archiwum(path_arch_edt->text());
   e->accept();
 }

@@ -39,6 +39,10 @@ bool bez_kompresji(const QString& nazwa_pliku) {
 }
 
 void zapisz_zip(const QString& archiwum, const QString& plik, const QString& nazwa_wpisu) {
+  zapisz_zip(archiwum, {{plik, nazwa_wpisu}});
+}
+
+void zapisz_zip(const QString& archiwum, const std::vector<WpisZip>& wpisy) {
   int kod = 0;
   zip_t* zip = zip_open(QFile::encodeName(archiwum).constData(), ZIP_CREATE | ZIP_EXCL, &kod);
   if (!zip) throw bladZip(archiwum, kod);
@@ -49,16 +53,82 @@ void zapisz_zip(const QString& archiwum, const QString& plik, const QString& naz
     return blad;
   };
 
-  zip_source_t* zrodlo = zip_source_file(zip, QFile::encodeName(plik).constData(), 0, 0);
-  if (!zrodlo) throw porzuc(bladZip(archiwum, zip_get_error(zip)));
-  const zip_int64_t indeks = zip_file_add(zip, nazwa_wpisu.toUtf8().constData(), zrodlo, ZIP_FL_ENC_UTF_8);
-  if (indeks < 0) {
-    zip_source_free(zrodlo);
-    throw porzuc(bladZip(archiwum, zip_get_error(zip)));
-  }
-  const zip_int32_t metoda = bez_kompresji(nazwa_wpisu) ? ZIP_CM_STORE : ZIP_CM_DEFLATE;
-  if (zip_set_file_compression(zip, static_cast<zip_uint64_t>(indeks), metoda, 0) < 0) {
-    throw porzuc(bladZip(archiwum, zip_get_error(zip)));
+  for (const WpisZip& w : wpisy) {
+    zip_source_t* zrodlo = zip_source_file(zip, QFile::encodeName(w.plik).constData(), 0, 0);
+    if (!zrodlo) throw porzuc(bladZip(archiwum, zip_get_error(zip)));
+    const zip_int64_t indeks = zip_file_add(zip, w.nazwa.toUtf8().constData(), zrodlo, ZIP_FL_ENC_UTF_8);
+    if (indeks < 0) {
+      zip_source_free(zrodlo);
+      throw porzuc(bladZip(archiwum, zip_get_error(zip)));
+    }
+    const zip_int32_t metoda = bez_kompresji(w.nazwa) ? ZIP_CM_STORE : ZIP_CM_DEFLATE;
+    if (zip_set_file_compression(zip, static_cast<zip_uint64_t>(indeks), metoda, 0) < 0) {
+      throw porzuc(bladZip(archiwum, zip_get_error(zip)));
+    }
   }
   if (zip_close(zip) < 0) throw porzuc(bladZip(archiwum, zip_get_error(zip)));
+}
+
+namespace {
+
+// An archive open for reading that closes itself.
+class CzytanyZip {
+ public:
+  explicit CzytanyZip(const QString& archiwum) : archiwum_(archiwum) {
+    int kod = 0;
+    zip_ = zip_open(QFile::encodeName(archiwum).constData(), ZIP_RDONLY | ZIP_CHECKCONS, &kod);
+    if (!zip_) throw bladZip(archiwum, kod);
+  }
+  ~CzytanyZip() { zip_discard(zip_); }
+  CzytanyZip(const CzytanyZip&) = delete;
+  CzytanyZip& operator=(const CzytanyZip&) = delete;
+
+  zip_t* zip() const { return zip_; }
+  AppError blad() const { return bladZip(archiwum_, zip_get_error(zip_)); }
+
+ private:
+  QString archiwum_;
+  zip_t* zip_ = nullptr;
+};
+
+}  // namespace
+
+std::vector<QString> wpisy_zip(const QString& archiwum) {
+  const CzytanyZip z(archiwum);
+  std::vector<QString> nazwy;
+  const zip_int64_t ile = zip_get_num_entries(z.zip(), 0);
+  for (zip_int64_t i = 0; i < ile; ++i) {
+    const char* nazwa = zip_get_name(z.zip(), static_cast<zip_uint64_t>(i), ZIP_FL_ENC_GUESS);
+    if (!nazwa) throw z.blad();
+    nazwy.push_back(QString::fromUtf8(nazwa));
+  }
+  return nazwy;
+}
+
+void wypakuj_zip(const QString& archiwum, const QString& nazwa_wpisu, const QString& cel) {
+  const CzytanyZip z(archiwum);
+  zip_file_t* wpis = zip_fopen(z.zip(), nazwa_wpisu.toUtf8().constData(), 0);
+  if (!wpis) throw z.blad();
+  QFile plik(cel);
+  if (!plik.open(QIODevice::NewOnly)) {
+    zip_fclose(wpis);
+    throw AppError(-1, QStringLiteral("%1: %2").arg(cel, plik.errorString()));
+  }
+  char bufor[1 << 16];
+  zip_int64_t przeczytane = 0;
+  bool ok = true;
+  while ((przeczytane = zip_fread(wpis, bufor, sizeof bufor)) > 0) {
+    if (plik.write(bufor, przeczytane) != przeczytane) {
+      ok = false;
+      break;
+    }
+  }
+  // A damaged entry fails its checksum at the end of the reading.
+  const AppError blad = przeczytane < 0 ? bladZip(archiwum, zip_file_get_error(wpis))
+                                        : AppError(-1, QStringLiteral("%1: %2").arg(cel, plik.errorString()));
+  zip_fclose(wpis);
+  if (przeczytane < 0 || !ok || !plik.flush()) {
+    plik.remove();
+    throw blad;
+  }
 }

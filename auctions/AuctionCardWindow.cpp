@@ -12,10 +12,11 @@
 #include <QVBoxLayout>
 
 #include "auctions/AuctionDialogParts.h"
-#include "core/AccountRules.h"
 #include "contractors/ContractorState.h"
+#include "core/AccountRules.h"
 #include "core/KeyFilters.h"
 #include "core/Messages.h"
+#include "core/NumberStatusLabel.h"
 #include "core/ScreenRegistry.h"
 #include "core/Shell.h"
 #include "core/TextUtils.h"
@@ -124,6 +125,9 @@ QWidget* AuctionCardWindow::zakladka_kontrahenta() {
   konto->addWidget(bank_, 1, 1);
   konto->addWidget(konto_, 1, 2);
   konto->addWidget(kreator, 1, 3);
+  auto* stanKonta = NumberStatusLabel::dla_konta(lk_, bank_, konto_, strona);
+  stanKonta->setObjectName(QStringLiteral("stanKonta"));
+  konto->addWidget(stanKonta, 2, 0, 1, 4);
   konto->setColumnStretch(2, 1);
 
   auto* miejsce = new QHBoxLayout;

@@ -63,7 +63,7 @@ QVariantList wartosci_zapisu(const AuctionRecord& a) {
   return w;
 }
 
-// The database's LIKE folds the letter case of ASCII letters only: every
+// The file's LIKE folds the letter case of ASCII letters only: every
 // other character of the prefix matches any one character there, and the
 // rows are then compared with Unicode case folding.
 QString wzorzec_wstepny(const QString& prefiks) {
@@ -95,7 +95,8 @@ QList<WierszAukcji> AuctionRecord::lista(const QString& poczatek_tytulu) {
       QStringLiteral("SELECT aukcje_id, aukcje_tytul, aukcje_nr, aukcje_kwota, aukcje_nick FROM tb_aukcje");
   QVariantList wartosci;
   if (!poczatek_tytulu.isEmpty()) {
-    sql += QStringLiteral(" WHERE aukcje_tytul LIKE ? ESCAPE '\\'");
+    sql += QStringLiteral(" WHERE aukcje_tytul %1 ? ESCAPE '\\'")
+               .arg(sqlengine::likeNoCase(stan().baza_danych.engine()));
     wartosci << wzorzec_wstepny(poczatek_tytulu);
   }
   QSqlQuery q = stan().baza_danych.exec(sql, wartosci);

@@ -15,13 +15,7 @@
 #include "printing/PrintingClasses.h"
 
 void zarejestruj_ekrany_bank() {
-  // The row chosen in the contractor list names the bank document's own
-  // company (mode 2) or, when it already names one, its contractor.
-  przy_wyborze_kontrahenta([](int tryb, qint32 id) {
-    DaneDokumentu& dokument = stan_banku().bufor_dokumentu;
-    if (tryb == 2) dokument.id_my = id;
-    if ((tryb == 1 || tryb == 11 || tryb == 14 || tryb == 20) && dokument.id_kontrah != 0) dokument.id_kontrah = id;
-  });
+  przy_wyborze_kontrahenta(&wybor_do_dokumentu);
   ekrany::zarejestruj(QStringLiteral("new"), &TransferWindow::otworz);
   ekrany::zarejestruj(QStringLiteral("waluty"), &CurrenciesWindow::otworz);
   // The auction chosen in the auction list goes to the open transfer.

@@ -22,26 +22,28 @@
 #include <QVBoxLayout>
 
 #include "auctions/AuctionHandOver.h"
+#include "auctions/AuctionState.h"
 #include "auctions/Registration.h"
+#include "bank/BankState.h"
 #include "bank/Currencies.h"
 #include "contractors/AddressLine.h"
 #include "contractors/ContractorRecord.h"
+#include "contractors/ContractorState.h"
 #include "core/AccountRules.h"
 #include "core/AppError.h"
 #include "core/AppState.h"
-#include "auctions/AuctionState.h"
-#include "bank/BankState.h"
-#include "contractors/ContractorState.h"
-#include "printing/PrintState.h"
 #include "core/ErrorBox.h"
 #include "core/IniFile.h"
 #include "core/KeyFilters.h"
 #include "core/Messages.h"
+#include "core/NumberStatusLabel.h"
 #include "core/ScreenRegistry.h"
 #include "core/Shell.h"
 #include "core/TextUtils.h"
-#include "printing/SystemPrintService.h"
+#include "core/WrongNumberQuestion.h"
 #include "printing/PrintDialog.h"
+#include "printing/PrintState.h"
+#include "printing/SystemPrintService.h"
 
 namespace {
 
@@ -246,6 +248,17 @@ void TransferWindow::zbuduj() {
       strona(QStringLiteral("Odbiorca"), Text2, Text6, Text10, Command1[1], Command8, Command10);
   QGroupBox* wystawiajacy =
       strona(QStringLiteral("Wystawiający"), Text1, Text9, Text11, Command1[0], Command12, nullptr);
+  stanKonta = {NumberStatusLabel::dla_konta(Text6[0], Text6[1], Text10, odbiorca),
+               NumberStatusLabel::dla_konta(Text9[0], Text9[1], Text11, wystawiajacy)};
+  for (int i = 0; i < 2; ++i) {
+    stanKonta[i]->setObjectName(i == 0 ? QStringLiteral("StanKontaOdbiorcy")
+                                       : QStringLiteral("StanKontaWystawcy"));
+    QSizePolicy miejsce = stanKonta[i]->sizePolicy();
+    miejsce.setRetainSizeWhenHidden(true);
+    stanKonta[i]->setSizePolicy(miejsce);
+    static_cast<QGridLayout*>((i == 0 ? odbiorca : wystawiajacy)->layout())
+        ->addWidget(stanKonta[i], 3, 1, 1, 6);
+  }
 
   // ---- title, amount, date, mode, currency
   Text3 = {pole("Text3_0", 54), pole("Text3_1", 54)};
@@ -391,6 +404,8 @@ void TransferWindow::zbuduj() {
     if (wybrany) przelew();
   });
   connect(Option3[1], &QRadioButton::toggled, this, [this](bool wybrany) {
+    // In deposit mode the payer's account box holds the amount in words.
+    stanKonta[1]->setVisible(!wybrany);
     if (wybrany) wplata();
   });
   connect(Text4, &QLineEdit::textEdited, this, [this] {
@@ -643,7 +658,16 @@ void TransferWindow::wypelnij_bufor_dokumentu() {
   if (p.drukuj_date) stan_wydruku().DataDoWydruku = data_z_tekstu(p.data);
 }
 
+bool TransferWindow::konta_potwierdzone(bool zapis) const {
+  const auto potwierdzone = [zapis](const CzesciKonta& k) {
+    return zapis ? zapisac_mimo_blednego_konta(k) : drukowac_mimo_blednego_konta(k);
+  };
+  if (!potwierdzone({Text6[0]->text(), Text6[1]->text(), Text10->text()})) return false;
+  return Option3[1]->isChecked() || potwierdzone({Text9[0]->text(), Text9[1]->text(), Text11->text()});
+}
+
 void TransferWindow::btnDoCyklicznych_Click() {
+  if (!konta_potwierdzone(true)) return;
   stan_banku().bufor_dokumentu = dokument_z_pol(pola(), true);
   BankDocument().zapisz_kartoteka_cykl();
   messages().show(QStringLiteral("Przelew został zapisany do dokumentów cyklicznych"), kTytulProgramu);
@@ -661,7 +685,9 @@ void TransferWindow::Command3_Click() {
   stan_wydruku().JakiDokument = 0;
   sprawdz_pola();
 
-  if (Check1->isChecked() && Check2->checkState() == Qt::Unchecked) {
+  const bool bezWydruku = Check1->isChecked() && Check2->checkState() == Qt::Unchecked;
+  if (!konta_potwierdzone(bezWydruku)) return;
+  if (bezWydruku) {
     wypelnij_bufor_dokumentu();
     try {
       BankDocument().zapisz_kartoteka();

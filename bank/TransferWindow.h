@@ -30,6 +30,8 @@ class ListaWalut : public QComboBox {
 // on the full form or the overprint, stored as a working copy, or stored as
 // a cyclic template. The register and the reports reopen stored transfers
 // in it.
+class NumberStatusLabel;
+
 class TransferWindow : public QWidget {
   Q_OBJECT
  public:
@@ -104,6 +106,8 @@ class TransferWindow : public QWidget {
   QPushButton* Command11 = nullptr;
   QPushButton* btnAukcja = nullptr;
   QProgressBar* ProgressBar1 = nullptr;
+  // Under each side's account: what is wrong with it, or its bank.
+  std::array<NumberStatusLabel*, 2> stanKonta{};  // recipient, payer
 
  protected:
   // The window's keys come before its controls'.
@@ -124,6 +128,10 @@ class TransferWindow : public QWidget {
   void wypelnij_bufor_dokumentu();
   bool przygotuj_wydruk();
   void drukuj();
+  // Asks before a wrong account goes on paper or into the file (the payer's
+  // only in transfer mode: in deposit mode its box holds the amount in
+  // words); false when the user answered "Nie".
+  bool konta_potwierdzone(bool zapis) const;
   void ustaw_postep(double wartosc);
 
   // The payer account of the last picked payer, for "Przelew" after

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <numeric>
 
+#include "core/TaxIdentifiers.h"
+
 namespace {
 
 // Names sort as a Polish reader expects ("Łódź" after "Lublin", before
@@ -29,7 +31,7 @@ bool pasuje(const QString& wartosc, const QString& tekst, bool ciag) {
 }
 
 ListaKontrahentow::Pozycja ListaKontrahentow::pozycja(const Wiersz& w) {
-  return {w, w.skrot.toCaseFolded(), w.nazwa.toCaseFolded(), w.nip.toCaseFolded(),
+  return {w, w.skrot.toCaseFolded(), w.nazwa.toCaseFolded(), normalizuj_identyfikator(w.nip).toCaseFolded(),
           w.miejscowosc.toCaseFolded()};
 }
 
@@ -84,6 +86,8 @@ void ListaKontrahentow::zmien(int i, const Wiersz& w) {
 
 std::vector<int> ListaKontrahentow::wybierz(const Sito& s) const {
   const QString tekst = s.tekst.toCaseFolded();
+  // A NIP is found however it was written or is typed: "856-734", "PL856 734".
+  const QString nip = normalizuj_identyfikator(s.tekst).toCaseFolded();
   const auto przepuszcza = [&](const Pozycja& p) {
     if (s.wybor == Sito::Wybor::Urzedy && p.w.klienturzad != 1) return false;
     if (s.wybor == Sito::Wybor::Pracownicy && p.w.czypracownik != 1) return false;
@@ -91,7 +95,7 @@ std::vector<int> ListaKontrahentow::wybierz(const Sito& s) const {
     switch (*s.kolumna) {
       case Sito::Kolumna::Nazwa: return zawiera(p.nazwa, tekst, s.ciag);
       case Sito::Kolumna::Skrot: return zawiera(p.skrot, tekst, s.ciag);
-      case Sito::Kolumna::Nip: return zawiera(p.nip, tekst, s.ciag);
+      case Sito::Kolumna::Nip: return zawiera(p.nip, nip, s.ciag);
       case Sito::Kolumna::Miasto: return zawiera(p.miasto, tekst, s.ciag);
     }
     return true;

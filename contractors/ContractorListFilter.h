@@ -52,7 +52,7 @@ class ListaKontrahentow {
  private:
   struct Pozycja {
     Wiersz w;
-    // Case-folded texts for comparing.
+    // Case-folded texts for comparing; the NIP by its digits alone.
     QString skrot;
     QString nazwa;
     QString nip;

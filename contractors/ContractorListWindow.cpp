@@ -27,12 +27,15 @@
 
 #include "contractors/ContractorChoice.h"
 #include "contractors/ContractorListModel.h"
+#include "contractors/ContractorState.h"
 #include "core/AccountRules.h"
 #include "core/AppError.h"
 #include "core/AppState.h"
-#include "contractors/ContractorState.h"
 #include "core/Messages.h"
+#include "core/NumberStatusLabel.h"
 #include "core/ScreenRegistry.h"
+#include "core/TaxIdentifiers.h"
+#include "core/WrongNumberQuestion.h"
 
 namespace {
 
@@ -272,7 +275,7 @@ QWidget* ContractorListWindow::zbuduj_liste() {
 }
 
 QLineEdit* ContractorListWindow::pole(const char* nazwa, int limit, void (K::*ustaw)(const QString&),
-                                     const QString& (K::*czytaj)() const) {
+                                      const QString& (K::*czytaj)() const) {
   auto* e = new QLineEdit;
   e->setObjectName(QString::fromLatin1(nazwa));
   if (limit > 0) {
@@ -320,13 +323,20 @@ QWidget* ContractorListWindow::zakladka_dane() {
 
   auto* identyfikacja = new QGroupBox(QStringLiteral("Dane identyfikacyjne"));
   auto* gi = new QGridLayout(identyfikacja);
+  const struct {
+    QString tekst;
+    QLineEdit* e;
+    BladNumeru (*sprawdz)(QStringView);
+  } identyfikatory[] = {{QStringLiteral("NIP"), pole("nip", 0, &K::set_nip, &K::nip), sprawdz_nip},
+                        {QStringLiteral("Regon"), pole("regon", 0, &K::set_regon, &K::regon), sprawdz_regon},
+                        {QStringLiteral("Pesel"), pole("pesel", 0, &K::set_pesel, &K::pesel), sprawdz_pesel}};
   int kolumna = 0;
-  for (const auto& [tekst, e] :
-       {std::pair{QStringLiteral("NIP"), pole("nip", 0, &K::set_nip, &K::nip)},
-        std::pair{QStringLiteral("Regon"), pole("regon", 0, &K::set_regon, &K::regon)},
-        std::pair{QStringLiteral("Pesel"), pole("pesel", 0, &K::set_pesel, &K::pesel)}}) {
-    gi->addWidget(etykieta(tekst, e), 0, kolumna);
-    gi->addWidget(e, 1, kolumna++);
+  for (const auto& i : identyfikatory) {
+    gi->addWidget(etykieta(i.tekst, i.e), 0, kolumna);
+    gi->addWidget(i.e, 1, kolumna);
+    auto* stan = NumberStatusLabel::dla_identyfikatora(i.e, i.sprawdz, identyfikacja);
+    stan->setObjectName(QStringLiteral("stan_") + i.e->objectName());
+    gi->addWidget(stan, 2, kolumna++);
   }
   g->addWidget(identyfikacja, 5, 0, 1, 4);
 
@@ -391,6 +401,9 @@ QWidget* ContractorListWindow::zakladka_konta() {
     kreator->setToolTip(QStringLiteral("Kreator - rozbicie konta"));
     kreator->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     gr->addWidget(kreator, 1, 3);
+    auto* stan = NumberStatusLabel::dla_konta(k.lk, k.bank, k.rachunek, rachunek);
+    stan->setObjectName(QStringLiteral("stanKonta_%1").arg(i));
+    gr->addWidget(stan, 2, 0, 1, 4);
     gr->setColumnStretch(2, 1);
     kreatory_.push_back(kreator);
     connect(kreator, &QPushButton::clicked, this, [k] { kreator_konta(k.lk, k.bank, k.rachunek, true); });
@@ -722,6 +735,7 @@ void ContractorListWindow::nowy() {
 }
 
 void ContractorListWindow::edytuj() {
+  if (stan_rekordu_ != kPrzegladanie) return;
   if (pokazany_id_.isEmpty()) {
     messages().show(QStringLiteral("Brak pozycji do poprawiania"), kTytulProgramu);
     return;
@@ -747,6 +761,14 @@ void ContractorListWindow::zapisz(bool biale) {
     messages().show(QStringLiteral("Pole \"nazwa\" musi być wypełnione"), kBlad, Messages::Icon::Critical);
     return;
   }
+  const auto tekst = [this](const char* nazwa) {
+    return findChild<QLineEdit*>(QLatin1String(nazwa))->text();
+  };
+  if (!zapisac_mimo_blednych_identyfikatorow(tekst("nip"), tekst("regon"), tekst("pesel"))) return;
+  for (const auto& [lk, bank, rachunek] :
+       {std::array{"Lk", "NrBanku", "rachunek1"}, std::array{"lk2", "NrBanku2", "rachunek2"}}) {
+    if (!zapisac_mimo_blednego_konta({tekst(lk), tekst(bank), tekst(rachunek)})) return;
+  }
   LvwDB->setEnabled(true);
   for (const PoleKarty& p : pola_) (rekord_.*p.ustaw)(p.edit->text().trimmed());
   rekord_.set_notatki(notatki_->toPlainText().trimmed());
@@ -760,6 +782,7 @@ void ContractorListWindow::zapisz(bool biale) {
                                                           : qint16(podpowiadane_konto_.toInt()));
 
   bool zapisany = true;
+  const StanRekordu stan_przed = stan_rekordu_;
   // The record works on the table of the caller mode, which other screens
   // may have changed since this one opened.
   stan().tryb_kartoteki = tryb_;
@@ -768,19 +791,27 @@ void ContractorListWindow::zapisz(bool biale) {
       zaznacz_dodanego(rekord_.Zapisz_nowego_kontrahenta().id1);
     } else if (stan_rekordu_ == kEdycja) {
       const qint32 id = pokazany_id_.trimmed().toInt();
-      rekord_.zapisz_po_edycji_kontrahent(id, tabela_);
-      odswiez_edytowanego(id);
+      zapisany = rekord_.zapisz_po_edycji_kontrahent(id, tabela_);
+      if (zapisany) odswiez_edytowanego(id);
     }
   } catch (const AppError& e) {
     messages().show(QString::number(e.numer()) + QLatin1Char(' ') + e.opis(), kTytulProgramu,
                     Messages::Icon::Critical);
     zapisany = false;
   }
+  if (!zapisany) {
+    // Nothing was stored: the typed data stay on the card, still being
+    // added or edited, and the card shows no other row.
+    LvwDB->setEnabled(false);
+    edycja_ = stan_przed == kEdycja;
+    stan_rekordu_ = stan_przed;
+    return;
+  }
 
   ustaw_przegladanie(biale);
   // The suggested account belongs to the stored row; after a failed save
   // the card does not show a stored row.
-  if (!zapisany || pokazany_id_.trimmed().isEmpty()) return;
+  if (pokazany_id_.trimmed().isEmpty()) return;
   rekord_.ustaw_domyslne_konto(pokazany_id_.trimmed().toInt(), tabela_, qint16(wybrane_konto()));
   podpowiadane_konto_ = QString::number(wybrane_konto());
 }
@@ -793,13 +824,18 @@ void ContractorListWindow::anuluj() {
 }
 
 void ContractorListWindow::usun() {
+  if (stan_rekordu_ != kPrzegladanie || pokazany_id_.trimmed().isEmpty()) return;
   if (!messages().askYesNo(QStringLiteral("Czy na pewno chcesz usunąć aktualnego Kontrahenta  ??? "),
                            QStringLiteral("Usuwanie pracownika"))) {
     return;
   }
   stan().tryb_kartoteki = tryb_;
   try {
-    rekord_.usun_pracownika(pokazany_id_);
+    QString odmowa;
+    if (!rekord_.usun_pracownika(pokazany_id_, &odmowa)) {
+      messages().show(odmowa, kTytulProgramu, Messages::Icon::Warning);
+      return;
+    }
   } catch (const AppError& e) {
     messages().show(e.opis(), kTytulProgramu, Messages::Icon::Critical);
     return;
@@ -810,6 +846,7 @@ void ContractorListWindow::usun() {
 }
 
 void ContractorListWindow::uzyj() {
+  if (stan_rekordu_ != kPrzegladanie) return;
   if (pokazany_id_.isEmpty()) {
     messages().show(QStringLiteral("Kartoteka pusta"), kTytulProgramu);
     return;
@@ -843,8 +880,10 @@ void ContractorListWindow::uzyj() {
 
 void ContractorListWindow::ustaw_domyslna() {
   if (pokazany_id_.trimmed().isEmpty()) return;
-  rekord_.ustaw_domyslna_firme(pokazany_id_.trimmed().toInt());
-  ustaw_domyslna_widoczna(QStringLiteral("1"));
+  // The mark shows only once the choice is stored.
+  if (rekord_.ustaw_domyslna_firme(pokazany_id_.trimmed().toInt())) {
+    ustaw_domyslna_widoczna(QStringLiteral("1"));
+  }
 }
 
 void ContractorListWindow::podpowiadaj(int konto) {

@@ -5,6 +5,7 @@
 #include "core/AppError.h"
 #include "core/AppState.h"
 #include "contractors/ContractorState.h"
+#include "contractors/ContractorUses.h"
 #include "core/Messages.h"
 
 namespace {
@@ -165,14 +166,14 @@ ContractorRecord::Zapisany ContractorRecord::Zapisz_nowego_kontrahenta() {
     znaki << QStringLiteral("?");
     wartosci << wartosc;
   }
-  const QSqlQuery q = stan().baza_danych.exec(
+  const qint64 id = stan().baza_danych.insert(
       QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
           .arg(nazwa_tabeli(tabela), nazwy.join(QStringLiteral(", ")), znaki.join(QStringLiteral(", "))),
-      wartosci);
-  return {q.lastInsertId().toInt(), nazwa_, skrot_};
+      wartosci, QStringLiteral("id1"));
+  return {static_cast<int>(id), nazwa_, skrot_};
 }
 
-void ContractorRecord::zapisz_po_edycji_kontrahent(qint32 id1, qint16 varStanPrac) {
+bool ContractorRecord::zapisz_po_edycji_kontrahent(qint32 id1, qint16 varStanPrac) {
   const Tabela tabela = varStanPrac == kMy ? kMy : kKontrach;
   QStringList przypisania;
   QVariantList wartosci;
@@ -189,13 +190,38 @@ void ContractorRecord::zapisz_po_edycji_kontrahent(qint32 id1, qint16 varStanPra
     if (q.numRowsAffected() == 0) throw brak_rekordu(id1);
   } catch (const AppError& e) {
     pokaz_blad_kontrahenta(e, kPoEdycji);
+    return false;
   }
+  return true;
 }
 
-bool ContractorRecord::usun_pracownika(const QString& numer_pracownika) {
-  stan().baza_danych.exec(
-      QStringLiteral("DELETE FROM ") + nazwa_tabeli(biezaca_tabela()) + QStringLiteral(" WHERE id1 = ?"),
-      {numer_pracownika.trimmed()});
+bool ContractorRecord::usun_pracownika(const QString& numer_pracownika, QString* odmowa) {
+  const Tabela tabela = biezaca_tabela();
+  Database& db = stan().baza_danych;
+  Transaction tx(db);
+  bool ok = false;
+  const qint32 id1 = numer_pracownika.trimmed().toInt(&ok);
+  if (ok) {
+    QString powod;
+    if (tabela == kMy) {
+      QSqlQuery q = db.exec(QStringLiteral("SELECT mdomyslnafirma FROM my WHERE id1 = ?"), {id1});
+      if (q.next() && q.value(0).toInt() == 1) {
+        powod =
+            QStringLiteral("Firmy domyślnej nie można usunąć - najpierw ustaw jako domyślną inną firmę.");
+      }
+    }
+    if (powod.isEmpty())
+      powod = uzycia_kontrahenta::odmowa(tabela, uzycia_kontrahenta::policz(db, tabela, id1));
+    if (!powod.isEmpty()) {
+      if (odmowa) *odmowa = powod;
+      return false;
+    }
+  }
+  // A key that is no whole number names no row (a server would refuse it
+  // for the number column).
+  if (!ok) return true;
+  db.exec(QStringLiteral("DELETE FROM ") + nazwa_tabeli(tabela) + QStringLiteral(" WHERE id1 = ?"), {id1});
+  tx.commit();
   return true;
 }
 
@@ -211,7 +237,7 @@ void ContractorRecord::ustaw_domyslne_konto(qint32 id1, qint16 JakaTabela, qint1
   }
 }
 
-void ContractorRecord::ustaw_domyslna_firme(qint32 id1) {
+bool ContractorRecord::ustaw_domyslna_firme(qint32 id1) {
   try {
     Database& db = stan().baza_danych;
     Transaction tx(db);
@@ -221,7 +247,9 @@ void ContractorRecord::ustaw_domyslna_firme(qint32 id1) {
     tx.commit();
   } catch (const AppError& e) {
     pokaz_blad_kontrahenta(e, kPoEdycji);
+    return false;
   }
+  return true;
 }
 
 bool ContractorRecord::wyluskaj_domyslna_firme() {
@@ -244,6 +272,12 @@ bool ContractorRecord::wyluskaj_domyslna_firme() {
     f.kod = t("mkod");
     f.telefon1 = t("mtelefon1");
     f.telefon2 = t("mtelefon2");
+    // A company that suggests no account hands over none, never the
+    // account of the company that was the default before.
+    f.w_banku.clear();
+    f.rachunek.clear();
+    f.lk.clear();
+    f.nr_banku.clear();
     const QVariant v = q.value(QStringLiteral("mdomyslnekonto"));
     bool ok = false;
     const int konto = v.isNull() ? -1 : v.toInt(&ok);

@@ -147,16 +147,21 @@ class ContractorRecord {
   // key, name and short name. Throws AppError: the contractor screen reports
   // it.
   Zapisany Zapisz_nowego_kontrahenta();
-  // Stores the properties into the row id1 of the table (kKontrach, kMy).
-  void zapisz_po_edycji_kontrahent(qint32 id1, qint16 varStanPrac);
-  // Deletes the row of the current table; always true. Throws AppError.
-  bool usun_pracownika(const QString& numer_pracownika);
+  // Stores the properties into the row id1 of the table (kKontrach, kMy);
+  // false, after reporting why, when it could not.
+  bool zapisz_po_edycji_kontrahent(qint32 id1, qint16 varStanPrac);
+  // Deletes the row of the current table unless a document, template,
+  // incoming payment or the reports window's filter names it, or it is the
+  // default own company; then false with the Polish reason in *odmowa.
+  // Checking and deleting are one transaction. Throws AppError.
+  bool usun_pracownika(const QString& numer_pracownika, QString* odmowa = nullptr);
   // Stores which account of the row is suggested (0 or 1).
   void ustaw_domyslne_konto(qint32 id1, qint16 JakaTabela, qint16 JakieKonto);
-  // Makes the own company the default one and every other one not.
-  void ustaw_domyslna_firme(qint32 id1);
+  // Makes the own company the default one and every other one not; false,
+  // after reporting why, when it was not stored.
+  bool ustaw_domyslna_firme(qint32 id1);
   // Fills domyslna_firma from the default own company with its suggested
-  // account; false, leaving it unchanged, when there is none or the
+  // account (no account when it suggests none); false, leaving it unchanged, when there is none or the
   // database cannot be read.
   bool wyluskaj_domyslna_firme();
 

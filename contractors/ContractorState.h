@@ -1,5 +1,8 @@
 #pragma once
 
+#include <QtGlobal>
+#include <functional>
+
 #include "contractors/ContractorBuffer.h"
 #include "core/SubsystemState.h"
 
@@ -15,6 +18,9 @@ struct StanKontrahentow {
   DaneKontrahenta wybrany_urzad;
   DaneKontrahenta wybrany_platnik_us;
   DaneKontrahenta wybrany_platnik_zus;
+  // Set by an open reports window: whether its filter names row id1 of the
+  // table (ContractorRecord::Tabela); such a row is not deleted.
+  std::function<bool(int tabela, qint32 id1)> w_filtrze_raportu;
 };
 
 inline StanKontrahentow& stan_kontrahentow() { return stan_podsystemu<StanKontrahentow>(); }

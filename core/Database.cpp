@@ -1,6 +1,7 @@
 #include "core/Database.h"
 
 #include <QFileInfo>
+#include <QSqlDriver>
 #include <QSqlError>
 #include <QUrl>
 
@@ -9,43 +10,8 @@
 
 namespace {
 
-// What the user is told about the failures that come from outside the
-// program (the file, its folder, another program); the engine's own words
-// follow in brackets. Other failures keep the engine's text.
-QString opis_po_polsku(int numer, const QString& plik) {
-  switch (numer & 0xff) {
-    case 5:  // busy
-    case 6:  // locked
-      return QStringLiteral("Baza danych jest zablokowana przez inny program - spróbuj ponownie za chwilę");
-    case 8:  // read-only
-      if (!plik.isEmpty() && !QFileInfo::exists(plik)) {
-        return QStringLiteral("Plik bazy danych został usunięty lub przeniesiony - zapis jest niemożliwy");
-      }
-      return QStringLiteral("Plik bazy danych jest tylko do odczytu - zapis jest niemożliwy");
-    case 10:  // I/O error
-      return QStringLiteral(
-          "Błąd zapisu lub odczytu pliku bazy danych - plik może być tylko do odczytu, a dysk pełny lub "
-          "niedostępny");
-    case 13:  // full
-      return QStringLiteral("Brak miejsca na dysku dla bazy danych");
-    case 14:  // cannot open
-      return QStringLiteral(
-          "Nie można otworzyć pliku bazy danych ani utworzyć plików pomocniczych w jej folderze");
-    default: return {};
-  }
-}
-
-AppError toAppError(const QSqlError& e, const QString& plik) {
-  bool ok = false;
-  const int numer = e.nativeErrorCode().toInt(&ok);
-  QString opis = e.databaseText();
-  if (opis.isEmpty()) opis = e.text();
-  if (!ok) return AppError(-1, opis);
-  if (const QString polski = opis_po_polsku(numer, plik); !polski.isEmpty()) {
-    opis = polski + QStringLiteral(" (") + opis + QLatin1Char(')');
-  }
-  return AppError(numer, opis);
-}
+// Seconds a connection to the server may take before it is given up.
+constexpr int kCzasPolaczeniaS = 10;
 
 }  // namespace
 
@@ -75,6 +41,46 @@ bool Database::create(const QString& path, QString* error) {
   return openWith(path, QStringLiteral("rwc"), error);
 }
 
+bool Database::openServer(const SerwerBazy& serwer, const QString& haslo, QString* error) {
+  close();
+  QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), name_);
+  db.setHostName(serwer.host);
+  db.setPort(serwer.port);
+  db.setDatabaseName(serwer.baza);
+  db.setUserName(serwer.uzytkownik);
+  if (!haslo.isEmpty()) db.setPassword(haslo);
+  db.setConnectOptions(QStringLiteral("connect_timeout=%1;application_name=formulant").arg(kCzasPolaczeniaS));
+  if (!db.open()) {
+    if (error) {
+      *error = QStringLiteral("Nie można połączyć się z serwerem bazy danych %1: %2")
+                   .arg(serwer.opis(), db.lastError().databaseText().trimmed());
+    }
+    db = QSqlDatabase();
+    QSqlDatabase::removeDatabase(name_);
+    return false;
+  }
+  // Dates travel as ISO texts, the way the records write and read them.
+  // The server's notices (an index that already exists) are nothing for the user.
+  QSqlQuery q(db);
+  q.exec(QStringLiteral("SET DateStyle = 'ISO, YMD'"));
+  q.exec(QStringLiteral("SET client_min_messages = warning"));
+  serwer_ = serwer;
+  haslo_ = haslo;
+  path_ = serwer.opis();
+  transactionDepth_ = 0;
+  return true;
+}
+
+bool Database::reopen(QString* error) {
+  if (serwer_) {
+    const SerwerBazy serwer = *serwer_;
+    const QString haslo = haslo_;
+    return openServer(serwer, haslo, error);
+  }
+  const QString plik = path_;
+  return open(plik, error);
+}
+
 bool Database::openWith(const QString& path, const QString& mode, QString* error) {
   close();
   QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name_);
@@ -89,6 +95,8 @@ bool Database::openWith(const QString& path, const QString& mode, QString* error
     return false;
   }
   path_ = path;
+  serwer_.reset();
+  haslo_.clear();
   transactionDepth_ = 0;
   return true;
 }
@@ -102,6 +110,8 @@ void Database::close() {
   }
   QSqlDatabase::removeDatabase(name_);
   path_.clear();
+  serwer_.reset();
+  haslo_.clear();
   transactionDepth_ = 0;
 }
 
@@ -115,10 +125,24 @@ QSqlQuery Database::exec(const QString& sql, const QVariantList& values) {
   if (!isOpen()) throw AppError(-1, QStringLiteral("Brak połączenia z bazą danych"));
   QSqlQuery q(handle());
   q.setForwardOnly(true);
-  if (!q.prepare(sql)) throw toAppError(q.lastError(), path_);
+  // The server prepares only queries and row changes: a statement without
+  // values (a transaction's start, a table made or dropped) goes as it is.
+  if (values.isEmpty() && engine() == sqlengine::Engine::Postgres) {
+    if (!q.exec(sql)) throw sqlengine::errorOf(q.lastError(), engine(), path_);
+    return q;
+  }
+  if (!q.prepare(sql)) throw sqlengine::errorOf(q.lastError(), engine(), path_);
   for (const QVariant& v : values) q.addBindValue(v);
-  if (!q.exec()) throw toAppError(q.lastError(), path_);
+  if (!q.exec()) throw sqlengine::errorOf(q.lastError(), engine(), path_);
   return q;
+}
+
+qint64 Database::insert(const QString& sql, const QVariantList& values, const QString& keyColumn) {
+  if (engine() == sqlengine::Engine::Postgres) {
+    QSqlQuery q = exec(sql + QStringLiteral(" RETURNING ") + sqlengine::quoteIdentifier(keyColumn), values);
+    return q.next() ? q.value(0).toLongLong() : 0;
+  }
+  return exec(sql, values).lastInsertId().toLongLong();
 }
 
 void Database::forEachRow(const QString& sql, const QVariantList& values,
@@ -137,7 +161,7 @@ void Database::dropTable(const QString& table) {
 
 Transaction::Transaction(Database& db) : db_(db), level_(db.transactionDepth_) {
   if (level_ == 0) {
-    db_.exec(QStringLiteral("BEGIN IMMEDIATE"));
+    db_.exec(sqlengine::beginStatement(db_.engine()));
   } else {
     db_.exec(QStringLiteral("SAVEPOINT sp%1").arg(level_));
   }

@@ -5,12 +5,15 @@
 #include <QString>
 #include <QStringList>
 #include <QVariantList>
+#include <optional>
 
 #include "core/DatabaseLock.h"
+#include "core/DatabaseServerSettings.h"
 #include "core/SqlEngine.h"
 
-// One named connection to the program's database file. Every statement is
-// built from fixed text and takes its values as bound parameters.
+// One named connection to the program's database: a file, or a database on
+// a PostgreSQL server. Every statement is built from fixed text and takes
+// its values as bound parameters.
 class Database {
  public:
   explicit Database(QString connectionName = QStringLiteral("baza_danych"));
@@ -25,14 +28,31 @@ class Database {
   bool open(const QString& path, QString* error = nullptr);
   // Creates the file when it is missing (used by the installation).
   bool create(const QString& path, QString* error = nullptr);
+  // Connects to a database on a PostgreSQL server. An empty password lets
+  // the driver take it from the user's password file (~/.pgpass,
+  // PGPASSFILE); a password given is held by this object only, for
+  // reopen(). On failure the connection stays closed and *error says why.
+  bool openServer(const SerwerBazy& serwer, const QString& haslo = {}, QString* error = nullptr);
+  // Opens again what was open last (the same file or server).
+  bool reopen(QString* error = nullptr);
   void close();
   bool isOpen() const;
+  // The file; for a server "uzytkownik@host:port/baza".
   QString path() const { return path_; }
+  bool isServer() const { return serwer_.has_value(); }
+  const std::optional<SerwerBazy>& server() const { return serwer_; }
+  sqlengine::Engine engine() const {
+    return isServer() ? sqlengine::Engine::Postgres : sqlengine::Engine::Sqlite;
+  }
   QSqlDatabase handle() const;
 
   // Runs one statement with its values bound in order; throws AppError with
   // the engine's error number and text when it fails.
   QSqlQuery exec(const QString& sql, const QVariantList& values = {});
+
+  // Runs an INSERT into a table with an autonumber key and gives the key
+  // the database handed out. Throws AppError like exec.
+  qint64 insert(const QString& sql, const QVariantList& values, const QString& keyColumn);
 
   // Runs a query that lists many rows and hands each to `row` (see
   // sqlengine::forEachRow); throws AppError like exec.
@@ -58,16 +78,19 @@ class Database {
 
   QString name_;
   QString path_;
+  std::optional<SerwerBazy> serwer_;
+  QString haslo_;
   int busyTimeoutMs_ = 5000;
   int transactionDepth_ = 0;
   bool useLock_ = true;
   BlokadaBazy blokada_;
 };
 
-// The writes of one user action: they land together or not at all. The
-// outermost scope takes the write lock at once (so reading a value and
-// writing it back cannot interleave with another program); inner scopes
-// are savepoints. Without commit() the destructor rolls back.
+// The writes of one user action: they land together or not at all. On a
+// file the outermost scope takes the write lock at once (so reading a value
+// and writing it back cannot interleave with another program); on a server
+// the rows written stay locked to the end. Inner scopes are savepoints. Without commit() the destructor rolls
+// back.
 class Transaction {
  public:
   explicit Transaction(Database& db);  // throws AppError

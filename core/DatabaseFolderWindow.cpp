@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QFileSystemModel>
+#include <QFormLayout>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -12,7 +13,9 @@
 #include <QListView>
 #include <QPointer>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScreen>
+#include <QSpinBox>
 #include <QStorageInfo>
 #include <QStringListModel>
 #include <QTabWidget>
@@ -20,8 +23,10 @@
 #include <QVBoxLayout>
 
 #include "core/AppState.h"
+#include "core/DatabaseTransfer.h"
 #include "core/IniFile.h"
 #include "core/Messages.h"
+#include "core/StartUp.h"
 #include "core/Twips.h"
 
 namespace {
@@ -125,6 +130,7 @@ DatabaseFolderWindow::DatabaseFolderWindow(QWidget* parent) : QWidget(parent, Qt
 
   auto* zakladki = new QTabWidget;
   zakladki->addTab(strona, QStringLiteral("Katalog Danych"));
+  zakladki->addTab(stronaSerwera(), QStringLiteral("Serwer Bazy Danych"));
   auto* uklad = new QVBoxLayout(this);
   uklad->setContentsMargins(6, 6, 6, 6);
   uklad->addWidget(zakladki);
@@ -144,6 +150,131 @@ DatabaseFolderWindow* DatabaseFolderWindow::pokaz() {
   okno->raise();
   okno->activateWindow();
   return okno;
+}
+
+QWidget* DatabaseFolderWindow::stronaSerwera() {
+  const UstawieniaBazy u = czytaj_ustawienia_bazy(sciezka_ini());
+  rodzajPlik_ =
+      new QRadioButton(QStringLiteral("Plik bazy danych na tym komputerze lub w folderze sieciowym"));
+  rodzajPlik_->setObjectName(QStringLiteral("rodzaj_plik"));
+  rodzajSerwer_ = new QRadioButton(QStringLiteral("Baza danych na serwerze PostgreSQL"));
+  rodzajSerwer_->setObjectName(QStringLiteral("rodzaj_serwer"));
+  (u.rodzaj == RodzajBazy::Serwer ? rodzajSerwer_ : rodzajPlik_)->setChecked(true);
+  const auto pole = [](const QString& nazwa, const QString& tekst) {
+    auto* e = new QLineEdit(tekst);
+    e->setObjectName(nazwa);
+    return e;
+  };
+  host_ = pole(QStringLiteral("host"), u.serwer.host);
+  bazaSerwera_ = pole(QStringLiteral("baza_serwera"), u.serwer.baza);
+  uzytkownik_ = pole(QStringLiteral("uzytkownik"), u.serwer.uzytkownik);
+  port_ = new QSpinBox;
+  port_->setObjectName(QStringLiteral("port"));
+  port_->setRange(1, 65535);
+  port_->setValue(u.serwer.port);
+
+  auto* zapisz = new QPushButton(QStringLiteral("Zapisz"));
+  zapisz->setObjectName(QStringLiteral("zapisz_serwer"));
+  auto* przenies = new QPushButton(QStringLiteral("Przenieś bazę na serwer…"));
+  przenies->setObjectName(QStringLiteral("przenies_na_serwer"));
+  connect(zapisz, &QPushButton::clicked, this, &DatabaseFolderWindow::zapisz_serwer);
+  connect(przenies, &QPushButton::clicked, this, &DatabaseFolderWindow::przenies_na_serwer);
+
+  auto* strona = new QWidget;
+  auto* formularz = new QFormLayout;
+  formularz->addRow(QStringLiteral("Serwer (host):"), host_);
+  formularz->addRow(QStringLiteral("Port:"), port_);
+  formularz->addRow(QStringLiteral("Baza danych:"), bazaSerwera_);
+  formularz->addRow(QStringLiteral("Użytkownik:"), uzytkownik_);
+  auto* haslo = new QLabel(QStringLiteral(
+      "Hasło nie jest zapisywane: program bierze je z pliku haseł użytkownika (~/.pgpass) albo pyta o nie "
+      "przy starcie."));
+  haslo->setWordWrap(true);
+  auto* przyciski = new QHBoxLayout;
+  przyciski->addWidget(przenies);
+  przyciski->addStretch();
+  przyciski->addWidget(zapisz);
+  auto* uklad = new QVBoxLayout(strona);
+  uklad->addWidget(rodzajPlik_);
+  uklad->addWidget(rodzajSerwer_);
+  uklad->addLayout(formularz);
+  uklad->addWidget(haslo);
+  uklad->addStretch(1);
+  uklad->addLayout(przyciski);
+  return strona;
+}
+
+std::optional<SerwerBazy> DatabaseFolderWindow::serwer_z_pol() {
+  SerwerBazy s;
+  s.host = host_->text().trimmed();
+  s.port = port_->value();
+  s.baza = bazaSerwera_->text().trimmed();
+  s.uzytkownik = uzytkownik_->text().trimmed();
+  if (s.host.isEmpty() || s.baza.isEmpty() || s.uzytkownik.isEmpty()) {
+    messages().show(QStringLiteral("Podaj serwer, nazwę bazy danych i użytkownika"), kTytulProgramu,
+                    Messages::Icon::Warning);
+    return std::nullopt;
+  }
+  return s;
+}
+
+void DatabaseFolderWindow::zapisz_serwer() {
+  UstawieniaBazy u;
+  u.rodzaj = rodzajSerwer_->isChecked() ? RodzajBazy::Serwer : RodzajBazy::Plik;
+  if (u.rodzaj == RodzajBazy::Serwer) {
+    const std::optional<SerwerBazy> s = serwer_z_pol();
+    if (!s) return;
+    u.serwer = *s;
+  } else {
+    // The file is chosen; the server's address stays as it was typed.
+    u.serwer = {host_->text().trimmed(), port_->value(), bazaSerwera_->text().trimmed(),
+                uzytkownik_->text().trimmed()};
+  }
+  if (!zapisz_ustawienia_bazy(u, sciezka_ini())) {
+    messages().show(tekst_nieudanego_zapisu_ini(sciezka_ini()), kTytulProgramu, Messages::Icon::Warning);
+  }
+}
+
+void DatabaseFolderWindow::przenies_na_serwer() {
+  const std::optional<SerwerBazy> serwer = serwer_z_pol();
+  if (!serwer) return;
+  const QString ini = sciezka_ini();
+  const QString plik = czytaj_ini(kSekcja, kKlucz, ini) + QStringLiteral("/przelewy.mdb");
+  if (!messages().askYesNo(QStringLiteral("Przenieść bazę danych %1 do pustej bazy %2?\n"
+                                          "Na czas przenoszenia program nie może być używany na innych "
+                                          "stanowiskach.")
+                               .arg(plik, serwer->opis()),
+                           kTytulProgramu)) {
+    return;
+  }
+  AppState& s = stan();
+  // The file is copied with nobody writing to it, this program included.
+  const bool bylaOtwarta = s.baza_danych.isOpen() && !s.baza_danych.isServer();
+  if (bylaOtwarta) s.baza_danych.close();
+  QString blad;
+  QString haslo;
+  bool gotowe = przenoszenie::przenies_na_serwer(plik, *serwer, haslo, ini, &blad);
+  if (!gotowe && brak_hasla(blad)) {
+    const std::optional<QString> podane =
+        messages().askSecret(QStringLiteral("Hasło użytkownika %1 do bazy danych %2 na serwerze %3:")
+                                 .arg(serwer->uzytkownik, serwer->baza, serwer->host),
+                             kTytulProgramu);
+    if (podane) {
+      haslo = *podane;
+      gotowe = przenoszenie::przenies_na_serwer(plik, *serwer, haslo, ini, &blad);
+    }
+  }
+  if (!gotowe) {
+    if (bylaOtwarta) s.baza_danych.open(s.plik_bazy);
+    messages().show(blad, kTytulProgramu, Messages::Icon::Warning);
+    return;
+  }
+  rodzajSerwer_->setChecked(true);
+  if (bylaOtwarta) s.baza_danych.openServer(*serwer, haslo);
+  messages().show(QStringLiteral("Baza danych została przeniesiona na serwer %1. Ustaw tę samą bazę na "
+                                 "pozostałych stanowiskach.")
+                      .arg(serwer->opis()),
+                  kTytulProgramu, Messages::Icon::Information);
 }
 
 void DatabaseFolderWindow::ustawEdycje(bool wlaczona) {

@@ -1,8 +1,13 @@
 #pragma once
 
 #include <QWidget>
+#include <optional>
+
+#include "core/DatabaseServerSettings.h"
 
 class QComboBox;
+class QRadioButton;
+class QSpinBox;
 class QFileSystemModel;
 class QStringListModel;
 class QLineEdit;
@@ -10,9 +15,12 @@ class QListView;
 class QPushButton;
 class QTreeView;
 
-// "Konfiguracja Bazy Danych": chooses the folder of the database file. The
-// choice is written to bazapath.ini only; the program goes on with the
-// database it opened at start, the new folder counts from the next start.
+// "Konfiguracja Bazy Danych": chooses the folder of the database file, or a
+// database on a PostgreSQL server (host, port, database, user; never a
+// password). The choice is written to bazapath.ini only; the program goes on
+// with the database it opened at start, the new choice counts from the next
+// start. "Przenieś bazę na serwer…" copies the database file into the empty
+// server database and switches to it at once.
 class DatabaseFolderWindow : public QWidget {
   Q_OBJECT
  public:
@@ -33,7 +41,23 @@ class DatabaseFolderWindow : public QWidget {
   // Shows the folder's files and puts the folder into the path box.
   void wybierz_katalog(const QString& katalog);
 
+  // "Zapisz" of the server tab: the kind of database and the server's
+  // address go to [serwer_bazy]. A server without its host, database or user
+  // is refused with a message and nothing is written.
+  void zapisz_serwer();
+  // "Przenieś bazę na serwer…": after the user's yes, the database file of
+  // [sciezka_bazy] is copied into the server's database of the tab (which
+  // must be empty), the setting switches to it and the program goes on with
+  // it. A failure is told and the program goes on with the file.
+  void przenies_na_serwer();
+
   QLineEdit* sciezka() const { return sciezka_; }
+  QRadioButton* rodzajPlik() const { return rodzajPlik_; }
+  QRadioButton* rodzajSerwer() const { return rodzajSerwer_; }
+  QLineEdit* host() const { return host_; }
+  QSpinBox* port() const { return port_; }
+  QLineEdit* bazaSerwera() const { return bazaSerwera_; }
+  QLineEdit* uzytkownik() const { return uzytkownik_; }
   QComboBox* woluminy() const { return woluminy_; }
   QTreeView* katalogi() const { return katalogi_; }
   QListView* pliki() const { return pliki_; }
@@ -42,6 +66,9 @@ class DatabaseFolderWindow : public QWidget {
 
  private:
   void ustawEdycje(bool wlaczona);
+  QWidget* stronaSerwera();
+  // The server of the tab's fields; no value (and a message) when one is empty.
+  std::optional<SerwerBazy> serwer_z_pol();
   void pokazPliki(const QString& katalog);
 
   QLineEdit* sciezka_;
@@ -50,4 +77,10 @@ class DatabaseFolderWindow : public QWidget {
   QListView* pliki_;
   QFileSystemModel* modelKatalogow_;
   QStringListModel* modelPlikow_;
+  QRadioButton* rodzajPlik_;
+  QRadioButton* rodzajSerwer_;
+  QLineEdit* host_;
+  QSpinBox* port_;
+  QLineEdit* bazaSerwera_;
+  QLineEdit* uzytkownik_;
 };

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QFileDialog>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMdiArea>
@@ -13,6 +14,7 @@
 #include "core/AboutWindow.h"
 #include "core/AppState.h"
 #include "core/BannerWindow.h"
+#include "core/ListImports.h"
 #include "core/LockKeys.h"
 #include "core/Messages.h"
 #include "core/PrintSettings.h"
@@ -139,6 +141,18 @@ void MainWindow::utworzMenu() {
   QMenu* slowniki = ustawienia->addMenu(QStringLiteral("Słowniki"));
   slowniki->addAction(QStringLiteral("Waluty"), this, otworz(QStringLiteral("waluty")));
   ustawienia->addAction(QStringLiteral("Baza"), this, otworz(QStringLiteral("baza")));
+  ustawienia->addAction(QStringLiteral("Lista banków…"), this, [this] {
+    const QString plik =
+        QFileDialog::getOpenFileName(this, QStringLiteral("Rejestr numerów rozliczeniowych NBP"), QString(),
+                                     QStringLiteral("Pliki tekstowe (*.txt);;Wszystkie pliki (*)"));
+    if (!plik.isEmpty()) importuj_liste_bankow(plik, QCoreApplication::applicationDirPath());
+  });
+  ustawienia->addAction(QStringLiteral("Biała lista…"), this, [this] {
+    const QString plik = QFileDialog::getOpenFileName(
+        this, QStringLiteral("Plik płaski białej listy podatników VAT (rozpakowany)"), QString(),
+        QStringLiteral("Pliki JSON (*.json);;Wszystkie pliki (*)"));
+    if (!plik.isEmpty()) wczytaj_biala_liste(plik, QDate::currentDate());
+  });
   ustawienia->addSeparator();
   ustawienia->addAction(QStringLiteral("Archiwizacja"), this, [] {
     messages().show(QStringLiteral("Funkcjonalność przeniesiona do programu Archiwizator"), kTytulProgramu,

@@ -18,11 +18,24 @@ class DialogMessages final : public Messages {
                                  QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes) == QMessageBox::Yes;
   }
 
+  bool askYesNoDefaultNo(const QString& text, const QString& title) override {
+    return QMessageBox::question(QApplication::activeWindow(), title, text,
+                                 QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes;
+  }
+
   std::optional<QString> askText(const QString& prompt, const QString& title,
                                  const QString& initial) override {
     bool ok = false;
     const QString text =
         QInputDialog::getText(QApplication::activeWindow(), title, prompt, QLineEdit::Normal, initial, &ok);
+    if (!ok) return std::nullopt;
+    return text;
+  }
+
+  std::optional<QString> askSecret(const QString& prompt, const QString& title) override {
+    bool ok = false;
+    const QString text =
+        QInputDialog::getText(QApplication::activeWindow(), title, prompt, QLineEdit::Password, {}, &ok);
     if (!ok) return std::nullopt;
     return text;
   }

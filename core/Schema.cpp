@@ -1,5 +1,6 @@
 #include "core/Schema.h"
 
+#include <QSqlQuery>
 #include <QStringList>
 
 #include "core/Database.h"
@@ -91,6 +92,8 @@ std::vector<Column> naszeFirmy() {
   auto c = kolumny(T::Autonumber, QStringLiteral("id1"), z);
   c.push_back({QStringLiteral("mdomyslnekonto"), T::Integer});
   c.push_back({QStringLiteral("mdomyslnafirma"), T::Integer});
+  // The company's individual ZUS contribution account (NRS), 26 digits.
+  c.push_back({QStringLiteral("mnrs"), T::Text});
   return c;
 }
 
@@ -162,14 +165,16 @@ std::vector<Table> wszystkie() {
   };
 }
 
-QString createStatement(const Table& t) {
+QString createStatement(const Table& t, sqlengine::Engine e) {
   QStringList defs;
   for (const Column& c : t.columns) {
-    defs << sqlengine::quoteIdentifier(c.name) + QLatin1Char(' ') + sqlengine::typeName(c.type);
+    defs << sqlengine::quoteIdentifier(sqlengine::columnName(c.name, e)) + QLatin1Char(' ') +
+                sqlengine::typeName(c.type, e);
   }
   // Keys that the program assigns itself, and the counter names.
   if (t.name == QLatin1String("tb_aukcje") || t.name == QLatin1String("grupa_kartoteka")) {
-    defs << QStringLiteral("PRIMARY KEY (%1)").arg(sqlengine::quoteIdentifier(t.columns[0].name));
+    defs << QStringLiteral("PRIMARY KEY (%1)")
+                .arg(sqlengine::quoteIdentifier(sqlengine::columnName(t.columns[0].name, e)));
   }
   if (t.name == QLatin1String("tb_licznik")) defs << QStringLiteral("UNIQUE (tb_nazwa)");
   if (t.name == QLatin1String("wyciag_operacje")) defs << QStringLiteral("UNIQUE (klucz)");
@@ -219,10 +224,12 @@ constexpr const char* kIndeksy[][3] = {
     {"ix_wyciag_operacje_rachunek", "wyciag_operacje", "rachunek, data"},
 };
 
-// Tables and columns that later releases added: a database made before them
+// Tables and columns that later releases added (the own companies' NRS, the
+// imported statement movements, the paid dates): a database made before them
 // gets them at start-up.
 constexpr const char* kDodaneTabele[] = {"wyciag_operacje"};
 constexpr const char* kDodaneKolumny[][2] = {
+    {"my", "mnrs"},
     {"kartoteka", "zaplacono"},
     {"kartotekazus", "zaplacono"},
     {"kartotekaskarbowy", "zaplacono"},
@@ -259,12 +266,23 @@ const std::vector<Table>& tables() {
 
 void create_indexes(Database& db) {
   const QStringList tabele = db.tables();
+  // Only what is missing: a database that has them all runs no schema
+  // statement, so a busy database opens as it is.
+  const QStringList indeksy = sqlengine::indexes(db.handle());
   for (const auto& i : kIndeksy) {
     if (!tabele.contains(QLatin1String(i[1]), Qt::CaseSensitive)) continue;
+    if (indeksy.contains(QLatin1String(i[0]), Qt::CaseInsensitive)) continue;
     db.exec(
         QStringLiteral("CREATE INDEX IF NOT EXISTS %1 ON %2 (%3)")
             .arg(QLatin1String(i[0]), sqlengine::quoteIdentifier(QLatin1String(i[1])), QLatin1String(i[2])));
   }
+}
+
+void create_tables(Database& db) {
+  Transaction tx(db);
+  for (const Table& t : tables()) db.exec(createStatement(t, db.engine()));
+  create_indexes(db);
+  tx.commit();
 }
 
 bool upgrade(Database& db) {
@@ -273,7 +291,7 @@ bool upgrade(Database& db) {
   const QStringList tabele = db.tables();
   for (const char* nazwa : kDodaneTabele) {
     const QString t = QLatin1String(nazwa);
-    if (!tabele.contains(t, Qt::CaseSensitive)) db.exec(createStatement(*tabela(t)));
+    if (!tabele.contains(t, Qt::CaseSensitive)) db.exec(createStatement(*tabela(t), db.engine()));
   }
   for (const auto& k : kDodaneKolumny) {
     const QString t = QLatin1String(k[0]);
@@ -281,8 +299,9 @@ bool upgrade(Database& db) {
     if (!tabele.contains(t, Qt::CaseSensitive) || db.columns(t).contains(nazwa, Qt::CaseInsensitive))
       continue;
     db.exec(QStringLiteral("ALTER TABLE %1 ADD COLUMN %2 %3")
-                .arg(sqlengine::quoteIdentifier(t), sqlengine::quoteIdentifier(nazwa),
-                     sqlengine::typeName(kolumna(t, nazwa)->type)));
+                .arg(sqlengine::quoteIdentifier(t),
+                     sqlengine::quoteIdentifier(sqlengine::columnName(nazwa, db.engine())),
+                     sqlengine::typeName(kolumna(t, nazwa)->type, db.engine())));
     kolumny = true;
   }
   tx.commit();
@@ -291,8 +310,11 @@ bool upgrade(Database& db) {
 
 void create(Database& db) {
   Transaction tx(db);
-  for (const Table& t : tables()) db.exec(createStatement(t));
-  create_indexes(db);
+  create_tables(db);
+  // A file keeps the version of its tables in the engine's own header.
+  if (db.engine() == sqlengine::Engine::Sqlite) {
+    db.exec(QStringLiteral("PRAGMA user_version = %1").arg(kWersjaSchematu));
+  }
   db.exec(QStringLiteral("INSERT INTO \"123\" (\"123\") VALUES (?)"), {kZnakBazy});
   for (const Grupa& g : kGrupy) {
     db.exec(QStringLiteral("INSERT INTO grupa_kartoteka (nr_id, nazwa, prev_id, poziom) "

@@ -24,6 +24,10 @@ struct Table {
 // in its column "123". The repair tool checks the same number.
 constexpr int kZnakBazy = 738219;
 
+// The version of the tables, kept by the engine as user_version; a database
+// that names a higher one was written by a newer release.
+constexpr int kWersjaSchematu = 1;
+
 const std::vector<Table>& tables();
 
 // Creates every table of a new, empty database with its indexes and fills
@@ -31,14 +35,19 @@ const std::vector<Table>& tables();
 // transaction. Throws AppError.
 void create(Database& db);
 
+// Creates every table with its indexes and no rows, in one transaction (a
+// savepoint inside another). Throws AppError.
+void create_tables(Database& db);
+
 // Adds the indexes of the document tables that a database lacks (the
 // register, the statement and the reports look documents up by date, own
 // company and recipient). Throws AppError.
 void create_indexes(Database& db);
 
 // Adds to a database made by an earlier release the tables and columns added
-// since (the imported statement movements, the paid date of the documents),
-// in one transaction; true when it added a column. Throws AppError.
+// since (the own companies' NRS column, the imported statement movements, the
+// paid date of the documents), in one transaction; true when it added a
+// column. Throws AppError.
 bool upgrade(Database& db);
 
 }  // namespace schema

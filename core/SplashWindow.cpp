@@ -133,17 +133,19 @@ void SplashWindow::start() {
   etykietaWersji_->setText(QStringLiteral("Wersja: ") + wersja_programu());
   miganie_.start();
 
-  if (jak_tam_baza(ini) == StanBazy::Odrzucona) {
-    odrzuc();
+  PowodOdrzucenia powod = PowodOdrzucenia::Brak;
+  if (jak_tam_baza(ini, &powod) == StanBazy::Odrzucona) {
+    odrzuc(opis_odrzucenia(powod, stan().plik_bazy));
     return;
   }
   przekazanie_.start();
 }
 
-void SplashWindow::odrzuc() {
+void SplashWindow::odrzuc(const QString& powod) {
   ladowanie_ = 0;
   ustawKolory(etykietaLadowania_, kSzary);
-  messages().show(kBrakPolaczeniaZBaza, kTytulProgramu, Messages::Icon::Warning);
+  messages().show(kBrakPolaczeniaZBaza + QStringLiteral("\n\n") + powod, kTytulProgramu,
+                  Messages::Icon::Warning);
 }
 
 void SplashWindow::mrugnij() {

@@ -15,7 +15,10 @@ class QLabel;
 class SplashWindow : public QWidget {
   Q_OBJECT
  public:
-  explicit SplashWindow(const QLocale& ustawieniaRegionalne = QLocale::system(), QWidget* parent = nullptr);
+  // `ustawieniaRegionalne` are the settings the program parses and shows
+  // numbers with: by default its own (Polish, set up before any window),
+  // whatever the system's are, so the separator warning never shows.
+  explicit SplashWindow(const QLocale& ustawieniaRegionalne = QLocale(), QWidget* parent = nullptr);
 
   // Runs the whole start-up sequence and shows the window.
   void start();
@@ -37,7 +40,8 @@ class SplashWindow : public QWidget {
   void paintEvent(QPaintEvent* e) override;
 
  private:
-  void odrzuc();
+  // Without a database: the connection message with the reason.
+  void odrzuc(const QString& powod);
   void mrugnij();
 
   QLocale ustawieniaRegionalne_;

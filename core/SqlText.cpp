@@ -2,6 +2,7 @@
 
 #include <QSqlQuery>
 
+#include "core/AppError.h"
 #include "core/Database.h"
 
 QString quote(const QString& tekst) {
@@ -28,11 +29,20 @@ QString ZakresDat::warunek(const QString& kolumna) const {
 
 QVariantList ZakresDat::wartosci() const { return {data_sql(od), data_sql(do_)}; }
 
-long nastepny_numer(Database& db, const QString& nazwa) {
+namespace {
+
+// How many times a counter is tried again after meeting another station's
+// write on the server.
+constexpr int kProbyLicznika = 5;
+
+long numerRaz(Database& db, const QString& nazwa) {
   Transaction tx(db);
-  // Updating first takes the write lock before the number is read.
-  db.exec(QStringLiteral("UPDATE tb_licznik SET tb_nr = tb_nr + 1 WHERE tb_nazwa = ?"), {nazwa});
-  QSqlQuery q = db.exec(QStringLiteral("SELECT tb_nr FROM tb_licznik WHERE tb_nazwa = ?"), {nazwa});
+  // The update locks the counter's row (on a file the whole file) and hands
+  // back the value it wrote, so no other station's number is ever read. The
+  // first number of a name inserts the row; two stations inserting it at
+  // once meet at its unique name.
+  QSqlQuery q = db.exec(
+      QStringLiteral("UPDATE tb_licznik SET tb_nr = tb_nr + 1 WHERE tb_nazwa = ? RETURNING tb_nr"), {nazwa});
   long wynik = 1;
   if (q.next()) {
     wynik = q.value(0).toLongLong() - 1;
@@ -42,4 +52,20 @@ long nastepny_numer(Database& db, const QString& nazwa) {
   q.finish();
   tx.commit();
   return wynik;
+}
+
+}  // namespace
+
+long nastepny_numer(Database& db, const QString& nazwa) {
+  for (int proba = 1;; ++proba) {
+    try {
+      return numerRaz(db, nazwa);
+    } catch (const AppError& e) {
+      // Within a store the counter is a savepoint: trying again leaves the
+      // store's other writes as they were.
+      const bool konflikt =
+          e.numer() == sqlengine::kKonfliktZapisu || e.numer() == sqlengine::kPowtorzonyKlucz;
+      if (!db.isServer() || !konflikt || proba == kProbyLicznika) throw;
+    }
+  }
 }

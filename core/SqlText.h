@@ -31,6 +31,8 @@ struct ZakresDat {
 };
 
 // The next number of a named counter: the first call for a name gives 1,
-// every later call the number after. Read and update are one transaction.
-// Throws AppError.
+// every later call the number after. Read and update are one transaction
+// (a savepoint inside a store), the counter's row locked from the update to
+// the end; on a server, a meeting with another station's first number of
+// the same name is tried again. Throws AppError.
 long nastepny_numer(Database& db, const QString& nazwa);

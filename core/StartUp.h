@@ -3,6 +3,11 @@
 #include <QLocale>
 #include <QString>
 
+#include "core/DatabaseCheck.h"
+#include "core/DatabaseServerSettings.h"
+
+class Database;
+
 // The decisions of the program's start, in the order the splash window takes
 // them.
 
@@ -11,8 +16,8 @@
 // happens once. True when it rewrote the file.
 bool pierwsze_uruchomienie(const QString& ini, const QString& katalogProgramu);
 
-// The warning about a decimal separator other than the comma in the user's
-// regional settings; empty when the separator is the comma.
+// The warning about a decimal separator other than the comma in the
+// settings the program formats numbers with; empty when it is the comma.
 QString komunikat_separatora(const QLocale& ustawieniaRegionalne);
 
 inline const QString kBrakPolaczeniaZBaza =
@@ -24,8 +29,16 @@ enum class StanBazy {
   Uaktualniona,  // accepted, schema upgraded and the file opened again
 };
 
-// The database check: takes the folder from [sciezka_bazy] "baza", opens
-// przelewy.mdb in it as baza_danych, checks its kind mark and brings its
-// schema up to date. A rejected database is left closed, so nothing is ever
-// written to a file that is not ours.
-StanBazy jak_tam_baza(const QString& ini);
+// The database check: opens as baza_danych przelewy.mdb in the folder of
+// [sciezka_bazy] "baza", or the server's database of [serwer_bazy] (see
+// DatabaseServerSettings.h), checks its kind mark and brings its schema up
+// to date. A rejected database is left closed, so nothing is ever written to
+// a database that is not ours. *powod says why a database was rejected.
+StanBazy jak_tam_baza(const QString& ini, PowodOdrzucenia* powod = nullptr);
+
+// Connects to the server's database; when the server wants a password the
+// user's password file does not give, asks for it (held in memory only). A
+// failure is shown with the server's reason; false then.
+bool polacz_z_serwerem(Database& db, const SerwerBazy& serwer);
+// Whether a failed connection wants a password.
+bool brak_hasla(const QString& blad);

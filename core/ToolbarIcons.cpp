@@ -292,6 +292,45 @@ void kalendarz(QPainter& p) {
   }
 }
 
+// The archiver: a box with a zip running down its front.
+void archiwizator(QPainter& p) {
+  p.setPen(kontur());
+  p.setBrush(QColor(196, 150, 90));
+  p.drawRect(QRectF(3.5, 9.5, 25, 19));
+  p.setBrush(QColor(222, 180, 120));
+  p.drawRect(QRectF(2.5, 5.5, 27, 5));
+  p.setPen(QPen(kKontur, 1.4));
+  for (int i = 0; i < 6; ++i) {
+    const qreal y = 12 + i * 2.6;
+    p.drawLine(QPointF(14.5, y), QPointF(17.5, y));
+  }
+  p.setBrush(kZolty);
+  p.drawRoundedRect(QRectF(13.5, 26, 5, 3.5), 1, 1);
+}
+
+// The repair tool: a database drum with a green tick.
+void bazolog(QPainter& p) {
+  p.setPen(kontur());
+  p.setBrush(QColor(200, 210, 225));
+  p.drawRect(QRectF(5.5, 7.5, 20, 18));
+  p.drawEllipse(QRectF(5.5, 21.5, 20, 8));
+  p.setPen(Qt::NoPen);
+  p.drawRect(QRectF(6.1, 20, 18.8, 5.5));
+  p.setPen(kontur());
+  p.drawLine(QPointF(5.5, 8), QPointF(5.5, 25.5));
+  p.drawLine(QPointF(25.5, 8), QPointF(25.5, 25.5));
+  p.drawArc(QRectF(5.5, 13.5, 20, 8), 180 * 16, 180 * 16);
+  p.setBrush(QColor(225, 232, 242));
+  p.drawEllipse(QRectF(5.5, 3.5, 20, 8));
+  p.setPen(QPen(kZielony, 3.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+  p.setBrush(Qt::NoBrush);
+  QPainterPath haczyk;
+  haczyk.moveTo(17, 22);
+  haczyk.lineTo(21.5, 27);
+  haczyk.lineTo(30, 15);
+  p.drawPath(haczyk);
+}
+
 QPixmap narysuj(const Rysunek& r, int rozmiar) {
   QPixmap pm(rozmiar, rozmiar);
   pm.fill(Qt::transparent);
@@ -327,6 +366,8 @@ const QHash<QString, Rysunek>& rysunki() {
       {QStringLiteral("kalendarz"), kalendarz},
       {QStringLiteral("close"), folder_zamkniety},
       {QStringLiteral("open"), folder_otwarty},
+      {QStringLiteral("archiwizator"), archiwizator},
+      {QStringLiteral("bazolog"), bazolog},
   };
   return r;
 }
@@ -339,3 +380,8 @@ QIcon ikona_paska(const QString& klucz) {
 }
 
 QIcon ikona_programu() { return ikona_paska(QStringLiteral("new")); }
+
+QImage obraz_ikony(const QString& klucz, int rozmiar) {
+  const auto it = rysunki().constFind(klucz);
+  return it == rysunki().constEnd() ? QImage() : narysuj(it.value(), rozmiar).toImage();
+}

@@ -26,14 +26,17 @@ bool zezwol_na_puste(const Database& db, const QString& tabela, const QString& k
 
 bool uaktualnij_tabele(Database& db) {
   bool zmieniono = false;
+  const auto dodaj = [&db](const QString& tabela, const QString& kolumna, sqlengine::ColumnType typ) {
+    db.exec(QStringLiteral("ALTER TABLE %1 ADD COLUMN %2 %3")
+                .arg(sqlengine::quoteIdentifier(tabela), sqlengine::quoteIdentifier(kolumna),
+                     sqlengine::typeName(typ, db.engine())));
+  };
   try {
-    if (brak_kolumny(db, QStringLiteral("kartotekazuscykl"), QStringLiteral("nrdecyzji"))) {
-      db.exec(QStringLiteral("ALTER TABLE [kartotekazuscykl] ADD COLUMN [nrdecyzji] text(50)"));
-      zmieniono = true;
-    }
-    if (brak_kolumny(db, QStringLiteral("kartotekazus"), QStringLiteral("nrdecyzji"))) {
-      db.exec(QStringLiteral("ALTER TABLE [kartotekazus] ADD COLUMN [nrdecyzji] text(50) "));
-      zmieniono = true;
+    for (const QString& tabela : {QStringLiteral("kartotekazuscykl"), QStringLiteral("kartotekazus")}) {
+      if (brak_kolumny(db, tabela, QStringLiteral("nrdecyzji"))) {
+        dodaj(tabela, QStringLiteral("nrdecyzji"), sqlengine::ColumnType::Text50);
+        zmieniono = true;
+      }
     }
     if (schema::upgrade(db)) zmieniono = true;
     // Indexes change no column a query sees: the file need not be reopened.
@@ -46,9 +49,7 @@ bool uaktualnij_tabele(Database& db) {
 
 bool uaktualnij_przy_starcie(Database& db) {
   if (!uaktualnij_tabele(db)) return false;
-  const QString plik = db.path();
-  db.close();
-  db.open(plik);
+  db.reopen();
   zezwol_na_puste(db, QStringLiteral("kartotekazuscykl"), QStringLiteral("nrdecyzji"));
   zezwol_na_puste(db, QStringLiteral("kartotekazus"), QStringLiteral("nrdecyzji"));
   return true;

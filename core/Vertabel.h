@@ -9,8 +9,9 @@ class Database;
 namespace vertabel {
 
 // Adds the missing decision-number columns, the tables and columns of later
-// releases (schema::upgrade) and the missing indexes of the document tables;
-// true when it changed the columns.
+// releases (schema::upgrade: the own companies' NRS column, the imported
+// statement movements, the paid dates) and the missing indexes of the
+// document tables; true when it changed the columns.
 // A failing statement shows the error box and ends the routine.
 bool uaktualnij_tabele(Database& db);
 

@@ -25,13 +25,16 @@
 #include "core/AppState.h"
 #include "core/IniFile.h"
 #include "core/Messages.h"
+#include "core/PrintSettings.h"
 #include "core/ScreenRegistry.h"
+#include "core/TextUtils.h"
 #include "core/Twips.h"
 #include "options/ArrowStep.h"
 #include "options/Choosers.h"
 #include "options/ColourSwatch.h"
 #include "options/CurrencyBox.h"
 #include "options/LayoutLists.h"
+#include "options/SettingNumbers.h"
 #include "options/SpacingDrawing.h"
 #include "printing/LayoutPictures.h"
 
@@ -758,8 +761,8 @@ void OptionsWindow::zapisz_klucz(const QString& sekcja, const QString& klucz, co
 
 void OptionsWindow::zapisz_ogolne() {
   zapisz_klucz(kWydruk, QStringLiteral("kratki"), flaga(kratki_));
-  zapisz_klucz(kWydruk, QStringLiteral("poczatekx"), poczatekx_->text());
-  zapisz_klucz(kWydruk, QStringLiteral("poczateky"), poczateky_->text());
+  zapisz_klucz(kWydruk, QStringLiteral("poczatekx"), liczby_ustawien::do_zapisu(poczatekx_->text()));
+  zapisz_klucz(kWydruk, QStringLiteral("poczateky"), liczby_ustawien::do_zapisu(poczateky_->text()));
   zapisz_klucz(kWydruk, QStringLiteral("duzelitery"), flaga(duzelitery_));
   zapisz_klucz(kWydruk, QStringLiteral("czcionkarodzaj"), czcionkarodzaj_->text());
   zapisz_klucz(kWydruk, QStringLiteral("czcionkarozmiar"), czcionkarozmiar_->text());
@@ -771,24 +774,24 @@ void OptionsWindow::zapisz_ogolne() {
                lkzus_->text().isEmpty() ? QStringLiteral("0") : lkzus_->text());
   zapisz_klucz(kSekcjaZus, QStringLiteral("kontozus"),
                kontozus_->text().isEmpty() ? QStringLiteral("0") : kontozus_->text());
-  stan().DrukujWKratkach = kratki_->isChecked() ? 1 : 0;
 }
 
 void OptionsWindow::zapisz_bank_ogolne() {
   zapisz_klucz(kWydruk, QStringLiteral("data"), flaga(data_bank_));
+  // With no layout chosen the layout that was set stays.
   const int indeks = rodzaj_bank_->currentIndex();
-  if (wydruk_[kBank]->isChecked()) zapisz_klucz(kWydruk, QStringLiteral("rodzaj"), QString::number(indeks));
-  if (nadruk_[kBank]->isChecked())
+  if (indeks >= 0 && wydruk_[kBank]->isChecked())
+    zapisz_klucz(kWydruk, QStringLiteral("rodzaj"), QString::number(indeks));
+  if (indeks >= 0 && nadruk_[kBank]->isChecked())
     zapisz_klucz(kWydruk, QStringLiteral("rodzajnadruk"), QString::number(indeks));
   zapisz_klucz(kWydruk, QStringLiteral("waluta"), waluta_->currentText());
   for (int i = 1; i <= 12; ++i) zapisz_klucz(kWlasny, QString::number(i), kolor(wlasny_[i]));
-  stan().RodzajWydruku = indeks;
-  stan().WydrukKolorowy = indeks != 0 ? 1 : 0;
 }
 
 void OptionsWindow::zapisz_kalibracje(Grupa g) {
   for (int i = 0; i < kIlePol[g]; ++i)
-    zapisz_klucz(kSekcjaKalibracji[g], klucz_numerowany(i), pola_[g][i].pole->text());
+    zapisz_klucz(kSekcjaKalibracji[g], klucz_numerowany(i),
+                 liczby_ustawien::do_zapisu(pola_[g][i].pole->text()));
   for (const auto& [klucz, c] : znaczniki_[g]) zapisz_klucz(kSekcjaKalibracji[g], klucz, flaga(c));
 }
 
@@ -800,6 +803,7 @@ void OptionsWindow::zapisz_zus_ogolne() {
 void OptionsWindow::zapisz_us_ogolne() {
   for (int i : {1, 2, 4, 5}) zapisz_klucz(kSekcjaUs, QString::number(i), kolor(us_kolor_[i]));
   zapisz_klucz(kSekcjaUs, QStringLiteral("data"), flaga(data_us_));
+  if (rodzaj_us_->currentIndex() < 0) return;
   const QString indeks = QString::number(rodzaj_us_->currentIndex());
   if (wydruk_[kUs]->isChecked()) zapisz_klucz(kSekcjaKalibracji[kUs], QStringLiteral("jakiwydruk"), indeks);
   if (nadruk_[kUs]->isChecked()) zapisz_klucz(kSekcjaKalibracji[kUs], QStringLiteral("jakinadruk"), indeks);
@@ -818,7 +822,33 @@ void OptionsWindow::popraw() {
   ustaw_edycje(true);
 }
 
-void OptionsWindow::zapisz() {
+QString OptionsWindow::zle_liczby() const {
+  using namespace liczby_ustawien;
+  QString braki;
+  const auto sprawdz = [&braki](const QLineEdit* pole, const QString& nazwa, double od, double do_) {
+    if (poprawna(pole->text(), od, do_)) return;
+    utylity().AddToMsg(braki, QStringLiteral("%1: podaj liczbę od %2 do %3 (mm)")
+                                  .arg(nazwa, QString::number(od), QString::number(do_)));
+  };
+  sprawdz(poczatekx_, QStringLiteral("Margines lewy"), kMarginesOd, kMarginesDo);
+  sprawdz(poczateky_, QStringLiteral("Margines góra"), kMarginesOd, kMarginesDo);
+  const QString grupy[3] = {QStringLiteral("Bankowe"), QStringLiteral("Zus"), QStringLiteral("Podatki")};
+  for (Grupa g : {kBank, kZus, kUs}) {
+    for (int i = 0; i < kIlePol[g]; ++i) {
+      sprawdz(pola_[g][i].pole, QStringLiteral("%1, pole nadruku %2").arg(grupy[g]).arg(i), kKalibracjaOd,
+              kKalibracjaDo);
+    }
+  }
+  return braki;
+}
+
+bool OptionsWindow::zapisz() {
+  // Bad numbers stay on the screen to be corrected; nothing is written.
+  const QString braki = zle_liczby();
+  if (!braki.isEmpty()) {
+    messages().show(braki, QStringLiteral("Złe dane"), Messages::Icon::Warning);
+    return false;
+  }
   zapis_nieudany_ = false;
   zapisz_ogolne();
   zapisz_bank_ogolne();
@@ -827,23 +857,29 @@ void OptionsWindow::zapisz() {
   zapisz_kalibracje(kZus);
   zapisz_us_ogolne();
   zapisz_kalibracje(kUs);
+  // The settings of the run are those of the file, as at the next start.
+  wczytaj_ustawienia_wydruku(sciezka_ini());
   // Settings the file did not take stay on the screen, ready to be saved
   // again.
   if (zapis_nieudany_) {
     messages().show(tekst_nieudanego_zapisu_ini(sciezka_ini()), kTytulProgramu, Messages::Icon::Warning);
-    return;
+    return false;
   }
   popraw_->setEnabled(true);
   zapisz_->setEnabled(false);
   ustaw_edycje(false);
+  return true;
 }
 
 void OptionsWindow::closeEvent(QCloseEvent* e) {
   powtarzanie_.stop();
   miganie_.stop();
   if (tryb_edycji_ == -1 &&
-      messages().askYesNo(QStringLiteral("Czy zapisać nowe ustawienia ???"), QStringLiteral("Opcje"))) {
-    zapisz();
+      messages().askYesNo(QStringLiteral("Czy zapisać nowe ustawienia ???"), QStringLiteral("Opcje")) &&
+      !zapisz()) {
+    // What could not be saved stays on the screen.
+    e->ignore();
+    return;
   }
   e->accept();
 }

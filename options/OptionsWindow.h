@@ -41,7 +41,9 @@ class OptionsWindow : public QWidget {
   static OptionsWindow* otworz();
 
   void popraw();
-  void zapisz();
+  // Checks the numbers, then writes every setting and takes the print
+  // settings of the run from the file; false when something was not saved.
+  bool zapisz();
   // 0 while browsing, -1 while editing.
   int tryb_edycji() const { return tryb_edycji_; }
   // The picture file shown for the chosen bank layout.
@@ -94,6 +96,9 @@ class OptionsWindow : public QWidget {
   void zapisz_kalibracje(Grupa g);
   void zapisz_zus_ogolne();
   void zapisz_us_ogolne();
+  // The boxes whose numbers are no margins or calibration values, one
+  // message a line; empty when all are right.
+  QString zle_liczby() const;
 
   void ustaw_edycje(bool edycja);
   void wybierz_kolor(ProbkaKoloru* p);

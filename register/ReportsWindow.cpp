@@ -13,6 +13,7 @@
 #include <QVBoxLayout>
 
 #include "contractors/AddressLine.h"
+#include "contractors/ContractorRecord.h"
 #include "core/AppError.h"
 #include "core/AppState.h"
 #include "contractors/ContractorState.h"
@@ -137,6 +138,12 @@ ReportsWindow::ReportsWindow(QWidget* rodzic) : QWidget(rodzic) {
   ekrany::zarejestruj_odbiorce(kTrybOdbiorcy, [ekran = QPointer(this)] {
     if (ekran) ekran->przypisz_odbiorce();
   });
+  // A company or recipient picked for the filter is not deleted meanwhile.
+  stan_kontrahentow().w_filtrze_raportu = [ekran = QPointer(this)](int tabela, qint32 id1) {
+    if (!ekran) return false;
+    const RamkaFiltru* ramka = tabela == ContractorRecord::kMy ? ekran->NaszeKonta : ekran->Odbiorca;
+    return ramka->id() == id1;
+  };
 }
 
 void ReportsWindow::otworz() {

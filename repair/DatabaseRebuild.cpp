@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "archiver/DatabaseSnapshot.h"
 #include "core/Database.h"
 #include "core/DatabaseLock.h"
 #include "core/DatabaseMark.h"
@@ -135,10 +136,15 @@ void kompaktuj_baze(const QString& plik_bazy, const QString& katalog_roboczy) {
   });
 }
 
-void napraw_baze(const QString& plik_bazy, const QString& katalog_roboczy) {
+std::vector<UtraconeWiersze> napraw_baze(const QString& plik_bazy, const QString& katalog_roboczy) {
   BlokadaBazy blokada;
   zablokuj(blokada, plik_bazy);
-  kopiuj(plik_bazy, QDir(katalog_roboczy).filePath(QStringLiteral("przelewy.rep")));
+  const QString kopia = QDir(katalog_roboczy).filePath(QStringLiteral("przelewy.rep"));
+  if (QFile::exists(kopia) && !QFile::remove(kopia)) {
+    throw AppError(-1, QStringLiteral("Nie można usunąć starej kopii %1").arg(kopia));
+  }
+  kopia_spojna(plik_bazy, kopia);
+  std::vector<UtraconeWiersze> utracone;
   przebuduj(plik_bazy, [&](const QString& nowa) {
     Database z(QStringLiteral("bazolog_baza"));
     otworz(z, plik_bazy);
@@ -153,6 +159,7 @@ void napraw_baze(const QString& plik_bazy, const QString& katalog_roboczy) {
     Database c(QStringLiteral("bazolog_odzysk"));
     QString blad;
     if (!c.create(nowa, &blad)) throw AppError(-1, blad);
-    odzyskaj_dane(z, c);
+    utracone = odzyskaj_dane(z, c);
   });
+  return utracone;
 }

@@ -2,7 +2,10 @@
 
 #include <QString>
 
+#include <vector>
+
 #include "core/AppError.h"
+#include "repair/RowSalvage.h"
 
 // Raised when another program has the database open, so it must not be
 // rebuilt now.
@@ -22,7 +25,9 @@ class BazaWUzyciu : public AppError {
 // of deleted rows.
 void kompaktuj_baze(const QString& plik_bazy, const QString& katalog_roboczy);
 
-// Repairs the database: it is copied as it is to "przelewy.rep" in the
-// working folder (the copy stays there), then rebuilt; a database that fails
-// the integrity check is rebuilt from the rows that can still be read.
-void napraw_baze(const QString& plik_bazy, const QString& katalog_roboczy);
+// Repairs the database: it is copied to "przelewy.rep" in the working folder
+// through the engine's backup (the copy stays there and opens on its own,
+// with whatever a crashed program left half written rolled back), then
+// rebuilt; a database that fails the integrity check is rebuilt from the rows
+// that can still be read. Gives the tables whose rows could not be read.
+std::vector<UtraconeWiersze> napraw_baze(const QString& plik_bazy, const QString& katalog_roboczy);

@@ -1,6 +1,7 @@
 #include "repair/RepairWindow.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -9,11 +10,15 @@
 #include <QVBoxLayout>
 
 #include "core/AppError.h"
+#include "core/AppState.h"
 #include "core/Database.h"
 #include "core/DatabaseMark.h"
+#include "core/DatabaseServerSettings.h"
 #include "core/Messages.h"
+#include "core/StartUp.h"
 #include "repair/DatabaseRebuild.h"
 #include "repair/RepairPaths.h"
+#include "repair/ServerMaintenance.h"
 
 namespace {
 
@@ -25,6 +30,14 @@ int zTwipow(const QWidget* w, int twipy) { return twipy * w->logicalDpiX() / 144
 // The engine's description and its number, when there is one.
 QString opisBledu(const AppError& e) {
   return e.numer() > 0 ? e.opis() + QLatin1Char(' ') + QString::number(e.numer()) : e.opis();
+}
+
+QString wierszy(qint64 n) {
+  if (n == 1) return QStringLiteral("1 wiersz");
+  const qint64 j = n % 10;
+  const qint64 d = n % 100;
+  const bool kilka = j >= 2 && j <= 4 && (d < 12 || d > 14);
+  return QString::number(n) + (kilka ? QStringLiteral(" wiersze") : QStringLiteral(" wierszy"));
 }
 
 QLabel* opis(const QString& tekst) {
@@ -89,6 +102,18 @@ RepairWindow::RepairWindow(QWidget* parent)
 }
 
 void RepairWindow::Form_Load() {
+  const UstawieniaBazy ustawienia = czytaj_ustawienia_bazy(sciezka_ini());
+  if (ustawienia.rodzaj == RodzajBazy::Serwer) {
+    auto db = std::make_unique<Database>(QStringLiteral("bazolog_serwer"));
+    if (!polacz_z_serwerem(*db, ustawienia.serwer)) return;
+    if (!sprawdz_znak_bazy(*db)) {
+      messages().show(kBrakPolaczenia, kTytul);
+      return;
+    }
+    Text1->setText(db->path());
+    serwer_ = std::move(db);
+    return;
+  }
   const QString plik = plik_bazy_bazologu();
   // Nothing holds the database open once the check is done.
   Database db(QStringLiteral("bazolog_baza"));
@@ -108,9 +133,14 @@ template <typename F>
 void RepairWindow::wykonaj(F&& operacja, const QString& zajeta) {
   QApplication::setOverrideCursor(Qt::WaitCursor);
   setEnabled(false);
-  QString komunikat = kGratulacje;
+  QString komunikat;
   try {
-    operacja(Text1->text().trimmed(), katalog_roboczy());
+    if (serwer_) {
+      porzadkuj_baze_na_serwerze(*serwer_);
+    } else {
+      komunikat = operacja(Text1->text().trimmed(), katalog_roboczy());
+    }
+    if (komunikat.isEmpty()) komunikat = kGratulacje;
   } catch (const BazaWUzyciu&) {
     komunikat = zajeta;
   } catch (const AppError& e) {
@@ -121,9 +151,32 @@ void RepairWindow::wykonaj(F&& operacja, const QString& zajeta) {
   messages().show(komunikat, kTytul);
 }
 
-void RepairWindow::Command1_Click() { wykonaj(kompaktuj_baze, kBladKompaktowania); }
+void RepairWindow::Command1_Click() {
+  wykonaj(
+      [](const QString& plik, const QString& katalog) {
+        kompaktuj_baze(plik, katalog);
+        return QString();
+      },
+      kBladKompaktowania);
+}
+
+QString opis_utraconych(const std::vector<UtraconeWiersze>& utracone, const QString& kopia) {
+  if (utracone.empty()) return {};
+  QString tekst = QStringLiteral(
+      "Baza została naprawiona, ale części wierszy nie dało się odczytać i nie ma ich w naprawionej bazie:");
+  for (const UtraconeWiersze& u : utracone) {
+    const QString ile = u.ile < 0 ? QStringLiteral("nieznana liczba wierszy") : wierszy(u.ile);
+    tekst += QStringLiteral("\n- %1: %2").arg(u.tabela, ile);
+  }
+  return tekst + QStringLiteral("\nKopia bazy sprzed naprawy została zachowana: %1").arg(kopia);
+}
 
 void RepairWindow::Command2_Click() {
   if (!messages().askYesNo(kPytanieNaprawa, kTytul)) return;
-  wykonaj(napraw_baze, kBladNaprawiania);
+  wykonaj(
+      [](const QString& plik, const QString& katalog) {
+        return opis_utraconych(napraw_baze(plik, katalog),
+                               QDir(katalog).filePath(QStringLiteral("przelewy.rep")));
+      },
+      kBladNaprawiania);
 }

@@ -1,6 +1,11 @@
 #pragma once
 
 #include <QWidget>
+#include <memory>
+#include <vector>
+
+#include "core/Database.h"
+#include "repair/RowSalvage.h"
 
 class QLabel;
 class QLineEdit;
@@ -8,7 +13,9 @@ class QPushButton;
 
 // The compact-and-repair tool's window. At load it checks that the database
 // named in the settings is this program's own and shows its file name; the
-// buttons compact or repair that file.
+// buttons compact or repair that file. A database on a server (see
+// DatabaseServerSettings.h) is shown as "uzytkownik@host:port/baza" and
+// both buttons run the server's upkeep on it (porzadkuj_baze_na_serwerze).
 class RepairWindow : public QWidget {
   Q_OBJECT
  public:
@@ -18,10 +25,15 @@ class RepairWindow : public QWidget {
   void Form_Load();
   void Command1_Click();
   void Command2_Click();
-  // Runs one rebuild with the window disabled; `zajeta` is the message for a
+  // Runs one rebuild with the window disabled and shows what it says, or
+  // kGratulacje when it says nothing; `zajeta` is the message for a
   // database that another program uses.
   template <typename F>
   void wykonaj(F&& operacja, const QString& zajeta);
+
+  // The connection to a database on a server, kept from the load (with a
+  // password asked then) to the upkeep.
+  std::unique_ptr<Database> serwer_;
 
   QLabel* Label1;
   QLineEdit* Text1;
@@ -29,6 +41,11 @@ class RepairWindow : public QWidget {
   QPushButton* Command2;
   QPushButton* Command3;
 };
+
+// What a repair that had to step over unreadable rows says instead of
+// kGratulacje: the tables and how many of their rows were lost, and where
+// the copy from before the repair stays. Empty when nothing was lost.
+QString opis_utraconych(const std::vector<UtraconeWiersze>& utracone, const QString& kopia);
 
 inline const QString kGratulacje = QStringLiteral("Gratulacje - cel został osiągnięty");
 inline const QString kBladKompaktowania =

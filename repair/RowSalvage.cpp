@@ -55,9 +55,11 @@ class CzytanieTabeli {
   CzytanieTabeli(Database& db, const QString& tabela, const QString& kolumny)
       : db_(db), tabela_(tabela), kolumny_(kolumny) {}
 
-  // Calls `wiersz` with every readable row (without its key).
+  // Calls `wiersz` with every readable row (without its key); true when
+  // some rows could not be read.
   template <typename F>
-  void przejdz(F&& wiersz) {
+  bool przejdz(F&& wiersz) {
+    bool pominiete = false;
     std::optional<qint64> od = kMin;
     while (od) {
       QSqlQuery q(db_.handle());
@@ -69,12 +71,14 @@ class CzytanieTabeli {
       while (czytelna && q.next()) {
         wiersz(q);
         const qint64 klucz = q.value(0).toLongLong();
-        if (klucz == kMax) return;
+        if (klucz == kMax) return pominiete;
         od = klucz + 1;
       }
-      if (czytelna && !q.lastError().isValid()) return;
+      if (czytelna && !q.lastError().isValid()) return pominiete;
+      pominiete = true;
       od = nastepnyCzytelny(*od);
     }
+    return pominiete;
   }
 
  private:
@@ -116,7 +120,16 @@ class CzytanieTabeli {
   QString kolumny_;
 };
 
-void przepiszTabele(Database& z, Database& c, const QString& nazwa) {
+// How many rows the damaged table holds, when it can still tell (its count
+// may come from an index that is whole); none otherwise.
+std::optional<qint64> ileWierszy(Database& z, const QString& tabela) {
+  QSqlQuery q(z.handle());
+  if (!q.exec(QStringLiteral("SELECT count(*) FROM %1").arg(tabela)) || !q.next()) return std::nullopt;
+  return q.value(0).toLongLong();
+}
+
+// Copies the readable rows; what could not be read goes to `utracone`.
+void przepiszTabele(Database& z, Database& c, const QString& nazwa, std::vector<UtraconeWiersze>& utracone) {
   const QStringList kolumny = z.columns(nazwa);
   if (kolumny.isEmpty()) return;
   QStringList cytowane;
@@ -130,10 +143,15 @@ void przepiszTabele(Database& z, Database& c, const QString& nazwa) {
                          .arg(tabela, lista, znaki.join(QStringLiteral(", "))))) {
     throw bladOdczytu(wstaw, nazwa);
   }
-  CzytanieTabeli(z, tabela, lista).przejdz([&](const QSqlQuery& wiersz) {
+  qint64 przepisane = 0;
+  const bool pominiete = CzytanieTabeli(z, tabela, lista).przejdz([&](const QSqlQuery& wiersz) {
     for (int i = 0; i < kolumny.size(); ++i) wstaw.bindValue(i, wiersz.value(i + 1));
     if (!wstaw.exec()) throw bladOdczytu(wstaw, nazwa);
+    ++przepisane;
   });
+  if (!pominiete) return;
+  const std::optional<qint64> bylo = ileWierszy(z, tabela);
+  utracone.push_back({nazwa, bylo && *bylo > przepisane ? *bylo - przepisane : -1});
 }
 
 // Autonumbers go on from where they were, even past rows that were lost.
@@ -157,14 +175,15 @@ void przepiszLiczniki(Database& z, Database& c) {
 
 }  // namespace
 
-void odzyskaj_dane(Database& uszkodzona, Database& nowa) {
+std::vector<UtraconeWiersze> odzyskaj_dane(Database& uszkodzona, Database& nowa) {
+  std::vector<UtraconeWiersze> utracone;
   const std::vector<Obiekt> obiekty = katalog(uszkodzona);
   Transaction tx(nowa);
   for (const Obiekt& o : obiekty) {
     if (o.typ == QLatin1String("table")) nowa.exec(o.sql);
   }
   for (const Obiekt& o : obiekty) {
-    if (o.typ == QLatin1String("table")) przepiszTabele(uszkodzona, nowa, o.nazwa);
+    if (o.typ == QLatin1String("table")) przepiszTabele(uszkodzona, nowa, o.nazwa, utracone);
   }
   przepiszLiczniki(uszkodzona, nowa);
   // Indexes are built from the rows kept; triggers come last so that the
@@ -173,4 +192,5 @@ void odzyskaj_dane(Database& uszkodzona, Database& nowa) {
     if (o.typ != QLatin1String("table")) nowa.exec(o.sql);
   }
   tx.commit();
+  return utracone;
 }

@@ -80,6 +80,14 @@ bench_ms() {
 
 sql_ms() { cpu_ms sqlite3 "$1" "$2"; }
 
+# Nanoseconds of CPU time per item (an account checked) of one benchmark.
+bench_ns_per_item() {
+  local file="$WORK/$1.json"
+  [ -f "$file" ] || return 0
+  jq -r --arg p "$2" '[.benchmarks[] | select(.aggregate_name == "median") | select(.run_name == $p)][0] // empty
+    | 1e9 / .items_per_second | . * 10 | round / 10' "$file"
+}
+
 TODAY=$(date +%F)
 TWO_YEARS=$(date -d "-700 days" +%F)
 YEAR=$(date -d "-364 days" +%F)
@@ -91,6 +99,7 @@ MEM=$(cd "$WORK/200k" && peak_mb "${FORMULANT_ENV[@]}" ./formulant)
 MEM_FLOOR=$(peak_mb "$B/bare_qt_window")
 
 run_bench register_benchmark
+run_bench account_check_benchmark
 run_bench statement_benchmark
 run_bench transfer_pdf_benchmark
 run_bench report_benchmark
@@ -125,6 +134,8 @@ STATEMENT_FLOOR=$(sql_ms "$DB200" "SELECT data, kwota, 'Podatki', identyfikacjaz
 
 IMPORT=$(bench_ms statement_import_benchmark BM_WyciagImport)
 IMPORT_FLOOR=$(bench_ms statement_import_benchmark BM_WyciagOdczyt)
+KONTO=$(bench_ns_per_item account_check_benchmark BM_SprawdzKonto)
+KONTO_FLOOR=$(bench_ns_per_item account_check_benchmark BM_SprawdzKontoPodloga)
 
 PDF=$(bench_ms transfer_pdf_benchmark BM_Przelewy1000Pdf)
 PDF_FLOOR=$(bench_ms transfer_pdf_benchmark BM_Przelewy1000PdfPodloga)
@@ -146,4 +157,5 @@ row "Report over 200,000 documents" "$REPORT" "sqlite3, same SQL" ms "$REPORT_FL
 row "Account statement of a year (200,000 documents)" "$STATEMENT" "sqlite3, same SQL" ms "$STATEMENT_FLOOR"
 row "Import of an MT940 statement of 10,000 movements" "$IMPORT" "reading the file alone" ms "$IMPORT_FLOOR"
 row "1,000 full bank transfer forms into a PDF" "$PDF" "same drawing on QPdfWriter" ms "$PDF_FLOOR"
+row "Checking a typed account number (NRB)" "$KONTO" "a bare loop over its digits" ns "$KONTO_FLOOR"
 row "Peak memory of formulant, 220,000 documents" "$MEM" "bare Qt window" MB "$MEM_FLOOR"

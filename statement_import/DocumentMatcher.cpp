@@ -34,25 +34,24 @@ DopasowanieDokumentow::DopasowanieDokumentow(Database& db, qint32 id_my, const Q
   const ZakresDat zakres{od.addDays(-kDni), do_.addDays(kDni)};
   for (const TabelaDokumentow& t : kTabele) {
     const QString tabela = QLatin1String(t.tabela);
-    db.forEachRow(
-        QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ? AND (zaplacono IS NULL OR zaplacono = '') AND ")
-                .arg(QLatin1String(t.kolumny), tabela, QLatin1String(t.firma)) +
-            zakres.warunek(QStringLiteral("data")) + QStringLiteral(" ORDER BY nr_id"),
-        QVariantList{id_my} + zakres.wartosci(), [&](const sqlengine::Row& r) {
-          const QString wlasny = numer_rachunku(r.text(6) + r.text(7) + r.text(8));
-          if (!wlasny.isEmpty() && wlasny != rachunek) return;
-          const auto kwota = Money::parse(r.text(2));
-          if (!kwota) return;
-          DokumentDoZaplaty d;
-          d.tabela = tabela;
-          d.nr_id = static_cast<qint32>(r.number(0));
-          d.data = QDate::fromString(r.text(1), Qt::ISODate);
-          d.kwota = *kwota;
-          d.rachunek = numer_rachunku(r.text(3) + r.text(4) + r.text(5));
-          d.opis = r.text(9);
-          po_kwocie_.emplace(d.kwota.units(), dokumenty_.size());
-          dokumenty_.push_back(std::move(d));
-        });
+    db.forEachRow(QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ? AND zaplacono IS NULL AND ")
+                          .arg(QLatin1String(t.kolumny), tabela, QLatin1String(t.firma)) +
+                      zakres.warunek(QStringLiteral("data")) + QStringLiteral(" ORDER BY nr_id"),
+                  QVariantList{id_my} + zakres.wartosci(), [&](const sqlengine::Row& r) {
+                    const QString wlasny = numer_rachunku(r.text(6) + r.text(7) + r.text(8));
+                    if (!wlasny.isEmpty() && wlasny != rachunek) return;
+                    const auto kwota = Money::parse(r.text(2));
+                    if (!kwota) return;
+                    DokumentDoZaplaty d;
+                    d.tabela = tabela;
+                    d.nr_id = static_cast<qint32>(r.number(0));
+                    d.data = QDate::fromString(r.text(1), Qt::ISODate);
+                    d.kwota = *kwota;
+                    d.rachunek = numer_rachunku(r.text(3) + r.text(4) + r.text(5));
+                    d.opis = r.text(9);
+                    po_kwocie_.emplace(d.kwota.units(), dokumenty_.size());
+                    dokumenty_.push_back(std::move(d));
+                  });
   }
   wziete_.assign(dokumenty_.size(), false);
 }

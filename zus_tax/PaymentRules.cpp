@@ -1,5 +1,7 @@
 #include "zus_tax/PaymentRules.h"
 
+#include <QRegularExpression>
+
 #include "contractors/ContractorBuffer.h"
 #include "contractors/ContractorState.h"
 #include "core/AppState.h"
@@ -20,6 +22,15 @@ QString wyluskaj_numeryczny_nip(const QString& tekst) {
     if (c >= QLatin1Char('0') && c <= QLatin1Char('9')) cyfry += c;
   }
   return cyfry;
+}
+
+std::optional<QString> kwota_platnosci(const QString& tekst) {
+  static const QRegularExpression wzor(QStringLiteral("^[0-9]*(,[0-9]{1,2})?$"));
+  const QString t = tekst.trimmed();
+  if (t.isEmpty() || t.startsWith(QLatin1Char(',')) || !wzor.match(t).hasMatch()) return std::nullopt;
+  const std::optional<Money> m = Money::parse(t);
+  if (!m) return std::nullopt;
+  return m->toText();
 }
 
 void przejmij_domyslna_firme(DaneKontrahenta& p) {

@@ -23,6 +23,12 @@ int pozycja_kodu(const std::vector<PozycjaListy>& lista, const QString& kod);
 // and everything else are dropped (NIP and identifiers as stored).
 QString wyluskaj_numeryczny_nip(const QString& tekst);
 
+// The amount of a payment as it is printed and stored ("1234,50"): digits,
+// at most two decimals after a comma that has digits after it, within the
+// currency range; no value for anything else (empty, "1,2,3", "12,", a
+// minus sign, a number too long).
+std::optional<QString> kwota_platnosci(const QString& tekst);
+
 // The default own company (domyslna_firma) as the payer: its id, names,
 // address, account and identifiers.
 void przejmij_domyslna_firme(DaneKontrahenta& platnik);

@@ -5,13 +5,13 @@
 
 #include "core/AppError.h"
 #include "core/AppState.h"
-#include "zus_tax/ZusTaxState.h"
 #include "core/IniFile.h"
 #include "printing/EdgeTitle.h"
 #include "printing/PrintPlan.h"
 #include "printing/PrintSurface.h"
 #include "printing/RunSurface.h"
 #include "zus_tax/FormText.h"
+#include "zus_tax/ZusTaxState.h"
 
 namespace {
 
@@ -47,8 +47,8 @@ void krok(const std::function<void()>& f) {
 }  // namespace
 
 void TaxFormPrint::DrukujSkarbowy(double rozX, double rozY, bool, PrintSurface& printerk,
-                                       int PodgladCzyWydruk, int kolorwypelnienia, int KolorLini,
-                                       double DlugoscKratki, int przebiegt) {
+                                  int PodgladCzyWydruk, int kolorwypelnienia, int KolorLini,
+                                  double DlugoscKratki, int przebiegt) {
   PrintSurface& s = powierzchnia_przebiegu(printerk, PodgladCzyWydruk);
   s_ = &s;
   rozX_ = rozX;
@@ -242,7 +242,8 @@ void TaxFormPrint::teksty(int przebiegt) {
 
   s.ForeColor = 0;
   s.FontBold = true;
-  drukuj_tekst(s, QStringLiteral("X"), x((stan_zus_us().tryb_wplaty_us == 1 ? 9 : 8) * k + 0.3), y(28.3));
+  drukuj_tekst(s, QStringLiteral("X"),
+               x((stan_zus_us().tryb_wplaty_us == TrybWplaty::Wplata ? 9 : 8) * k + 0.3), y(28.3));
   s.FontBold = false;
   drukuj_tekst(s, QStringLiteral("P"), x(11 * k + 0.3), y(28.3));
   drukuj_tekst(s, QStringLiteral("L"), x(12 * k + 0.3), y(28.3));
@@ -271,7 +272,7 @@ void TaxFormPrint::dane() {
   pole(d.kwota, 15, 30);
   pole(d.lkplatnik, 0, 38);
   pole(d.bankplatnik, 2, 38);
-  pole(d.rachunekplatnik, st.tryb_wplaty_us == 1 ? 0 : 10, 38);
+  pole(d.rachunekplatnik, st.tryb_wplaty_us == TrybWplaty::Wplata ? 0 : 10, 38);
   pole(d.nazwaplatnik, 0, 45, true);
   pole(d.nazwacdplatnik, 0, 54.5, true);
   pole(d.iduzup, 0, 62);

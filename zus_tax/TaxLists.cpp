@@ -1,5 +1,7 @@
 #include "zus_tax/TaxLists.h"
 
+#include "zus_tax/TaxFormSymbols.h"
+
 const std::vector<PozycjaListy>& identyfikatory_us() {
   static const std::vector<PozycjaListy> l = {
       {QStringLiteral("N-NIP"), QStringLiteral("N")},
@@ -7,13 +9,15 @@ const std::vector<PozycjaListy>& identyfikatory_us() {
       {QStringLiteral("P-PESEL"), QStringLiteral("P")},
       {QStringLiteral("1-Dow.Osob"), QStringLiteral("1")},
       {QStringLiteral("2-Paszport"), QStringLiteral("2")},
+      {QStringLiteral("3-Inny"), QStringLiteral("3")},
   };
   return l;
 }
 
 const QStringList& podpisy_identyfikatora_us() {
-  static const QStringList l = {QStringLiteral("Nip"), QStringLiteral("Regon"), QStringLiteral("Pesel"),
-                                QStringLiteral("Dow.osob"), QStringLiteral("Paszport")};
+  static const QStringList l = {QStringLiteral("Nip"),      QStringLiteral("Regon"),
+                                QStringLiteral("Pesel"),    QStringLiteral("Dow.osob"),
+                                QStringLiteral("Paszport"), QStringLiteral("Inny")};
   return l;
 }
 
@@ -24,27 +28,17 @@ const std::vector<PozycjaListy>& typy_okresu_us() {
       {QStringLiteral("K-Kwartał"), QStringLiteral("K")},
       {QStringLiteral("M-Miesiąc"), QStringLiteral("M")},
       {QStringLiteral("D-Dekada"), QStringLiteral("D")},
+      {QStringLiteral("P-Półrocze"), QStringLiteral("P")},
+      {QStringLiteral("J-Dzień"), QStringLiteral("J")},
   };
   return l;
 }
 
 const QStringList& symbole_formularzy_us() {
-  static const QStringList l = {QString(),
-                                QStringLiteral("AKC"),
-                                QStringLiteral("AKC2A"),
-                                QStringLiteral("CIT"),
-                                QStringLiteral("CIT2"),
-                                QStringLiteral("GL"),
-                                QStringLiteral("INNE"),
-                                QStringLiteral("KP"),
-                                QStringLiteral("OS"),
-                                QStringLiteral("PCC"),
-                                QStringLiteral("PIT"),
-                                QStringLiteral("PIT37"),
-                                QStringLiteral("PN"),
-                                QStringLiteral("PPE"),
-                                QStringLiteral("SD"),
-                                QStringLiteral("VAT"),
-                                QStringLiteral("VAT7")};
+  static const QStringList l = [] {
+    QStringList w{QString()};
+    for (const SymbolFormularza& f : symbole_formularzy()) w << f.symbol;
+    return w;
+  }();
   return l;
 }

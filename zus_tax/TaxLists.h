@@ -13,5 +13,6 @@ const std::vector<PozycjaListy>& identyfikatory_us();
 const QStringList& podpisy_identyfikatora_us();
 // "Typ okresu" (typokresu).
 const std::vector<PozycjaListy>& typy_okresu_us();
-// "Symbol formularza": the symbols offered; the field stores its text.
+// "Symbol formularza": an empty entry and the symbols of
+// symbole_formularzy(); the field stores its text.
 const QStringList& symbole_formularzy_us();

@@ -9,13 +9,14 @@
 #include "printing/PrintSurface.h"
 #include "printing/RunSurface.h"
 #include "zus_tax/FormText.h"
+#include "zus_tax/ZusTaxState.h"
 
 namespace {
 const QString kKlasa = QStringLiteral("clsNadrukSkarbowy");
 }
 
 void TaxOverprint::DrukujSkarbowy(double rozX, double rozY, bool, PrintSurface& printerk,
-                                       int PodgladCzyWydruk, int, int, double, int) {
+                                  int PodgladCzyWydruk, int, int, double, int) {
   PrintSurface* s = nullptr;
   try {
     s = &powierzchnia_przebiegu(printerk, PodgladCzyWydruk);
@@ -63,11 +64,12 @@ void TaxOverprint::wypelnij_pola(PrintSurface& s, double rozX, double rozY) {
     pole(d.usbank, 4, 2);
     pole(d.usrachunek, 4, 10);
     pole(d.kwota, 5, 15);
-    if (wlaczone("pw")) drukuj_tekst(s, QStringLiteral("X"), kx(st.tryb_wplaty_us == 1 ? 9 : 8), wy(R(5)));
+    if (wlaczone("pw"))
+      drukuj_tekst(s, QStringLiteral("X"), kx(st.tryb_wplaty_us == TrybWplaty::Wplata ? 9 : 8), wy(R(5)));
     if (wlaczone("waluta")) drukuj_znaki(s, QStringLiteral("PLN"), kx(11), wy(R(5)), R(14));
     pole(d.lkplatnik, 6, 0);
     pole(d.bankplatnik, 6, 2);
-    pole(d.rachunekplatnik, 6, st.tryb_wplaty_us == 1 ? 0 : 10);
+    pole(d.rachunekplatnik, 6, st.tryb_wplaty_us == TrybWplaty::Wplata ? 0 : 10);
     pole(d.nazwaplatnik, 7, 0, true);
     pole(d.nazwacdplatnik, 8, 0, true);
     pole(d.iduzup, 9, 0);

@@ -16,11 +16,11 @@
 
 #include "contractors/AddressLine.h"
 #include "contractors/ContractorRecord.h"
-#include "core/AppError.h"
-#include "core/AppState.h"
 #include "contractors/ContractorState.h"
-#include "printing/PrintState.h"
-#include "zus_tax/ZusTaxState.h"
+#include "core/AppError.h"
+#include "core/AccountRules.h"
+#include "core/AppState.h"
+#include "core/TaxMicroAccount.h"
 #include "core/FixedWindow.h"
 #include "core/Messages.h"
 #include "core/PictureButton.h"
@@ -31,13 +31,20 @@
 #include "core/Twips.h"
 #include "core/WaitCursor.h"
 #include "printing/PrintDialog.h"
+#include "printing/PrintState.h"
 #include "zus_tax/FormWidgets.h"
 #include "zus_tax/PaymentControls.h"
+#include "zus_tax/PaymentParts.h"
 #include "zus_tax/PaymentRules.h"
+#include "zus_tax/TaxFormSymbols.h"
 #include "zus_tax/TaxLists.h"
 #include "zus_tax/TaxRecord.h"
+#include "zus_tax/ZusTaxState.h"
 
 namespace {
+
+const QString kBrakMikrorachunku = QStringLiteral(
+    "Ten podatek wpłaca się na mikrorachunek podatkowy: podaj poprawny NIP albo PESEL płatnika");
 
 QPointer<TaxWindow>& otwarty_ekran() {
   static QPointer<TaxWindow> e;
@@ -80,16 +87,7 @@ TaxWindow::TaxWindow(QWidget* parent) : QWidget(parent) {
 
 TaxWindow* TaxWindow::otwarty() { return otwarty_ekran(); }
 
-TaxWindow* TaxWindow::otworz() {
-  if (TaxWindow* e = otwarty_ekran()) {
-    na_wierzch(e);
-    return e;
-  }
-  auto* e = new TaxWindow;
-  otwarty_ekran() = e;
-  pokaz_w_lewym_rogu(e);
-  return e;
-}
+TaxWindow* TaxWindow::otworz() { return otworz_jeden(otwarty_ekran()); }
 
 void TaxWindow::utworz_kontrolki() {
   // The tax office.
@@ -119,51 +117,26 @@ void TaxWindow::utworz_kontrolki() {
   kontoUrzedu->addWidget(Text1_2, 1);
   ukladUrzedu->addWidget(etykieta(QStringLiteral("Lk"), Text1_0), 2, 0);
   ukladUrzedu->addLayout(kontoUrzedu, 2, 1, 1, 2);
+  lblMikrorachunek = new QLabel(urzad);
+  lblMikrorachunek->setObjectName(QStringLiteral("lblMikrorachunek"));
+  ukladUrzedu->addWidget(lblMikrorachunek, 3, 1, 1, 2);
   ukladUrzedu->setColumnStretch(1, 1);
 
-  // The payer.
-  auto* platnik = new QGroupBox(QStringLiteral("Płatnik"), this);
-  Text2_0 = pole(platnik, "Text2_0", 54);
-  Text2_1 = pole(platnik, "Text2_1", 54);
-  Text6_0 = pole(platnik, "Text6_0", 2, 24);
-  Text6_1 = pole(platnik, "Text6_1", 8, 64);
-  Text6_2 = pole(platnik, "Text6_2", 50);
-  Text6_3 = ukryte(platnik, "Text6_3");
-  Text6_4 = ukryte(platnik, "Text6_4");
-  Text14 = ukryte(platnik, "Text14");
-  Command1_1 =
-      przycisk_obrazkowy("Command1_1", QStringLiteral("my"), QStringLiteral("Katroteka"), 30, platnik);
-  Combo2 = lista(platnik, "Combo2");
-  Label4 = new QLabel(QStringLiteral("Identyfikator"), platnik);
-  Label4->setObjectName(QStringLiteral("Label4"));
-  Label4->setMinimumWidth(60);
-  Text11 = pole(platnik, "Text11", 32767);
-  Label4->setBuddy(Text11);
-  auto* ukladPlatnika = new QGridLayout(platnik);
-  ukladPlatnika->setContentsMargins(4, 2, 4, 4);
-  ukladPlatnika->setVerticalSpacing(3);
-  ukladPlatnika->addWidget(etykieta(QStringLiteral("Nazwa"), Text2_0), 0, 0);
-  ukladPlatnika->addWidget(Text2_0, 0, 1);
-  ukladPlatnika->addWidget(Command1_1, 0, 2, 2, 1, Qt::AlignCenter);
-  ukladPlatnika->addWidget(etykieta(QStringLiteral("Nazwa cd."), Text2_1), 1, 0);
-  ukladPlatnika->addWidget(Text2_1, 1, 1);
-  auto* kontoPlatnika = new QHBoxLayout;
-  kontoPlatnika->setSpacing(3);
-  kontoPlatnika->addWidget(Text6_0);
-  kontoPlatnika->addWidget(etykieta(QStringLiteral("Bank"), Text6_1));
-  kontoPlatnika->addWidget(Text6_1);
-  kontoPlatnika->addWidget(etykieta(QStringLiteral("Rachunek"), Text6_2));
-  kontoPlatnika->addWidget(Text6_2, 1);
-  ukladPlatnika->addWidget(etykieta(QStringLiteral("L.k."), Text6_0), 2, 0);
-  ukladPlatnika->addLayout(kontoPlatnika, 2, 1, 1, 2);
-  auto* identyfikator = new QHBoxLayout;
-  identyfikator->addWidget(etykieta(QStringLiteral("Identyfikator uzup."), Combo2));
-  identyfikator->addWidget(Combo2);
-  identyfikator->addSpacing(8);
-  identyfikator->addWidget(Label4);
-  identyfikator->addWidget(Text11, 1);
-  ukladPlatnika->addLayout(identyfikator, 3, 0, 1, 3);
-  ukladPlatnika->setColumnStretch(1, 1);
+  // The payer, the amount, date, mode and options.
+  OpisCzesci opis;
+  opis.nazwa_identyfikatora = "Text11";
+  opis.nazwa_id_platnika = "Text14";
+  opis.podpis_typu = QStringLiteral("Identyfikator uzup.");
+  opis.podpis_identyfikatora = QStringLiteral("Identyfikator");
+  opis.szerokosc_podpisu = 60;
+  opis.podpowiedz_kartoteki = QStringLiteral("Katroteka");
+  opis.i_drukuj = QStringLiteral("... i drukuj");
+  czesci_ = utworz_czesci_platnosci(this, opis, stan_zus_us().tryb_wplaty_us,
+                                    &stan_kontrahentow().wybrany_platnik_us);
+  QGroupBox* platnik = czesci_.platnik;
+  przypisz_czesci(*this, czesci_);
+  Text14 = czesci_.id_platnika;
+  Text11 = czesci_.identyfikator;
 
   // Period, form symbol, liability and amount.
   Text3 = pole(this, "Text3", 2, 28);
@@ -174,8 +147,6 @@ void TaxWindow::utworz_kontrolki() {
   Combo3->setEditable(true);
   Text5 = pole(this, "Text5", 54);
   Text12 = pole(this, "Text12", 2, 28);
-  Text7 = pole(this, "Text7", 32767, 100);
-  przygotuj_pole_kwoty(Text7);
 
   auto* okres = new QHBoxLayout;
   okres->addWidget(etykieta(QStringLiteral("Okres"), Text3));
@@ -195,19 +166,6 @@ void TaxWindow::utworz_kontrolki() {
   zobowiazanie->addWidget(Text12);
 
   // Date, mode and options.
-  const KontrolkiDokumentu k = utworz_kontrolki_dokumentu(this, QStringLiteral("... i drukuj"), 80);
-  Check4 = k.Check4;
-  Text8 = k.Text8;
-  Command2 = k.Command2;
-  Option1 = k.Option1;
-  Option2 = k.Option2;
-  Check1 = k.Check1;
-  Check2 = k.Check2;
-  Check3 = k.Check3;
-  Command8 = k.Command8;
-  Command7 = k.Command7;
-  Command3 = k.Command3;
-
   auto* data = new QHBoxLayout;
   data->addWidget(Check4);
   data->addWidget(Text8);
@@ -216,11 +174,7 @@ void TaxWindow::utworz_kontrolki() {
   data->addWidget(Option1);
   data->addWidget(Option2);
   data->addStretch(1);
-  auto* kwota = etykieta(QStringLiteral("Kwota"), Text7);
-  QFont gruba = kwota->font();
-  gruba.setBold(true);
-  kwota->setFont(gruba);
-  data->addWidget(kwota);
+  data->addWidget(czesci_.podpis_kwoty);
   data->addWidget(Text7);
 
   auto* opcje = new QVBoxLayout;
@@ -249,11 +203,9 @@ void TaxWindow::utworz_kontrolki() {
   uklad->addLayout(dol);
 
   connect(Combo2, &QComboBox::currentIndexChanged, this, &TaxWindow::Combo2_Click);
-  connect(Option1, &QRadioButton::clicked, this, &TaxWindow::kontrolki_przelew);
-  connect(Option2, &QRadioButton::clicked, this, &TaxWindow::kontrolki_wplata);
-  connect(Text7, &QLineEdit::textChanged, this, [this] {
-    if (stan_zus_us().tryb_wplaty_us == 1) Text6_2->setText(zamien_na_slowa(Text7->text()));
-  });
+  connect(Combo2, &QComboBox::currentIndexChanged, this, &TaxWindow::odswiez_konto_urzedu);
+  connect(Combo3, &QComboBox::currentTextChanged, this, &TaxWindow::odswiez_konto_urzedu);
+  connect(Text11, &QLineEdit::textChanged, this, &TaxWindow::odswiez_konto_urzedu);
   connect(Command1_0, &QToolButton::clicked, this, [] {
     stan_wydruku().JakiDokument = 2;
     ekrany::otworz_kartoteke(6, true);
@@ -264,13 +216,12 @@ void TaxWindow::utworz_kontrolki() {
   });
   connect(Command3, &QToolButton::clicked, this, &TaxWindow::Command3_Click);
   connect(Command8, &QToolButton::clicked, this, &TaxWindow::Command8_Click);
-  connect(Command7, &QToolButton::clicked, this, [] { uruchom_kalkulator(); });
 }
 
 void TaxWindow::form_load() {
   try {
     AppState& s = stan();
-    stan_zus_us().tryb_wplaty_us = 0;
+    stan_zus_us().tryb_wplaty_us = TrybWplaty::Przelew;
     const QDate dzis = s.data_startu.isValid() ? s.data_startu : QDate::currentDate();
     MonthView1 = dodaj_kalendarz(this, Text8, Command2, dzis);
 
@@ -291,7 +242,7 @@ void TaxWindow::form_load() {
     Text12->setText(QStringLiteral("07"));
 
     Option1->setChecked(true);
-    kontrolki_przelew();
+    ustaw_tryb_wplaty(czesci_, TrybWplaty::Przelew, &stan_kontrahentow().wybrany_platnik_us);
 
     for (const PozycjaListy& p : identyfikatory_us()) Combo2->addItem(p.tekst);
     for (const PozycjaListy& p : typy_okresu_us()) Combo4->addItem(p.tekst);
@@ -317,20 +268,8 @@ void TaxWindow::Combo2_Click() {
 }
 
 void TaxWindow::przypisz_odbiorce() {
-  const DaneKontrahenta& p = stan_kontrahentow().wybrany_platnik_us;
-  Text2_0->setText(p.nazwa);
-  Text2_1->setText(adres_kontrahenta(p, stan_kontrahentow().kartoteka_otwarta == 1));
-  Text6_4->setText(p.regon);
-  Text6_3->setText(p.nip);
-  Text14->setText(QString::number(p.id1));
-  if (stan_zus_us().tryb_wplaty_us == 0) {
-    Text6_2->setText(p.rachunek);
-    Text6_0->setText(p.lk);
-    Text6_1->setText(p.nr_banku);
-  }
-  const int i = Combo2->currentIndex();
-  if (i < 0) return;
-  if (const auto id = identyfikator_platnika(identyfikatory_us()[i].kod, p)) Text11->setText(*id);
+  pokaz_platnika(czesci_, stan_kontrahentow().wybrany_platnik_us, stan_zus_us().tryb_wplaty_us,
+                 identyfikatory_us());
 }
 
 void TaxWindow::przypisz_urzad() {
@@ -338,22 +277,51 @@ void TaxWindow::przypisz_urzad() {
   Text9->setText(u.nazwa);
   Text13->setText(QString::number(u.id1));
   Text10->setText(adres_kontrahenta(u, stan_kontrahentow().kartoteka_otwarta == 1));
-  if (stan_zus_us().tryb_wplaty_us == 0) {
+  // A payment to the micro-account keeps it; the office stays named.
+  if (stan_zus_us().tryb_wplaty_us == TrybWplaty::Przelew && !mikrorachunek_) {
     Text1_2->setText(u.rachunek);
     Text1_0->setText(u.lk);
     Text1_1->setText(u.nr_banku);
   }
 }
 
-void TaxWindow::kontrolki_przelew() {
-  ::kontrolki_przelew(Text6_0, Text6_1, Text6_2, &stan_kontrahentow().wybrany_platnik_us);
-  stan_zus_us().tryb_wplaty_us = 0;
+std::optional<QString> TaxWindow::mikrorachunek() const {
+  const int i = Combo2->currentIndex();
+  if (i < 0) return std::nullopt;
+  return mikrorachunek_podatkowy(identyfikatory_us()[i].kod, Text11->text());
 }
 
-void TaxWindow::kontrolki_wplata() {
-  ::kontrolki_wplata(Text6_0, Text6_1);
-  stan_zus_us().tryb_wplaty_us = 1;
-  Text6_2->setText(zamien_na_slowa(Text7->text()));
+void TaxWindow::odswiez_konto_urzedu() {
+  const bool mikro = na_mikrorachunek(Combo3->currentText());
+  if (!mikro && !mikrorachunek_) return;
+  for (QLineEdit* pole : {Text1_0, Text1_1, Text1_2}) pole->setReadOnly(mikro);
+  if (!mikro) {
+    // Back to the office's own account.
+    mikrorachunek_ = false;
+    lblMikrorachunek->clear();
+    const DaneKontrahenta& u = stan_kontrahentow().wybrany_urzad;
+    Text1_0->setText(u.lk);
+    Text1_1->setText(u.nr_banku);
+    Text1_2->setText(u.rachunek);
+    return;
+  }
+  mikrorachunek_ = true;
+  const std::optional<QString> konto = mikrorachunek();
+  if (!konto) {
+    for (QLineEdit* pole : {Text1_0, Text1_1, Text1_2}) pole->clear();
+    lblMikrorachunek->setText(kBrakMikrorachunku);
+    return;
+  }
+  Text1_0->setText(konto->left(2));
+  Text1_1->setText(konto->mid(2, 8));
+  Text1_2->setText(konto->mid(10));
+  lblMikrorachunek->setText(QStringLiteral("Mikrorachunek podatkowy: ") + grupuj_konto(*konto));
+}
+
+bool TaxWindow::sprawdz_mikrorachunek() {
+  if (!na_mikrorachunek(Combo3->currentText()) || mikrorachunek()) return true;
+  messages().show(kBrakMikrorachunku, QStringLiteral("Złe dane"), Messages::Icon::Warning);
+  return false;
 }
 
 void TaxWindow::wypelnij_z_kartoteki(const TaxRecord& d) {
@@ -417,13 +385,15 @@ PolaSkarbowe TaxWindow::pola() const {
 }
 
 void TaxWindow::Command3_Click() {
+  if (!sprawdz_kwote_platnosci(czesci_) || !sprawdz_mikrorachunek()) return;
   KursorOczekiwania klepsydra;
+  StanZusUs& s = stan_zus_us();
   stan_wydruku().JakiDokument = 2;
-  const QString wskazowka = przepisz_skarbowy(pola(), stan_zus_us().biezacy_skarbowy, stan_zus_us().dokument_skarbowy);
+  const QString wskazowka = przepisz_skarbowy(pola(), s.biezacy_skarbowy, s.dokument_skarbowy);
   if (!wskazowka.isEmpty()) messages().show(wskazowka, kTytulProgramu);
   if (Check2->isChecked() && Check3->checkState() != Qt::Checked) {
     try {
-      stan_zus_us().dokument_skarbowy.zapisz_kartoteka();
+      s.dokument_skarbowy.zapisz_kartoteka();
     } catch (const AppError& e) {
       messages().show(QString::number(e.numer()) + QLatin1Char(' ') + e.opis(), kTytulProgramu,
                       Messages::Icon::Warning);
@@ -432,13 +402,14 @@ void TaxWindow::Command3_Click() {
     messages().show(QStringLiteral("Przelew został zapisany do bufora bez drukowania"), kTytulProgramu);
     return;
   }
-  stan_zus_us().us_w_kratkach = Check1->isChecked() ? 1 : 0;
-  stan_zus_us().DrukujDateUs = Check4->isChecked() ? 1 : 0;
-  stan_zus_us().DataDoWydrukuUs = Text8->text();
+  s.us_w_kratkach = Check1->isChecked() ? 1 : 0;
+  s.DrukujDateUs = Check4->isChecked() ? 1 : 0;
+  s.DataDoWydrukuUs = Text8->text();
   pokaz_dialog_wydruku(this);
 }
 
 void TaxWindow::Command8_Click() {
+  if (!sprawdz_kwote_platnosci(czesci_) || !sprawdz_mikrorachunek()) return;
   TaxRecord wzor;
   DaneSkarbowe bufor;
   przepisz_skarbowy(pola(), bufor, wzor);

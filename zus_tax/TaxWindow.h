@@ -2,7 +2,9 @@
 
 #include <QWidget>
 #include <functional>
+#include <optional>
 
+#include "zus_tax/PaymentParts.h"
 #include "zus_tax/TaxEntry.h"
 
 class QCalendarWidget;
@@ -55,6 +57,9 @@ class TaxWindow : public QWidget {
   QLineEdit* Text1_2;
   QLineEdit* Text13;
   QToolButton* Command1_0;
+  // The micro-account with its check digits, or why there is none, while
+  // the form symbol is one paid to the micro-account.
+  QLabel* lblMikrorachunek;
   // The payer.
   QLineEdit* Text2_0;
   QLineEdit* Text2_1;
@@ -97,9 +102,21 @@ class TaxWindow : public QWidget {
   void utworz_kontrolki();
   void form_load();
   void Combo2_Click();
-  void kontrolki_przelew();
-  void kontrolki_wplata();
   void czysc_zmienne();
+  // The payer's micro-account from the identifier type and identifier
+  // shown; no value when they give none.
+  std::optional<QString> mikrorachunek() const;
+  // The recipient account follows the form symbol: the micro-account for
+  // the symbols paid to it (the account fields locked), the office's
+  // account for the others.
+  void odswiez_konto_urzedu();
+  // False (after the complaint) when the symbol needs a micro-account the
+  // identifier does not give.
+  bool sprawdz_mikrorachunek();
+
+  bool mikrorachunek_ = false;
+
+  CzesciPlatnosci czesci_;
 
   // While a stored document is shown, choosing its identifier type changes
   // only the caption, not the identifier.

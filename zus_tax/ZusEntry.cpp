@@ -36,7 +36,7 @@ void przepisz_wspolne(const PolaZus& p, DaneZus& d) {
 
 }  // namespace
 
-SprawdzeniePol sprawdz_pola(const PolaZus& p, int tryb_wplaty_zus) {
+SprawdzeniePol sprawdz_pola(const PolaZus& p, TrybWplaty tryb_wplaty_zus) {
   SprawdzeniePol w;
   const auto dodaj = [&w](const char* tekst, bool blad) {
     utylity().AddToMsg(w.komunikat, QString::fromUtf8(tekst));
@@ -45,7 +45,8 @@ SprawdzeniePol sprawdz_pola(const PolaZus& p, int tryb_wplaty_zus) {
   if (p.nazwaplatnik.isEmpty()) dodaj("Brak nazwy płatnika", true);
   if (p.nazwacdplatnik.isEmpty()) dodaj("Brak nazwy cd płatnika ", false);
   if (p.bankplatnik.isEmpty() && !p.wplata) dodaj("Brak numeru banku płatnika", true);
-  if (p.rachunekplatnik.isEmpty() && tryb_wplaty_zus == 0) dodaj("Brak numeru banku płatnika", true);
+  if (p.rachunekplatnik.isEmpty() && tryb_wplaty_zus == TrybWplaty::Przelew)
+    dodaj("Brak numeru banku płatnika", true);
   if (p.nipplatnik.isEmpty()) dodaj("Brak numeru NIP", true);
   if (p.kwota.isEmpty()) dodaj("Brak Kwoty", false);
   return w;
@@ -54,7 +55,11 @@ SprawdzeniePol sprawdz_pola(const PolaZus& p, int tryb_wplaty_zus) {
 void przepisz_dane(const PolaZus& p, DaneZus& d) {
   przepisz_wspolne(p, d);
   d.nrdecyzji = p.nrdecyzji.trimmed();
+  // The whole account of the chosen fund; nothing of a template shown
+  // before stays with the document.
   d.rachkontozus = kod(fundusze_zus(), p.fundusz);
+  d.celkontozus = d.rachkontozus;
+  d.lkkontozus.clear();
   d.bufor = p.do_bufora ? 1 : 0;
 }
 

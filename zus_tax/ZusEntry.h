@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include "printing/PaymentMode.h"
+
 struct DaneZus;
 
 // What the controls of the ZUS screen hold when a command runs.
@@ -39,11 +41,12 @@ struct SprawdzeniePol {
   QString komunikat;
   bool blad = false;
 };
-SprawdzeniePol sprawdz_pola(const PolaZus& p, int tryb_wplaty_zus);
+SprawdzeniePol sprawdz_pola(const PolaZus& p, TrybWplaty tryb_wplaty_zus);
 
-// The screen into the document buffer for printing or storing. The fields
-// the screen does not show (lkkontozus, celkontozus) keep what the buffer
-// held. AppError 13 when the date field holds no date.
+// The screen into the document buffer for printing or storing: the chosen
+// fund's 26-digit account in rachkontozus and celkontozus (the fund the
+// register and the reports list), lkkontozus empty. AppError 13 when the
+// date field holds no date.
 void przepisz_dane(const PolaZus& p, DaneZus& d);
 // The screen into the buffer as a template: the ZUS account from the
 // settings and the fund in celkontozus; the decision number and the

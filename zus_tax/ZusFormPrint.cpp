@@ -4,7 +4,6 @@
 
 #include "core/AppError.h"
 #include "core/AppState.h"
-#include "zus_tax/ZusTaxState.h"
 #include "core/IniFile.h"
 #include "core/Messages.h"
 #include "printing/EdgeTitle.h"
@@ -13,6 +12,7 @@
 #include "printing/RunSurface.h"
 #include "zus_tax/FormText.h"
 #include "zus_tax/ZusEntry.h"
+#include "zus_tax/ZusTaxState.h"
 
 namespace {
 
@@ -198,7 +198,8 @@ void ZusFormPrint::kratki() {
   drukuj_znaki(s, QStringLiteral("PLN"), x(63), y(31), kKratka);
   s.FontBold = true;
   s.FontSize = 13;
-  drukuj_tekst(s, QStringLiteral("X"), x(stan_zus_us().tryb_wplaty_zus == 1 ? 53 : 48), y(31));
+  drukuj_tekst(s, QStringLiteral("X"), x(stan_zus_us().tryb_wplaty_zus == TrybWplaty::Wplata ? 53 : 48),
+               y(31));
   s.ForeColor = kolor_;
   s.FontName = nazwa;
   s.FontSize = rozmiar;

@@ -10,6 +10,7 @@
 #include "printing/RunSurface.h"
 #include "zus_tax/FormText.h"
 #include "zus_tax/ZusEntry.h"
+#include "zus_tax/ZusTaxState.h"
 
 void ZusOverprint::DrukujWydrukZus(double rozX, double rozY, bool, PrintSurface& printerk,
                                    int PodgladCzyWydruk, int kolorwypelnienia, int, double, int) {
@@ -65,7 +66,8 @@ void ZusOverprint::wypelnij_pola(PrintSurface& s, double rozX, double rozY) {
     }
     pole(d.kwota, 3, 16);
     if (wlaczone("waluta")) drukuj_znaki(s, QStringLiteral("PLN"), kx(12), wy(3), R(11));
-    if (wlaczone("pw")) drukuj_tekst(s, QStringLiteral("X"), kx(st.tryb_wplaty_zus == 1 ? 10 : 9), wy(3));
+    if (wlaczone("pw"))
+      drukuj_tekst(s, QStringLiteral("X"), kx(st.tryb_wplaty_zus == TrybWplaty::Wplata ? 10 : 9), wy(3));
     pole(d.lkplatnik, 4, 1);
     pole(d.bankplatnik, 4, 3);
     pole(d.rachunekplatnik, 4, 11);

@@ -3,27 +3,28 @@
 #include <QString>
 
 #include "core/SubsystemState.h"
+#include "printing/PaymentMode.h"
 #include "zus_tax/TaxBuffer.h"
 #include "zus_tax/TaxRecord.h"
 #include "zus_tax/ZusBuffer.h"
 
 struct StanZusUs {
-  // The ZUS document of the ZUS screen and its printouts; its transfer (0)
-  // or deposit (1) mode and whether the texts go into the boxes one
+  // The ZUS document of the ZUS screen and its printouts; its transfer
+  // or deposit mode and whether the texts go into the boxes one
   // character each (1). The printouts also take the date the screen shows
   // and whether it is to be printed.
   DaneZus biezacy_zus;
-  int tryb_wplaty_zus = 0;
+  TrybWplaty tryb_wplaty_zus = TrybWplaty::Przelew;
   int zus_w_kratkach = 0;
   int DrukujDateZus = 0;
   QString DataDoWydrukuZus;
 
   // The tax document of the tax screen as its printouts draw it, and as it
-  // is stored; transfer (0) or deposit (1) mode, the box mode, and the date
+  // is stored; transfer or deposit mode, the box mode, and the date
   // the screen shows with whether it is to be printed.
   DaneSkarbowe biezacy_skarbowy;
   TaxRecord dokument_skarbowy;
-  int tryb_wplaty_us = 0;
+  TrybWplaty tryb_wplaty_us = TrybWplaty::Przelew;
   int us_w_kratkach = 0;
   int DrukujDateUs = 0;
   QString DataDoWydrukuUs;

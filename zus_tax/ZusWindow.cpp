@@ -18,11 +18,9 @@
 
 #include "contractors/AddressLine.h"
 #include "contractors/ContractorRecord.h"
+#include "contractors/ContractorState.h"
 #include "core/AppError.h"
 #include "core/AppState.h"
-#include "contractors/ContractorState.h"
-#include "printing/PrintState.h"
-#include "zus_tax/ZusTaxState.h"
 #include "core/ErrorBox.h"
 #include "core/FixedWindow.h"
 #include "core/Messages.h"
@@ -34,11 +32,14 @@
 #include "core/Twips.h"
 #include "core/WaitCursor.h"
 #include "printing/PrintDialog.h"
+#include "printing/PrintState.h"
 #include "zus_tax/FormWidgets.h"
 #include "zus_tax/PaymentControls.h"
+#include "zus_tax/PaymentParts.h"
 #include "zus_tax/PaymentRules.h"
 #include "zus_tax/ZusLists.h"
 #include "zus_tax/ZusRecord.h"
+#include "zus_tax/ZusTaxState.h"
 
 namespace {
 
@@ -76,16 +77,7 @@ ZusWindow::ZusWindow(QWidget* parent) : QWidget(parent) {
 
 ZusWindow* ZusWindow::otwarty() { return otwarty_ekran(); }
 
-ZusWindow* ZusWindow::otworz() {
-  if (ZusWindow* e = otwarty_ekran()) {
-    na_wierzch(e);
-    return e;
-  }
-  auto* e = new ZusWindow;
-  otwarty_ekran() = e;
-  pokaz_w_lewym_rogu(e);
-  return e;
-}
+ZusWindow* ZusWindow::otworz() { return otworz_jeden(otwarty_ekran()); }
 
 void ZusWindow::utworz_kontrolki() {
   // The ZUS account.
@@ -115,52 +107,24 @@ void ZusWindow::utworz_kontrolki() {
   ukladZus->addSpacing(10);
   ukladZus->addWidget(Label9);
 
-  // The payer.
-  auto* platnik = new QGroupBox(QStringLiteral("Płatnik"), this);
-  Text2_0 = pole(platnik, "Text2_0", 100);
-  Text2_1 = pole(platnik, "Text2_1", 54);
-  Text6_3 = pole(platnik, "Text6_3", 15, 96);
-  Text6_0 = pole(platnik, "Text6_0", 2, 24);
-  Text6_1 = pole(platnik, "Text6_1", 8, 64);
-  Text6_2 = pole(platnik, "Text6_2", 50);
-  Text6_4 = ukryte(platnik, "Text6_4", 8);
-  Command1_1 =
-      przycisk_obrazkowy("Command1_1", QStringLiteral("my"), QStringLiteral("Kartoteka"), 30, platnik);
-  Combo2 = lista(platnik, "Combo2");
-  Label4 = new QLabel(platnik);
-  Label4->setObjectName(QStringLiteral("Label4"));
-  Label4->setMinimumWidth(90);
-  Text3 = pole(platnik, "Text3", 32767);
-  Label4->setBuddy(Text3);
-
-  auto* ukladPlatnika = new QGridLayout(platnik);
-  ukladPlatnika->setContentsMargins(4, 2, 4, 4);
-  ukladPlatnika->setVerticalSpacing(3);
-  ukladPlatnika->addWidget(etykieta(QStringLiteral("Nazwa"), Text2_0), 0, 0);
-  ukladPlatnika->addWidget(Text2_0, 0, 1, 1, 6);
-  ukladPlatnika->addWidget(Command1_1, 0, 7, 2, 1, Qt::AlignCenter);
-  ukladPlatnika->addWidget(etykieta(QStringLiteral("Nazwa cd."), Text2_1), 1, 0);
-  ukladPlatnika->addWidget(Text2_1, 1, 1, 1, 6);
-  ukladPlatnika->addWidget(etykieta(QStringLiteral("NIP"), Text6_3), 2, 0);
-  auto* konto = new QHBoxLayout;
-  konto->setSpacing(3);
-  konto->addWidget(Text6_3);
-  konto->addSpacing(2);
-  konto->addWidget(etykieta(QStringLiteral("L.k."), Text6_0));
-  konto->addWidget(Text6_0);
-  konto->addWidget(etykieta(QStringLiteral("Bank"), Text6_1));
-  konto->addWidget(Text6_1);
-  konto->addWidget(etykieta(QStringLiteral("Rachunek"), Text6_2));
-  konto->addWidget(Text6_2, 1);
-  ukladPlatnika->addLayout(konto, 2, 1, 1, 7);
-  auto* identyfikator = new QHBoxLayout;
-  identyfikator->addWidget(etykieta(QStringLiteral("Typ Id. Uzup"), Combo2));
-  identyfikator->addWidget(Combo2);
-  identyfikator->addSpacing(8);
-  identyfikator->addWidget(Label4);
-  identyfikator->addWidget(Text3, 1);
-  ukladPlatnika->addLayout(identyfikator, 3, 0, 1, 8);
-  ukladPlatnika->setColumnStretch(1, 1);
+  // The payer, the amount, date, mode and options.
+  OpisCzesci opis;
+  opis.dlugosc_nazwy = 100;
+  opis.nazwa_identyfikatora = "Text3";
+  opis.nazwa_id_platnika = "Text11";
+  opis.nip_widoczny = true;
+  opis.podpis_typu = QStringLiteral("Typ Id. Uzup");
+  opis.podpowiedz_kartoteki = QStringLiteral("Kartoteka");
+  opis.i_drukuj = QStringLiteral("... i  drukuj");
+  opis.szerokosc_daty = 84;
+  opis.szerokosc_kwoty = 110;
+  czesci_ = utworz_czesci_platnosci(this, opis, stan_zus_us().tryb_wplaty_zus,
+                                    &stan_kontrahentow().wybrany_platnik_zus);
+  QGroupBox* platnik = czesci_.platnik;
+  przypisz_czesci(*this, czesci_);
+  Text11 = czesci_.id_platnika;
+  Text11->setText(QStringLiteral("0"));
+  Text3 = czesci_.identyfikator;
 
   // The declaration and the payment.
   Text4_0 = pole(this, "Text4_0", 4, 44);
@@ -169,10 +133,6 @@ void ZusWindow::utworz_kontrolki() {
   txtNrDecyzji = pole(this, "txtNrDecyzji", 50);
   Combo3 = lista(this, "Combo3");
   Text5 = ukryte(this, "Text5", 2);
-  Text7 = pole(this, "Text7", 32767, 110);
-  przygotuj_pole_kwoty(Text7);
-  Text11 = ukryte(this, "Text11");
-  Text11->setText(QStringLiteral("0"));
 
   auto* deklaracja = new QHBoxLayout;
   deklaracja->addWidget(etykieta(QStringLiteral("Deklaracja"), Text4_0));
@@ -189,26 +149,8 @@ void ZusWindow::utworz_kontrolki() {
   wplata->addWidget(etykieta(QStringLiteral("Typ Wpłaty"), Combo3));
   wplata->addWidget(Combo3, 1);
   wplata->addSpacing(12);
-  auto* kwota = etykieta(QStringLiteral("Kwota"), Text7);
-  QFont gruba = kwota->font();
-  gruba.setBold(true);
-  kwota->setFont(gruba);
-  wplata->addWidget(kwota);
+  wplata->addWidget(czesci_.podpis_kwoty);
   wplata->addWidget(Text7);
-
-  // Date, mode and options.
-  const KontrolkiDokumentu k = utworz_kontrolki_dokumentu(this, QStringLiteral("... i  drukuj"), 84);
-  Check4 = k.Check4;
-  Text8 = k.Text8;
-  Command2 = k.Command2;
-  Option1 = k.Option1;
-  Option2 = k.Option2;
-  Check1 = k.Check1;
-  Check2 = k.Check2;
-  Check3 = k.Check3;
-  Command8 = k.Command8;
-  Command7 = k.Command7;
-  Command3 = k.Command3;
 
   auto* data = new QHBoxLayout;
   data->addWidget(Check4);
@@ -245,15 +187,9 @@ void ZusWindow::utworz_kontrolki() {
   uklad->addLayout(dol);
 
   connect(Combo2, &QComboBox::currentIndexChanged, this, &ZusWindow::Combo2_Click);
-  connect(Option1, &QRadioButton::clicked, this, &ZusWindow::kontrolki_przelew);
-  connect(Option2, &QRadioButton::clicked, this, &ZusWindow::kontrolki_wplata);
-  connect(Text7, &QLineEdit::textChanged, this, [this] {
-    if (stan_zus_us().tryb_wplaty_zus == 1) zamien_na_slowa();
-  });
   connect(Command1_1, &QToolButton::clicked, this, &ZusWindow::Command1_Click);
   connect(Command3, &QToolButton::clicked, this, &ZusWindow::Command3_Click);
   connect(Command8, &QToolButton::clicked, this, &ZusWindow::Command8_Click);
-  connect(Command7, &QToolButton::clicked, this, [] { uruchom_kalkulator(); });
 }
 
 void ZusWindow::form_load() {
@@ -261,7 +197,7 @@ void ZusWindow::form_load() {
     AppState& s = stan();
     // Every opening starts in transfer mode, also for the default payer's
     // account below.
-    stan_zus_us().tryb_wplaty_zus = 0;
+    stan_zus_us().tryb_wplaty_zus = TrybWplaty::Przelew;
     const QDate dzis = s.data_startu.isValid() ? s.data_startu : QDate::currentDate();
     MonthView1 = dodaj_kalendarz(this, Text8, Command2, dzis);
 
@@ -281,8 +217,8 @@ void ZusWindow::form_load() {
     Text5->setText(tekst_ini(QStringLiteral("nadruk_zus"), QStringLiteral("jakisymbol")));
 
     Option1->setChecked(true);
-    stan_zus_us().tryb_wplaty_zus = 0;
-    ::kontrolki_przelew(Text6_0, Text6_1, Text6_2, nullptr);
+    stan_zus_us().tryb_wplaty_zus = TrybWplaty::Przelew;
+    ustaw_tryb_wplaty(czesci_, TrybWplaty::Przelew, nullptr);
 
     wypelnij_listy();
 
@@ -317,37 +253,14 @@ void ZusWindow::Combo2_Click() {
   Text3->setText(identyfikator_platnika(kod, stan_kontrahentow().wybrany_platnik_zus).value_or(QString()));
 }
 
-void ZusWindow::przypisz_domyslnego_odbiorce() { przejmij_domyslna_firme(stan_kontrahentow().wybrany_platnik_zus); }
+void ZusWindow::przypisz_domyslnego_odbiorce() {
+  przejmij_domyslna_firme(stan_kontrahentow().wybrany_platnik_zus);
+}
 
 void ZusWindow::przypisz_odbiorce() {
-  const DaneKontrahenta& p = stan_kontrahentow().wybrany_platnik_zus;
-  Text2_0->setText(p.nazwa);
-  Text2_1->setText(adres_kontrahenta(p, stan_kontrahentow().kartoteka_otwarta == 1));
-  Text6_4->setText(p.regon);
-  Text6_3->setText(p.nip);
-  Text11->setText(QString::number(p.id1));
-  if (stan_zus_us().tryb_wplaty_zus == 0) {
-    Text6_2->setText(p.rachunek);
-    Text6_0->setText(p.lk);
-    Text6_1->setText(p.nr_banku);
-  }
-  const int i = Combo2->currentIndex();
-  if (i < 0) return;
-  if (const auto id = identyfikator_platnika(identyfikatory_zus()[i].kod, p)) Text3->setText(*id);
+  pokaz_platnika(czesci_, stan_kontrahentow().wybrany_platnik_zus, stan_zus_us().tryb_wplaty_zus,
+                 identyfikatory_zus());
 }
-
-void ZusWindow::kontrolki_przelew() {
-  ::kontrolki_przelew(Text6_0, Text6_1, Text6_2, &stan_kontrahentow().wybrany_platnik_zus);
-  stan_zus_us().tryb_wplaty_zus = 0;
-}
-
-void ZusWindow::kontrolki_wplata() {
-  ::kontrolki_wplata(Text6_0, Text6_1);
-  stan_zus_us().tryb_wplaty_zus = 1;
-  zamien_na_slowa();
-}
-
-void ZusWindow::zamien_na_slowa() { Text6_2->setText(::zamien_na_slowa(Text7->text())); }
 
 void ZusWindow::wypelnij_z_kartoteki() {
   const DaneZus& d = stan_zus_us().biezacy_zus;
@@ -406,17 +319,19 @@ PolaZus ZusWindow::pola() const {
 }
 
 void ZusWindow::Command3_Click() {
+  if (!sprawdz_kwote_platnosci(czesci_)) return;
   KursorOczekiwania klepsydra;
+  StanZusUs& s = stan_zus_us();
   try {
     const PolaZus p = pola();
     if (p.do_bufora && Check3->checkState() != Qt::Checked) {
-      przepisz_dane(p, stan_zus_us().biezacy_zus);
+      przepisz_dane(p, s.biezacy_zus);
       if (ZusRecord().zapisz_kartoteka()) {
         messages().show(QStringLiteral("Przelew został zapisany do bufora bez wydruku"), kTytulProgramu);
       }
       return;
     }
-    const SprawdzeniePol sprawdzenie = sprawdz_pola(p, stan_zus_us().tryb_wplaty_zus);
+    const SprawdzeniePol sprawdzenie = sprawdz_pola(p, s.tryb_wplaty_zus);
     if (!sprawdzenie.komunikat.isEmpty()) {
       messages().show(sprawdzenie.komunikat, QStringLiteral("Złe dane"), Messages::Icon::Warning);
     }
@@ -425,11 +340,11 @@ void ZusWindow::Command3_Click() {
       return;
     }
     stan_wydruku().JakiDokument = 1;
-    przepisz_dane(p, stan_zus_us().biezacy_zus);
-    stan_zus_us().DrukujDateZus = Check4->isChecked() ? 1 : 0;
-    stan_zus_us().DataDoWydrukuZus = Text8->text();
+    przepisz_dane(p, s.biezacy_zus);
+    s.DrukujDateZus = Check4->isChecked() ? 1 : 0;
+    s.DataDoWydrukuZus = Text8->text();
     setEnabled(false);
-    stan_zus_us().zus_w_kratkach = Check1->isChecked() ? 1 : 0;
+    s.zus_w_kratkach = Check1->isChecked() ? 1 : 0;
     pokaz_dialog_wydruku(this);
   } catch (const AppError& e) {
     pokaz_blad(e.opis(), e.numer(), kEkran, QStringLiteral("command3_click"));
@@ -437,6 +352,7 @@ void ZusWindow::Command3_Click() {
 }
 
 void ZusWindow::Command8_Click() {
+  if (!sprawdz_kwote_platnosci(czesci_)) return;
   try {
     przepisz_dane_cykl(pola(), stan_zus_us().biezacy_zus);
   } catch (const AppError& e) {

@@ -3,6 +3,7 @@
 #include <QWidget>
 #include <functional>
 
+#include "zus_tax/PaymentParts.h"
 #include "zus_tax/ZusEntry.h"
 
 class QCalendarWidget;
@@ -93,10 +94,9 @@ class ZusWindow : public QWidget {
   void form_load();
   void wypelnij_listy();
   void Combo2_Click();
-  void kontrolki_przelew();
-  void kontrolki_wplata();
-  void zamien_na_slowa();
   void czysc_zmienne();
+
+  CzesciPlatnosci czesci_;
 
   // While a stored document is shown, choosing its identifier type changes
   // only the caption, not the identifier.

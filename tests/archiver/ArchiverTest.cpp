@@ -12,15 +12,20 @@
 #include <thread>
 
 #include "archiver/ArchivePaths.h"
+#include "archiver/ArchiveRestore.h"
 #include "archiver/ArchiverSettings.h"
+#include "archiver/ArchiverWindow.h"
 #include "archiver/Archiving.h"
 #include "archiver/ZipArchive.h"
-#include "archiver/ArchiverWindow.h"
 #include "core/AppError.h"
 #include "core/AppState.h"
 #include "core/DatabaseMark.h"
+#include "core/DatabaseServerSettings.h"
+#include "core/DatabaseTransfer.h"
 #include "core/IniFile.h"
+#include "core/Schema.h"
 #include "tests/support/ProgramFolderFixture.h"
+#include "tests/support/TestServer.h"
 
 namespace {
 
@@ -67,7 +72,7 @@ std::optional<zip_int32_t> extract(const QString& archive, const QString& entry,
   if (!zip) return std::nullopt;
   std::optional<zip_int32_t> method;
   zip_stat_t st;
-  if (zip_get_num_entries(zip, 0) == 1 && zip_stat(zip, entry.toUtf8().constData(), 0, &st) == 0) {
+  if (zip_stat(zip, entry.toUtf8().constData(), 0, &st) == 0) {
     if (zip_file_t* f = zip_fopen_index(zip, st.index, 0)) {
       QByteArray bytes(static_cast<qsizetype>(st.size), '\0');
       if (zip_fread(f, bytes.data(), st.size) == static_cast<zip_int64_t>(st.size)) {
@@ -101,6 +106,15 @@ class ArchiverTest : public ProgramFolderTest {
     ASSERT_TRUE(q.next());
     EXPECT_EQ(q.value(0).toString(), "ok");
     EXPECT_TRUE(sprawdz_znak_bazy(db));
+  }
+
+  // The files of the database folder, without the use lock's file.
+  QStringList databaseFolderFiles() const {
+    QStringList out;
+    for (const QString& f : QDir(QFileInfo(databaseFile()).absolutePath()).entryList(QDir::Files)) {
+      if (!f.endsWith(QStringLiteral("-lock"))) out << f;
+    }
+    return out;
   }
 
   static int count(Database& db, const QString& sql) {
@@ -195,6 +209,88 @@ TEST_F(ArchiverTest, FailuresLeaveNoArchive) {
   EXPECT_TRUE(QDir(archives).entryList(QDir::Files | QDir::Hidden).isEmpty());
 }
 
+TEST_F(ArchiverTest, ArchiveHoldsWhatARestoreNeeds) {
+  const QString name = archiwizuj(databaseFile(), archives);
+  EXPECT_EQ(wpisy_zip(name), (std::vector<QString>{"przelewy.mdb", "bazapath.ini"}));
+  const QString copy = folder() + QStringLiteral("/ustawienia.ini");
+  wypakuj_zip(name, QStringLiteral("bazapath.ini"), copy);
+  EXPECT_EQ(file_hash(copy), file_hash(ini()));
+}
+
+class RestoreTest : public ArchiverTest {
+ protected:
+  void SetUp() override {
+    ArchiverTest::SetUp();
+    stan().baza_danych.exec(QStringLiteral("INSERT INTO waluty (symbol, nazwa) VALUES ('NOK', 'korona')"));
+    zapisz_ini(QStringLiteral("wydruk"), QStringLiteral("waluta"), QStringLiteral("NOK"), ini());
+    archive = archiwizuj(databaseFile(), archives);
+    // After the archive: another currency, other settings, another folder.
+    stan().baza_danych.exec(QStringLiteral("INSERT INTO waluty (symbol, nazwa) VALUES ('SEK', 'korona')"));
+    zapisz_ini(QStringLiteral("wydruk"), QStringLiteral("waluta"), QStringLiteral("SEK"), ini());
+    stan().baza_danych.close();
+  }
+  int currencies(const QString& symbol) {
+    Database db(QStringLiteral("sprawdzana"));
+    EXPECT_TRUE(db.open(databaseFile()));
+    return count(db, QStringLiteral("SELECT count(*) FROM waluty WHERE symbol = '%1'").arg(symbol));
+  }
+
+  QString archive;
+  const QDateTime now{QDate(2026, 12, 15), QTime(10, 30, 5)};
+};
+
+TEST_F(RestoreTest, RestoresTheDatabaseAndTheSettingsKeepingTheCurrentOnesBeside) {
+  const QByteArray before = file_hash(databaseFile());
+  const QString folderBefore = czytaj_ini(QStringLiteral("sciezka_bazy"), QStringLiteral("baza"), ini());
+  const Przywrocenie p = przywroc_z_archiwum(archive, databaseFile(), ini(), now);
+  EXPECT_EQ(currencies("NOK"), 1);
+  EXPECT_EQ(currencies("SEK"), 0);
+  EXPECT_EQ(czytaj_ini(QStringLiteral("wydruk"), QStringLiteral("waluta"), ini()), "NOK");
+  EXPECT_EQ(czytaj_ini(QStringLiteral("sciezka_bazy"), QStringLiteral("baza"), ini()), folderBefore);
+  const QString keptDb = QFileInfo(databaseFile()).absolutePath() + "/przelewy_20261215_103005.mdb";
+  EXPECT_EQ(p.kopia_bazy, keptDb);
+  EXPECT_EQ(file_hash(keptDb), before);
+  EXPECT_EQ(czytaj_ini(QStringLiteral("wydruk"), QStringLiteral("waluta"), p.kopia_ustawien), "SEK");
+  EXPECT_EQ(opis_przywrocenia(archive, p),
+            "Przywrócono z archiwum " + archive + ":\n- bazę danych " + databaseFile() +
+                "\n- ustawienia programu (bazapath.ini)\nPoprzednia baza danych: " + keptDb +
+                "\nPoprzednie ustawienia: " + p.kopia_ustawien);
+}
+
+TEST_F(RestoreTest, NothingChangesWhenTheArchiveIsWrongOrTheDatabaseInUse) {
+  const QByteArray db = file_hash(databaseFile());
+  const QByteArray settings = file_hash(ini());
+  const QString notZip = folder() + QStringLiteral("/zle.zip");
+  QFile f(notZip);
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  f.write("to nie jest archiwum");
+  f.close();
+  const QString foreign = folder() + QStringLiteral("/obce.zip");
+  const QString foreignDb = folder() + QStringLiteral("/przelewy.mdb");
+  {
+    Database obca(QStringLiteral("obca"));
+    ASSERT_TRUE(obca.create(foreignDb));
+    obca.exec(QStringLiteral("CREATE TABLE t (a)"));
+  }
+  zapisz_zip(foreign, foreignDb, QStringLiteral("przelewy.mdb"));
+
+  EXPECT_THROW(przywroc_z_archiwum(notZip, databaseFile(), ini(), now), AppError);
+  EXPECT_THROW(przywroc_z_archiwum(foreign, databaseFile(), ini(), now), AppError);
+  {
+    ASSERT_TRUE(stan().baza_danych.open(databaseFile()));
+    try {
+      przywroc_z_archiwum(archive, databaseFile(), ini(), now);
+      ADD_FAILURE() << "restored while the database was open";
+    } catch (const AppError& e) {
+      EXPECT_TRUE(e.opis().contains("używana przez inny program")) << e.opis().toStdString();
+    }
+    stan().baza_danych.close();
+  }
+  EXPECT_EQ(file_hash(databaseFile()), db);
+  EXPECT_EQ(file_hash(ini()), settings);
+  EXPECT_EQ(databaseFolderFiles(), QStringList{"przelewy.mdb"});
+}
+
 TEST_F(ArchiverTest, SettingsAndTheirDefaults) {
   EXPECT_EQ(plik_bazy_archiwizatora(), databaseFile());
   zapisz_ini(QStringLiteral("sciezka_bazy"), QStringLiteral("baza"), QStringLiteral("  /inna/baza  "), ini());
@@ -213,6 +309,8 @@ class ArchiverWindowTest : public ArchiverTest {
   void SetUp() override {
     ArchiverTest::SetUp();
     zapisz_folder_archiwum(archives);
+    // Archiwizator runs with the main program closed, unless a test says so.
+    stan().baza_danych.close();
     window = std::make_unique<ArchiverWindow>();
     path = window->findChild<QLineEdit*>(QStringLiteral("path_arch_edt"));
     ASSERT_NE(path, nullptr);
@@ -240,9 +338,10 @@ TEST_F(ArchiverWindowTest, FolderFromTheSettingsAndTheBrowser) {
   window->wybierz_katalog = [](const QString&) { return std::optional<QString>(QStringLiteral(" /x/y ")); };
   click("sciezka_wybor_btn");
   EXPECT_EQ(path->text(), "/x/y/");
+  // Cancelling the browser keeps the folder shown.
   window->wybierz_katalog = [](const QString&) { return std::optional<QString>(); };
   click("sciezka_wybor_btn");
-  EXPECT_EQ(path->text(), "");
+  EXPECT_EQ(path->text(), "/x/y/");
 
   path->setText(QStringLiteral("  /nowe/archiwa  "));
   click("BitBtn1");
@@ -265,6 +364,115 @@ TEST_F(ArchiverWindowTest, AFailedArchiveSaysSo) {
   EXPECT_TRUE(text.startsWith(kBladArchiwizacji)) << text.toStdString();
   EXPECT_EQ(msgs.shown.size(), 1u);
   EXPECT_TRUE(window->isEnabled());
+}
+
+TEST_F(ArchiverWindowTest, AnEmptyFolderIsRefusedAndNotKept) {
+  const QStringList root = QDir(QStringLiteral("/")).entryList(QDir::Files);
+  for (const QString& empty : {QString(), QStringLiteral("   ")}) {
+    msgs.shown.clear();
+    path->setText(empty);
+    click("archiwizuj_btn");
+    ASSERT_EQ(msgs.shown.size(), 1u);
+    EXPECT_EQ(msgs.shown[0].text, kBrakFolderuArchiwum);
+    EXPECT_TRUE(window->isEnabled());
+  }
+  EXPECT_EQ(QDir(QStringLiteral("/")).entryList(QDir::Files), root);
+  EXPECT_TRUE(QDir(archives).entryList(QDir::Files).isEmpty());
+  click("BitBtn1");
+  EXPECT_EQ(czytaj_ini(QStringLiteral("archiwum"), QStringLiteral("sciezka"), ini()), archives);
+
+  // A folder with blanks around it is the folder.
+  window = std::make_unique<ArchiverWindow>();
+  path = window->findChild<QLineEdit*>(QStringLiteral("path_arch_edt"));
+  path->setText("  " + archives + "  ");
+  msgs.shown.clear();
+  const QString text = archive();
+  ASSERT_TRUE(text.startsWith(QStringLiteral("Koniec - zapisano jako: "))) << text.toStdString();
+  EXPECT_EQ(QDir(archives).entryList(QDir::Files).size(), 1);
+}
+
+TEST_F(ArchiverWindowTest, WarnsWhenTheMainProgramIsOpenAndArchivesAllTheSame) {
+  ASSERT_TRUE(stan().baza_danych.open(databaseFile()));
+  click("archiwizuj_btn");
+  ASSERT_EQ(msgs.shown.size(), 1u);
+  EXPECT_EQ(msgs.shown[0].text, kProgramOtwarty);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return msgs.shown.size() == 2; }, 10000));
+  EXPECT_TRUE(msgs.shown.back().text.startsWith(QStringLiteral("Koniec - zapisano jako: ")));
+}
+
+TEST_F(ArchiverWindowTest, RestoreFromTheWindow) {
+  const QString archived = archiwizuj(databaseFile(), archives);
+  window->wybierz_archiwum = [&](const QString& folder) {
+    EXPECT_EQ(folder, archives);
+    return std::optional<QString>(archived);
+  };
+  msgs.yesNo = {false};
+  click("przywroc_btn");
+  EXPECT_EQ(msgs.shown.size(), 1u);
+  EXPECT_EQ(databaseFolderFiles(), QStringList{"przelewy.mdb"});
+
+  msgs.yesNo = {true};
+  click("przywroc_btn");
+  ASSERT_EQ(msgs.shown.size(), 3u);
+  EXPECT_TRUE(msgs.shown[2].text.startsWith("Przywrócono z archiwum " + archived)) << msgs.shown[2].text.toStdString();
+  EXPECT_EQ(databaseFolderFiles().size(), 2);
+
+  // Not while the main program has the database open.
+  ASSERT_TRUE(stan().baza_danych.open(databaseFile()));
+  msgs.yesNo = {true};
+  click("przywroc_btn");
+  EXPECT_TRUE(msgs.shown.back().text.startsWith("Nie przywrócono archiwum: ")) << msgs.shown.back().text.toStdString();
+// A database on a server goes into the dated archive as a database file
+// made from one snapshot of it; that file restores into an empty database
+// on a server with every row.
+TEST_F(ArchiverWindowTest, AServerDatabaseIsArchivedAsAFileThatRestoresIntoAnEmptyOne) {
+  const QString powod = test_server::skip_reason();
+  if (!powod.isEmpty()) GTEST_SKIP() << powod.toStdString();
+  test_server::FreshDatabase serwer;
+  test_server::FreshDatabase odtworzona;
+  const auto wiersze = [](Database& db) {
+    QStringList w;
+    db.forEachRow(QStringLiteral("SELECT nr_id, data, kwota, tytulem FROM kartoteka ORDER BY nr_id"), {},
+                  [&](const sqlengine::Row& r) {
+                    w << QStringLiteral("%1|%2|%3|%4").arg(r.text(0), r.text(1), r.text(2), r.text(3));
+                  });
+    db.forEachRow(QStringLiteral("SELECT symbol FROM waluty ORDER BY nr_id"), {},
+                  [&](const sqlengine::Row& r) { w << r.text(0); });
+    return w;
+  };
+  QStringList przed;
+  {
+    Database db(QStringLiteral("stacja"));
+    ASSERT_TRUE(db.openServer(serwer.server()));
+    schema::create(db);
+    for (int i = 1; i <= 120; ++i) {
+      db.exec(QStringLiteral("INSERT INTO kartoteka (data, kwota, tytulem, bufor) VALUES (?, ?, ?, 0)"),
+              {QDate(2026, 1, 1).addDays(i).toString(Qt::ISODate), QStringLiteral("%1,00").arg(i),
+               QStringLiteral("Opłata nr %1").arg(i)});
+    }
+    db.exec(QStringLiteral("INSERT INTO waluty (symbol) VALUES ('NOK')"));
+    przed = wiersze(db);
+  }
+  ASSERT_TRUE(zapisz_ustawienia_bazy({RodzajBazy::Serwer, serwer.server()}, ini()));
+
+  const QString text = archive();
+  ASSERT_TRUE(text.startsWith(QStringLiteral("Koniec - zapisano jako: "))) << text.toStdString();
+  const QString name = text.mid(QStringLiteral("Koniec - zapisano jako: ").size());
+  EXPECT_EQ(QFileInfo(name).absolutePath(), archives);
+  {
+    Database archived(QStringLiteral("z_archiwum"));
+    openArchived(name, archived);
+    EXPECT_EQ(wiersze(archived), przed);
+  }
+
+  QString blad;
+  ASSERT_TRUE(przenoszenie::przenies_na_serwer(folder() + QStringLiteral("/rozpakowana.mdb"),
+                                               odtworzona.server(), {}, ini(), &blad))
+      << blad.toStdString();
+  Database db(QStringLiteral("odtworzona"));
+  ASSERT_TRUE(db.openServer(odtworzona.server()));
+  EXPECT_TRUE(sprawdz_znak_bazy(db));
+  EXPECT_EQ(wiersze(db), przed);
 }
 
 }  // namespace

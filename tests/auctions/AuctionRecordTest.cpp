@@ -6,11 +6,14 @@
 #include "core/AppError.h"
 #include "core/AppState.h"
 #include "tests/support/DatabaseRows.h"
-#include "tests/support/ProgramFolderFixture.h"
+#include "tests/support/EngineFixture.h"
 
 namespace {
 
-using AuctionRecordTest = ProgramFolderTest;
+using AuctionRecordTest = EngineTest;
+// A trigger is written in the engine's own language.
+using AuctionRecordTestOnAFile = ProgramFolderTest;
+FORMULANT_ON_BOTH_ENGINES(AuctionRecordTest);
 
 AuctionRecord pelna_aukcja() {
   AuctionRecord a;
@@ -68,7 +71,7 @@ void expect_same(const AuctionRecord& a, const AuctionRecord& b) {
   EXPECT_EQ(a.Aukcje_strona_aukcji, b.Aukcje_strona_aukcji);
 }
 
-TEST_F(AuctionRecordTest, StoresUnderTheCounterLoadsEditsAndDeletes) {
+TEST_P(AuctionRecordTest, StoresUnderTheCounterLoadsEditsAndDeletes) {
   AuctionRecord a = pelna_aukcja();
   a.zapisz_nowa_aukcja();
   EXPECT_EQ(a.Aukcje_id, 1);
@@ -118,7 +121,7 @@ TEST_F(AuctionRecordTest, StoresUnderTheCounterLoadsEditsAndDeletes) {
   EXPECT_EQ(trzecia.Aukcje_id, 3);
 }
 
-TEST_F(AuctionRecordTest, EmptyColumnsLeaveThePropertiesAsTheyWere) {
+TEST_P(AuctionRecordTest, EmptyColumnsLeaveThePropertiesAsTheyWere) {
   stan().baza_danych.exec(
       "INSERT INTO tb_aukcje (aukcje_id, aukcje_tytul, aukcje_nick, aukcje_kth_email) VALUES (5, 'T', '', "
       "NULL)");
@@ -136,7 +139,7 @@ TEST_F(AuctionRecordTest, EmptyColumnsLeaveThePropertiesAsTheyWere) {
   EXPECT_EQ(a.Aukcje_kwota, Money());
 }
 
-TEST_F(AuctionRecordTest, AFailedInsertTakesNoNumber) {
+TEST_F(AuctionRecordTestOnAFile, AFailedInsertTakesNoNumber) {
   stan().baza_danych.exec(
       "CREATE TRIGGER odmowa BEFORE INSERT ON tb_aukcje BEGIN SELECT RAISE(ABORT, 'odmowa'); END");
   AuctionRecord a = pelna_aukcja();
@@ -152,7 +155,7 @@ QSqlRecord wiersz_aukcji(qint32 id) {
   return w.value_or(QSqlRecord());
 }
 
-TEST_F(AuctionRecordTest, HandsTheAuctionToTheTransfer) {
+TEST_P(AuctionRecordTest, HandsTheAuctionToTheTransfer) {
   AuctionRecord a = pelna_aukcja();
   a.Aukcje_kth_kodP.clear();
   a.zapisz_nowa_aukcja();
@@ -175,7 +178,7 @@ TEST_F(AuctionRecordTest, HandsTheAuctionToTheTransfer) {
   EXPECT_EQ(p.kwota, "1234,50");
 }
 
-TEST_F(AuctionRecordTest, NullColumnsLeaveTheHandOverAsItWas) {
+TEST_P(AuctionRecordTest, NullColumnsLeaveTheHandOverAsItWas) {
   stan().baza_danych.exec(
       "INSERT INTO tb_aukcje (aukcje_id, aukcje_nr, aukcje_kth_miejscowosc) VALUES (9, '77', 'Gdańsk')");
   WybranaAukcja w;

@@ -4,12 +4,12 @@
 #include <functional>
 
 #include "bank/BankDocument.h"
+#include "bank/BankState.h"
 #include "core/AppError.h"
 #include "core/AppState.h"
-#include "bank/BankState.h"
 #include "tests/support/DatabaseLock.h"
 #include "tests/support/DatabaseRows.h"
-#include "tests/support/ProgramFolderFixture.h"
+#include "tests/support/EngineFixture.h"
 
 namespace {
 
@@ -84,7 +84,10 @@ const std::vector<Pole> kPola{
     {"kwota", &DaneDokumentu::kwota, &BankDocument::Kwota},
 };
 
-class BankDocumentTest : public ProgramFolderTest {};
+class BankDocumentTest : public EngineTest {};
+// The failures of a locked file.
+using BankDocumentTestOnAFile = ProgramFolderTest;
+FORMULANT_ON_BOTH_ENGINES(BankDocumentTest);
 
 struct Zapis {
   const char* nazwa;
@@ -94,7 +97,7 @@ struct Zapis {
   std::function<void(BankDocument&, qint32)> wczytaj;
 };
 
-TEST_F(BankDocumentTest, StoresTheBufferIntoTheTableOfEachOperationAndLoadsItBack) {
+TEST_P(BankDocumentTest, StoresTheBufferIntoTheTableOfEachOperationAndLoadsItBack) {
   const std::vector<Zapis> zapisy{
       {"zapisz_kartoteka", [](BankDocument& d) { d.zapisz_kartoteka(); }, "kartoteka",
        [](BankDocument& d, qint32 nr) { d.edytuj_wybrany(nr); }},
@@ -134,7 +137,7 @@ TEST_F(BankDocumentTest, StoresTheBufferIntoTheTableOfEachOperationAndLoadsItBac
   EXPECT_TRUE(msgs.shown.empty());
 }
 
-TEST_F(BankDocumentTest, EmptyTextsStayNullAndLoadingKeepsTheirProperties) {
+TEST_P(BankDocumentTest, EmptyTextsStayNullAndLoadingKeepsTheirProperties) {
   stan_banku().bufor_dokumentu = {};
   stan_banku().bufor_dokumentu.dost_nazwa = QStringLiteral("Nowy odbiorca");
   stan_banku().bufor_dokumentu.kwota = QStringLiteral("5,00");
@@ -174,7 +177,7 @@ TEST_F(BankDocumentTest, EmptyTextsStayNullAndLoadingKeepsTheirProperties) {
   EXPECT_TRUE(msgs.shown.empty());
 }
 
-TEST_F(BankDocumentTest, LoadingAMissingDocumentReportsItAndChangesNothing) {
+TEST_P(BankDocumentTest, LoadingAMissingDocumentReportsItAndChangesNothing) {
   BankDocument w;
   w.NazwaMy = QStringLiteral("bez zmian");
   w.edytuj_wybrany(4711);
@@ -200,7 +203,7 @@ const std::vector<Rodzaj> kRodzaje{{0, "kartoteka", "kartotekacykl"},
 const QStringList kWszystkieTabele{"kartoteka",        "kartotekacykl",     "kartotekazus",
                                    "kartotekazuscykl", "kartotekaskarbowy", "kartotekaskarbowycykl"};
 
-TEST_F(BankDocumentTest, DeletesFromTheTableOfTheKindOnly) {
+TEST_P(BankDocumentTest, DeletesFromTheTableOfTheKindOnly) {
   QMap<QString, qint32> nr;
   for (const QString& t : kWszystkieTabele) nr[t] = dodaj_dokument(t);
   const auto stan_tabel = [] {
@@ -235,7 +238,7 @@ TEST_F(BankDocumentTest, DeletesFromTheTableOfTheKindOnly) {
   EXPECT_TRUE(msgs.shown.empty());
 }
 
-TEST_F(BankDocumentTest, ApprovingSetsTheStateAndOnRequestTodaysDate) {
+TEST_P(BankDocumentTest, ApprovingSetsTheStateAndOnRequestTodaysDate) {
   for (const Rodzaj& r : kRodzaje) {
     SCOPED_TRACE(r.pzs);
     const qint32 zachowuje = dodaj_dokument(r.tabela);
@@ -267,7 +270,7 @@ TEST_F(BankDocumentTest, ApprovingSetsTheStateAndOnRequestTodaysDate) {
   EXPECT_TRUE(msgs.shown[0].text.endsWith("; Klasa: clsDokument;Funkcja:zatwierdz"));
 }
 
-TEST_F(BankDocumentTest, FailedWritesLeaveTheDatabaseAsItWasAndAreReported) {
+TEST_F(BankDocumentTestOnAFile, FailedWritesLeaveTheDatabaseAsItWasAndAreReported) {
   const qint32 nr = dodaj_dokument("kartoteka");
   stan_banku().bufor_dokumentu = pelny_bufor();
   const QByteArray przed = file_hash(databaseFile());

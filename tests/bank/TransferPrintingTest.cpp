@@ -78,7 +78,7 @@ class TransferPrintingTest : public ProgramFolderTest {
 
     dodaj_domyslna_firme([](ContractorRecord& k) {
       k.set_miejscowosc(QStringLiteral("Warszawa"));
-      k.set_Lk(QStringLiteral("61"));
+      k.set_Lk(QStringLiteral("08"));
       k.set_NrBanku(QStringLiteral("10901014"));
       k.set_rachunek1(QStringLiteral("0000000112233445"));
     });
@@ -87,7 +87,7 @@ class TransferPrintingTest : public ProgramFolderTest {
     okno->show();
     okno->Text2[0]->setText(QStringLiteral(" Jan Kowalski "));
     okno->Text2[1]->setText(QStringLiteral("Łódź Piotrkowska 12"));
-    okno->Text6[0]->setText(QStringLiteral("27"));
+    okno->Text6[0]->setText(QStringLiteral("30"));
     okno->Text6[1]->setText(QStringLiteral("11402004"));
     okno->Text10->setText(QStringLiteral("0000320201234567"));
     okno->Text7->setText(QStringLiteral("5"));
@@ -151,7 +151,7 @@ TEST_F(TransferPrintingTest, APrintedTransferIsStoredApprovedAndTheRecipientClea
   ASSERT_EQ(drukarka.kartka.documents().size(), 1u);
   const std::vector<DrawCall>& kroki = drukarka.kartka.documents()[0];
   EXPECT_EQ(wiersz(kroki, 3), "Jan Kowalski");
-  EXPECT_EQ(wiersz(kroki, 21), "27114020040000320201234567");
+  EXPECT_EQ(wiersz(kroki, 21), "30114020040000320201234567");
   EXPECT_EQ(wiersz(kroki, 29), "1250,40");
   int nazwy = 0;
   for (const DrawCall& c : kroki) nazwy += c.kind == DrawCall::Kind::Text && c.text == "J";
@@ -277,7 +277,7 @@ TEST_F(TransferPrintingTest, TheOverprintGoesThroughTheSameRoad) {
   // its cells.
   // The boxes go character by character as they stand.
   EXPECT_EQ(wiersz(kroki, 3), " Jan Kowalski ");
-  EXPECT_EQ(wiersz(kroki, 21), "27114020040000320201234567");
+  EXPECT_EQ(wiersz(kroki, 21), "30114020040000320201234567");
   EXPECT_EQ(wiersz(kroki, 29), "XPLN1250,40");
   EXPECT_EQ(db_count(QStringLiteral("kartoteka")), 1);
 }
@@ -369,7 +369,7 @@ TEST_F(TransferPrintingTest, EveryLayoutPrintsThroughCups) {
     // A real print clears the recipient for the next transfer.
     okno->Text2[0]->setText(QStringLiteral("Jan Kowalski"));
     okno->Text2[1]->setText(QStringLiteral("Łódź Piotrkowska 12"));
-    okno->Text6[0]->setText(QStringLiteral("27"));
+    okno->Text6[0]->setText(QStringLiteral("30"));
     okno->Text6[1]->setText(QStringLiteral("11402004"));
     okno->Text10->setText(QStringLiteral("0000320201234567"));
     okno->Text3[0]->setText(znak);

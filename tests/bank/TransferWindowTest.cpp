@@ -12,19 +12,21 @@
 #include <QToolButton>
 #include <memory>
 
+#include "auctions/AuctionState.h"
 #include "auctions/Registration.h"
 #include "bank/BankDocument.h"
+#include "bank/BankState.h"
 #include "bank/Registration.h"
 #include "bank/TransferWindow.h"
 #include "contractors/ContractorRecord.h"
+#include "contractors/ContractorState.h"
 #include "contractors/Registration.h"
 #include "core/AppState.h"
-#include "auctions/AuctionState.h"
-#include "bank/BankState.h"
-#include "contractors/ContractorState.h"
-#include "printing/PrintState.h"
 #include "core/IniFile.h"
+#include "core/NumberStatusLabel.h"
 #include "core/ScreenRegistry.h"
+#include "printing/PrintDialog.h"
+#include "printing/PrintState.h"
 #include "tests/bank/DefaultCompany.h"
 #include "tests/support/DatabaseRows.h"
 #include "tests/support/ProgramFolderFixture.h"
@@ -59,7 +61,7 @@ class TransferWindowTest : public ProgramFolderTest {
       k.set_ulica(QStringLiteral("Marszałkowska"));
       k.set_numerdomu(QStringLiteral("10"));
       k.set_jednostka(QStringLiteral("4"));
-      k.set_Lk(QStringLiteral("61"));
+      k.set_Lk(QStringLiteral("08"));
       k.set_NrBanku(QStringLiteral("10901014"));
       k.set_rachunek1(QStringLiteral("0000000112233445"));
     });
@@ -74,7 +76,7 @@ class TransferWindowTest : public ProgramFolderTest {
     k.set_miejscowosc(QStringLiteral("Łódź"));
     k.set_ulica(QStringLiteral("Piotrkowska"));
     k.set_numerdomu(QStringLiteral("12"));
-    k.set_Lk(QStringLiteral("27"));
+    k.set_Lk(QStringLiteral("30"));
     k.set_NrBanku(QStringLiteral("11402004"));
     k.set_rachunek1(QStringLiteral("0000320201234567"));
     const qint32 id = k.Zapisz_nowego_kontrahenta().id1;
@@ -104,7 +106,7 @@ class TransferWindowTest : public ProgramFolderTest {
   void wypelnij(TransferWindow& w) {
     w.Text2[0]->setText(QStringLiteral("Odbiorca"));
     w.Text2[1]->setText(QStringLiteral("Adres odbiorcy"));
-    w.Text6[0]->setText(QStringLiteral("27"));
+    w.Text6[0]->setText(QStringLiteral("30"));
     w.Text6[1]->setText(QStringLiteral("11402004"));
     w.Text10->setText(QStringLiteral("0000320201234567"));
     w.Text3[0]->setText(QStringLiteral("Faktura 7/2024"));
@@ -123,7 +125,7 @@ TEST_F(TransferWindowTest, OpensWithTheDefaultCompanyAsPayerAZeroAmountAndTheSta
   EXPECT_EQ(w.Text1[0]->text(), "Nasza Firma Sp. z o.o.");
   // The contractor list has not been opened in this run: no postal code.
   EXPECT_EQ(w.Text1[1]->text(), "Warszawa Marszałkowska 10/4");
-  EXPECT_EQ(w.Text9[0]->text(), "61");
+  EXPECT_EQ(w.Text9[0]->text(), "08");
   EXPECT_EQ(w.Text9[1]->text(), "10901014");
   EXPECT_EQ(w.Text11->text(), "0000000112233445");
   EXPECT_EQ(w.Text8->text(), QString::number(id));
@@ -183,7 +185,7 @@ TEST_F(TransferWindowTest, F2AndF3PickTheRecipientAndThePayerFromTheContractorLi
   EXPECT_EQ(w.Text2[0]->text(), "ABC Handel Jan Kowalski");
   // Once the list has been opened the address carries the postal code.
   EXPECT_EQ(w.Text2[1]->text(), "90-001 Łódź Piotrkowska 12");
-  EXPECT_EQ(w.Text6[0]->text(), "27");
+  EXPECT_EQ(w.Text6[0]->text(), "30");
   EXPECT_EQ(w.Text6[1]->text(), "11402004");
   EXPECT_EQ(w.Text10->text(), "0000320201234567");
   EXPECT_EQ(w.Text7->text(), QString::number(odbiorca));
@@ -297,7 +299,7 @@ TEST_F(TransferWindowTest, AWorkingCopyIsStoredWithoutPrintingEvenWithAFiveChara
   EXPECT_EQ(r.value("dost_bank").toString(), "11402");
   EXPECT_EQ(r.value("dost_konto").toString(), "0000320201234567");
   EXPECT_EQ(r.value("my_nazwa").toString(), "Nasza Firma Sp. z o.o.");
-  EXPECT_EQ(r.value("my_lk").toString(), "61");
+  EXPECT_EQ(r.value("my_lk").toString(), "08");
   EXPECT_EQ(r.value("kwota").toString(), "125,40");
   EXPECT_EQ(r.value("tytulem").toString(), "Faktura 7/2024");
   EXPECT_TRUE(r.value("tytulemcd").isNull());
@@ -310,6 +312,46 @@ TEST_F(TransferWindowTest, AWorkingCopyIsStoredWithoutPrintingEvenWithAFiveChara
   w.Check1->click();
   EXPECT_EQ(w.Check2->checkState(), Qt::PartiallyChecked);
   EXPECT_FALSE(w.Check2->isEnabled());
+}
+
+TEST_F(TransferWindowTest, AWrongAccountIsMarkedAtOnceAndPrintingOrStoringAsks) {
+  domyslna_firma();
+  TransferWindow& w = otworz();
+  wypelnij(w);
+  EXPECT_FALSE(w.stanKonta[0]->blad());
+  EXPECT_FALSE(w.stanKonta[1]->blad());
+  // One digit typed wrong: the label says so at once, the box keeps the key.
+  wpisz(w.Text10, QStringLiteral("0000320201234568"));
+  EXPECT_EQ(w.Text10->text(), "0000320201234568");
+  EXPECT_TRUE(w.stanKonta[0]->blad());
+  EXPECT_EQ(w.stanKonta[0]->text(), "błędne cyfry kontrolne");
+  const QString pytanie = QStringLiteral("Numer rachunku 30 1140 2004 0000 3202 0123 4568 jest błędny. ");
+
+  // "Nie" to printing: no print dialog, nothing stored, the screen as it was.
+  msgs.yesNo = {false};
+  w.Command3->click();
+  EXPECT_EQ(msgs.texts_shown(), QStringList{pytanie + "Drukować mimo to?"});
+  for (QWidget* okno : QApplication::topLevelWidgets()) {
+    EXPECT_FALSE(qobject_cast<PrintDialog*>(okno) && okno->isVisible());
+  }
+  EXPECT_TRUE(w.isEnabled());
+  EXPECT_EQ(db_count(QStringLiteral("kartoteka")), 0);
+
+  // Storing without printing asks the same; "Tak" stores.
+  w.Check1->click();
+  w.Check2->click();
+  msgs.shown.clear();
+  msgs.yesNo = {false, true};
+  w.Command3->click();
+  EXPECT_EQ(db_count(QStringLiteral("kartoteka")), 0);
+  w.Command3->click();
+  EXPECT_EQ(msgs.texts_shown(), (QStringList{pytanie + "Zapisać mimo to?", pytanie + "Zapisać mimo to?",
+                                             "Przelew został zapisany do bufora bez wydruku"}));
+  EXPECT_EQ(db_count(QStringLiteral("kartoteka")), 1);
+
+  // In deposit mode the payer's box holds words: it is neither marked nor asked about.
+  w.Option3[1]->click();
+  EXPECT_TRUE(w.stanKonta[1]->isHidden());
 }
 
 TEST_F(TransferWindowTest, MissingFieldsAreWarnedAboutInOneBoxAndTheStoreGoesOn) {
@@ -485,7 +527,7 @@ TEST_F(TransferWindowTest, TheClearedRecipientComesBackWithPrzywrocOstatniego) {
   w.Command10->click();
   EXPECT_EQ(w.Text2[0]->text(), "Odbiorca");
   EXPECT_EQ(w.Text2[1]->text(), "Adres odbiorcy");
-  EXPECT_EQ(w.Text6[0]->text(), "27");
+  EXPECT_EQ(w.Text6[0]->text(), "30");
   EXPECT_EQ(w.Text6[1]->text(), "11402004");
   EXPECT_EQ(w.Text10->text(), "0000320201234567");
   EXPECT_EQ(w.Text7->text(), "3");

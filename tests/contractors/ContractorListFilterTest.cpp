@@ -83,3 +83,38 @@ TEST(ContractorListFilter, OrdersChoicesAndRowsAddedLater) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ContractorListFilter, ANipIsFoundHoweverWritten) {
+  ListaKontrahentow l({
+      {1, "A", "Alfa", "856-734-62-15", "", 0, 0},
+      {2, "B", "Beta", "PL5261040828", "", 0, 0},
+      {3, "C", "Gamma", "8567346215", "", 0, 0},
+      {4, "D", "Delta", "", "", 0, 0},
+  });
+  Sito s;
+  s.kolumna = Sito::Kolumna::Nip;
+  const struct {
+    const char* tekst;
+    bool ciag;
+    QStringList nazwy;
+  } przypadki[] = {
+      {"8567346215", false, {"Alfa", "Gamma"}},
+      {"856-734", false, {"Alfa", "Gamma"}},
+      {"PL 856 734 62 15", false, {"Alfa", "Gamma"}},
+      {"526-104", false, {"Beta"}},
+      {"10408", true, {"Beta"}},
+      {"734-62", true, {"Alfa", "Gamma"}},
+      {"734-62", false, {}},
+  };
+  for (const auto& p : przypadki) {
+    s.tekst = QString::fromUtf8(p.tekst);
+    s.ciag = p.ciag;
+    QStringList wynik;
+    for (int i : l.wybierz(s)) wynik << l.wiersz(i).nazwa;
+    EXPECT_EQ(wynik, p.nazwy) << p.tekst;
+  }
+}
+
+}  // namespace

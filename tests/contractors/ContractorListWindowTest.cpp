@@ -16,13 +16,15 @@
 #include <QTreeView>
 #include <memory>
 
+#include "bank/BankState.h"
+#include "contractors/ContractorChoice.h"
 #include "contractors/ContractorListWindow.h"
 #include "contractors/ContractorRecord.h"
+#include "contractors/ContractorState.h"
 #include "contractors/Registration.h"
 #include "core/AppState.h"
-#include "bank/BankState.h"
-#include "contractors/ContractorState.h"
 #include "core/ScreenRegistry.h"
+#include "tests/support/DatabaseLock.h"
 #include "tests/support/DatabaseRows.h"
 #include "tests/support/ProgramFolderFixture.h"
 
@@ -161,6 +163,38 @@ TEST_F(ContractorListWindowTest, ANewRowIsStoredAppendedAndShown) {
   // The new row is found by the quick filter like any other.
   w("filtrNazwa")->setText("alfa ł");
   EXPECT_EQ(skroty(), QStringList{"ALFA"});
+}
+
+TEST_F(ContractorListWindowTest, WrongNumbersAreMarkedOnTheCardAndSavingAsks) {
+  otworz(1);
+  kliknij("nowy");
+  w("skrot")->setText("GAMMA");
+  w("nazwa")->setText("Gamma");
+  QTest::keyClicks(w("nip"), "856-734-62-16");
+  EXPECT_EQ(w<QLabel>("stan_nip")->text(), "błędna cyfra kontrolna");
+  w("Lk")->setText("62");
+  w("NrBanku")->setText("10901014");
+  w("rachunek1")->setText("0000071219812874");
+  EXPECT_EQ(w<QLabel>("stanKonta_0")->text(), "błędne cyfry kontrolne");
+  EXPECT_EQ(w<QLabel>("stanKonta_1")->text(), "");
+
+  // "Nie": nothing stored, the card stays open for correcting.
+  msgs.yesNo = {false};
+  kliknij("zatwierdz");
+  EXPECT_EQ(msgs.texts_shown(), QStringList{"Błędny numer:\nNIP 856-734-62-16: błędna cyfra kontrolna\n"
+                                            "Zapisać mimo to?"});
+  EXPECT_TRUE(db_row("SELECT * FROM kontrach WHERE skrot = 'GAMMA'").isEmpty());
+  EXPECT_EQ(okno->stan_rekordu(), ContractorListWindow::kDodawanie);
+
+  // Corrected NIP; "Tak" to the wrong account stores it as typed.
+  w("nip")->setText("PL 856-734-62-15");
+  EXPECT_EQ(w<QLabel>("stan_nip")->text(), "");
+  msgs.shown.clear();
+  msgs.yesNo = {true};
+  kliknij("zatwierdz");
+  EXPECT_EQ(msgs.texts_shown(),
+            QStringList{"Numer rachunku 62 1090 1014 0000 0712 1981 2874 jest błędny. Zapisać mimo to?"});
+  EXPECT_EQ(db_row("SELECT * FROM kontrach WHERE skrot = 'GAMMA'")["Lk"].toString(), "62");
 }
 
 TEST_F(ContractorListWindowTest, EditingNeedsANameAndRewritesTheRow) {
@@ -381,6 +415,15 @@ TEST_F(ContractorListWindowTest, TaxOfficeModeStartsWithTaxOffices) {
 // Rows with a name of 80 characters and two accounts, account 2 suggested.
 class UseTest : public ContractorListWindowTest {
  protected:
+  // The bank document takes the chosen ids, as the program sets it up.
+  void SetUp() override {
+    ContractorListWindowTest::SetUp();
+    przy_wyborze_kontrahenta(&wybor_do_dokumentu);
+  }
+  void TearDown() override {
+    przy_wyborze_kontrahenta({});
+    ContractorListWindowTest::TearDown();
+  }
   QString nazwa80() {
     QString n;
     for (int i = 0; i < 80; ++i) n += QChar(u'a' + i % 26);
@@ -425,7 +468,8 @@ TEST_F(UseTest, FillsTheBufferOfTheModeAndCallsItsReceiver) {
     }
     // What the buffer had of the fields that are not handed over.
     DaneKontrahenta* bufory[] = {&stan_kontrahentow().wybrany_kontrahent, &stan_kontrahentow().wybrany_urzad,
-                                 &stan_kontrahentow().wybrany_platnik_us, &stan_kontrahentow().wybrany_platnik_zus};
+                                 &stan_kontrahentow().wybrany_platnik_us,
+                                 &stan_kontrahentow().wybrany_platnik_zus};
     for (DaneKontrahenta* b : bufory) {
       *b = {};
       b->skrot = b->w_banku = "przedtem";
@@ -654,6 +698,154 @@ TEST_F(ContractorListWindowTest, TheAuctionCardWaitsForTheModalList) {
   });
   EXPECT_EQ(ekrany::otworz_kartoteke(20, true, true), -1);
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+TEST_F(ContractorListWindowTest, AFailedSaveKeepsTheTypedRowAndNoOtherRowIsTouched) {
+  const qint32 beta = dodaj(1, "BETA", "Beta");
+  const QVariantMap betaPrzed = db_row("SELECT * FROM kontrach WHERE id1 = ?", {beta});
+  otworz(1);
+  ASSERT_EQ(biezacy_skrot(), "BETA");
+
+  kliknij("nowy");
+  w("skrot")->setText("NOWY");
+  w("nazwa")->setText("Nowy Kontrahent");
+  {
+    DatabaseLock lock(databaseFile());
+    kliknij("zatwierdz");
+    ASSERT_EQ(msgs.shown.size(), 1u);
+    EXPECT_TRUE(msgs.shown[0].text.contains("zablokowana")) << msgs.shown[0].text.toStdString();
+    // Still adding, with what was typed; nothing acts on the row shown before.
+    EXPECT_EQ(okno->stan_rekordu(), ContractorListWindow::kDodawanie);
+    EXPECT_EQ(pasek(), "001100");
+    EXPECT_FALSE(lista()->isEnabled());
+    EXPECT_EQ(w("nazwa")->text(), "Nowy Kontrahent");
+    klawisz(Qt::Key_F4);
+    EXPECT_EQ(okno->stan_rekordu(), ContractorListWindow::kDodawanie);
+  }
+  // Once the database is free the same "Zapisz" stores a new row.
+  kliknij("zatwierdz");
+  EXPECT_EQ(db_count("kontrach"), 2);
+  EXPECT_EQ(db_row("SELECT * FROM kontrach WHERE id1 = ?", {beta}), betaPrzed);
+  EXPECT_EQ(w("nazwa")->text(), "Nowy Kontrahent");
+  EXPECT_EQ(biezacy_skrot(), "NOWY");
+  EXPECT_EQ(okno->stan_rekordu(), ContractorListWindow::kPrzegladanie);
+
+  // "Edytuj", "Zapisz" and "Usun" after a failed add act on the added row.
+  kliknij("nowy");
+  w("nazwa")->setText("Nieudany");
+  {
+    DatabaseLock lock(databaseFile());
+    kliknij("zatwierdz");
+  }
+  kliknij("anuluj");
+  EXPECT_EQ(w("nazwa")->text(), "Nowy Kontrahent");
+  kliknij("edytuj");
+  w("nazwa")->setText("Nowy Bis");
+  kliknij("zatwierdz");
+  msgs.yesNo = {true};
+  kliknij("kasuj");
+  EXPECT_EQ(db_count("kontrach"), 1);
+  EXPECT_EQ(db_row("SELECT * FROM kontrach WHERE id1 = ?", {beta}), betaPrzed);
+}
+
+TEST_F(ContractorListWindowTest, AFailedEditKeepsTheTypedData) {
+  const qint32 id = dodaj(1, "BETA", "Beta");
+  otworz(1);
+  kliknij("edytuj");
+  w("nazwa")->setText("Beta Bis");
+  {
+    DatabaseLock lock(databaseFile());
+    kliknij("zatwierdz");
+  }
+  ASSERT_EQ(msgs.shown.size(), 1u);
+  EXPECT_EQ(okno->stan_rekordu(), ContractorListWindow::kEdycja);
+  EXPECT_EQ(w("nazwa")->text(), "Beta Bis");
+  kliknij("zatwierdz");
+  EXPECT_EQ(db_row("SELECT nazwa FROM kontrach WHERE id1 = ?", {id})["nazwa"].toString(), "Beta Bis");
+  EXPECT_EQ(okno->stan_rekordu(), ContractorListWindow::kPrzegladanie);
+}
+
+TEST_F(ContractorListWindowTest, UsedRowsAreNotDeleted) {
+  const qint32 kontrahent = dodaj(1, "ODBIORCA", "Odbiorca");
+  const qint32 firma = dodaj(2, "FIRMA", "Firma");
+  const qint32 domyslna = dodaj(2, "GLOWNA", "Główna", [](ContractorRecord& k) { k.set_domyslnafirma(1); });
+  Database& db = stan().baza_danych;
+  for (int i = 0; i < 2; ++i) {
+    db.exec("INSERT INTO kartoteka (id_kontrah, id_my, bufor) VALUES (?, ?, 0)", {kontrahent, firma});
+  }
+  db.exec("INSERT INTO kartotekacykl (id_kontrah, id_my, bufor) VALUES (?, ?, 0)", {kontrahent, firma});
+  db.exec("INSERT INTO kartotekawplywy (id_kontrah, id_my, bufor) VALUES (?, ?, 0)", {kontrahent, firma});
+  db.exec("INSERT INTO kartotekaskarbowy (id_us, id_platnik, bufor) VALUES (?, ?, 0)", {kontrahent, firma});
+  db.exec("INSERT INTO kartotekazuscykl (id_platnik, bufor) VALUES (?, 0)", {firma});
+  msgs.yesNo = {true, true, true};
+
+  otworz(1);
+  kliknij("kasuj");
+  EXPECT_EQ(db_count("kontrach"), 1);
+  ASSERT_EQ(msgs.shown.size(), 2u);
+  EXPECT_EQ(msgs.shown[1].text,
+            "Tego kontrahenta nie można usunąć, bo jest używany:\n"
+            "- przelewy i wpłaty bankowe: 2\n"
+            "- wpłaty podatków (urząd skarbowy): 1\n"
+            "- wzorce cykliczne przelewów: 1\n"
+            "- wpływy na konto: 1");
+  okno.reset();
+
+  msgs.shown.clear();
+  otworz(2);
+  ASSERT_EQ(skroty(), (QStringList{"FIRMA", "GLOWNA"}));
+  kliknij("kasuj");
+  ASSERT_EQ(msgs.shown.size(), 2u);
+  EXPECT_EQ(msgs.shown[1].text,
+            "Tej firmy nie można usunąć, bo jest używana:\n"
+            "- przelewy i wpłaty bankowe: 2\n"
+            "- wpłaty podatków: 1\n"
+            "- wzorce cykliczne przelewów: 1\n"
+            "- wzorce cykliczne wpłat do ZUS: 1\n"
+            "- wpływy na konto: 1");
+  // The default company waits until another one is the default.
+  lista()->setCurrentIndex(lista()->model()->index(1, 1));
+  msgs.shown.clear();
+  kliknij("kasuj");
+  ASSERT_EQ(msgs.shown.size(), 2u);
+  EXPECT_EQ(msgs.shown[1].text, "Firmy domyślnej nie można usunąć - najpierw ustaw jako domyślną inną firmę.");
+  EXPECT_EQ(db_count("my"), 2);
+  EXPECT_EQ(db_row("SELECT COUNT(*) AS n FROM kartoteka WHERE id_my NOT IN (SELECT id1 FROM my)")["n"].toInt(), 0);
+
+  // A company the reports window filters by stays; once free, it goes.
+  db.exec("DELETE FROM kartoteka");
+  db.exec("DELETE FROM kartotekacykl");
+  db.exec("DELETE FROM kartotekawplywy");
+  db.exec("DELETE FROM kartotekaskarbowy");
+  db.exec("DELETE FROM kartotekazuscykl");
+  stan_kontrahentow().w_filtrze_raportu = [firma](int tabela, qint32 id1) {
+    return tabela == ContractorRecord::kMy && id1 == firma;
+  };
+  lista()->setCurrentIndex(lista()->model()->index(0, 1));
+  msgs.shown.clear();
+  msgs.yesNo = {true, true};
+  kliknij("kasuj");
+  ASSERT_EQ(msgs.shown.size(), 2u);
+  EXPECT_EQ(msgs.shown[1].text, "Tej firmy nie można usunąć, bo jest używana:\n- filtr otwartego okna „Raporty”: 1");
+  stan_kontrahentow().w_filtrze_raportu = {};
+  kliknij("kasuj");
+  EXPECT_EQ(skroty(), QStringList{"GLOWNA"});
+  EXPECT_EQ(db_row("SELECT id1 FROM my")["id1"].toInt(), domyslna);
+}
+
+TEST_F(ContractorListWindowTest, TheDefaultMarkShowsOnlyOnceStored) {
+  dodaj(2, "ZETA", "Zeta", [](ContractorRecord& k) { k.set_domyslnafirma(1); });
+  const qint32 alfa = dodaj(2, "ALFA", "Alfa");
+  otworz(2);
+  lista()->setCurrentIndex(lista()->model()->index(1, 1));
+  {
+    DatabaseLock lock(databaseFile());
+    w<QPushButton>("cmdDomyslna")->click();
+  }
+  ASSERT_EQ(msgs.shown.size(), 1u);
+  EXPECT_FALSE(w<QLabel>("lblDomyslna")->isVisibleTo(okno.get()));
+  EXPECT_TRUE(w<QPushButton>("cmdDomyslna")->isEnabled());
+  EXPECT_EQ(db_row("SELECT mdomyslnafirma FROM my WHERE id1 = ?", {alfa})["mdomyslnafirma"].toInt(), 0);
 }
 
 }  // namespace

@@ -6,15 +6,20 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QSqlQuery>
 #include <QStringListModel>
 #include <QTreeView>
 
 #include "core/AppState.h"
 #include "core/DatabaseFolderWindow.h"
+#include "core/DatabaseServerSettings.h"
 #include "core/IniFile.h"
 #include "core/Registration.h"
 #include "core/ScreenRegistry.h"
 #include "tests/support/ProgramFolderFixture.h"
+#include "tests/support/TestServer.h"
 
 namespace {
 
@@ -27,9 +32,7 @@ class DatabaseFolderWindowTest : public ProgramFolderTest {
   QList<QWidget*> choosers(DatabaseFolderWindow& okno) {
     return {okno.sciezka(), okno.woluminy(), okno.katalogi(), okno.pliki()};
   }
-  QStringList files_listed(DatabaseFolderWindow& okno) {
-    return okno.modelPlikow()->stringList();
-  }
+  QStringList files_listed(DatabaseFolderWindow& okno) { return okno.modelPlikow()->stringList(); }
 };
 
 TEST_F(DatabaseFolderWindowTest, ChoosingAFolderAndSavingItForTheNextStart) {
@@ -102,6 +105,92 @@ TEST_F(DatabaseFolderWindowTest, OpensAsItsOwnWindowFromTheRegistry) {
   EXPECT_EQ(DatabaseFolderWindow::pokaz(), okno);
   delete okno;
   ekrany::wyczysc();
+}
+
+// The server tab writes the kind of database and the server's address, and
+// never a password; a server without its name, database or user is refused.
+TEST_F(DatabaseFolderWindowTest, ServerTabWritesTheServerButNoPassword) {
+  DatabaseFolderWindow okno;
+  EXPECT_TRUE(okno.rodzajPlik()->isChecked());
+  const QByteArray before = file_hash(ini());
+  okno.rodzajSerwer()->setChecked(true);
+  okno.host()->setText(QStringLiteral(" serwer.biuro "));
+  okno.port()->setValue(5433);
+  okno.uzytkownik()->setText(QStringLiteral("ksiegowa"));
+  click(okno, "zapisz_serwer");
+  ASSERT_EQ(msgs.shown.size(), 1u);
+  EXPECT_EQ(msgs.shown[0].text, QStringLiteral("Podaj serwer, nazwę bazy danych i użytkownika"));
+  EXPECT_EQ(file_hash(ini()), before);
+
+  okno.bazaSerwera()->setText(QStringLiteral("formulant"));
+  click(okno, "zapisz_serwer");
+  const UstawieniaBazy u = czytaj_ustawienia_bazy(ini());
+  EXPECT_EQ(u.rodzaj, RodzajBazy::Serwer);
+  EXPECT_EQ(u.serwer, (SerwerBazy{QStringLiteral("serwer.biuro"), 5433, QStringLiteral("formulant"),
+                                  QStringLiteral("ksiegowa")}));
+  QFile f(ini());
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  EXPECT_FALSE(f.readAll().toLower().contains("haslo"));
+  // The file's folder stays; the window opened again shows the server.
+  EXPECT_EQ(baza(), folder() + QStringLiteral("/dane"));
+  DatabaseFolderWindow znowu;
+  EXPECT_TRUE(znowu.rodzajSerwer()->isChecked());
+  EXPECT_EQ(znowu.port()->value(), 5433);
+
+  znowu.rodzajPlik()->setChecked(true);
+  click(znowu, "zapisz_serwer");
+  EXPECT_EQ(czytaj_ustawienia_bazy(ini()).rodzaj, RodzajBazy::Plik);
+}
+
+// A file of an earlier release, with no [serwer_bazy], stays a file.
+TEST_F(DatabaseFolderWindowTest, SettingsOfAnEarlierReleaseMeanTheFile) {
+  EXPECT_EQ(czytaj_ini(kSekcjaSerweraBazy, QStringLiteral("rodzaj"), ini()), kBrakKlucza);
+  EXPECT_EQ(czytaj_ustawienia_bazy(ini()).rodzaj, RodzajBazy::Plik);
+  DatabaseFolderWindow okno;
+  EXPECT_TRUE(okno.rodzajPlik()->isChecked());
+}
+
+// "Przenieś bazę na serwer…" moves the open database file into an empty
+// server database and the program goes on with the server.
+TEST_F(DatabaseFolderWindowTest, MovesTheDatabaseToTheServerAndGoesOnWithIt) {
+  const QString powod = test_server::skip_reason();
+  if (!powod.isEmpty()) GTEST_SKIP() << powod.toStdString();
+  test_server::FreshDatabase serwer;
+  stan().baza_danych.exec(QStringLiteral("INSERT INTO waluty (symbol) VALUES ('NOK')"));
+  DatabaseFolderWindow okno;
+  okno.host()->setText(serwer.server().host);
+  okno.port()->setValue(serwer.server().port);
+  okno.bazaSerwera()->setText(serwer.server().baza);
+  okno.uzytkownik()->setText(serwer.server().uzytkownik);
+
+  // "Nie" leaves everything as it was.
+  msgs.yesNo.push_back(false);
+  click(okno, "przenies_na_serwer");
+  EXPECT_EQ(czytaj_ustawienia_bazy(ini()).rodzaj, RodzajBazy::Plik);
+  EXPECT_FALSE(stan().baza_danych.isServer());
+
+  msgs.yesNo.push_back(true);
+  click(okno, "przenies_na_serwer");
+  ASSERT_FALSE(msgs.shown.empty());
+  EXPECT_TRUE(msgs.shown.back().text.startsWith(QStringLiteral("Baza danych została przeniesiona na serwer")))
+      << msgs.shown.back().text.toStdString();
+  EXPECT_EQ(czytaj_ustawienia_bazy(ini()).rodzaj, RodzajBazy::Serwer);
+  EXPECT_TRUE(okno.rodzajSerwer()->isChecked());
+  ASSERT_TRUE(stan().baza_danych.isServer());
+  QSqlQuery q = stan().baza_danych.exec(QStringLiteral("SELECT count(*) FROM waluty WHERE symbol = 'NOK'"));
+  ASSERT_TRUE(q.next());
+  EXPECT_EQ(q.value(0).toInt(), 1);
+
+  // A second move finds the server's database no longer empty.
+  stan().baza_danych.close();
+  ASSERT_TRUE(zapisz_ustawienia_bazy({RodzajBazy::Plik, serwer.server()}, ini()));
+  ASSERT_TRUE(stan().baza_danych.open(databaseFile()));
+  msgs.yesNo.push_back(true);
+  click(okno, "przenies_na_serwer");
+  EXPECT_TRUE(msgs.shown.back().text.contains(QStringLiteral("nie jest pusta")));
+  EXPECT_EQ(czytaj_ustawienia_bazy(ini()).rodzaj, RodzajBazy::Plik);
+  EXPECT_TRUE(stan().baza_danych.isOpen());
+  EXPECT_FALSE(stan().baza_danych.isServer());
 }
 
 }  // namespace

@@ -1,21 +1,25 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 #include <QFile>
+#include <QRegularExpression>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 
 #include "core/AppError.h"
 #include "core/AppState.h"
 #include "core/DatabaseMark.h"
+#include "core/ReportTables.h"
 #include "core/SqlText.h"
 #include "core/Vertabel.h"
-#include "tests/support/ProgramFolderFixture.h"
+#include "tests/support/EngineFixture.h"
 
 namespace {
 
-using DatabaseTest = ProgramFolderTest;
+// The tests of this fixture run on a database file and on the server.
+using DatabaseTest = EngineTest;
+FORMULANT_ON_BOTH_ENGINES(DatabaseTest);
 
-TEST_F(DatabaseTest, InstalledDatabasePassesTheKindCheck) {
+TEST_P(DatabaseTest, InstalledDatabasePassesTheKindCheck) {
   EXPECT_TRUE(sprawdz_znak_bazy(stan().baza_danych));
 }
 
@@ -80,7 +84,7 @@ TEST_F(KindCheckTest, RejectsAReadOnlyFile) {
   EXPECT_FALSE(checkFile(copy));
 }
 
-TEST_F(DatabaseTest, CounterHandsOutNumbersPerName) {
+TEST_P(DatabaseTest, CounterHandsOutNumbersPerName) {
   Database& db = stan().baza_danych;
   EXPECT_EQ(nastepny_numer(db, QStringLiteral("tb_aukcje")), 1);
   EXPECT_EQ(nastepny_numer(db, QStringLiteral("tb_aukcje")), 2);
@@ -94,9 +98,9 @@ TEST_F(DatabaseTest, CounterHandsOutNumbersPerName) {
   EXPECT_EQ(nastepny_numer(db, QStringLiteral("o'brien")), 2);
 }
 
-TEST_F(DatabaseTest, TwoProgramsNeverGetTheSameNumber) {
+TEST_P(DatabaseTest, TwoProgramsNeverGetTheSameNumber) {
   Database second(QStringLiteral("drugi_program"));
-  ASSERT_TRUE(second.open(databaseFile()));
+  ASSERT_TRUE(openAnother(second));
   QList<long> numbers;
   for (int i = 0; i < 20; ++i) {
     numbers << nastepny_numer(stan().baza_danych, QStringLiteral("tb_aukcje"));
@@ -105,7 +109,9 @@ TEST_F(DatabaseTest, TwoProgramsNeverGetTheSameNumber) {
   for (int i = 0; i < numbers.size(); ++i) EXPECT_EQ(numbers[i], i + 1);
 }
 
-TEST_F(DatabaseTest, CounterFailsCleanlyWhileAnotherProgramWrites) {
+using FileDatabaseTest = ProgramFolderTest;
+
+TEST_F(FileDatabaseTest, CounterFailsCleanlyWhileAnotherProgramWrites) {
   Database other(QStringLiteral("inny_program"));
   ASSERT_TRUE(other.open(databaseFile()));
   other.exec(QStringLiteral("BEGIN IMMEDIATE"));
@@ -117,7 +123,7 @@ TEST_F(DatabaseTest, CounterFailsCleanlyWhileAnotherProgramWrites) {
   EXPECT_EQ(nastepny_numer(stan().baza_danych, QStringLiteral("x")), 1);
 }
 
-TEST_F(DatabaseTest, TransactionRollsBackUnlessCommitted) {
+TEST_P(DatabaseTest, TransactionRollsBackUnlessCommitted) {
   Database& db = stan().baza_danych;
   auto count = [&] {
     QSqlQuery q = db.exec(QStringLiteral("SELECT count(*) FROM waluty"));
@@ -147,7 +153,7 @@ TEST_F(DatabaseTest, TransactionRollsBackUnlessCommitted) {
   EXPECT_EQ(count(), 6);
 }
 
-TEST_F(DatabaseTest, DateRangeIncludesBothEnds) {
+TEST_P(DatabaseTest, DateRangeIncludesBothEnds) {
   Database& db = stan().baza_danych;
   for (const char* d : {"2009-03-04", "2009-03-05", "2009-03-20", "2009-03-31", "2009-04-01"}) {
     db.exec(QStringLiteral("INSERT INTO kartoteka (data, bufor) VALUES (?, 0)"), {QString::fromLatin1(d)});
@@ -163,9 +169,9 @@ TEST_F(DatabaseTest, DateRangeIncludesBothEnds) {
 
 // Long lists read straight from the engine: the same values bound and read
 // as through exec, NULL as a null text, and the engine's error.
-TEST_F(DatabaseTest, ForEachRowBindsAndReadsLikeExec) {
+TEST_P(DatabaseTest, ForEachRowBindsAndReadsLikeExec) {
   Database& db = stan().baza_danych;
-  db.exec(QStringLiteral("CREATE TABLE t (d TEXT, n INTEGER, x TEXT)"));
+  db.exec(QStringLiteral("CREATE TABLE t (d DATE, n INTEGER, x TEXT)"));
   db.exec(
       QStringLiteral("INSERT INTO t VALUES ('2024-03-01', 7, 'Łódź'), ('2024-03-15', 8, NULL), "
                      "('2024-04-01', 9, 'Kraków')"));
@@ -177,13 +183,17 @@ TEST_F(DatabaseTest, ForEachRowBindsAndReadsLikeExec) {
                        (r.text(2).isNull() ? QStringLiteral("NULL") : r.text(2)) + QLatin1Char('|') +
                        r.text(3);
       });
+  // A whole real number keeps its decimal point on a file only.
   EXPECT_EQ(czytane, (QStringList{QStringLiteral("2024-03-01|7|Łódź|17.5"),
-                                  QStringLiteral("2024-03-15|8|NULL|20.0")}));
+                                  onServer() ? QStringLiteral("2024-03-15|8|NULL|20")
+                                             : QStringLiteral("2024-03-15|8|NULL|20.0")}));
   try {
     db.forEachRow(QStringLiteral("SELECT * FROM brak"), {}, [](const sqlengine::Row&) {});
     ADD_FAILURE() << "no error for a missing table";
   } catch (const AppError& e) {
-    EXPECT_EQ(e.numer(), 1);
+    if (!onServer()) {
+      EXPECT_EQ(e.numer(), 1);
+    }
     EXPECT_TRUE(e.opis().contains(QStringLiteral("brak"))) << e.opis().toStdString();
   }
 }
@@ -194,7 +204,7 @@ TEST(SqlText, QuoteDoublesInnerQuotes) {
   EXPECT_EQ(wzorzec_poczatku(QStringLiteral("50%_a\\")), "50\\%\\_a\\\\%");
 }
 
-TEST_F(DatabaseTest, DropTableAndListing) {
+TEST_P(DatabaseTest, DropTableAndListing) {
   Database& db = stan().baza_danych;
   db.exec(QStringLiteral("CREATE TABLE rap12 (x TEXT)"));
   EXPECT_TRUE(db.tables().contains(QStringLiteral("rap12")));
@@ -204,8 +214,21 @@ TEST_F(DatabaseTest, DropTableAndListing) {
   EXPECT_TRUE(db.columns(QStringLiteral("brak")).isEmpty());
 }
 
+// The reports' working tables go at start: every table whose name begins
+// with "rap", the letter case counting.
+TEST_P(DatabaseTest, ReportTablesAreDroppedByTheirExactName) {
+  Database& db = stan().baza_danych;
+  for (const char* t : {"rap", "rap123", "raport", "Rap1", "xrap"}) {
+    db.exec(QStringLiteral("CREATE TABLE %1 (a INTEGER)").arg(sqlengine::quoteIdentifier(QLatin1String(t))));
+  }
+  usun_tabele_raportow(db);
+  const QStringList tables = db.tables();
+  for (const char* t : {"rap", "rap123", "raport"}) EXPECT_FALSE(tables.contains(QLatin1String(t))) << t;
+  for (const char* t : {"Rap1", "xrap", "kartoteka"}) EXPECT_TRUE(tables.contains(QLatin1String(t))) << t;
+}
+
 // The upgrade adds the decision-number column where an old database lacks it.
-class UpgradeTest : public ProgramFolderTest {
+class UpgradeTest : public EngineTest {
  protected:
   void dropColumn(const char* table) {
     stan().baza_danych.exec(QStringLiteral("ALTER TABLE %1 DROP COLUMN nrdecyzji").arg(QLatin1String(table)));
@@ -215,32 +238,30 @@ class UpgradeTest : public ProgramFolderTest {
                                    QStringLiteral("nrdecyzji"));
   }
 };
+FORMULANT_ON_BOTH_ENGINES(UpgradeTest);
 
-TEST_F(UpgradeTest, UpToDateDatabaseIsLeftAlone) {
+TEST_P(UpgradeTest, UpToDateDatabaseIsLeftAlone) {
   const QByteArray before = file_hash(databaseFile());
+  const QStringList columns = stan().baza_danych.columns(QStringLiteral("kartotekazus"));
   EXPECT_FALSE(vertabel::uaktualnij_tabele(stan().baza_danych));
   EXPECT_EQ(file_hash(databaseFile()), before);
+  EXPECT_EQ(stan().baza_danych.columns(QStringLiteral("kartotekazus")), columns);
   EXPECT_TRUE(msgs.shown.empty());
 }
 
 // The document tables are looked up by date, own company and recipient
 // through indexes; an older file gets them at start without reopening.
-TEST_F(UpgradeTest, AddsTheMissingIndexesOfTheDocumentTables) {
+TEST_P(UpgradeTest, AddsTheMissingIndexesOfTheDocumentTables) {
   Database& db = stan().baza_danych;
-  const auto indeksy = [&db] {
-    QStringList n;
-    QSqlQuery q =
-        db.exec(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'index' AND name LIKE 'ix_%' "
-                               "ORDER BY name"));
-    while (q.next()) n << q.value(0).toString();
-    return n;
-  };
+  const auto indeksy = [&db] { return sqlengine::indexes(db.handle()).filter(QRegularExpression("^ix_")); };
   const QStringList nowe = indeksy();
   EXPECT_EQ(nowe.size(), 10);
   for (const QString& n : nowe) db.exec(QStringLiteral("DROP INDEX ") + n);
   ASSERT_TRUE(indeksy().isEmpty());
   EXPECT_FALSE(vertabel::uaktualnij_tabele(db));
   EXPECT_EQ(indeksy(), nowe);
+  // The server plans by its statistics; the file's plan shows the index.
+  if (onServer()) return;
 
   const struct {
     const char* warunek;
@@ -265,7 +286,35 @@ TEST_F(UpgradeTest, AddsTheMissingIndexesOfTheDocumentTables) {
   EXPECT_TRUE(msgs.shown.empty());
 }
 
-TEST_F(UpgradeTest, AddsBothMissingColumns) {
+TEST_P(UpgradeTest, AnOwnCompanyTableWithoutTheNrsColumnGetsItAndKeepsEveryRow) {
+  Database& db = stan().baza_danych;
+  db.exec(QStringLiteral("ALTER TABLE my DROP COLUMN mnrs"));
+  ASSERT_TRUE(vertabel::brak_kolumny(db, QStringLiteral("my"), QStringLiteral("mnrs")));
+  for (const char* nazwa : {"Firma A", "Firma B", "Firma C"}) {
+    db.exec(QStringLiteral("INSERT INTO my (mnazwa, mnip) VALUES (?, '8567346215')"),
+            {QString::fromUtf8(nazwa)});
+  }
+  EXPECT_TRUE(vertabel::uaktualnij_przy_starcie(db));
+  ASSERT_FALSE(vertabel::brak_kolumny(db, QStringLiteral("my"), QStringLiteral("mnrs")));
+  QSqlQuery q = db.exec(QStringLiteral("SELECT mnazwa, mnip, mnrs FROM my ORDER BY id1"));
+  QStringList wiersze;
+  while (q.next()) {
+    wiersze << q.value(0).toString() + "|" + q.value(1).toString() + "|" +
+                   (q.value(2).isNull() ? "NULL" : "?");
+  }
+  EXPECT_EQ(wiersze,
+            QStringList({"Firma A|8567346215|NULL", "Firma B|8567346215|NULL", "Firma C|8567346215|NULL"}));
+  db.exec(QStringLiteral("UPDATE my SET mnrs = ? WHERE mnazwa = 'Firma A'"),
+          {QStringLiteral("87600000020000008567346215")});
+  QSqlQuery nrs = db.exec(QStringLiteral("SELECT mnrs FROM my WHERE mnazwa = 'Firma A'"));
+  ASSERT_TRUE(nrs.next());
+  EXPECT_EQ(nrs.value(0).toString(), "87600000020000008567346215");
+  EXPECT_TRUE(msgs.shown.empty());
+  // Run again, nothing more to do.
+  EXPECT_FALSE(vertabel::uaktualnij_tabele(db));
+}
+
+TEST_P(UpgradeTest, AddsBothMissingColumns) {
   dropColumn("kartotekazus");
   dropColumn("kartotekazuscykl");
   EXPECT_FALSE(has("kartotekazus"));
@@ -284,7 +333,7 @@ TEST_F(UpgradeTest, AddsBothMissingColumns) {
 
 // A database made before the statement import gets the table of imported
 // movements and the paid date of the documents, and keeps its rows.
-TEST_F(UpgradeTest, AddsTheStatementImportTableAndThePaidDates) {
+TEST_P(UpgradeTest, AddsTheStatementImportTableAndThePaidDates) {
   Database& db = stan().baza_danych;
   db.exec(QStringLiteral("INSERT INTO kartoteka (kwota, bufor) VALUES ('12,50', 0)"));
   db.exec(QStringLiteral("DROP TABLE wyciag_operacje"));
@@ -304,14 +353,14 @@ TEST_F(UpgradeTest, AddsTheStatementImportTableAndThePaidDates) {
   EXPECT_TRUE(msgs.shown.empty());
 }
 
-TEST_F(UpgradeTest, AddsTheOneMissingColumn) {
+TEST_P(UpgradeTest, AddsTheOneMissingColumn) {
   dropColumn("kartotekazus");
   EXPECT_TRUE(vertabel::uaktualnij_tabele(stan().baza_danych));
   EXPECT_TRUE(has("kartotekazus"));
   EXPECT_FALSE(vertabel::uaktualnij_tabele(stan().baza_danych));
 }
 
-TEST_F(UpgradeTest, MissingTableShowsTheErrorAndStartUpGoesOn) {
+TEST_P(UpgradeTest, MissingTableShowsTheErrorAndStartUpGoesOn) {
   stan().baza_danych.exec(QStringLiteral("DROP TABLE kartotekazuscykl"));
   dropColumn("kartotekazus");
   EXPECT_FALSE(vertabel::uaktualnij_tabele(stan().baza_danych));
@@ -322,7 +371,7 @@ TEST_F(UpgradeTest, MissingTableShowsTheErrorAndStartUpGoesOn) {
   EXPECT_FALSE(has("kartotekazus"));
 }
 
-TEST_F(UpgradeTest, ColumnLookupComparesTableNamesExactly) {
+TEST_P(UpgradeTest, ColumnLookupComparesTableNamesExactly) {
   EXPECT_TRUE(vertabel::brak_kolumny(stan().baza_danych, QStringLiteral("KartotekaZus"),
                                      QStringLiteral("nrdecyzji")));
   EXPECT_TRUE(vertabel::brak_kolumny(stan().baza_danych, QStringLiteral("brak"), QStringLiteral("x")));

@@ -4,11 +4,12 @@
 
 #include "core/AppState.h"
 #include "core/Schema.h"
-#include "tests/support/ProgramFolderFixture.h"
+#include "tests/support/EngineFixture.h"
 
 namespace {
 
-using SchemaTest = ProgramFolderTest;
+using SchemaTest = EngineTest;
+FORMULANT_ON_BOTH_ENGINES(SchemaTest);
 
 // The tables and columns of the database as the program's documents name
 // them, written out independently of the code that creates them.
@@ -26,7 +27,7 @@ const QStringList kSkarbowy = words(
     "bankplatnik rachunekplatnik iduzup typiduzup rokokresu typokresu nrokresu symbolformularza "
     "identyfikacjazobowiazania symbol kwota id_platnik id_us bufor");
 
-TEST_F(SchemaTest, HasEveryTableAndColumn) {
+TEST_P(SchemaTest, HasEveryTableAndColumn) {
   const QMap<QString, QStringList> expected{
       {QStringLiteral("kartoteka"), kBank + words("zaplacono")},
       {QStringLiteral("kartotekawplywy"), kBank},
@@ -45,7 +46,7 @@ TEST_F(SchemaTest, HasEveryTableAndColumn) {
              "mrachunek1 mw_banku1 mlk2 mnr_banku2 mrachunek2 mw_banku2 mnip mregon mpesel "
              "mtelefon1 mtelefon2 mtelefax memail mwww mimienazwiskoosoba1 mtelefonosoba1 "
              "memailosoba1 mimienazwiskoosoba2 mtelefonosoba2 memailosoba2 mnotatki "
-             "mdomyslnekonto mdomyslnafirma")},
+             "mdomyslnekonto mdomyslnafirma mnrs")},
       {QStringLiteral("waluty"), words("nr_id symbol nazwa")},
       {QStringLiteral("tb_aukcje"),
        words("aukcje_id aukcje_skrot aukcje_nr aukcje_tytul aukcje_opis aukcje_nick "
@@ -68,39 +69,58 @@ TEST_F(SchemaTest, HasEveryTableAndColumn) {
   for (auto it = expected.begin(); it != expected.end(); ++it) {
     QStringList have = db.columns(it.key());
     QStringList want = it.value();
+    // The server keeps the names in lower case.
+    if (onServer()) want = want.join(QLatin1Char(' ')).toLower().split(QLatin1Char(' '));
     have.sort();
     want.sort();
     EXPECT_EQ(have, want) << it.key().toStdString();
   }
 }
 
-TEST_F(SchemaTest, ColumnTypesFollowTheKinds) {
+TEST_P(SchemaTest, ColumnTypesFollowTheKinds) {
   QSqlQuery q(stan().baza_danych.handle());
   auto type = [&](const char* table, const char* column) {
-    q.prepare(QStringLiteral("SELECT type FROM pragma_table_info(?) WHERE name = ?"));
+    q.prepare(onServer() ? QStringLiteral("SELECT data_type FROM information_schema.columns "
+                                          "WHERE table_schema = current_schema() AND table_name = ? "
+                                          "AND column_name = ?")
+                         : QStringLiteral("SELECT type FROM pragma_table_info(?) WHERE name = ?"));
     q.addBindValue(QString::fromLatin1(table));
     q.addBindValue(QString::fromLatin1(column));
     q.exec();
     return q.next() ? q.value(0).toString() : QString();
   };
-  EXPECT_EQ(type("kartoteka", "data"), "DATE");
-  EXPECT_EQ(type("kartoteka", "bufor"), "TINYINT");
-  EXPECT_EQ(type("kartotekazus", "bufor"), "SMALLINT");
-  EXPECT_EQ(type("kartotekazus", "nrdecyzji"), "VARCHAR(50)");
-  EXPECT_EQ(type("kartoteka", "id_kontrah"), "INTEGER");
-  EXPECT_EQ(type("kartoteka", "kwota"), "TEXT");
-  EXPECT_EQ(type("kartotekaskarbowy", "zaplacono"), "DATE");
-  EXPECT_EQ(type("tb_aukcje", "aukcje_kwota"), "CURRENCY");
-  EXPECT_EQ(type("my", "mdomyslnafirma"), "SMALLINT");
+  const struct {
+    const char* table;
+    const char* column;
+    const char* file;
+    const char* server;
+  } kinds[] = {
+      {"kartoteka", "data", "DATE", "date"},
+      {"kartoteka", "bufor", "TINYINT", "smallint"},
+      {"kartotekazus", "bufor", "SMALLINT", "smallint"},
+      {"kartotekazus", "nrdecyzji", "VARCHAR(50)", "character varying"},
+      {"kartoteka", "id_kontrah", "INTEGER", "integer"},
+      {"kartoteka", "kwota", "TEXT", "text"},
+      {"kartotekaskarbowy", "zaplacono", "DATE", "date"},
+      {"tb_aukcje", "aukcje_kwota", "CURRENCY", "bigint"},
+      {"my", "mdomyslnafirma", "SMALLINT", "smallint"},
+  };
+  for (const auto& k : kinds) {
+    EXPECT_EQ(type(k.table, k.column), QLatin1String(onServer() ? k.server : k.file))
+        << k.table << '.' << k.column;
+  }
 
   // Autonumber keys are handed out by the database.
-  stan().baza_danych.exec(QStringLiteral("INSERT INTO waluty (symbol, nazwa) VALUES ('SEK', 'korona')"));
+  const qint64 nowy =
+      stan().baza_danych.insert(QStringLiteral("INSERT INTO waluty (symbol, nazwa) VALUES ('SEK', 'korona')"),
+                                {}, QStringLiteral("nr_id"));
+  EXPECT_EQ(nowy, 6);
   QSqlQuery last = stan().baza_danych.exec(QStringLiteral("SELECT max(nr_id) FROM waluty"));
   ASSERT_TRUE(last.next());
   EXPECT_EQ(last.value(0).toInt(), 6);
 }
 
-TEST_F(SchemaTest, ShipsTheMarkGroupsAndCurrencies) {
+TEST_P(SchemaTest, ShipsTheMarkGroupsAndCurrencies) {
   Database& db = stan().baza_danych;
   QSqlQuery mark = db.exec(QStringLiteral("SELECT \"123\" FROM \"123\""));
   ASSERT_TRUE(mark.next());

@@ -1,18 +1,26 @@
 #include <gtest/gtest.h>
+#include <sqlite3.h>
+#include <QSqlDriver>
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QTest>
 #include <memory>
 
 #include "core/AppState.h"
 #include "core/ClickableLabel.h"
+#include "core/DatabaseServerSettings.h"
 #include "core/IniFile.h"
 #include "core/MainWindow.h"
+#include "core/DateText.h"
+#include "core/Money.h"
+#include "core/Schema.h"
 #include "core/SplashWindow.h"
 #include "core/StartUp.h"
 #include "core/Vertabel.h"
 #include "tests/support/DatabaseLock.h"
 #include "tests/support/ProgramFolderFixture.h"
+#include "tests/support/TestServer.h"
 #include "tests/support/WaitFor.h"
 
 namespace {
@@ -81,7 +89,9 @@ TEST_F(SplashTest, FirstStartPointsAtTheOwnDataFolderOnce) {
   set_ini("baza", QStringLiteral("/gdzie/indziej"));
   start();
   EXPECT_EQ(ini_value("baza"), QStringLiteral("/gdzie/indziej"));
-  EXPECT_EQ(msgs.texts_shown(), QStringList{kPolaczenie});
+  EXPECT_EQ(msgs.texts_shown(),
+            QStringList{kPolaczenie + "\n\n" +
+                        opis_odrzucenia(PowodOdrzucenia::NieZnaleziona, "/gdzie/indziej/przelewy.mdb")});
 }
 
 TEST_F(SplashTest, AcceptedDatabaseHandsOverToTheMainWindow) {
@@ -120,6 +130,7 @@ TEST_F(SplashTest, WejdzOpensTheMainWindowAtOnceAndOnlyOnce) {
 struct BadFolder {
   const char* name;
   std::function<QString(const QString& folder, const QString& database)> prepare;
+  PowodOdrzucenia reason;
 };
 
 // Another program keeps the database busy while the test runs.
@@ -140,7 +151,8 @@ TEST_P(BadDatabaseTest, GivesTheConnectionMessageAndStillEnters) {
   use_folder(katalog);
 
   SplashWindow& s = start();
-  EXPECT_EQ(msgs.texts_shown(), QStringList{kPolaczenie});
+  // The message says why, in words the user can act on.
+  EXPECT_EQ(msgs.texts_shown(), QStringList{kPolaczenie + "\n\n" + opis_odrzucenia(GetParam().reason, plik)});
   EXPECT_EQ(s.ladowanie(), 0);
   EXPECT_FALSE(s.przekazanie_odliczane());
   EXPECT_FALSE(stan().baza_danych.isOpen());
@@ -174,9 +186,11 @@ INSTANTIATE_TEST_SUITE_P(
     Folders, BadDatabaseTest,
     ::testing::Values(
         BadFolder{"MissingFolder",
-                  [](const QString& root, const QString&) { return root + QStringLiteral("/nie/ma"); }},
+                  [](const QString& root, const QString&) { return root + QStringLiteral("/nie/ma"); },
+                  PowodOdrzucenia::NieZnaleziona},
         BadFolder{"FolderWithoutDatabase",
-                  [](const QString& root, const QString&) { return bare_folder(root, "pusty"); }},
+                  [](const QString& root, const QString&) { return bare_folder(root, "pusty"); },
+                  PowodOdrzucenia::NieZnaleziona},
         BadFolder{"ForeignFile",
                   [](const QString& root, const QString&) {
                     const QString k = bare_folder(root, "obcy");
@@ -184,18 +198,36 @@ INSTANTIATE_TEST_SUITE_P(
                     f.open(QIODevice::WriteOnly);
                     f.write(QByteArray("Standard Jet DB\0\0\0 obcy plik", 28));
                     return k;
-                  }},
+                  },
+                  PowodOdrzucenia::ObcyPlik},
         BadFolder{"OtherMark",
                   [](const QString& root, const QString& db) {
                     return folder_with_copy(root, db, "UPDATE \"123\" SET \"123\" = 1");
-                  }},
+                  },
+                  PowodOdrzucenia::ObcyPlik},
+        BadFolder{"WrittenByANewerVersion",
+                  [](const QString& root, const QString& db) {
+                    return folder_with_copy(root, db, "PRAGMA user_version = 2");
+                  },
+                  PowodOdrzucenia::NowszaWersja},
+        BadFolder{"Damaged",
+                  [](const QString& root, const QString& db) {
+                    const QString k = folder_with_copy(root, db, "SELECT 1");
+                    QFile f(k + QStringLiteral("/przelewy.mdb"));
+                    f.open(QIODevice::ReadWrite);
+                    f.seek(100);
+                    f.write(QByteArray(400, '\xff'));
+                    return k;
+                  },
+                  PowodOdrzucenia::Nieczytelna},
         BadFolder{"LockedByAnotherProgram",
                   [](const QString& root, const QString& db) {
                     const QString k = folder_with_copy(root, db, "SELECT 1");
                     g_lock = std::make_unique<DatabaseLock>(k + QStringLiteral("/przelewy.mdb"));
                     stan().baza_danych.close();
                     return k;
-                  }}),
+                  },
+                  PowodOdrzucenia::Zajeta}),
     [](const ::testing::TestParamInfo<BadFolder>& i) { return std::string(i.param.name); });
 
 TEST_F(SplashTest, AnulujAfterARejectedDatabaseEndsWithoutTheMainWindow) {
@@ -244,6 +276,106 @@ TEST_F(SplashTest, DatabaseWithoutTheDecisionNumberIsUpgradedAndOpenedAgain) {
   EXPECT_TRUE(msgs.shown.empty());
   // Nothing is left to upgrade at the next start.
   EXPECT_EQ(jak_tam_baza(ini()), StanBazy::Przyjeta);
+}
+
+// The schema statements (CREATE, ALTER, DROP) a connection runs while it lives.
+class SchemaStatements {
+ public:
+  explicit SchemaStatements(Database& db) {
+    const QVariant v = db.handle().driver()->handle();
+    db_ = *static_cast<sqlite3* const*>(v.constData());
+    sqlite3_trace_v2(db_, SQLITE_TRACE_STMT, &SchemaStatements::trace, this);
+  }
+  ~SchemaStatements() { sqlite3_trace_v2(db_, 0, nullptr, nullptr); }
+  QStringList seen;
+
+ private:
+  static int trace(unsigned, void* self, void*, void* text) {
+    const QString sql = QString::fromUtf8(static_cast<const char*>(text)).trimmed();
+    for (const char* word : {"CREATE", "ALTER", "DROP"}) {
+      if (sql.startsWith(QLatin1String(word), Qt::CaseInsensitive)) {
+        static_cast<SchemaStatements*>(self)->seen << sql;
+      }
+    }
+    return 0;
+  }
+  sqlite3* db_ = nullptr;
+};
+
+TEST_F(SplashTest, AnUpToDateDatabaseRunsNoSchemaStatementAtStart) {
+  ASSERT_TRUE(stan().baza_danych.open(databaseFile()));
+  {
+    SchemaStatements s(stan().baza_danych);
+    EXPECT_FALSE(vertabel::uaktualnij_przy_starcie(stan().baza_danych));
+    EXPECT_EQ(s.seen, QStringList{}) << s.seen.join('\n').toStdString();
+  }
+  // A missing index is the only statement.
+  stan().baza_danych.exec(QStringLiteral("DROP INDEX ix_kartoteka_data"));
+  {
+    SchemaStatements s(stan().baza_danych);
+    vertabel::uaktualnij_przy_starcie(stan().baza_danych);
+    ASSERT_EQ(s.seen.size(), 1);
+    EXPECT_TRUE(s.seen[0].contains("ix_kartoteka_data"));
+  }
+}
+
+TEST_F(SplashTest, AReadOnlyDatabaseIsRejectedSayingSoAndWhatToDo) {
+  // The immutable mark holds for root too, whom the permission bits do not stop.
+  if (QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("+i"), databaseFile()}) != 0) {
+    GTEST_SKIP() << "the file system takes no immutable mark (chattr +i)";
+  }
+  start();
+  QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("-i"), databaseFile()});
+  ASSERT_EQ(msgs.shown.size(), 1u);
+  EXPECT_EQ(msgs.shown[0].text,
+            kPolaczenie + "\n\n" + opis_odrzucenia(PowodOdrzucenia::TylkoDoOdczytu, databaseFile()));
+  EXPECT_TRUE(msgs.shown[0].text.contains("tylko do odczytu"));
+  EXPECT_TRUE(msgs.shown[0].text.contains("nadaj prawo zapisu"));
+}
+
+TEST_F(SplashTest, TheSystemsRegionalSettingsChangeNoAmount) {
+  // A fresh Debian runs with C.UTF-8, whose decimal separator is the point.
+  if (QLocale::system().decimalPoint() == QLatin1String(",")) {
+    GTEST_SKIP() << "the system's settings use the decimal comma already";
+  }
+  auto* s = new SplashWindow;
+  splashes_.push_back(s);
+  s->start();
+  EXPECT_TRUE(msgs.shown.empty()) << msgs.texts_shown().join('|').toStdString();
+  EXPECT_EQ(s->ladowanie(), 1);
+  EXPECT_EQ(Money::parseOrZero(u"1234,5").toText(), "1234,50");
+  EXPECT_EQ(data_krotka(QDate(2026, 12, 15)), "15.12.2026");
+  EXPECT_EQ(data_z_tekstu("15.12.2026"), QDate(2026, 12, 15));
+// With [serwer_bazy] naming a server, the start opens the server's
+// database, checks its mark and upgrades it like a file; a server database
+// that cannot be reached is refused with the server's reason.
+TEST_F(SplashTest, ServerDatabaseIsCheckedAndUpgradedAtStart) {
+  const QString powod = test_server::skip_reason();
+  if (!powod.isEmpty()) GTEST_SKIP() << powod.toStdString();
+  test_server::FreshDatabase serwer;
+  {
+    Database nowa(QStringLiteral("nowa"));
+    ASSERT_TRUE(nowa.openServer(serwer.server()));
+    schema::create(nowa);
+    nowa.exec(QStringLiteral("ALTER TABLE kartotekazus DROP COLUMN nrdecyzji"));
+  }
+  ASSERT_TRUE(zapisz_ustawienia_bazy({RodzajBazy::Serwer, serwer.server()}, ini()));
+  stan().baza_danych.close();
+  EXPECT_EQ(jak_tam_baza(ini()), StanBazy::Uaktualniona);
+  ASSERT_TRUE(stan().baza_danych.isServer());
+  EXPECT_FALSE(vertabel::brak_kolumny(stan().baza_danych, QStringLiteral("kartotekazus"),
+                                      QStringLiteral("nrdecyzji")));
+  EXPECT_EQ(jak_tam_baza(ini()), StanBazy::Przyjeta);
+  EXPECT_TRUE(msgs.shown.empty());
+
+  SerwerBazy brak = serwer.server();
+  brak.baza += QStringLiteral("_brak");
+  ASSERT_TRUE(zapisz_ustawienia_bazy({RodzajBazy::Serwer, brak}, ini()));
+  EXPECT_EQ(jak_tam_baza(ini()), StanBazy::Odrzucona);
+  EXPECT_FALSE(stan().baza_danych.isOpen());
+  ASSERT_EQ(msgs.shown.size(), 1u);
+  EXPECT_TRUE(msgs.shown[0].text.startsWith(QStringLiteral("Nie można połączyć się z serwerem bazy danych")))
+      << msgs.shown[0].text.toStdString();
 }
 
 }  // namespace

@@ -87,7 +87,7 @@ class RandomUseTest : public ProgramFolderTest, public ::testing::WithParamInter
     zarejestruj_ekrany_programu();
     dodaj_domyslna_firme([](ContractorRecord& k) {
       k.set_miejscowosc(QStringLiteral("Warszawa"));
-      k.set_Lk(QStringLiteral("61"));
+      k.set_Lk(QStringLiteral("08"));
       k.set_NrBanku(QStringLiteral("10901014"));
       k.set_rachunek1(QStringLiteral("0000000112233445"));
     });
@@ -96,7 +96,7 @@ class RandomUseTest : public ProgramFolderTest, public ::testing::WithParamInter
       ContractorRecord k;
       k.set_skrot(QString::fromUtf8(nazwa).left(10));
       k.set_nazwa(QString::fromUtf8(nazwa));
-      k.set_Lk(QStringLiteral("27"));
+      k.set_Lk(QStringLiteral("30"));
       k.set_NrBanku(QStringLiteral("11402004"));
       k.set_rachunek1(QStringLiteral("0000320201234567"));
       k.Zapisz_nowego_kontrahenta();

@@ -15,6 +15,7 @@
 #include "bank/Currencies.h"
 #include "core/AppState.h"
 #include "core/IniFile.h"
+#include "core/PrintSettings.h"
 #include "core/RgbColour.h"
 #include "core/ScreenRegistry.h"
 #include "options/ArrowStep.h"
@@ -217,16 +218,19 @@ TEST_F(OptionsWindowTest, TheChoiceIsWrittenAtOnceAndClosingWithNoKeepsTheRest) 
 }
 
 TEST_F(OptionsWindowTest, SavingRefreshesThePrintSettingsOfTheRun) {
+  // The run holds the full form's layout of the file, as after a restart;
+  // an overprint layout leaves it alone.
   struct Case {
     const char* choice;
     int index;
     const char* key;
+    int rodzaj;
     int colour;
   };
-  const Case cases[] = {{"wn_nadruk", 1, "rodzajnadruk", 1},
-                        {"wn_nadruk", 0, "rodzajnadruk", 0},
-                        {"wn_wydruk", 0, "rodzaj", 0},
-                        {"wn_wydruk", 7, "rodzaj", 1}};
+  const Case cases[] = {{"wn_nadruk", 1, "rodzajnadruk", 1, 1},
+                        {"wn_nadruk", 0, "rodzajnadruk", 1, 1},
+                        {"wn_wydruk", 0, "rodzaj", 0, 0},
+                        {"wn_wydruk", 7, "rodzaj", 7, 1}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.choice + std::to_string(c.index));
     stan().DrukujWKratkach = 0;
@@ -238,7 +242,8 @@ TEST_F(OptionsWindowTest, SavingRefreshesThePrintSettingsOfTheRun) {
     save();
     EXPECT_EQ(get("wydruk", c.key), QString::number(c.index));
     // What the next print dialog takes, without a restart.
-    EXPECT_EQ(stan().RodzajWydruku, c.index);
+    EXPECT_EQ(stan().RodzajWydruku, c.rodzaj);
+    EXPECT_EQ(get("wydruk", "rodzaj"), QString::number(c.rodzaj));
     EXPECT_EQ(stan().WydrukKolorowy, c.colour);
     EXPECT_EQ(stan().DrukujWKratkach, c.index == 1 ? 1 : 0);
     EXPECT_EQ(get("wydruk", "kratki"), c.index == 1 ? "1" : "0");
@@ -346,7 +351,7 @@ TEST_F(OptionsWindowTest, EverySettingIsWrittenWhereItWasRead) {
   find<QCheckBox>("wydruk_skreslenie")->setChecked(true);
   find<QCheckBox>("wydruk_uzywacbufora")->setChecked(true);
   find<QLineEdit>("wydruk_poczatekx")->setText("2,5");
-  find<QLineEdit>("wydruk_poczateky")->setText("abc");
+  find<QLineEdit>("wydruk_poczateky")->setText(" 3.5 ");
   find<QCheckBox>("wydruk_data")->setChecked(false);
   find<QCheckBox>("zus_data")->setChecked(false);
   find<QCheckBox>("us_data")->setChecked(false);
@@ -362,7 +367,7 @@ TEST_F(OptionsWindowTest, EverySettingIsWrittenWhereItWasRead) {
                                                               {"wydruk", "skreslenie", "1"},
                                                               {"wydruk", "uzywacbufora", "1"},
                                                               {"wydruk", "poczatekx", "2,5"},
-                                                              {"wydruk", "poczateky", "abc"},
+                                                              {"wydruk", "poczateky", "3,5"},
                                                               {"wydruk", "data", "0"},
                                                               {"zus", "data", "0"},
                                                               {"US", "data", "0"},
@@ -497,6 +502,66 @@ TEST_F(OptionsWindowTest, TheMenuKeyOpensOneWindow) {
   EXPECT_TRUE(window->isVisible());
   EXPECT_EQ(OptionsWindow::otworz(), window);
   ekrany::wyczysc();
+}
+
+TEST_F(OptionsWindowTest, NoLayoutChosenKeepsTheLayoutThatWasSet) {
+  set("wydruk", "rodzaj", "7");
+  wczytaj_ustawienia_wydruku(ini());
+  open();
+  edit();
+  find<QComboBox>("rodzaj_bank")->setCurrentIndex(-1);
+  find<QComboBox>("rodzaj_us")->setCurrentIndex(-1);
+  save();
+  EXPECT_TRUE(msgs.shown.empty());
+  EXPECT_EQ(get("wydruk", "rodzaj"), "7");
+  EXPECT_EQ(get("nadruk_us", "jakiwydruk"), "0");
+  EXPECT_EQ(stan().RodzajWydruku, 7);
+  EXPECT_EQ(window->tryb_edycji(), 0);
+}
+
+TEST_F(OptionsWindowTest, MarginsAndCalibrationTakeOnlyNumbersInRange) {
+  const QByteArray before = file_hash(ini());
+  open();
+  edit();
+  struct Case {
+    const char* box;
+    const char* text;
+    const char* message;
+  };
+  const Case bad[] = {
+      {"wydruk_poczatekx", "abc", "Margines lewy: podaj liczbę od -50 do 150 (mm)"},
+      {"wydruk_poczateky", "", "Margines góra: podaj liczbę od -50 do 150 (mm)"},
+      {"wydruk_poczatekx", "1e3", "Margines lewy: podaj liczbę od -50 do 150 (mm)"},
+      {"wydruk_poczateky", "151", "Margines góra: podaj liczbę od -50 do 150 (mm)"},
+      {"nadruk_zus_3", "12,5cm", "Zus, pole nadruku 3: podaj liczbę od -300 do 300 (mm)"},
+      {"nadruk_us_0", "-300,5", "Podatki, pole nadruku 0: podaj liczbę od -300 do 300 (mm)"},
+  };
+  for (const Case& c : bad) {
+    SCOPED_TRACE(c.text);
+    msgs.shown.clear();
+    QLineEdit* e = find<QLineEdit>(c.box);
+    const QString good = e->text();
+    e->setText(c.text);
+    save();
+    ASSERT_EQ(msgs.shown.size(), 1u);
+    EXPECT_EQ(msgs.shown[0].title, "Złe dane");
+    EXPECT_EQ(msgs.shown[0].text, c.message);
+    EXPECT_EQ(window->tryb_edycji(), -1);
+    EXPECT_EQ(e->text(), c.text);
+    EXPECT_EQ(file_hash(ini()), before);
+    e->setText(good);
+  }
+
+  // Closing with "Yes" while a number is wrong keeps the window and what was typed.
+  find<QLineEdit>("nadruk_zus_3")->setText("x");
+  msgs.shown.clear();
+  close_answering(true);
+  EXPECT_TRUE(window->isVisible());
+  EXPECT_EQ(file_hash(ini()), before);
+  find<QLineEdit>("nadruk_zus_3")->setText("-12.25");
+  save();
+  EXPECT_EQ(get("nadruk_zus", "3"), "-12,25");
+  EXPECT_EQ(window->tryb_edycji(), 0);
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include <set>
 
 #include "core/AppState.h"
+#include "contractors/ContractorRecord.h"
 #include "contractors/ContractorState.h"
 #include "printing/PrintState.h"
 #include "core/DateField.h"
@@ -33,6 +34,7 @@
 #include "register/ReportsWindow.h"
 #include "tests/support/CupsPdfQueue.h"
 #include "tests/support/DrawnTexts.h"
+#include "tests/support/DatabaseRows.h"
 #include "tests/support/ProgramFolderFixture.h"
 
 namespace {
@@ -526,6 +528,31 @@ TEST_F(ReportPrintTest, PrintsLandscapeThroughTheSystemQueue) {
   EXPECT_TRUE(find_word(slowa, "zestawienie") && find_word(slowa, "Zleceniodawca") &&
               find_word(slowa, "SUMA"));
   EXPECT_TRUE(find_word(slowa, "Odbiorca") && find_word(slowa, "60,25"));
+}
+
+TEST_F(ReportsTest, ACompanyOrRecipientInTheFilterIsNotDeleted) {
+  const qint32 odbiorca =
+      wstaw(QStringLiteral("INSERT INTO kontrach (skrot, nazwa) VALUES ('HURT', 'Hurtownia')"), {});
+  const qint32 firma = wstaw(QStringLiteral("INSERT INTO my (mskrot, mnazwa) VALUES ('NASZA', 'Nasza')"), {});
+  raporty();
+  wybierz(14, odbiorca, QStringLiteral("Hurtownia"));
+  wybierz(13, firma, QStringLiteral("Nasza"));
+
+  QString odmowa;
+  stan().tryb_kartoteki = 1;
+  EXPECT_FALSE(ContractorRecord().usun_pracownika(QString::number(odbiorca), &odmowa));
+  EXPECT_EQ(odmowa, "Tego kontrahenta nie można usunąć, bo jest używany:\n- filtr otwartego okna „Raporty”: 1");
+  stan().tryb_kartoteki = 2;
+  EXPECT_FALSE(ContractorRecord().usun_pracownika(QString::number(firma), &odmowa));
+  EXPECT_EQ(db_count("kontrach"), 1);
+  EXPECT_EQ(db_count("my"), 1);
+
+  // Once the window is closed, both may go.
+  okno.reset();
+  EXPECT_TRUE(ContractorRecord().usun_pracownika(QString::number(firma)));
+  stan().tryb_kartoteki = 1;
+  EXPECT_TRUE(ContractorRecord().usun_pracownika(QString::number(odbiorca)));
+  EXPECT_EQ(db_count("kontrach"), 0);
 }
 
 }  // namespace

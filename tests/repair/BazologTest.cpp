@@ -1,4 +1,7 @@
 #include <gtest/gtest.h>
+#include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -12,13 +15,16 @@
 
 #include "core/AppError.h"
 #include "core/AppState.h"
+#include "core/DatabaseLock.h"
 #include "core/DatabaseMark.h"
+#include "core/DatabaseServerSettings.h"
 #include "core/IniFile.h"
 #include "core/Schema.h"
 #include "repair/DatabaseRebuild.h"
 #include "repair/RepairWindow.h"
 #include "tests/support/OtherProgramLock.h"
 #include "tests/support/ProgramFolderFixture.h"
+#include "tests/support/TestServer.h"
 
 namespace {
 
@@ -49,6 +55,11 @@ QString integrity(const QString& file) {
   } catch (const AppError& e) {
     return e.opis();
   }
+}
+
+QByteArray read(const QString& file) {
+  QFile f(file);
+  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
 QString marker(int n) { return QStringLiteral("wiersz-%1;").arg(n, 5, 10, QLatin1Char('0')); }
@@ -191,7 +202,9 @@ TEST_F(BazologTest, RepairAsksFirstAndKeepsASoundDatabaseWhole) {
   click(w.get(), "Command2");
   EXPECT_EQ(lastMessage(), kGratulacje);
   EXPECT_EQ(dump(databaseFile()), rows);
-  EXPECT_EQ(file_hash(workCopy("przelewy.rep")), original);
+  // The copy from before the repair opens on its own.
+  EXPECT_EQ(integrity(workCopy("przelewy.rep")), "ok");
+  EXPECT_EQ(dump(workCopy("przelewy.rep")), rows);
 }
 
 // Overwrites the page that holds `mark` with garbage; gives the numbers of
@@ -223,14 +236,19 @@ TEST_F(BazologTest, RepairKeepsTheReadableRowsAndTheSchemaOfADamagedFile) {
   ASSERT_TRUE(lost.contains(300));
   ASSERT_LT(lost.size(), 100);
   ASSERT_NE(integrity(databaseFile()), "ok");
-  const QByteArray damaged = file_hash(databaseFile());
+  const QByteArray damagedBytes = read(databaseFile());
 
   auto w = openWindow();
   ASSERT_EQ(text1->text(), databaseFile());
   msgs.yesNo = {true};
   click(w.get(), "Command2");
-  EXPECT_EQ(lastMessage(), kGratulacje);
-  EXPECT_EQ(file_hash(workCopy("przelewy.rep")), damaged);
+  // Not "Gratulacje" alone: the message says what was lost and keeps the copy.
+  EXPECT_EQ(lastMessage(), opis_utraconych({{"kartoteka", lost.size()}}, workCopy("przelewy.rep")));
+  EXPECT_TRUE(lastMessage().contains(QStringLiteral("- kartoteka: %1 wiersz").arg(lost.size())))
+      << lastMessage().toStdString();
+  // The copy holds the damaged pages as they were (the engine's backup
+  // rewrites only counters in the file's header).
+  EXPECT_EQ(read(workCopy("przelewy.rep")).mid(100), damagedBytes.mid(100));
 
   EXPECT_EQ(integrity(databaseFile()), "ok");
   Database db(QStringLiteral("naprawiona"));
@@ -322,6 +340,104 @@ TEST_F(BazologTest, AForeignDatabaseIsNotPutInPlace) {
   EXPECT_THROW(kompaktuj_baze(foreign, folder() + QStringLiteral("/tmp")), AppError);
   EXPECT_EQ(file_hash(foreign), before);
   EXPECT_FALSE(QFile::exists(foreign + QStringLiteral(".nowa")));
+}
+
+TEST(RepairMessage, CountsInPolish) {
+  EXPECT_EQ(opis_utraconych({}, "/k/przelewy.rep"), "");
+  EXPECT_EQ(opis_utraconych({{"kartoteka", 1}, {"kontrach", 3}, {"my", 12}, {"waluty", 22}, {"kartotekazus", -1}},
+                            "/k/przelewy.rep"),
+            "Baza została naprawiona, ale części wierszy nie dało się odczytać i nie ma ich w naprawionej bazie:\n"
+            "- kartoteka: 1 wiersz\n- kontrach: 3 wiersze\n- my: 12 wierszy\n- waluty: 22 wiersze\n"
+            "- kartotekazus: nieznana liczba wierszy\n"
+            "Kopia bazy sprzed naprawy została zachowana: /k/przelewy.rep");
+}
+
+// A program killed in the middle of a write leaves a journal beside the
+// file, and the file half written. The copy taken before a repair is the
+// database as it was before that write, and it opens without the journal.
+TEST_F(BazologTest, TheCopyBeforeARepairIsWholeEvenBesideAHalfWrittenChange) {
+  const auto rows = dump(databaseFile());
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    sqlite3* db = nullptr;
+    sqlite3_open(QFile::encodeName(databaseFile()).constData(), &db);
+    // A tiny cache makes the engine write changed pages into the file
+    // before the commit.
+    sqlite3_exec(db, "PRAGMA cache_size = 2; BEGIN; UPDATE kartoteka SET tytulem = 'zmienione'", nullptr,
+                 nullptr, nullptr);
+    _exit(0);
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+  ASSERT_TRUE(QFile::exists(databaseFile() + "-journal"));
+
+  // Straight to the repair: opening the database first would roll the
+  // change back before the copy.
+  EXPECT_TRUE(napraw_baze(databaseFile(), folder() + QStringLiteral("/tmp")).empty());
+  const QString alone = folder() + QStringLiteral("/sama_kopia.mdb");
+  ASSERT_TRUE(QFile::copy(workCopy("przelewy.rep"), alone));
+  EXPECT_FALSE(QFile::exists(workCopy("przelewy.rep") + "-journal"));
+  EXPECT_EQ(integrity(alone), "ok");
+  EXPECT_EQ(dump(alone), rows);
+  EXPECT_EQ(dump(databaseFile()), rows);
+// A database on a server: the window names it, and both buttons run the
+// server's upkeep beside the stations at work, with no lock file.
+class BazologServerTest : public ProgramFolderTest {
+ protected:
+  void SetUp() override {
+    ProgramFolderTest::SetUp();
+    if (HasFatalFailure()) return;
+    const QString powod = test_server::skip_reason();
+    if (!powod.isEmpty()) GTEST_SKIP() << powod.toStdString();
+    serwer_ = std::make_unique<test_server::FreshDatabase>();
+    stan().baza_danych.close();
+    QFile::remove(BlokadaBazy::plik_blokady(databaseFile()));
+    ASSERT_TRUE(stacja_.openServer(serwer_->server()));
+    schema::create(stacja_);
+    addTransfers(stacja_, 300);
+    stacja_.exec(QStringLiteral("DELETE FROM kartoteka WHERE nr_id > 100"));
+    ASSERT_TRUE(zapisz_ustawienia_bazy({RodzajBazy::Serwer, serwer_->server()}, ini()));
+  }
+  void TearDown() override {
+    stacja_.close();
+    ProgramFolderTest::TearDown();
+    serwer_.reset();
+  }
+
+  // What the server knows of the table's rows: -1 before any VACUUM or ANALYZE.
+  double known_rows() {
+    QSqlQuery q = stacja_.exec(QStringLiteral("SELECT reltuples FROM pg_class WHERE relname = 'kartoteka'"));
+    return q.next() ? q.value(0).toDouble() : -2;
+  }
+
+  std::unique_ptr<test_server::FreshDatabase> serwer_;
+  // A station at work the whole time.
+  Database stacja_{QStringLiteral("stacja")};
+};
+
+TEST_F(BazologServerTest, BothButtonsRunTheServersUpkeepWhileStationsWork) {
+  for (const char* przycisk : {"Command1", "Command2"}) {
+    SCOPED_TRACE(przycisk);
+    stacja_.exec(QStringLiteral("INSERT INTO waluty (symbol) VALUES ('SEK')"));
+    stacja_.exec(QStringLiteral("ANALYZE waluty"));
+    stacja_.exec(QStringLiteral("DELETE FROM kartoteka WHERE nr_id > 90"));
+    auto w = std::make_unique<RepairWindow>();
+    auto* text1 = w->findChild<QLineEdit*>(QStringLiteral("Text1"));
+    ASSERT_NE(text1, nullptr);
+    EXPECT_EQ(text1->text(), serwer_->server().opis());
+    msgs.yesNo.push_back(true);
+    auto* b = w->findChild<QPushButton*>(QString::fromLatin1(przycisk));
+    ASSERT_NE(b, nullptr);
+    b->click();
+    ASSERT_FALSE(msgs.shown.empty());
+    EXPECT_EQ(msgs.shown.back().text, kGratulacje);
+    EXPECT_EQ(known_rows(), 90);
+  }
+  EXPECT_FALSE(QFile::exists(BlokadaBazy::plik_blokady(databaseFile())));
+  QSqlQuery q = stacja_.exec(QStringLiteral("SELECT count(*) FROM kartoteka"));
+  ASSERT_TRUE(q.next());
+  EXPECT_EQ(q.value(0).toInt(), 90);
 }
 
 }  // namespace

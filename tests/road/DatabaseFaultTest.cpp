@@ -70,7 +70,7 @@ const Ekran kEkrany[] = {
        w->Text11->setText(QStringLiteral("0000000112233445"));
        w->Text2[0]->setText(QStringLiteral("Odbiorca"));
        w->Text2[1]->setText(QStringLiteral("Adres odbiorcy"));
-       w->Text6[0]->setText(QStringLiteral("27"));
+       w->Text6[0]->setText(QStringLiteral("30"));
        w->Text6[1]->setText(QStringLiteral("11402004"));
        w->Text10->setText(QStringLiteral("0000320201234567"));
        w->Text3[0]->setText(QStringLiteral("Faktura 7/2024"));

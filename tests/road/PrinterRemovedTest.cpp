@@ -69,12 +69,12 @@ TEST_F(PrinterRemovedTest, PrintingToAQueueThatIsGoneSaysSoStoresNothingAndGives
   okno->show();
   okno->Text1[0]->setText(QStringLiteral("Nasza Firma"));
   okno->Text1[1]->setText(QStringLiteral("Warszawa"));
-  okno->Text9[0]->setText(QStringLiteral("61"));
+  okno->Text9[0]->setText(QStringLiteral("08"));
   okno->Text9[1]->setText(QStringLiteral("10901014"));
   okno->Text11->setText(QStringLiteral("0000000112233445"));
   okno->Text2[0]->setText(QStringLiteral("Odbiorca"));
   okno->Text2[1]->setText(QStringLiteral("Adres odbiorcy"));
-  okno->Text6[0]->setText(QStringLiteral("27"));
+  okno->Text6[0]->setText(QStringLiteral("30"));
   okno->Text6[1]->setText(QStringLiteral("11402004"));
   okno->Text10->setText(QStringLiteral("0000320201234567"));
   okno->Text3[0]->setText(QStringLiteral("Faktura 9"));

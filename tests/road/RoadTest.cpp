@@ -271,9 +271,9 @@ void RoadTest::firma_i_kontrahenci() {
                    {"miejscowosc", "Warszawa"},
                    {"ulica", "Prosta"},
                    {"numerdomu", "10"},
-                   {"nip", "123-456-78-90"},
-                   {"regon", "351234567"},
-                   {"Lk", "61"},
+                   {"nip", "123-456-32-18"},
+                   {"regon", "351234565"},
+                   {"Lk", "08"},
                    {"NrBanku", "10901014"},
                    {"rachunek1", "0000000112233445"}},
                   [&] { lista->findChild<QRadioButton*>(QStringLiteral("optPodpowiadaj_0"))->click(); });
@@ -292,7 +292,7 @@ void RoadTest::firma_i_kontrahenci() {
                           {"miejscowosc", "Lodz"},
                           {"ulica", "Piotrkowska"},
                           {"numerdomu", "12"},
-                          {"Lk", "27"},
+                          {"Lk", "30"},
                           {"NrBanku", "11402004"},
                           {"rachunek1", "0000320201234567"}});
   nowy_kontrahent(lista,
@@ -301,7 +301,7 @@ void RoadTest::firma_i_kontrahenci() {
                    {"miejscowosc", "Krakow"},
                    {"ulica", "Wielicka"},
                    {"numerdomu", "72"},
-                   {"Lk", "53"},
+                   {"Lk", "97"},
                    {"NrBanku", "10101270"},
                    {"rachunek1", "0000222223000000"}},
                   [&] { lista->findChild<QCheckBox*>(QStringLiteral("chkUrzad"))->setChecked(true); });
@@ -385,7 +385,7 @@ void RoadTest::platnosc_zus() {
   ASSERT_TRUE(msgs.shown.empty()) << msgs.texts_shown().join('|').toStdString();
   const std::vector<PdfWord> slowa = drukuj(firma());
   EXPECT_TRUE(ma_slowo(slowa, QStringLiteral("Identyfikatora")));
-  EXPECT_TRUE(ma_slowo(slowa, QStringLiteral("1234567890")));
+  EXPECT_TRUE(ma_slowo(slowa, QStringLiteral("1234563218")));
   const QVariantMap r = db_row(QStringLiteral("SELECT * FROM kartotekazus"));
   EXPECT_EQ(r.value("nazwaplatnik").toString(), firma());
   EXPECT_EQ(r.value("kwota").toString(), "500,00");

@@ -69,7 +69,7 @@ class TaxPrintoutTest : public PrintoutTest {
     s.DrukujDateUs = 1;
     s.DataDoWydrukuUs = "05.03.2009";
     s.us_w_kratkach = 0;
-    s.tryb_wplaty_us = 0;
+    s.tryb_wplaty_us = TrybWplaty::Przelew;
     zapisz_ini("wydruk", "czcionkarodzaj", "Courier new CE", ini());
     zapisz_ini("wydruk", "czcionkarozmiar", "10", ini());
   }
@@ -127,7 +127,7 @@ TEST_F(TaxPrintoutTest, EachCopyHasItsStripAndTheModeMarkCrossesWOrP) {
   }
   for (const int tryb : {0, 1}) {
     SCOPED_TRACE(tryb);
-    stan_zus_us().tryb_wplaty_us = tryb;
+    stan_zus_us().tryb_wplaty_us = static_cast<TrybWplaty>(tryb);
     rys.clear();
     pelny();
     EXPECT_EQ(teksty_w(10 + 8 * k + 0.3, 48.3), (tryb == 0 ? QStringList{"W", "X"} : QStringList{"W"}));
@@ -155,7 +155,7 @@ TEST_F(TaxPrintoutTest, TheDataGoIntoTheirCellsAndTheDepositSpellsFromTheRowStar
   // Whole fields, a deposit, capitals.
   zapisz_ini("wydruk", "duzelitery", "1", ini());
   stan_zus_us().us_w_kratkach = 0;
-  stan_zus_us().tryb_wplaty_us = 1;
+  stan_zus_us().tryb_wplaty_us = TrybWplaty::Wplata;
   stan_zus_us().biezacy_skarbowy.lkplatnik.clear();
   stan_zus_us().biezacy_skarbowy.bankplatnik.clear();
   stan_zus_us().biezacy_skarbowy.rachunekplatnik = "sto pięćdziesiąt 00/100";
@@ -197,7 +197,7 @@ TEST_F(TaxPrintoutTest, TheOverprintPutsTheDataWhereTheCalibrationSays) {
 
   // In cells, a deposit: the mark on cell 9, the words from cell 0.
   stan_zus_us().us_w_kratkach = 1;
-  stan_zus_us().tryb_wplaty_us = 1;
+  stan_zus_us().tryb_wplaty_us = TrybWplaty::Wplata;
   stan_zus_us().biezacy_skarbowy.lkplatnik.clear();
   stan_zus_us().biezacy_skarbowy.bankplatnik.clear();
   stan_zus_us().biezacy_skarbowy.rachunekplatnik = "sto";

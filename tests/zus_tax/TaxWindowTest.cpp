@@ -8,19 +8,19 @@
 #include <QToolButton>
 #include <memory>
 
+#include "contractors/ContractorState.h"
 #include "core/AppError.h"
 #include "core/AppState.h"
-#include "contractors/ContractorState.h"
-#include "printing/PrintState.h"
-#include "zus_tax/ZusTaxState.h"
 #include "core/IniFile.h"
 #include "core/ScreenRegistry.h"
+#include "printing/PrintState.h"
 #include "tests/support/DatabaseRows.h"
 #include "tests/support/ProgramFolderFixture.h"
 #include "tests/zus_tax/ZusSample.h"
 #include "zus_tax/Registration.h"
 #include "zus_tax/TaxRecord.h"
 #include "zus_tax/TaxWindow.h"
+#include "zus_tax/ZusTaxState.h"
 
 namespace {
 
@@ -85,10 +85,17 @@ TEST_F(TaxScreenTest, OpensWithTheDefaultPayerItsNipAndTheLists) {
   EXPECT_EQ(e.Text12->text(), "07");
   EXPECT_EQ(e.Text8->text(), "05.03.2009");
   EXPECT_EQ(stan().tryb_kartoteki, 0);
-  EXPECT_EQ(wpisy(e.Combo2), QStringList({"N-NIP", "R-REGON", "P-PESEL", "1-Dow.Osob", "2-Paszport"}));
-  EXPECT_EQ(wpisy(e.Combo4), QStringList({"", "R-Rok", "K-Kwartał", "M-Miesiąc", "D-Dekada"}));
-  EXPECT_EQ(wpisy(e.Combo3), QStringList({"", "AKC", "AKC2A", "CIT", "CIT2", "GL", "INNE", "KP", "OS", "PCC",
-                                          "PIT", "PIT37", "PN", "PPE", "SD", "VAT", "VAT7"}));
+  EXPECT_EQ(wpisy(e.Combo2),
+            QStringList({"N-NIP", "R-REGON", "P-PESEL", "1-Dow.Osob", "2-Paszport", "3-Inny"}));
+  EXPECT_EQ(wpisy(e.Combo4),
+            QStringList({"", "R-Rok", "K-Kwartał", "M-Miesiąc", "D-Dekada", "P-Półrocze", "J-Dzień"}));
+  // The symbols in use, those paid to the micro-account first.
+  const QStringList symbole = wpisy(e.Combo3);
+  EXPECT_EQ(symbole.first(), "");
+  for (const char* s : {"PIT-4R", "PIT-8AR", "PIT-36", "PIT-36L", "PIT-28", "PPL", "CIT-8", "VAT-7", "VAT-7K",
+                        "VAT-8", "VAT-9M", "PCC-3", "SD-3", "AKC"}) {
+    EXPECT_TRUE(symbole.contains(s)) << s;
+  }
   EXPECT_TRUE(e.Combo3->isEditable());
 }
 
@@ -197,7 +204,7 @@ TEST_F(TaxScreenTest, ADepositLocksThePayersAccountAndSpellsTheAmount) {
   TaxWindow& e = otworz();
   e.Text7->setText("12,00");
   e.Option2->click();
-  EXPECT_EQ(stan_zus_us().tryb_wplaty_us, 1);
+  EXPECT_EQ(stan_zus_us().tryb_wplaty_us, TrybWplaty::Wplata);
   EXPECT_TRUE(e.Text6_0->text().isEmpty());
   EXPECT_TRUE(e.Text6_1->isReadOnly());
   const QString slownie = e.Text6_2->text();
@@ -208,7 +215,7 @@ TEST_F(TaxScreenTest, ADepositLocksThePayersAccountAndSpellsTheAmount) {
   ASSERT_TRUE(ekrany::przekaz_odbiorcy(7));
   EXPECT_TRUE(e.Text6_0->text().isEmpty());
   e.Option1->click();
-  EXPECT_EQ(stan_zus_us().tryb_wplaty_us, 0);
+  EXPECT_EQ(stan_zus_us().tryb_wplaty_us, TrybWplaty::Przelew);
   EXPECT_EQ(e.Text6_2->text(), "0000111122223333");
 }
 

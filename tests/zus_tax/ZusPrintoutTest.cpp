@@ -115,7 +115,7 @@ TEST_F(ZusPrintoutTest, TheFullFormDrawsItsFrameStripsAndCellRowsAtTheCopyOrigin
 TEST_F(ZusPrintoutTest, TheTransferOrDepositMarkCrossesWOrPAndTheCurrencyIsPln) {
   for (const int tryb : {0, 1}) {
     SCOPED_TRACE(tryb);
-    stan_zus_us().tryb_wplaty_zus = tryb;
+    stan_zus_us().tryb_wplaty_zus = static_cast<TrybWplaty>(tryb);
     rys.clear();
     pelny();
     EXPECT_EQ(teksty_w(58, 41), (tryb == 0 ? QStringList{"W", "X"} : QStringList{"W"}));
@@ -251,7 +251,7 @@ TEST_F(ZusPrintoutTest, TheOverprintPutsTheDataWhereTheCalibrationSays) {
 
   // In cells, a deposit: one character a cell, the mark on cell 10.
   stan_zus_us().zus_w_kratkach = 1;
-  stan_zus_us().tryb_wplaty_zus = 1;
+  stan_zus_us().tryb_wplaty_zus = TrybWplaty::Wplata;
   rys.clear();
   nadruk();
   EXPECT_EQ(w_kratkach(kx(1), wy(5), 5.08, 14), "Firma Kowalski");

@@ -16,6 +16,7 @@
 #include "zus_tax/ZusTaxState.h"
 #include "core/IniFile.h"
 #include "core/ScreenRegistry.h"
+#include "core/TextUtils.h"
 #include "tests/support/DatabaseRows.h"
 #include "tests/support/ProgramFolderFixture.h"
 #include "tests/zus_tax/ZusSample.h"
@@ -166,7 +167,7 @@ TEST_F(ZusScreenTest, DepositSpellsTheAmountInPlaceOfThePayersAccount) {
   domyslna_firma();
   ZusWindow& e = otworz();
   e.Option2->click();
-  EXPECT_EQ(stan_zus_us().tryb_wplaty_zus, 1);
+  EXPECT_EQ(stan_zus_us().tryb_wplaty_zus, TrybWplaty::Wplata);
   EXPECT_EQ(e.Text6_2->text(), "zer* 00/100");
   EXPECT_TRUE(e.Text6_0->text().isEmpty());
   EXPECT_TRUE(e.Text6_1->text().isEmpty());
@@ -185,7 +186,7 @@ TEST_F(ZusScreenTest, DepositSpellsTheAmountInPlaceOfThePayersAccount) {
 
   // Back to transfer: the payer's account again.
   e.Option1->click();
-  EXPECT_EQ(stan_zus_us().tryb_wplaty_zus, 0);
+  EXPECT_EQ(stan_zus_us().tryb_wplaty_zus, TrybWplaty::Przelew);
   EXPECT_EQ(e.Text6_0->text() + "|" + e.Text6_1->text() + "|" + e.Text6_2->text(),
             "12|10201026|0000111122223333");
   EXPECT_FALSE(e.Text6_0->isReadOnly());
@@ -263,7 +264,8 @@ TEST_F(ZusScreenTest, ThePrintCommandChecksTheFieldsAndStopsOnlyOnTheFailingOnes
        },
        {},
        true},
-      {"no amount", [](ZusWindow& e) { e.Text7->clear(); }, {"Brak Kwoty"}, true},
+      // An empty amount is no amount: nothing is printed.
+      {"no amount", [](ZusWindow& e) { e.Text7->clear(); }, {kZlyFormatKwoty}, false},
   };
   domyslna_firma();
   for (const Przypadek& p : przypadki) {
@@ -349,6 +351,36 @@ TEST_F(ZusScreenTest, AStoredDocumentReopensWithItsCodesAndPayerAndIsStoredAgain
   EXPECT_EQ(r["typwplaty"].toString(), "E");
   EXPECT_EQ(r["numeriduzup"].toString(), "AB1234");
   EXPECT_EQ(r["data"].toString(), "2008-12-01");
+}
+
+TEST_F(ZusScreenTest, ADocumentAfterAnOpenedTemplateIsStoredWithTheFundChosenForIt) {
+  stan().baza_danych.exec(
+      "INSERT INTO kartotekazuscykl (data, lkkontozus, rachkontozus, celkontozus, nazwaplatnik, kwota) "
+      "VALUES ('2009-01-15', '83', '101010230000261395100000', '78101010230000261395200000', 'Szablon', "
+      "'20,00')");
+  zarejestruj_ekrany_zus_tax();
+  ekrany::otworz_dokument(1, 1, true);
+  ZusWindow* e = ZusWindow::otwarty();
+  ASSERT_TRUE(e);
+  ekran.reset(e);
+  ASSERT_EQ(e->Combo1->currentIndex(), 1);
+
+  // The template's fund is not what this document pays.
+  e->Combo1->setCurrentIndex(3);
+  e->Check2->click();
+  e->Check3->click();
+  e->Command3->click();
+  const QVariantMap r = db_row("SELECT * FROM kartotekazus");
+  EXPECT_EQ(r["rachkontozus"].toString(), "68101010230000261395400000");
+  EXPECT_EQ(r["celkontozus"].toString(), "68101010230000261395400000");
+  EXPECT_TRUE(r["lkkontozus"].isNull());
+
+  // A later document of another fund keeps nothing of either.
+  e->Combo1->setCurrentIndex(0);
+  e->Command3->click();
+  const QVariantMap r2 = db_row("SELECT * FROM kartotekazus ORDER BY nr_id DESC");
+  EXPECT_EQ(r2["rachkontozus"].toString(), "83101010230000261395100000");
+  EXPECT_EQ(r2["celkontozus"].toString(), "83101010230000261395100000");
 }
 
 TEST_F(ZusScreenTest, TheRegisterReopensADocumentOrATemplateOnTheScreen) {

@@ -1,8 +1,11 @@
 // Takes a picture of every window of the three programs into a folder
 // (docs/screens by default): the splash, the main window and every window
 // of zdjecia_programu(), then the archiver's and the repair tool's windows.
+// With --wydruki it prints every printout of wydruki_programu() through the
+// print dialog's "Zapisz PDF…" into a folder (docs/printouts by default),
+// which scripts/screens.sh turns into pictures.
 // Run by scripts/screens.sh under a virtual display:
-//   formulant_screens [FOLDER [NAME...]]
+//   formulant_screens [--wydruki] [FOLDER [NAME...]]
 // With names, only the pictures of those names are taken.
 #include <QApplication>
 #include <QDir>
@@ -19,13 +22,17 @@
 #include "core/AppError.h"
 #include "core/AppState.h"
 #include "core/ApplicationSetup.h"
+#include "core/IniFile.h"
 #include "core/Installation.h"
 #include "core/Messages.h"
+#include "core/PrintSettings.h"
 #include "core/ScreenRegistry.h"
 #include "core/SplashWindow.h"
 #include "core/ToolbarIcons.h"
 #include "printing/LayoutPictures.h"
+#include "printing/PrintDialog.h"
 #include "repair/RepairWindow.h"
+#include "tools/screens/PrintoutList.h"
 #include "tools/screens/SampleData.h"
 #include "tools/screens/ScreenList.h"
 
@@ -126,6 +133,44 @@ void zrob(const Zdjecie& z) {
   czekaj(200);
 }
 
+// Chooses the printout's layout, opens its print dialog and saves the run
+// as FOLDER/NAME.pdf through "Zapisz PDF…".
+void drukuj(const Wydruk& w) {
+  if (!bierz(w.plik)) return;
+  const QString ini = sciezka_ini();
+  for (const Wydruk::Ustawienie& u : w.ustawienia) zapisz_ini(u.sekcja, u.klucz, u.wartosc, ini);
+  wczytaj_ustawienia_wydruku(ini);
+  const QString pdf = QDir(g_katalog).absoluteFilePath(w.plik + QStringLiteral(".pdf"));
+  const QSet<QWidget*> przed = okna();
+  bool zrobione = false;
+  QTimer::singleShot(700, [&] {
+    PrintDialog* dialog = nullptr;
+    for (QWidget* okno : QApplication::topLevelWidgets()) {
+      if (auto* d = qobject_cast<PrintDialog*>(okno); d && d->isVisible()) dialog = d;
+    }
+    if (dialog) {
+      dialog->wybierz_plik_pdf = [pdf](const QString&) { return pdf; };
+      dialog->ZapiszPdf_Click();
+      std::printf("%s\n", qPrintable(pdf));
+      std::fflush(stdout);
+    } else {
+      std::fprintf(stderr, "%s: brak okna drukowania\n", qPrintable(w.plik));
+    }
+    if (QWidget* m = QApplication::activeModalWidget()) m->close();
+    for (QWidget* okno : okna()) {
+      if (!przed.contains(okno)) okno->close();
+    }
+    zrobione = true;
+  });
+  try {
+    w.drukuj();
+  } catch (const AppError& e) {
+    std::fprintf(stderr, "%s: %s\n", qPrintable(w.plik), qPrintable(e.opis()));
+  }
+  while (!zrobione) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+  czekaj(200);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -134,8 +179,10 @@ int main(int argc, char** argv) {
   przygotuj_aplikacje(app);
   QApplication::setWindowIcon(ikona_programu());
   const QStringList argumenty = QCoreApplication::arguments();
-  g_katalog = argumenty.value(1, QStringLiteral("docs/screens"));
-  g_tylko = argumenty.mid(2);
+  const bool wydruki = argumenty.value(1) == QStringLiteral("--wydruki");
+  const QStringList reszta = argumenty.mid(wydruki ? 2 : 1);
+  g_katalog = reszta.value(0, wydruki ? QStringLiteral("docs/printouts") : QStringLiteral("docs/screens"));
+  g_tylko = reszta.mid(1);
   QDir().mkpath(g_katalog);
   KomunikatyNaKonsole komunikaty;
   installMessages(&komunikaty);
@@ -156,10 +203,16 @@ int main(int argc, char** argv) {
   SplashWindow splash(QLocale(QLocale::Polish, QLocale::Poland));
   splash.start();
   czekaj(500);
-  zapisz(&splash, QStringLiteral("splash"));
+  if (!wydruki) zapisz(&splash, QStringLiteral("splash"));
   splash.wejdz();
   czekaj(1500);
   QPointer<MainWindow> glowne = splash.glowne();
+  if (wydruki) {
+    for (const Wydruk& w : wydruki_programu()) drukuj(w);
+    if (glowne) glowne->hide();
+    stan().baza_danych.close();
+    return 0;
+  }
   zapisz(glowne, QStringLiteral("main_window"));
 
   for (const Zdjecie& z : zdjecia_programu()) zrob(z);

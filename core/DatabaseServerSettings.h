@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QString>
+
+// Where the program's database lives, as bazapath.ini's section
+// [serwer_bazy] says: "rodzaj" = plik (the file przelewy.mdb in the folder
+// of [sciezka_bazy] "baza", also when the section is missing, as in the
+// files of earlier releases) or postgresql (a database on a PostgreSQL
+// server, for offices whose stations share one database). The password is
+// never written here: it comes from the user's libpq password file
+// (~/.pgpass or PGPASSFILE) or is asked at start and held in memory only.
+struct SerwerBazy {
+  QString host;
+  int port = 5432;
+  QString baza;
+  QString uzytkownik;
+
+  // "uzytkownik@host:port/baza", as the user is shown it.
+  QString opis() const;
+  bool operator==(const SerwerBazy&) const = default;
+};
+
+enum class RodzajBazy { Plik, Serwer };
+
+struct UstawieniaBazy {
+  RodzajBazy rodzaj = RodzajBazy::Plik;
+  SerwerBazy serwer;
+};
+
+inline const QString kSekcjaSerweraBazy = QStringLiteral("serwer_bazy");
+
+UstawieniaBazy czytaj_ustawienia_bazy(const QString& ini);
+// Writes the server's host, port, database and user and the kind; false
+// (the file left as it was for the key that failed) when it cannot.
+bool zapisz_ustawienia_bazy(const UstawieniaBazy& u, const QString& ini);

@@ -1,0 +1,63 @@
+#include "core/NumberStatusLabel.h"
+
+#include <QLineEdit>
+#include <QPointer>
+
+#include "core/AccountCheck.h"
+#include "core/BankList.h"
+
+OpisNumeru opis_numeru(BladNumeru blad) {
+  if (blad == BladNumeru::Brak || blad == BladNumeru::Pusty) return {};
+  return {true, powod_bledu(blad)};
+}
+
+OpisNumeru opis_konta(const CzesciKonta& konto) {
+  const BladNumeru blad = sprawdz_konto(konto);
+  if (blad != BladNumeru::Brak) return opis_numeru(blad);
+  const QString bank = nazwa_banku(konto);
+  return {false, bank.isEmpty() ? QStringLiteral("rachunek poprawny") : bank};
+}
+
+NumberStatusLabel::NumberStatusLabel(std::function<OpisNumeru()> opis, QWidget* rodzic)
+    : QLabel(rodzic), opis_(std::move(opis)) {
+  QFont f = font();
+  f.setPointSizeF(f.pointSizeF() * 0.85);
+  setFont(f);
+  setTextFormat(Qt::PlainText);
+}
+
+NumberStatusLabel* NumberStatusLabel::dla_konta(QLineEdit* lk, QLineEdit* bank, QLineEdit* rachunek,
+                                                QWidget* rodzic) {
+  const QPointer<QLineEdit> p[3] = {lk, bank, rachunek};
+  auto* l = new NumberStatusLabel(
+      [p] {
+        if (!p[0] || !p[1] || !p[2]) return OpisNumeru{};
+        return opis_konta(CzesciKonta{p[0]->text(), p[1]->text(), p[2]->text()});
+      },
+      rodzic);
+  for (QLineEdit* pole : {lk, bank, rachunek}) l->obserwuj(pole);
+  l->odswiez();
+  return l;
+}
+
+NumberStatusLabel* NumberStatusLabel::dla_identyfikatora(QLineEdit* pole, BladNumeru (*sprawdz)(QStringView),
+                                                         QWidget* rodzic) {
+  const QPointer<QLineEdit> p = pole;
+  auto* l = new NumberStatusLabel([p, sprawdz] { return p ? opis_numeru(sprawdz(p->text())) : OpisNumeru{}; },
+                                  rodzic);
+  l->obserwuj(pole);
+  l->odswiez();
+  return l;
+}
+
+void NumberStatusLabel::obserwuj(QLineEdit* pole) {
+  connect(pole, &QLineEdit::textChanged, this, &NumberStatusLabel::odswiez);
+}
+
+void NumberStatusLabel::odswiez() {
+  const OpisNumeru o = opis_();
+  blad_ = o.blad;
+  setStyleSheet(o.blad ? QStringLiteral("color: #c00000;") : QStringLiteral("color: #206020;"));
+  setText(o.tekst);
+  setToolTip(o.blad ? QStringLiteral("Błędny numer: %1").arg(o.tekst) : o.tekst);
+}

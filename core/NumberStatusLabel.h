@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QLabel>
+#include <functional>
+
+#include "core/AccountRules.h"
+#include "core/NumberCheck.h"
+
+class QLineEdit;
+
+// What the label beside a number's boxes says: for a wrong number its reason
+// (in red), for a right account the name of its bank; nothing while the boxes
+// are empty.
+struct OpisNumeru {
+  bool blad = false;
+  QString tekst;
+};
+OpisNumeru opis_konta(const CzesciKonta& konto);
+OpisNumeru opis_numeru(BladNumeru blad);
+
+// A small label beside the boxes of an account or an identifier that follows
+// every keystroke: it only tells, it never stops typing. Placed by the screen
+// in its layout; watches its boxes until they go.
+class NumberStatusLabel : public QLabel {
+  Q_OBJECT
+ public:
+  // An account in three boxes (check digits, bank number, account proper).
+  static NumberStatusLabel* dla_konta(QLineEdit* lk, QLineEdit* bank, QLineEdit* rachunek, QWidget* rodzic);
+  // A NIP, REGON or PESEL box with its check.
+  static NumberStatusLabel* dla_identyfikatora(QLineEdit* pole, BladNumeru (*sprawdz)(QStringView),
+                                               QWidget* rodzic);
+
+  bool blad() const { return blad_; }
+  // Reads the boxes again (done on every change of their text).
+  void odswiez();
+
+ private:
+  NumberStatusLabel(std::function<OpisNumeru()> opis, QWidget* rodzic);
+  void obserwuj(QLineEdit* pole);
+
+  std::function<OpisNumeru()> opis_;
+  bool blad_ = false;
+};

@@ -1,0 +1,47 @@
+#include "core/WrongNumberQuestion.h"
+
+#include <QStringList>
+
+#include "core/AccountCheck.h"
+#include "core/Messages.h"
+#include "core/TaxIdentifiers.h"
+
+namespace {
+
+bool zapytaj(const CzesciKonta& konto, const QString& pytanie) {
+  const BladNumeru blad = sprawdz_konto(konto);
+  if (blad != BladNumeru::BledneCyfryKontrolne && blad != BladNumeru::BlednyNumerRozliczeniowy) return true;
+  const QString numer =
+      grupuj_konto(konto.lk.trimmed() + konto.bank.trimmed() + konto.rachunek.trimmed()).trimmed();
+  return messages().askYesNoDefaultNo(QStringLiteral("Numer rachunku %1 jest błędny. %2").arg(numer, pytanie),
+                                      kTytulProgramu);
+}
+
+}  // namespace
+
+bool drukowac_mimo_blednego_konta(const CzesciKonta& konto) {
+  return zapytaj(konto, QStringLiteral("Drukować mimo to?"));
+}
+
+bool zapisac_mimo_blednego_konta(const CzesciKonta& konto) {
+  return zapytaj(konto, QStringLiteral("Zapisać mimo to?"));
+}
+
+bool zapisac_mimo_blednych_identyfikatorow(const QString& nip, const QString& regon, const QString& pesel) {
+  QStringList bledy;
+  const struct {
+    const char* nazwa;
+    const QString& tekst;
+    BladNumeru (*sprawdz)(QStringView);
+  } pola[] = {{"NIP", nip, sprawdz_nip}, {"REGON", regon, sprawdz_regon}, {"PESEL", pesel, sprawdz_pesel}};
+  for (const auto& p : pola) {
+    const BladNumeru b = p.sprawdz(p.tekst);
+    if (b != BladNumeru::Brak && b != BladNumeru::Pusty) {
+      bledy << QStringLiteral("%1 %2: %3").arg(QLatin1String(p.nazwa), p.tekst.trimmed(), powod_bledu(b));
+    }
+  }
+  if (bledy.isEmpty()) return true;
+  return messages().askYesNoDefaultNo(
+      QStringLiteral("Błędny numer:\n%1\nZapisać mimo to?").arg(bledy.join(QLatin1Char('\n'))),
+      kTytulProgramu);
+}

@@ -1,0 +1,197 @@
+#include <gtest/gtest.h>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QToolButton>
+#include <memory>
+
+#include "contractors/ContractorState.h"
+#include "core/AccountCheck.h"
+#include "core/AccountRules.h"
+#include "core/AppState.h"
+#include "core/IniFile.h"
+#include "core/ScreenRegistry.h"
+#include "core/TaxMicroAccount.h"
+#include "tests/support/DatabaseRows.h"
+#include "tests/zus_tax/PrintoutFixture.h"
+#include "tests/zus_tax/ZusSample.h"
+#include "zus_tax/Registration.h"
+#include "zus_tax/TaxFormPrint.h"
+#include "zus_tax/TaxFormSymbols.h"
+#include "zus_tax/TaxOverprint.h"
+#include "zus_tax/TaxRecord.h"
+#include "zus_tax/TaxWindow.h"
+#include "zus_tax/ZusTaxState.h"
+
+namespace {
+
+TEST(Mikrorachunek, IsDerivedFromTheNipOrPeselWithNrbCheckDigits) {
+  const struct {
+    const char* typ;
+    const char* identyfikator;
+    const char* konto;  // nullptr: none
+  } przypadki[] = {
+      {"N", "8567346215", "88101000712222856734621500"},
+      {"N", "856-734-62-15", "88101000712222856734621500"},
+      {"P", "44051401359", "27101000712221440514013590"},
+      // A NIP with a leading zero keeps it.
+      {"N", "0123456789", "63101000712222012345678900"},
+      // Wrong check digit of the NIP or the PESEL, wrong length.
+      {"N", "1234567890", nullptr},
+      {"N", "8567346216", nullptr},
+      {"P", "44051401358", nullptr},
+      {"N", "856734621", nullptr},
+      {"N", "", nullptr},
+      // Only a NIP or a PESEL gives a micro-account.
+      {"R", "8567346215", nullptr},
+      {"2", "44051401359", nullptr},
+  };
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(std::string(p.typ) + " " + p.identyfikator);
+    const std::optional<QString> konto =
+        mikrorachunek_podatkowy(QString::fromLatin1(p.typ), QString::fromUtf8(p.identyfikator));
+    if (!p.konto) {
+      EXPECT_FALSE(konto.has_value());
+      continue;
+    }
+    ASSERT_TRUE(konto.has_value());
+    EXPECT_EQ(*konto, p.konto);
+    EXPECT_EQ(sprawdz_konto(*konto), BladNumeru::Brak);
+  }
+  EXPECT_EQ(grupuj_konto("88101000712222856734621500"), "88 1010 0071 2222 8567 3462 1500");
+  EXPECT_EQ(sprawdz_konto(u"89101000712222856734621500"), BladNumeru::BledneCyfryKontrolne);
+}
+
+TEST(SymboleFormularzy, IncomeTaxesAndVatGoToTheMicroAccountOthersToTheOffice) {
+  for (const char* s : {"PIT-4R", "PIT-8AR", "PIT-36", "PIT-36L", "PIT-28", "PPL", "CIT-8", "VAT-7", "VAT-7K",
+                        "VAT-8", "VAT-9M", " vat-7 "}) {
+    EXPECT_TRUE(na_mikrorachunek(s)) << s;
+  }
+  for (const char* s : {"PCC-3", "SD-3", "AKC", "KP", "INNE", "", "VAT7", "XYZ"}) {
+    EXPECT_FALSE(na_mikrorachunek(s)) << s;
+  }
+  EXPECT_EQ(symbole_formularzy_od(), QDate(2026, 1, 1));
+}
+
+// The tax screen with the default own company as the payer and a chosen
+// tax office, drawing the printout of what it prepared.
+class TaxMicroAccountScreenTest : public PrintoutTest {
+ protected:
+  void SetUp() override {
+    PrintoutTest::SetUp();
+    stan().data_startu = QDate(2026, 12, 15);
+    wstaw_domyslna_firme();
+    ekran = std::make_unique<TaxWindow>();
+    ekran->pokaz_dialog_wydruku = [this](TaxWindow*) { ++dialogi; };
+    ekran->show();
+    DaneKontrahenta& u = stan_kontrahentow().wybrany_urzad;
+    u.id1 = 41;
+    u.nazwa = "Urząd Skarbowy Kraków-Podgórze";
+    u.lk = "53";
+    u.nr_banku = "10101270";
+    u.rachunek = "0000222223000000";
+    ekrany::przekaz_odbiorcy(6);
+  }
+  void TearDown() override {
+    ekran.reset();
+    PrintoutTest::TearDown();
+  }
+  QString konto_urzedu() const {
+    return ekran->Text1_0->text() + ekran->Text1_1->text() + ekran->Text1_2->text();
+  }
+
+  std::unique_ptr<TaxWindow> ekran;
+  int dialogi = 0;
+};
+
+TEST_F(TaxMicroAccountScreenTest, AVat7Of26M11IsPaidAndPrintedToThePayersMicroAccount) {
+  TaxWindow& e = *ekran;
+  e.Combo2->setCurrentIndex(0);
+  e.Text11->setText("856-734-62-15");
+  EXPECT_EQ(konto_urzedu(), "53101012700000222223000000");
+  e.Combo3->setCurrentText("VAT-7");
+  EXPECT_EQ(konto_urzedu(), "88101000712222856734621500");
+  EXPECT_TRUE(e.Text1_2->isReadOnly());
+  EXPECT_EQ(e.lblMikrorachunek->text(), "Mikrorachunek podatkowy: 88 1010 0071 2222 8567 3462 1500");
+  EXPECT_EQ(e.Text9->text(), "Urząd Skarbowy Kraków-Podgórze");
+  e.Text3->setText("26");
+  e.Combo4->setCurrentIndex(3);
+  e.Text4_2->setText("11");
+  e.Text7->setText("1234,5");
+  e.Check1->setChecked(true);
+  e.Command3->click();
+  ASSERT_EQ(dialogi, 1) << msgs.texts_shown().join("|").toStdString();
+
+  const DaneSkarbowe& d = stan_zus_us().biezacy_skarbowy;
+  EXPECT_EQ(d.uslk + d.usbank + d.usrachunek, "88101000712222856734621500");
+  EXPECT_EQ(d.rokokresu + d.typokresu + d.nrokresu, "26M11");
+  constexpr double k = 4.86;
+  const auto kx = [](int c) { return 10 + c * k + 1; };
+  TaxFormPrint().DrukujSkarbowy(10, 20, false, rys, 1, 0xC0C0FF, 0x0000A0, k, 1);
+  EXPECT_EQ(w_kratkach(kx(0), 41, k, 26), "88101000712222856734621500");
+  EXPECT_EQ(w_kratkach(kx(15), 50, k, 7), "1234,50");
+  EXPECT_EQ(w_kratkach(kx(0), 82, k, 10), "8567346215");
+  EXPECT_EQ(w_kratkach(kx(15), 82, k, 1), "N");
+  EXPECT_EQ(w_kratkach(kx(19), 82, k, 5), "26M11");
+  EXPECT_EQ(w_kratkach(kx(0), 91, k, 5), "VAT-7");
+
+  // The overprint, with its calibration, puts the same into its cells.
+  zapisz_ini("nadruk_us", "0", "2", ini());
+  zapisz_ini("nadruk_us", "1", "3", ini());
+  for (int n = 2; n <= 10; ++n) zapisz_ini("nadruk_us", QString::number(n), QString::number(n * 8), ini());
+  zapisz_ini("nadruk_us", "14", "5,08", ini());
+  rys.clear();
+  TaxOverprint().DrukujSkarbowy(10, 20, false, rys, 1, 0xC0C0FF, 0, k, 1);
+  const auto nx = [](int c) { return 10 + 2 + 1 + c * 5.08; };
+  const auto ny = [](double r) { return 20 + r + 3; };
+  EXPECT_EQ(w_kratkach(nx(0), ny(32), 5.08, 26), "88101000712222856734621500");
+  EXPECT_EQ(w_kratkach(nx(0), ny(72), 5.08, 10), "8567346215");
+  EXPECT_EQ(w_kratkach(nx(15), ny(72), 5.08, 1), "N");
+  EXPECT_EQ(w_kratkach(nx(19), ny(72), 5.08, 5), "26M11");
+  EXPECT_EQ(w_kratkach(nx(0), ny(80), 5.08, 5), "VAT-7");
+
+  // Stored after printing as printed; the register reopens it alike.
+  stan_zus_us().dokument_skarbowy.zapisz_kartoteka();
+  const QVariantMap r = db_row("SELECT * FROM kartotekaskarbowy");
+  EXPECT_EQ(r["uslk"].toString() + r["usbank"].toString() + r["usrachunek"].toString(),
+            "88101000712222856734621500");
+  EXPECT_EQ(r["nazwaus"].toString(), "Urząd Skarbowy Kraków-Podgórze");
+
+  ekran = std::make_unique<TaxWindow>();
+  TaxRecord zapisany;
+  zapisany.edytuj_wybrany(r["nr_id"].toInt());
+  ekran->wypelnij_z_kartoteki(zapisany);
+  EXPECT_EQ(ekran->Combo3->currentText(), "VAT-7");
+  EXPECT_EQ(konto_urzedu(), "88101000712222856734621500");
+  EXPECT_TRUE(ekran->Text1_2->isReadOnly());
+}
+
+TEST_F(TaxMicroAccountScreenTest, OtherTaxesKeepTheOfficesAccountAndABadIdentifierStopsMicroPayments) {
+  TaxWindow& e = *ekran;
+  // The sample company's NIP 123-456-78-90 has a wrong check digit.
+  ASSERT_EQ(e.Text11->text(), "123-456-78-90");
+  e.Combo3->setCurrentText("PIT-4R");
+  EXPECT_EQ(konto_urzedu(), "");
+  EXPECT_FALSE(e.lblMikrorachunek->text().isEmpty());
+  e.Text7->setText("10,00");
+  e.Command3->click();
+  EXPECT_EQ(dialogi, 0);
+  ASSERT_EQ(msgs.shown.size(), 1u);
+  EXPECT_EQ(msgs.shown[0].title, "Złe dane");
+
+  // A person pays by PESEL.
+  e.Combo2->setCurrentIndex(2);
+  e.Text11->setText("44051401359");
+  EXPECT_EQ(konto_urzedu(), "27101000712221440514013590");
+
+  // A tax the office collects goes to its account again.
+  e.Combo3->setCurrentText("PCC-3");
+  EXPECT_EQ(konto_urzedu(), "53101012700000222223000000");
+  EXPECT_FALSE(e.Text1_2->isReadOnly());
+  EXPECT_TRUE(e.lblMikrorachunek->text().isEmpty());
+  e.Command3->click();
+  EXPECT_EQ(dialogi, 1);
+}
+
+}  // namespace

@@ -1,0 +1,91 @@
+#include "tools/screens/PrintoutList.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QRadioButton>
+
+#include "bank/TransferWindow.h"
+#include "core/AppState.h"
+#include "core/DateField.h"
+#include "core/ScreenRegistry.h"
+#include "register/ReportsWindow.h"
+#include "zus_tax/TaxWindow.h"
+#include "zus_tax/ZusWindow.h"
+
+namespace {
+
+using U = Wydruk::Ustawienie;
+
+template <typename T>
+T* znajdz() {
+  for (QWidget* w : QApplication::allWidgets()) {
+    if (auto* t = qobject_cast<T*>(w); t && t->isVisible()) return t;
+  }
+  return nullptr;
+}
+
+// The first stored bank transfer, as a transfer or as a cash deposit.
+std::function<void()> przelew(bool wplata = false) {
+  return [wplata] {
+    ekrany::otworz_dokument(0, 1, false);
+    TransferWindow* ekran = TransferWindow::otwarty();
+    if (wplata) ekran->Option3[1]->click();
+    ekran->Command3_Click();
+  };
+}
+
+void zus() {
+  ekrany::otworz_dokument(1, 1, false);
+  ZusWindow::otwarty()->Command3_Click();
+}
+
+void podatek() {
+  ekrany::otworz_dokument(2, 1, false);
+  TaxWindow::otwarty()->Command3_Click();
+}
+
+// The report of the last two months, with the working copies.
+void raport() {
+  ekrany::otworz(QStringLiteral("rap"));
+  ReportsWindow* r = znajdz<ReportsWindow>();
+  r->Text1->ustaw_date(stan().data_startu.addDays(-62));
+  r->Check1->setChecked(true);
+  r->GetTitles();
+  r->drukuj();
+}
+
+U bank(const QString& klucz, int wartosc) { return {QStringLiteral("wydruk"), klucz, QString::number(wartosc)}; }
+U wn(const QString& klucz, int wartosc) {
+  return {QStringLiteral("wydruk_nadruk"), klucz, QString::number(wartosc)};
+}
+U us(const QString& klucz, int wartosc) { return {QStringLiteral("nadruk_us"), klucz, QString::number(wartosc)}; }
+
+}  // namespace
+
+std::vector<Wydruk> wydruki_programu() {
+  return {
+      {QStringLiteral("przelew_czarno_bialy_4k"), {wn(QStringLiteral("wn"), 0), bank(QStringLiteral("rodzaj"), 0)},
+       przelew()},
+      {QStringLiteral("przelew_szary_4k"), {wn(QStringLiteral("wn"), 0), bank(QStringLiteral("rodzaj"), 1)},
+       przelew()},
+      {QStringLiteral("wplata_poczta_2k"), {wn(QStringLiteral("wn"), 0), bank(QStringLiteral("rodzaj"), 6)},
+       przelew(true)},
+      {QStringLiteral("przelew_nadruk_4k"),
+       {wn(QStringLiteral("wn"), 1), bank(QStringLiteral("rodzajnadruk"), 0)},
+       przelew()},
+      {QStringLiteral("przelew_nadruk_2k"),
+       {wn(QStringLiteral("wn"), 1), bank(QStringLiteral("rodzajnadruk"), 1)},
+       przelew()},
+      {QStringLiteral("zus_wydruk"), {wn(QStringLiteral("wnzus"), 0)}, zus},
+      {QStringLiteral("zus_nadruk"), {wn(QStringLiteral("wnzus"), 1)}, zus},
+      {QStringLiteral("us_wydruk_2k"), {wn(QStringLiteral("wnpodatek"), 0), us(QStringLiteral("jakiwydruk"), 0)},
+       podatek},
+      {QStringLiteral("us_wydruk_4k"), {wn(QStringLiteral("wnpodatek"), 0), us(QStringLiteral("jakiwydruk"), 1)},
+       podatek},
+      {QStringLiteral("us_nadruk_2k"), {wn(QStringLiteral("wnpodatek"), 1), us(QStringLiteral("jakinadruk"), 0)},
+       podatek},
+      {QStringLiteral("us_nadruk_4k"), {wn(QStringLiteral("wnpodatek"), 1), us(QStringLiteral("jakinadruk"), 1)},
+       podatek},
+      {QStringLiteral("raport"), {}, raport},
+  };
+}

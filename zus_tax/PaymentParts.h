@@ -1,0 +1,122 @@
+#pragma once
+
+#include <QPointer>
+#include <QString>
+
+#include "core/FixedWindow.h"
+#include "printing/PaymentMode.h"
+#include "zus_tax/FormWidgets.h"
+#include "zus_tax/PaymentRules.h"
+
+class QGroupBox;
+struct DaneKontrahenta;
+
+// The parts the ZUS and tax payment screens share, built in one place: the
+// payer's frame (names, account, identifier type and identifier, the
+// button of the own companies), the amount field, and the date, mode,
+// option and command controls.
+
+// What differs between the two screens' parts.
+struct OpisCzesci {
+  // Longest first name line; object names of the identifier field and of
+  // the hidden payer id.
+  int dlugosc_nazwy = 54;
+  const char* nazwa_identyfikatora = "Text3";
+  const char* nazwa_id_platnika = "Text11";
+  // The NIP is shown in the account row ("NIP" caption) or kept hidden.
+  bool nip_widoczny = false;
+  QString podpis_typu;
+  QString podpis_identyfikatora;
+  int szerokosc_podpisu = 90;
+  QString podpowiedz_kartoteki;
+  // The caption of "... i drukuj", the width of the date and amount fields.
+  QString i_drukuj;
+  int szerokosc_daty = 80;
+  int szerokosc_kwoty = 100;
+};
+
+struct CzesciPlatnosci {
+  QGroupBox* platnik;
+  QLineEdit* nazwa;
+  QLineEdit* nazwa_cd;
+  QLineEdit* lk;
+  QLineEdit* bank;
+  QLineEdit* rachunek;
+  QLineEdit* nip;
+  QLineEdit* regon;
+  QLineEdit* id_platnika;
+  QToolButton* kartoteka;
+  QComboBox* typ_identyfikatora;
+  QLabel* podpis_identyfikatora;
+  QLineEdit* identyfikator;
+  QLineEdit* kwota;
+  // "Kwota", bold.
+  QLabel* podpis_kwoty;
+  KontrolkiDokumentu dokument;
+};
+
+// Builds the parts on the screen `ekran` with the payer frame laid out.
+// "Przelew" and "Wpłata" switch `tryb` and the payer's account fields (a
+// transfer takes the account of `platnik` again, a deposit spells the
+// amount in the account field and follows the amount as it is typed);
+// the calculator button starts the calculator.
+CzesciPlatnosci utworz_czesci_platnosci(QWidget* ekran, const OpisCzesci& opis, TrybWplaty& tryb,
+                                        const DaneKontrahenta* platnik);
+
+// Puts the payer's account fields in the mode: transfer (with the account
+// of `platnik` when given) or deposit (the amount spelled out).
+void ustaw_tryb_wplaty(const CzesciPlatnosci& c, TrybWplaty tryb, const DaneKontrahenta* platnik);
+
+// Checks the amount before anything is printed or stored: an amount that
+// kwota_platnosci refuses shows the complaint under "Złe dane" and gives
+// false; a good one is written back with two decimals.
+bool sprawdz_kwote_platnosci(const CzesciPlatnosci& c);
+
+// Shows the payer: names (the address as the second line), NIP, REGON, id,
+// in transfer mode its account, and its identifier when the chosen type
+// (from `identyfikatory`) is one the payer has.
+void pokaz_platnika(const CzesciPlatnosci& c, const DaneKontrahenta& p, TrybWplaty tryb,
+                    const std::vector<PozycjaListy>& identyfikatory);
+
+// Hands the parts to the screen's controls of the same names (both payment
+// screens name them alike).
+template <class Ekran>
+void przypisz_czesci(Ekran& e, const CzesciPlatnosci& c) {
+  e.Text2_0 = c.nazwa;
+  e.Text2_1 = c.nazwa_cd;
+  e.Text6_0 = c.lk;
+  e.Text6_1 = c.bank;
+  e.Text6_2 = c.rachunek;
+  e.Text6_3 = c.nip;
+  e.Text6_4 = c.regon;
+  e.Command1_1 = c.kartoteka;
+  e.Combo2 = c.typ_identyfikatora;
+  e.Label4 = c.podpis_identyfikatora;
+  e.Text7 = c.kwota;
+  const KontrolkiDokumentu& k = c.dokument;
+  e.Check4 = k.Check4;
+  e.Text8 = k.Text8;
+  e.Command2 = k.Command2;
+  e.Option1 = k.Option1;
+  e.Option2 = k.Option2;
+  e.Check1 = k.Check1;
+  e.Check2 = k.Check2;
+  e.Check3 = k.Check3;
+  e.Command8 = k.Command8;
+  e.Command7 = k.Command7;
+  e.Command3 = k.Command3;
+}
+
+// The one open screen of its kind: brought to the front, or made and shown
+// at the top left corner of the main window's frame.
+template <class Ekran>
+Ekran* otworz_jeden(QPointer<Ekran>& otwarty) {
+  if (otwarty) {
+    na_wierzch(otwarty);
+    return otwarty;
+  }
+  auto* e = new Ekran;
+  otwarty = e;
+  pokaz_w_lewym_rogu(e);
+  return e;
+}
