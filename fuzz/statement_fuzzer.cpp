@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <cstdlib>
 
+#include "core/TaxIdentifiers.h"
 #include "statement_import/BankProfiles.h"
 #include "statement_import/MovementKey.h"
 #include "statement_import/Mt940Reader.h"
@@ -37,7 +38,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       for (const ProfilBanku& p : profile_bankow()) {
         const SzczegolyOperacji s = rozbij_szczegoly(op.szczegoly, p);
         expect(s.rachunek.isEmpty() || s.rachunek.size() == 26);
-        expect(s.nip.isEmpty() || nip_poprawny(s.nip));
+        expect(s.nip.isEmpty() || (s.nip.size() == 10 && sprawdz_nip(s.nip) == BladNumeru::Brak));
       }
     }
   }

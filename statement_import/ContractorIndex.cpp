@@ -3,6 +3,7 @@
 #include "contractors/AddressLine.h"
 #include "contractors/ContractorBuffer.h"
 #include "core/Database.h"
+#include "core/TaxIdentifiers.h"
 #include "statement_import/StatementDetails.h"
 
 IndeksKontrahentow::IndeksKontrahentow(Database& db) {
@@ -23,8 +24,7 @@ IndeksKontrahentow::IndeksKontrahentow(Database& db) {
                     const QString rachunek = numer_rachunku(r.text(c) + r.text(c + 1) + r.text(c + 2));
                     if (!rachunek.isEmpty() && !rachunki_.contains(rachunek)) rachunki_.insert(rachunek, p);
                   }
-                  QString nip = r.text(6);
-                  nip.remove(QLatin1Char('-')).remove(QLatin1Char(' '));
+                  const QString nip = normalizuj_identyfikator(r.text(6));
                   if (nip.size() == 10 && !nipy_.contains(nip)) nipy_.insert(nip, p);
                 });
 }

@@ -22,7 +22,7 @@ class IndeksKontrahentow {
   // The contractor with this account (26 digits), or nullptr.
   const Platnik* po_rachunku(const QString& rachunek) const;
   // The contractor with this NIP (10 digits; the stored one may carry
-  // dashes and blanks), or nullptr.
+  // dashes, blanks and a leading "PL"), or nullptr.
   const Platnik* po_nip(const QString& nip) const;
 
  private:

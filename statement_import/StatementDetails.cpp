@@ -2,6 +2,8 @@
 
 #include <QRegularExpression>
 
+#include "core/AccountCheck.h"
+#include "core/TaxIdentifiers.h"
 #include "statement_import/BankProfiles.h"
 
 namespace {
@@ -13,13 +15,12 @@ bool same_cyfry(const QString& s) {
   return true;
 }
 
-// The check digits of a Polish account from its bank and account numbers
-// (ISO 13616: the number, "PL" as 2521 and "00", modulo 97).
-QString cyfry_kontrolne(const QString& bank_i_rachunek) {
-  int reszta = 0;
-  for (const QChar c : bank_i_rachunek + QStringLiteral("252100"))
-    reszta = (reszta * 10 + (c.unicode() - '0')) % 97;
-  return QStringLiteral("%1").arg(98 - reszta, 2, 10, QLatin1Char('0'));
+// The whole account from its bank and account numbers (24 digits): the
+// check digits put before them.
+QString z_cyframi_kontrolnymi(const QString& bank_i_rachunek) {
+  std::uint8_t cyfry[24];
+  for (int i = 0; i < 24; ++i) cyfry[i] = static_cast<std::uint8_t>(bank_i_rachunek.at(i).unicode() - '0');
+  return QStringLiteral("%1").arg(cyfry_kontrolne_nrb(cyfry), 2, 10, QLatin1Char('0')) + bank_i_rachunek;
 }
 
 QString zlacz(const std::map<int, QString>& podpola, const QList<int>& numery, const QString& lacznik) {
@@ -46,7 +47,7 @@ QString znajdz_nip(const QString& tekst) {
     while (it.hasNext()) {
       QString cyfry = it.next().captured(1);
       cyfry.remove(QLatin1Char(' ')).remove(QLatin1Char('-'));
-      if (nip_poprawny(cyfry)) return cyfry;
+      if (sprawdz_nip(cyfry) == BladNumeru::Brak) return cyfry;
     }
   }
   return {};
@@ -61,14 +62,6 @@ QString numer_rachunku(const QString& tekst) {
   if (s.startsWith(QLatin1String("PL"), Qt::CaseInsensitive)) s.remove(0, 2);
   if (s.size() != 26 || !same_cyfry(s)) return {};
   return s;
-}
-
-bool nip_poprawny(const QString& cyfry) {
-  if (cyfry.size() != 10 || !same_cyfry(cyfry)) return false;
-  constexpr int kWagi[9] = {6, 5, 7, 2, 3, 4, 5, 6, 7};
-  int suma = 0;
-  for (int i = 0; i < 9; ++i) suma += kWagi[i] * (cyfry.at(i).unicode() - '0');
-  return suma % 11 == cyfry.at(9).unicode() - '0';
 }
 
 SzczegolyOperacji rozbij_szczegoly(const QStringList& wiersze, const ProfilBanku& profil) {
@@ -112,7 +105,7 @@ SzczegolyOperacji rozbij_szczegoly(const QStringList& wiersze, const ProfilBanku
     if (rachunek.size() == 26) {
       s.rachunek = numer_rachunku(rachunek);
     } else if (bank.size() == 8 && rachunek.size() == 16 && same_cyfry(bank + rachunek)) {
-      s.rachunek = cyfry_kontrolne(bank + rachunek) + bank + rachunek;
+      s.rachunek = z_cyframi_kontrolnymi(bank + rachunek);
     }
   }
   s.nip = znajdz_nip(s.tytul + QLatin1Char(' ') + s.nazwa);

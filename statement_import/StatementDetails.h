@@ -29,6 +29,3 @@ SzczegolyOperacji rozbij_szczegoly(const QStringList& wiersze, const ProfilBanku
 // The 26 digits of a Polish account written as NRB or IBAN ("PL" and blanks
 // allowed, a leading "/" too); empty for anything else.
 QString numer_rachunku(const QString& tekst);
-
-// True when the ten digits are a NIP whose check digit is right.
-bool nip_poprawny(const QString& cyfry);
