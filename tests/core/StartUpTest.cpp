@@ -346,6 +346,8 @@ TEST_F(SplashTest, TheSystemsRegionalSettingsChangeNoAmount) {
   EXPECT_EQ(Money::parseOrZero(u"1234,5").toText(), "1234,50");
   EXPECT_EQ(data_krotka(QDate(2026, 12, 15)), "15.12.2026");
   EXPECT_EQ(data_z_tekstu("15.12.2026"), QDate(2026, 12, 15));
+}
+
 // With [serwer_bazy] naming a server, the start opens the server's
 // database, checks its mark and upgrades it like a file; a server database
 // that cannot be reached is refused with the server's reason.
