@@ -13,7 +13,8 @@ void ImportFixture::SetUp() {
   firma_ = nasza_firma("Firma Testowa Sp. z o.o.", kKontoPko, kKontoPekao);
   firma_mbank_ = nasza_firma("Druga Firma", kKontoMbank, QString());
   hurtownia_ = kontrahent("Hurtownia Żółw Sp. z o.o.", kKontoHurtowni, QString());
-  laka_ = kontrahent("Usługi Łąka", QString(), QStringLiteral("526-025-02-74"));
+  // Its NIP as typed on a form, with the country and dashes.
+  laka_ = kontrahent("Usługi Łąka", QString(), QStringLiteral("PL 526-025-02-74"));
   przelew_ = wydrukowany_przelew(QDate(2024, 11, 3), kKontoZarzadcy, QStringLiteral("1230,00"));
 }
 
