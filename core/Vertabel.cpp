@@ -38,30 +38,7 @@ bool uaktualnij_tabele(Database& db) {
         zmieniono = true;
       }
     }
-    if (brak_kolumny(db, QStringLiteral("my"), QStringLiteral("mnrs"))) {
-      dodaj(QStringLiteral("my"), QStringLiteral("mnrs"), sqlengine::ColumnType::Text);
-      zmieniono = true;
-    }
-    // The bank export: the date a document went to a bank file, and the split
-    // payment fields of a transfer.
-    struct Nowa {
-      const char* tabela;
-      const char* kolumna;
-      sqlengine::ColumnType typ;
-    };
-    using enum sqlengine::ColumnType;
-    for (const Nowa& n :
-         {Nowa{"kartoteka", "mpp_vat", Text}, Nowa{"kartoteka", "mpp_nip", Text},
-          Nowa{"kartoteka", "mpp_faktura", Text}, Nowa{"kartoteka", "eksport", Date},
-          Nowa{"kartotekazus", "eksport", Date}, Nowa{"kartotekaskarbowy", "eksport", Date}}) {
-      const QString tabela = QString::fromLatin1(n.tabela);
-      if (!db.tables().contains(tabela, Qt::CaseSensitive)) continue;
-      const QString kolumna = QString::fromLatin1(n.kolumna);
-      if (brak_kolumny(db, tabela, kolumna)) {
-        dodaj(tabela, kolumna, n.typ);
-        zmieniono = true;
-      }
-    }
+    if (schema::upgrade(db)) zmieniono = true;
     // Indexes change no column a query sees: the file need not be reopened.
     schema::create_indexes(db);
   } catch (const AppError& e) {

@@ -108,6 +108,7 @@ run_bench account_check_benchmark
 run_bench statement_benchmark
 run_bench transfer_pdf_benchmark
 run_bench report_benchmark
+run_bench statement_import_benchmark
 
 # A user counter (peak memory in MB) of one benchmark, like bench_ms.
 bench_mb() {
@@ -140,6 +141,8 @@ STATEMENT_TOOL=$(sql_ms "$DB200" "SELECT data, kwota, 'Podatki', identyfikacjazo
   SELECT data, kwota, dost_nazwa, tytulem, 0, nr_id FROM kartotekawplywy
   WHERE id_my = 1 AND bufor = 0 AND $RANGE ORDER BY nr_id")
 
+IMPORT=$(bench_ms statement_import_benchmark BM_WyciagImport)
+IMPORT_FLOOR=$(bench_ms statement_import_benchmark BM_WyciagOdczyt)
 KONTO=$(bench_ns_per_item account_check_benchmark BM_SprawdzKonto)
 KONTO_FLOOR=$(bench_ns_per_item account_check_benchmark BM_SprawdzKontoPodloga)
 
@@ -182,5 +185,6 @@ list_row statement_benchmark "Account statement of a year (220,000 documents)" \
   BM_StanKontaRok BM_StanKontaRokPodloga "$STATEMENT_TOOL"
 row "1,000 full bank transfer forms into a PDF" "$(bench_ms transfer_pdf_benchmark BM_Przelewy1000Pdf)" \
   "same drawing on QPdfWriter" ms "$(bench_ms transfer_pdf_benchmark BM_Przelewy1000PdfPodloga)"
+row "Import of an MT940 statement of 10,000 movements" "$IMPORT" "reading the file alone" ms "$IMPORT_FLOOR"
 row "Checking a typed account number (NRB)" "$KONTO" "a bare loop over its digits" ns "$KONTO_FLOOR"
 row "Peak memory of formulant, 220,000 documents" "$MEM" "bare Qt window" MB "$MEM_FLOOR"
