@@ -255,7 +255,7 @@ TEST_P(UpgradeTest, AddsTheMissingIndexesOfTheDocumentTables) {
   Database& db = stan().baza_danych;
   const auto indeksy = [&db] { return sqlengine::indexes(db.handle()).filter(QRegularExpression("^ix_")); };
   const QStringList nowe = indeksy();
-  EXPECT_EQ(nowe.size(), 10);
+  EXPECT_EQ(nowe.size(), 13);
   for (const QString& n : nowe) db.exec(QStringLiteral("DROP INDEX ") + n);
   ASSERT_TRUE(indeksy().isEmpty());
   EXPECT_FALSE(vertabel::uaktualnij_tabele(db));
