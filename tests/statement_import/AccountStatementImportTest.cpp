@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <QAbstractItemModel>
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -45,7 +46,7 @@ class AccountStatementImportTest : public ImportFixture {
 
 TEST_F(AccountStatementImportTest, TheImportedMovementsAndTheBanksBalanceShowInTheStatement) {
   ASSERT_EQ(okno->Ramka->Text1->text().toInt(), firma_);
-  EXPECT_EQ(okno->Wplywy->LvwDB->topLevelItemCount(), 0);
+  EXPECT_EQ(okno->Wplywy->LvwDB->model()->rowCount(), 0);
   EXPECT_TRUE(okno->SaldoBanku->isHidden());
 
   int pytania = 0;
@@ -65,7 +66,7 @@ TEST_F(AccountStatementImportTest, TheImportedMovementsAndTheBanksBalanceShowInT
   EXPECT_TRUE(podsumowanie->Podsumowanie->text().contains(QStringLiteral("Zapisane jako wpływy: 3")));
 
   // The lists are read again: the three incoming payments are there.
-  EXPECT_EQ(okno->Wplywy->LvwDB->topLevelItemCount(), 3);
+  EXPECT_EQ(okno->Wplywy->LvwDB->model()->rowCount(), 3);
   EXPECT_FALSE(okno->SaldoBanku->isHidden());
   EXPECT_EQ(okno->SaldoBanku->text(), "10270,00");
   EXPECT_EQ(okno->EtykietaSaldaBanku->text(), "Saldo wg banku na 05.11.2024");
