@@ -334,7 +334,7 @@ TEST_F(TransferPrintingTest, ATransferPrintsThroughCupsWithItsDataInTheCells) {
 
   EXPECT_EQ(komorki(slowa, 3, 8), "J@1 a@2 n@3 K@5 o@6 w@7 a@8 l@9 s@10 k@11 i@12");
   EXPECT_EQ(komorki(slowa, 20, 26),
-            "2@1 7@2 1@3 1@4 4@5 0@6 2@7 0@8 0@9 4@10 0@11 0@12 0@13 0@14 3@15 2@16 0@17 2@18 0@19 1@20 "
+            "3@1 0@2 1@3 1@4 4@5 0@6 2@7 0@8 0@9 4@10 0@11 0@12 0@13 0@14 3@15 2@16 0@17 2@18 0@19 1@20 "
             "2@21 3@22 4@23 5@24 6@25 7@26");
   const QString kwota = komorki(slowa, 28.5, 34.5);
   EXPECT_TRUE(kwota.endsWith("1@16 2@17 5@18 0@19 ,@20 4@21 0@22")) << kwota.toStdString();

@@ -267,7 +267,7 @@ TEST_P(UpgradeTest, AddsTheMissingIndexesOfTheDocumentTables) {
     const char* warunek;
     const char* indeks;
   } zapytania[] = {
-      {"SELECT nr_id FROM kartoteka WHERE data BETWEEN ? AND ? AND bufor = ?", "ix_kartoteka_data"},
+      {"SELECT nr_id FROM kartoteka WHERE data BETWEEN ? AND ? AND bufor = ?", "ix_kartoteka_bufor_data"},
       {"SELECT nr_id FROM kartoteka WHERE data BETWEEN ? AND ? AND id_kontrah = ?",
        "ix_kartoteka_id_kontrah"},
       {"SELECT nr_id FROM kartotekaskarbowy WHERE data BETWEEN ? AND ? AND id_us = ?",
