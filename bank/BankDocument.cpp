@@ -38,6 +38,7 @@ void usun_z(const QString& tabela, qint32 ktory, const QString& funkcja) {
 }  // namespace
 
 void BankDocument::zapisz_nowy_rekord(const QString& tabela, const DaneDokumentu& d) {
+  Transaction tx(stan().baza_danych);
   stan().baza_danych.exec(
       QStringLiteral("INSERT INTO ") + tabela +
           QStringLiteral(" (data, my_nazwa, my_adres, my_konto, dost_nazwa, dost_adres, dost_konto, "
@@ -48,6 +49,14 @@ void BankDocument::zapisz_nowy_rekord(const QString& tabela, const DaneDokumentu
        tekst_lub_null(d.dost_adres), tekst_lub_null(d.dost_konto), tekst_lub_null(d.tytulem),
        tekst_lub_null(d.tytulemcd), tekst_lub_null(d.kwota), d.id_kontrah, d.id_my, tekst_lub_null(d.dost_lk),
        tekst_lub_null(d.dost_bank), tekst_lub_null(d.my_lk), tekst_lub_null(d.my_bank), bufor_sql(d.bufor)});
+  // Only stored transfers keep the split payment fields.
+  if (tabela == QLatin1String("kartoteka") && !d.mpp_vat.isEmpty()) {
+    stan().baza_danych.exec(
+        QStringLiteral("UPDATE kartoteka SET mpp_vat = ?, mpp_nip = ?, mpp_faktura = ? WHERE nr_id = "
+                       "(SELECT max(nr_id) FROM kartoteka)"),
+        {d.mpp_vat, tekst_lub_null(d.mpp_nip), tekst_lub_null(d.mpp_faktura)});
+  }
+  tx.commit();
 }
 
 void BankDocument::zapisz_kartoteka() {

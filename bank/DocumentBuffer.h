@@ -25,6 +25,11 @@ struct DaneDokumentu {
   QString tytulem;
   QString tytulemcd;
   QString kwota;
+  // The split payment (MPP): VAT amount, supplier's NIP, invoice number;
+  // stored documents only, empty for an ordinary transfer.
+  QString mpp_vat;
+  QString mpp_nip;
+  QString mpp_faktura;
   QDate data;
   StanDokumentu bufor = StanDokumentu::Zatwierdzony;
 };

@@ -1,5 +1,6 @@
 #include "bank/TransferFields.h"
 
+#include "core/Money.h"
 #include "core/TextUtils.h"
 
 namespace {
@@ -43,7 +44,34 @@ DaneDokumentu dokument_z_pol(const PolaPrzelewu& p, bool cykl) {
   d.my_lk = p.my_lk;
   d.my_bank = p.my_bank;
   d.bufor = !cykl && p.uzyj_bufora ? StanDokumentu::KopiaRobocza : StanDokumentu::Zatwierdzony;
+  if (p.mpp && !cykl) {
+    d.mpp_vat = p.mpp_vat.trimmed();
+    d.mpp_nip = p.mpp_nip.trimmed();
+    d.mpp_faktura = p.mpp_faktura.trimmed();
+  }
   return d;
+}
+
+ZlecenieBankowe zlecenie_z_pol(const PolaPrzelewu& p) {
+  const auto grosze = [](const QString& kwota) -> std::int64_t {
+    const auto m = Money::parse(kwota);
+    if (!m) return 0;
+    return (m->units() + (m->units() >= 0 ? 50 : -50)) / 100;
+  };
+  ZlecenieBankowe z;
+  z.identyfikator = QStringLiteral("przelew z ekranu");
+  z.platnik = {p.my_nazwa, p.my_adres.trimmed().isEmpty() ? QStringList() : QStringList{p.my_adres},
+               p.my_lk + p.my_bank + p.my_konto};
+  z.odbiorca = {p.dost_nazwa, p.dost_adres.trimmed().isEmpty() ? QStringList() : QStringList{p.dost_adres},
+                p.dost_lk + p.dost_bank + p.dost_konto};
+  z.kwotaGrosze = grosze(p.kwota);
+  z.dataWykonania = data_z_tekstu(p.data);
+  z.tytul = {p.tytulem, p.tytulemcd};
+  if (p.mpp) {
+    z.rodzaj = RodzajZlecenia::PodzielonaPlatnosc;
+    z.mpp = {grosze(p.mpp_vat), p.mpp_nip.trimmed(), p.mpp_faktura.trimmed()};
+  }
+  return z;
 }
 
 DaneWydruku wydruk_z_pol(const PolaPrzelewu& p) {

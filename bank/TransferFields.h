@@ -4,6 +4,7 @@
 #include <QString>
 
 #include "bank/DocumentBuffer.h"
+#include "bank_export/PaymentOrder.h"
 #include "printing/TransferPrintData.h"
 
 // The boxes of the bank transfer screen as they stand, and what the screen
@@ -33,6 +34,12 @@ struct PolaPrzelewu {
   bool uzyj_bufora = false;
   // 0 "Przelew", 1 "Wpłata".
   int tryb_wplaty = 0;
+  // "Płatność podzielona (MPP)" with its VAT amount, supplier's NIP and
+  // invoice number.
+  bool mpp = false;
+  QString mpp_vat;
+  QString mpp_nip;
+  QString mpp_faktura;
 };
 
 // Missing names, addresses and accounts, one line each in the order the
@@ -43,6 +50,10 @@ QString ostrzezenia(const PolaPrzelewu& p);
 // when empty), a working copy with "Użyj bufora". A cyclic template is always
 // stored approved.
 DaneDokumentu dokument_z_pol(const PolaPrzelewu& p, bool cykl = false);
+
+// The order the screen shows, for the bank export (bank_export/), named
+// "przelew z ekranu".
+ZlecenieBankowe zlecenie_z_pol(const PolaPrzelewu& p);
 
 // The print buffer of the full form, each value trimmed.
 DaneWydruku wydruk_z_pol(const PolaPrzelewu& p);

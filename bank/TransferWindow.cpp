@@ -27,6 +27,7 @@
 #include "bank/BankState.h"
 #include "bank/Currencies.h"
 #include "bank/TransferAmount.h"
+#include "bank_export/BankExportDialog.h"
 #include "contractors/AddressLine.h"
 #include "contractors/ContractorRecord.h"
 #include "contractors/ContractorState.h"
@@ -337,6 +338,39 @@ void TransferWindow::zbuduj() {
   kwota->addWidget(Text5);
   kwota->addWidget(Command6);
 
+  // ---- split payment
+  CheckMpp = new QCheckBox(QStringLiteral("Płatność podzielona (MPP)"));
+  CheckMpp->setObjectName(QStringLiteral("CheckMpp"));
+  TextMppVat = pole("TextMppVat", 16);
+  TextMppVat->setAlignment(Qt::AlignRight);
+  dodaj_filtr_kwoty(TextMppVat);
+  TextMppNip = pole("TextMppNip", 14);
+  TextMppFaktura = pole("TextMppFaktura", 35);
+  LabelMpp =
+      new QLabel(QStringLiteral("Przelewu z podzieloną płatnością nie można wydrukować na papierowym "
+                                "blankiecie: zapisz go do bufora albo wyeksportuj do pliku banku."));
+  LabelMpp->setObjectName(QStringLiteral("LabelMpp"));
+  LabelMpp->setWordWrap(true);
+  auto* mpp = new QHBoxLayout;
+  mpp->setSpacing(6);
+  mpp->setContentsMargins(12, 0, 0, 0);
+  mpp->addWidget(CheckMpp);
+  mpp->addWidget(etykieta(QStringLiteral("Kwota VAT"), TextMppVat));
+  mpp->addWidget(TextMppVat);
+  mpp->addWidget(etykieta(QStringLiteral("NIP dostawcy"), TextMppNip));
+  mpp->addWidget(TextMppNip);
+  mpp->addWidget(etykieta(QStringLiteral("Nr faktury"), TextMppFaktura));
+  mpp->addWidget(TextMppFaktura, 1);
+  const auto przelacz_mpp = [this](bool wlaczona) {
+    for (QWidget* w : {static_cast<QWidget*>(TextMppVat), static_cast<QWidget*>(TextMppNip),
+                       static_cast<QWidget*>(TextMppFaktura)}) {
+      w->setEnabled(wlaczona);
+    }
+    LabelMpp->setVisible(wlaczona);
+  };
+  connect(CheckMpp, &QCheckBox::toggled, this, przelacz_mpp);
+  przelacz_mpp(false);
+
   ProgressBar1 = new QProgressBar;
   ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
   ProgressBar1->setRange(0, 100);
@@ -353,6 +387,8 @@ void TransferWindow::zbuduj() {
   lewa->addWidget(wystawiajacy);
   lewa->addLayout(tytul);
   lewa->addLayout(kwota);
+  lewa->addLayout(mpp);
+  lewa->addWidget(LabelMpp);
   lewa->addStretch(1);
   lewa->addWidget(ProgressBar1);
 
@@ -371,6 +407,8 @@ void TransferWindow::zbuduj() {
   btnDoCyklicznych = przycisk(QStringLiteral("Do Cykl."), "btnDoCyklicznych",
                               QStringLiteral("Zapisz jako dokument cykliczny"));
   Command9 = przycisk(QStringLiteral("Zamień [F8]"), "Command9", QStringLiteral("Zamien konta"));
+  btnEksport = przycisk(QStringLiteral("Eksport do banku…"), "btnEksport",
+                        QStringLiteral("Zapisz przelew do pliku dla bankowości elektronicznej"));
   Command7 = przycisk(QStringLiteral("Kalkulator"), "Command7");
   Command11 = przycisk(QStringLiteral("Wyjście "), "Command11");
   // The way to the auction register, kept hidden.
@@ -388,11 +426,12 @@ void TransferWindow::zbuduj() {
   prawa->addSpacing(10);
   prawa->addWidget(btnDoCyklicznych);
   prawa->addWidget(Command9);
+  prawa->addWidget(btnEksport);
   prawa->addWidget(Command7);
   prawa->addWidget(btnAukcja);
   prawa->addStretch(1);
   prawa->addWidget(Command11);
-  wyrownaj_szerokosc({Command3, btnDoCyklicznych, Command9, Command7, Command11});
+  wyrownaj_szerokosc({Command3, btnDoCyklicznych, Command9, btnEksport, Command7, Command11});
 
   auto* uklad = new QHBoxLayout(this);
   uklad->setContentsMargins(8, 6, 8, 8);
@@ -435,6 +474,7 @@ void TransferWindow::zbuduj() {
   connect(Command3, &QPushButton::clicked, this, &TransferWindow::Command3_Click);
   connect(btnDoCyklicznych, &QPushButton::clicked, this, &TransferWindow::btnDoCyklicznych_Click);
   connect(Command9, &QPushButton::clicked, this, &TransferWindow::Command9_Click);
+  connect(btnEksport, &QPushButton::clicked, this, &TransferWindow::btnEksport_Click);
   connect(Command7, &QPushButton::clicked, this, [] { uruchom_kalkulator(); });
   connect(Command11, &QPushButton::clicked, this, &QWidget::close);
   connect(btnAukcja, &QPushButton::clicked, this, &TransferWindow::btnAukcja_Click);
@@ -668,6 +708,10 @@ PolaPrzelewu TransferWindow::pola() const {
   p.drukuj_date = Check3->isChecked();
   p.uzyj_bufora = Check1->isChecked();
   p.tryb_wplaty = Option3[1]->isChecked() ? 1 : 0;
+  p.mpp = CheckMpp->isChecked();
+  p.mpp_vat = TextMppVat->text();
+  p.mpp_nip = TextMppNip->text();
+  p.mpp_faktura = TextMppFaktura->text();
   return p;
 }
 
@@ -719,6 +763,10 @@ void TransferWindow::Command3_Click() {
   }
   sprawdz_pola();
 
+  if (CheckMpp->isChecked() && !bez_wydruku) {
+    messages().show(LabelMpp->text(), kTytulProgramu, Messages::Icon::Information);
+    return;
+  }
   if (!konta_potwierdzone(bez_wydruku)) return;
   if (bez_wydruku) {
     wypelnij_bufor_dokumentu();
@@ -752,6 +800,11 @@ bool TransferWindow::wiersze_mieszcza_sie() {
           .arg(kKratekWiersza)
           .arg(za_dlugie.join(QLatin1Char('\n'))),
       kTytulProgramu);
+}
+
+void TransferWindow::btnEksport_Click() {
+  Text4_LostFocus();
+  eksportuj_zlecenie_do_banku(stan().baza_danych, zlecenie_z_pol(pola()), this);
 }
 
 void TransferWindow::ustaw_postep(double wartosc) { ProgressBar1->setValue(qRound(wartosc)); }

@@ -12,6 +12,7 @@ class FitIndicator;
 class PrintService;
 class QCalendarWidget;
 class QCheckBox;
+class QLabel;
 class QLineEdit;
 class QProgressBar;
 class QPushButton;
@@ -62,6 +63,8 @@ class TransferWindow : public QWidget {
   void Command3_Click();
   // "Do Cykl.".
   void btnDoCyklicznych_Click();
+  // "Eksport do banku…": the transfer on screen goes to a bank file.
+  void btnEksport_Click();
   // "Zamień [F8]".
   void Command9_Click();
   // "przywróć ostatniego".
@@ -99,6 +102,15 @@ class TransferWindow : public QWidget {
   std::array<QRadioButton*, 2> Option3{};
   ListaWalut* Combo2 = nullptr;
   QCheckBox* Check1 = nullptr;
+  // The split payment (MPP): the box that turns it on, its VAT amount,
+  // supplier's NIP and invoice number, the note that it goes to a bank file
+  // and not on paper; "Eksport do banku…" for the transfer on screen.
+  QCheckBox* CheckMpp = nullptr;
+  QLineEdit* TextMppVat = nullptr;
+  QLineEdit* TextMppNip = nullptr;
+  QLineEdit* TextMppFaktura = nullptr;
+  QLabel* LabelMpp = nullptr;
+  QPushButton* btnEksport = nullptr;
   QCheckBox* Check2 = nullptr;
   QPushButton* Command3 = nullptr;
   QPushButton* Command7 = nullptr;

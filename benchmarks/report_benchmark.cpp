@@ -1,7 +1,11 @@
-// The reports over 200,000 stored documents of the last two years (100,000
-// bank transfers, 50,000 tax and 50,000 ZUS payments): reading the rows of
-// a period, and "Pokaż !" in the reports window until the list has been
-// painted, then scrolling through it.
+// The reports over 100,000 and 1,000,000 stored documents of the last two
+// years (half bank transfers, a quarter each tax and ZUS payments): reading
+// every row of a period (what the printout takes), and "Pokaż !" in the
+// reports window until the list has been painted, then scrolling through
+// it. Beside "Pokaż !" its floor: the same SQL for the rows shown (the
+// count of each kind and the page the view shows) stepped through the
+// sqlite3 C API on the same file. Each reports the peak memory of the
+// process while it ran.
 #include <benchmark/benchmark.h>
 #include <QApplication>
 #include <QCheckBox>
@@ -9,24 +13,25 @@
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTreeView>
+#include <memory>
 
+#include "benchmarks/SqliteFloor.h"
 #include "core/AppState.h"
 #include "core/DateField.h"
 #include "core/Installation.h"
+#include "core/PagedRows.h"
 #include "core/SqlText.h"
 #include "register/ReportRows.h"
 #include "register/ReportsWindow.h"
 
 namespace {
 
-constexpr int kPrzelewow = 100000;
-constexpr int kPodatkow = 50000;
-constexpr int kZus = 50000;
 constexpr int kDni = 700;
 
 class Kartoteka {
  public:
-  Kartoteka() {
+  explicit Kartoteka(int dokumentow) : dokumentow_(dokumentow) {
+    const int kPrzelewow = dokumentow / 2, kPodatkow = dokumentow / 4, kZus = dokumentow / 4;
     przygotuj_folder_programu(katalog_.path());
     stan().katalog_programu = katalog_.path();
     stan().baza_danych.open(katalog_.path() + QStringLiteral("/dane/przelewy.mdb"));
@@ -58,15 +63,25 @@ class Kartoteka {
     tx.commit();
   }
   ~Kartoteka() { resetuj_stan(); }
+  int dokumentow() const { return dokumentow_; }
+  QString plik() const { return katalog_.path() + QStringLiteral("/dane/przelewy.mdb"); }
 
  private:
   QTemporaryDir katalog_;
+  int dokumentow_;
 };
 
-Kartoteka& kartoteka() {
-  static Kartoteka k;
-  return k;
+// The database of the size asked for; one at a time.
+Kartoteka& kartoteka(int dokumentow = 100000) {
+  static std::unique_ptr<Kartoteka> k;
+  if (!k || k->dokumentow() != dokumentow) {
+    k.reset();
+    k = std::make_unique<Kartoteka>(dokumentow);
+  }
+  return *k;
 }
+
+void pamiec(benchmark::State& state) { state.counters["szczyt_MB"] = szczyt_pamieci_mb(); }
 
 // The period of the benchmark's argument in days back from today (0: today
 // only), with the working copies.
@@ -87,7 +102,6 @@ void BM_WierszeRaportu(benchmark::State& state) {
   }
   state.counters["wierszy"] = static_cast<double>(wierszy);
 }
-BENCHMARK(BM_WierszeRaportu)->Arg(0)->Arg(31)->Arg(kDni)->Unit(benchmark::kMillisecond);
 
 // One own company and one recipient over the whole period.
 void BM_WierszeRaportuFirmyIOdbiorcy(benchmark::State& state) {
@@ -97,24 +111,48 @@ void BM_WierszeRaportuFirmyIOdbiorcy(benchmark::State& state) {
   k.odbiorca = 500;
   for (auto _ : state) benchmark::DoNotOptimize(operacje_raportu(k).size());
 }
-BENCHMARK(BM_WierszeRaportuFirmyIOdbiorcy)->Unit(benchmark::kMillisecond);
 
-// "Pokaż !" in the window over the period, until the list is painted.
+// "Pokaż !" in the window over the period of the second argument, until
+// the list is painted.
 void BM_PokazWOknie(benchmark::State& state) {
-  kartoteka();
+  kartoteka(static_cast<int>(state.range(0)));
   ReportsWindow okno;
   okno.resize(1000, 700);
   okno.show();
-  okno.Text1->ustaw_date(stan().data_startu.addDays(-state.range(0)));
+  okno.Text1->ustaw_date(stan().data_startu.addDays(-state.range(1)));
   okno.Check1->setChecked(true);
+  zeruj_szczyt_pamieci();
   for (auto _ : state) {
     okno.GetTitles();
     okno.repaint();
   }
+  state.counters["wierszy"] = okno.LvwDB->model()->rowCount();
+  pamiec(state);
 }
-BENCHMARK(BM_PokazWOknie)->Arg(0)->Arg(kDni)->Unit(benchmark::kMillisecond);
 
-// Paging through the list of all 200,000 rows: ten pages down from ten
+// The floor of "Pokaż !": the count of each kind and the first page, of
+// the tax payments, that the list shows.
+void BM_PokazPodloga(benchmark::State& state) {
+  PodlogaSqlite podloga(kartoteka(static_cast<int>(state.range(0))).plik());
+  const QVariantList daty = {data_sql(stan().data_startu.addDays(-state.range(1))),
+                             data_sql(stan().data_startu)};
+  zeruj_szczyt_pamieci();
+  for (auto _ : state) {
+    for (const char* tabela : {"kartotekaskarbowy", "kartoteka", "kartotekazus"}) {
+      podloga.wykonaj(
+          QStringLiteral("SELECT COUNT(*) FROM %1 WHERE data BETWEEN ? AND ?").arg(QLatin1String(tabela)),
+          daty);
+    }
+    podloga.wykonaj(
+        QStringLiteral("SELECT data, kwota, nazwaus, nazwaplatnik, identyfikacjazobowiazania, nr_id "
+                       "FROM kartotekaskarbowy WHERE (data BETWEEN ? AND ?) "
+                       "ORDER BY data ASC, nr_id ASC LIMIT ? OFFSET ?"),
+        daty + QVariantList{PagedRows::kWierszyStrony, 0});
+  }
+  pamiec(state);
+}
+
+// Paging through the list of all 100,000 rows: ten pages down from ten
 // places spread over the list, each painted.
 void BM_PrzewijanieListy(benchmark::State& state) {
   kartoteka();
@@ -139,6 +177,27 @@ void BM_PrzewijanieListy(benchmark::State& state) {
   // Each item is one page painted.
   state.SetItemsProcessed(state.iterations() * 100);
 }
-BENCHMARK(BM_PrzewijanieListy)->Unit(benchmark::kMillisecond);
+
+// Every figure of the smaller database before those of the larger (the
+// databases are built one at a time).
+void registruj() {
+  benchmark::RegisterBenchmark("BM_WierszeRaportu", &BM_WierszeRaportu)
+      ->Arg(0)
+      ->Arg(31)
+      ->Arg(kDni)
+      ->Unit(benchmark::kMillisecond);
+  benchmark::RegisterBenchmark("BM_WierszeRaportuFirmyIOdbiorcy", &BM_WierszeRaportuFirmyIOdbiorcy)
+      ->Unit(benchmark::kMillisecond);
+  benchmark::RegisterBenchmark("BM_PrzewijanieListy", &BM_PrzewijanieListy)->Unit(benchmark::kMillisecond);
+  for (const int n : {100000, 1000000}) {
+    for (const auto& [nazwa, f] :
+         {std::pair{"BM_PokazWOknie", &BM_PokazWOknie}, std::pair{"BM_PokazPodloga", &BM_PokazPodloga}}) {
+      auto* b = benchmark::RegisterBenchmark(nazwa, f)->Unit(benchmark::kMillisecond);
+      if (n == 100000) b->Args({n, 0});
+      b->Args({n, kDni});
+    }
+  }
+}
+[[maybe_unused]] const bool zarejestrowane = (registruj(), true);
 
 }  // namespace

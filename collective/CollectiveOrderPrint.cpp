@@ -28,7 +28,20 @@ const QString kCourier = QStringLiteral("Courier new CE");
 
 }  // namespace
 
+int CollectiveOrderPrint::liczba_stron() {
+  const int liczba = stan_zbiorczego().zbiorczy_naglowek.liczba;
+  return qMax(1, (liczba + kWierszyStrony - 1) / kWierszyStrony);
+}
+
 void CollectiveOrderPrint::DrukujZbiorowka(const Kopia& kopia, PrintSurface& printerk) {
+  // A further page begins with its first copy.
+  if (kopia.strona > 0 && !kopia.ostatnia) {
+    if (kopia.PodgladCzyWydruk == 1) {
+      printerk.NewPage();
+    } else {
+      nastepna_strona_podgladu(strona_podgladu());
+    }
+  }
   PrintSurface& s = powierzchnia_przebiegu(printerk, kopia.PodgladCzyWydruk);
   const double X0 = kopia.rozX;
   const double Y0 = kopia.rozY;
@@ -68,8 +81,11 @@ void CollectiveOrderPrint::DrukujZbiorowka(const Kopia& kopia, PrintSurface& pri
   tekst(X0 + 1, Y0 + 10 * kS, n.lk + QLatin1Char(' ') + n.nr_banku + QLatin1Char(' ') + n.rachunek, kCourier,
         8, true, dane);
 
-  for (int i = 1; i <= n.liczba; ++i) {
-    const double y = Y0 + 12 * kS + i * kS + 1.5;
+  const int strony = liczba_stron();
+  const int pierwszy = kopia.strona * kWierszyStrony + 1;
+  const int ostatni = qMin(n.liczba, pierwszy + kWierszyStrony - 1);
+  for (int i = pierwszy; i <= ostatni; ++i) {
+    const double y = Y0 + 12 * kS + (i - pierwszy + 1) * kS + 1.5;
     const std::size_t slot = static_cast<std::size_t>(i - 1);
     const QString kwota = slot < pozycje.size() ? pozycje[slot].kwota : QString();
     const QString kontrahent = slot < pozycje.size() ? pozycje[slot].kontrahent : QString();
@@ -86,15 +102,25 @@ void CollectiveOrderPrint::DrukujZbiorowka(const Kopia& kopia, PrintSurface& pri
     }
   }
 
-  const double razem = Y0 + 15 * kS + (n.liczba + 1) * kS;
-  tekst(X0 + 5, razem, QStringLiteral("RAZEM : "), kCourier, 8, true, etykiety);
-  tekst(X0 + 20, razem, wyrownaj_do_prawej(n.suma, 20), kCourier, 8, true, dane);
+  // The total under the last line; the earlier pages say where it goes on.
+  const int wiersze = ostatni - pierwszy + 1;
+  const double razem = Y0 + 15 * kS + (wiersze + 1) * kS;
+  if (kopia.strona == strony - 1) {
+    tekst(X0 + 5, razem, QStringLiteral("RAZEM : "), kCourier, 8, true, etykiety);
+    tekst(X0 + 20, razem, wyrownaj_do_prawej(n.suma, 20), kCourier, 8, true, dane);
+  } else {
+    tekst(X0 + 5, razem, QStringLiteral("c.d. na następnej stronie"), kArial, 7, false, etykiety);
+  }
 
   // The stamp and signature line moves down when the rows need the room.
-  const int linia = n.liczba <= 30 ? 50 : n.liczba + 20;
+  const int linia = wiersze <= 30 ? 50 : wiersze + 20;
   tekst(X0 + 1, Y0 + linia * kS, QString(43, QLatin1Char('.')), kCourier, 7, true, etykiety);
   tekst(X0 + 1, Y0 + (linia + 1) * kS, QStringLiteral("           (pieczęć i podpisy)             "),
         kCourier, 7, true, etykiety);
+  if (strony > 1) {
+    tekst(X0 + 45, Y0 + (linia + 2) * kS, QStringLiteral("strona %1 z %2").arg(kopia.strona + 1).arg(strony),
+          kArial, 6, false, etykiety);
+  }
 
   s.ForeColor = etykiety;
   s.DrawWidth = 1;

@@ -11,6 +11,7 @@ void zarejestruj_ekrany_zbiorcze() {
   ekrany::zarejestruj(QStringLiteral("newzbior"), &CollectiveOrderWindow::otworz);
   ekrany::zarejestruj(QStringLiteral("cykl"), &CyclicDocumentsWindow::otworz);
   zarejestruj_klase_wydruku(KlasaWydruku::CollectiveOrderPrint, &CollectiveOrderPrint::DrukujZbiorowka);
+  zarejestruj_strony_wydruku(KlasaWydruku::CollectiveOrderPrint, &CollectiveOrderPrint::liczba_stron);
   zarejestruj_klase_wydruku(KlasaWydruku::StatementPrint,
                             &StatementPrint::DrukujZbiorowka);
 }

@@ -94,6 +94,10 @@ bool Database::openWith(const QString& path, const QString& mode, QString* error
     QSqlDatabase::removeDatabase(name_);
     return false;
   }
+  // A page cache of 32 MB and the file mapped into memory for reading:
+  // the long lists page through it.
+  QSqlQuery(db).exec(QStringLiteral("PRAGMA cache_size = -32768"));
+  QSqlQuery(db).exec(QStringLiteral("PRAGMA mmap_size = 268435456"));
   path_ = path;
   serwer_.reset();
   haslo_.clear();

@@ -84,7 +84,7 @@ QStringList zapisz_wpisy_pulpitu(const QString& katalog_programu, const QString&
     QString t;
     t += QStringLiteral("[Desktop Entry]\n");
     t += QStringLiteral("Type=Application\n");
-    t += QStringLiteral("Version=1.5\n");
+    t += QStringLiteral("Version=1.4\n");
     t += QStringLiteral("Name=") + wartosc(p.nazwa) + QLatin1Char('\n');
     t += QStringLiteral("GenericName=Druki płatnicze\n");
     t += QStringLiteral("Comment=") + wartosc(p.opis) + QLatin1Char('\n');

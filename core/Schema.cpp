@@ -31,6 +31,12 @@ std::vector<Column> dokumentBankowy() {
   return c;
 }
 
+// A document that a bank statement can show paid: the statement's date.
+std::vector<Column> zZaplata(std::vector<Column> c) {
+  c.push_back({QStringLiteral("zaplacono"), T::Date});
+  return c;
+}
+
 std::vector<Column> dokumentZus() {
   std::vector<Column> c{{QStringLiteral("nr_id"), T::Autonumber}, {QStringLiteral("data"), T::Date}};
   for (const char* n : {"lkkontozus", "rachkontozus", "celkontozus", "nazwaplatnik", "nazwacdplatnik",
@@ -122,14 +128,26 @@ std::vector<Column> aukcje() {
                  {{QStringLiteral("aukcje_kwota"), T::Currency}});
 }
 
+// Columns the stored documents have beyond their templates: the date a
+// document last went to a bank file and, for transfers, the split payment
+// fields (VAT amount, supplier's NIP, invoice number).
+std::vector<Column> zEksportem(std::vector<Column> c, bool zPodzielonaPlatnoscia) {
+  if (zPodzielonaPlatnoscia) {
+    for (const char* n : {"mpp_vat", "mpp_nip", "mpp_faktura"})
+      c.push_back({QString::fromLatin1(n), T::Text});
+  }
+  c.push_back({QStringLiteral("eksport"), T::Date});
+  return c;
+}
+
 std::vector<Table> wszystkie() {
   return {
-      {QStringLiteral("kartoteka"), dokumentBankowy()},
+      {QStringLiteral("kartoteka"), zZaplata(zEksportem(dokumentBankowy(), true))},
       {QStringLiteral("kartotekawplywy"), dokumentBankowy()},
       {QStringLiteral("kartotekacykl"), dokumentBankowy()},
-      {QStringLiteral("kartotekazus"), dokumentZus()},
+      {QStringLiteral("kartotekazus"), zZaplata(zEksportem(dokumentZus(), false))},
       {QStringLiteral("kartotekazuscykl"), dokumentZus()},
-      {QStringLiteral("kartotekaskarbowy"), dokumentSkarbowy()},
+      {QStringLiteral("kartotekaskarbowy"), zZaplata(zEksportem(dokumentSkarbowy(), false))},
       {QStringLiteral("kartotekaskarbowycykl"), dokumentSkarbowy()},
       {QStringLiteral("kontrach"), kontrahenci()},
       {QStringLiteral("my"), naszeFirmy()},
@@ -146,6 +164,16 @@ std::vector<Table> wszystkie() {
       {QStringLiteral("tb_licznik"),
        {{QStringLiteral("tb_nazwa"), T::Text}, {QStringLiteral("tb_nr"), T::Long}}},
       {QStringLiteral("123"), {{QStringLiteral("123"), T::Long}}},
+      // The movements of bank statements already imported, each once: its
+      // key, what it was, and the row it became.
+      {QStringLiteral("wyciag_operacje"),
+       {{QStringLiteral("klucz"), T::Text},
+        {QStringLiteral("rachunek"), T::Text},
+        {QStringLiteral("data"), T::Date},
+        {QStringLiteral("kwota"), T::Text},
+        {QStringLiteral("referencja"), T::Text},
+        {QStringLiteral("tabela"), T::Text},
+        {QStringLiteral("nr_id"), T::Long}}},
   };
 }
 
@@ -161,6 +189,7 @@ QString createStatement(const Table& t, sqlengine::Engine e) {
                 .arg(sqlengine::quoteIdentifier(sqlengine::columnName(t.columns[0].name, e)));
   }
   if (t.name == QLatin1String("tb_licznik")) defs << QStringLiteral("UNIQUE (tb_nazwa)");
+  if (t.name == QLatin1String("wyciag_operacje")) defs << QStringLiteral("UNIQUE (klucz)");
   return QStringLiteral("CREATE TABLE %1 (%2)")
       .arg(sqlengine::quoteIdentifier(t.name), defs.join(QStringLiteral(", ")));
 }
@@ -204,7 +233,47 @@ constexpr const char* kIndeksy[][3] = {
     {"ix_kartotekaskarbowy_data", "kartotekaskarbowy", "data"},
     {"ix_kartotekaskarbowy_id_platnik", "kartotekaskarbowy", "id_platnik, data"},
     {"ix_kartotekaskarbowy_id_us", "kartotekaskarbowy", "id_us, data"},
+    // A register group (state and period) and the count of a report
+    // without working copies.
+    {"ix_kartoteka_bufor_data", "kartoteka", "bufor, data"},
+    {"ix_kartotekazus_bufor_data", "kartotekazus", "bufor, data"},
+    {"ix_kartotekaskarbowy_bufor_data", "kartotekaskarbowy", "bufor, data"},
+    {"ix_wyciag_operacje_rachunek", "wyciag_operacje", "rachunek, data"},
 };
+
+// Tables and columns that later releases added (the own companies' NRS, the
+// imported statement movements, the paid dates, the bank export): a database made before them
+// gets them at start-up.
+constexpr const char* kDodaneTabele[] = {"wyciag_operacje"};
+constexpr const char* kDodaneKolumny[][2] = {
+    {"my", "mnrs"},
+    {"kartoteka", "zaplacono"},
+    {"kartotekazus", "zaplacono"},
+    {"kartotekaskarbowy", "zaplacono"},
+    {"kartoteka", "mpp_vat"},
+    {"kartoteka", "mpp_nip"},
+    {"kartoteka", "mpp_faktura"},
+    {"kartoteka", "eksport"},
+    {"kartotekazus", "eksport"},
+    {"kartotekaskarbowy", "eksport"},
+};
+
+const Column* kolumna(const QString& tabela, const QString& nazwa) {
+  for (const Table& t : tables()) {
+    if (t.name != tabela) continue;
+    for (const Column& c : t.columns) {
+      if (c.name == nazwa) return &c;
+    }
+  }
+  return nullptr;
+}
+
+const Table* tabela(const QString& nazwa) {
+  for (const Table& t : tables()) {
+    if (t.name == nazwa) return &t;
+  }
+  return nullptr;
+}
 
 constexpr const char* kWaluty[][2] = {
     {"PLN", "złoty polski"},      {"EUR", "euro"}, {"USD", "dolar amerykański"}, {"GBP", "funt szterling"},
@@ -237,6 +306,29 @@ void create_tables(Database& db) {
   for (const Table& t : tables()) db.exec(createStatement(t, db.engine()));
   create_indexes(db);
   tx.commit();
+}
+
+bool upgrade(Database& db) {
+  Transaction tx(db);
+  bool kolumny = false;
+  const QStringList tabele = db.tables();
+  for (const char* nazwa : kDodaneTabele) {
+    const QString t = QLatin1String(nazwa);
+    if (!tabele.contains(t, Qt::CaseSensitive)) db.exec(createStatement(*tabela(t), db.engine()));
+  }
+  for (const auto& k : kDodaneKolumny) {
+    const QString t = QLatin1String(k[0]);
+    const QString nazwa = QLatin1String(k[1]);
+    if (!tabele.contains(t, Qt::CaseSensitive) || db.columns(t).contains(nazwa, Qt::CaseInsensitive))
+      continue;
+    db.exec(QStringLiteral("ALTER TABLE %1 ADD COLUMN %2 %3")
+                .arg(sqlengine::quoteIdentifier(t),
+                     sqlengine::quoteIdentifier(sqlengine::columnName(nazwa, db.engine())),
+                     sqlengine::typeName(kolumna(t, nazwa)->type, db.engine())));
+    kolumny = true;
+  }
+  tx.commit();
+  return kolumny;
 }
 
 void create(Database& db) {

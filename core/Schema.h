@@ -44,4 +44,10 @@ void create_tables(Database& db);
 // company and recipient). Throws AppError.
 void create_indexes(Database& db);
 
+// Adds to a database made by an earlier release the tables and columns added
+// since (the own companies' NRS column, the imported statement movements, the
+// paid date of the documents), in one transaction; true when it added a
+// column. Throws AppError.
+bool upgrade(Database& db);
+
 }  // namespace schema

@@ -38,10 +38,7 @@ bool uaktualnij_tabele(Database& db) {
         zmieniono = true;
       }
     }
-    if (brak_kolumny(db, QStringLiteral("my"), QStringLiteral("mnrs"))) {
-      db.exec(QStringLiteral("ALTER TABLE [my] ADD COLUMN [mnrs] text(255)"));
-      zmieniono = true;
-    }
+    if (schema::upgrade(db)) zmieniono = true;
     // Indexes change no column a query sees: the file need not be reopened.
     schema::create_indexes(db);
   } catch (const AppError& e) {

@@ -8,9 +8,10 @@ class Database;
 // There is no stored schema version: a missing column is the only mark.
 namespace vertabel {
 
-// Adds the missing decision-number columns, the own companies' NRS column
-// (mnrs) and the missing indexes of the document tables; true when it
-// changed the columns.
+// Adds the missing decision-number columns, the tables and columns of later
+// releases (schema::upgrade: the own companies' NRS column, the bank export
+// columns, the imported statement movements, the paid dates) and the missing
+// indexes of the document tables; true when it changed the columns.
 // A failing statement shows the error box and ends the routine.
 bool uaktualnij_tabele(Database& db);
 

@@ -37,6 +37,7 @@
 #include "options/SettingNumbers.h"
 #include "options/SpacingDrawing.h"
 #include "printing/LayoutPictures.h"
+#include "printing/PaymentQrPrint.h"
 
 namespace {
 
@@ -280,8 +281,8 @@ QGridLayout* OptionsWindow::siatka_kalibracji(Grupa g, const QList<QPair<QString
   return siatka;
 }
 
-QGroupBox* OptionsWindow::ramka_kalibracji(const QString& tytul, Grupa g, const QStringList& podpisy, int pierwszy,
-                                      int co_ile) {
+QGroupBox* OptionsWindow::ramka_kalibracji(const QString& tytul, Grupa g, const QStringList& podpisy,
+                                           int pierwszy, int co_ile) {
   QList<QPair<QString, int>> wiersze;
   for (int i = 0; i < podpisy.size(); ++i) wiersze.append({podpisy[i], pierwszy + co_ile * i});
   auto* ramka = new QGroupBox(tytul);
@@ -366,6 +367,9 @@ QWidget* OptionsWindow::zakladka_bank_ogolne() {
   skreslenie_ = znacznik(QStringLiteral("Drukuj date i podpis tylko na ostatnim    ( a pozostałe zakreślaj)"),
                          QStringLiteral("wydruk_skreslenie"));
   data_bank_ = znacznik(QStringLiteral("Drukuj datę"), QStringLiteral("wydruk_data"));
+  kodqr_ = znacznik(QStringLiteral("Kod QR płatności na formularzu (ten rodzaj wydruku)"),
+                    QStringLiteral("wydruk_kodqr"));
+  connect(rodzaj_bank_, &QComboBox::currentIndexChanged, this, &OptionsWindow::pokaz_kod_qr);
 
   auto* lewa = new QGridLayout;
   lewa->addWidget(podpis(QStringLiteral("Domyślna waluta"), this), 0, 0);
@@ -374,7 +378,8 @@ QWidget* OptionsWindow::zakladka_bank_ogolne() {
   lewa->addWidget(podpis(QStringLiteral("Rodzaj wydruku"), this), 2, 0, 1, 2);
   lewa->addWidget(rodzaj_bank_, 3, 0, 1, 2);
   lewa->addWidget(obrazek_, 4, 0, 1, 2, Qt::AlignCenter);
-  lewa->setRowStretch(5, 1);
+  lewa->addWidget(kodqr_, 5, 0, 1, 2);
+  lewa->setRowStretch(6, 1);
 
   // Own colours: copies 1 and 2 on top, 3 and 4 below, each a fill with
   // its line beneath.
@@ -728,6 +733,14 @@ void OptionsWindow::wypelnij_rodzaje_bank() {
     rodzaj_bank_->setCurrentIndex(indeks >= 0 && indeks < pozycje.size() ? indeks : -1);
   }
   pokaz_obrazek(rodzaj_bank_->currentIndex());
+  pokaz_kod_qr(rodzaj_bank_->currentIndex());
+}
+
+void OptionsWindow::pokaz_kod_qr(int indeks) {
+  const bool pelny = wn_[kBank] == 0 && indeks >= 0;
+  const QSignalBlocker blokada(kodqr_);
+  kodqr_->setChecked(pelny && kod_qr_na_formularzu(indeks));
+  kodqr_->setVisible(pelny);
 }
 
 void OptionsWindow::wypelnij_rodzaje_us() {
@@ -780,8 +793,10 @@ void OptionsWindow::zapisz_bank_ogolne() {
   zapisz_klucz(kWydruk, QStringLiteral("data"), flaga(data_bank_));
   // With no layout chosen the layout that was set stays.
   const int indeks = rodzaj_bank_->currentIndex();
-  if (indeks >= 0 && wydruk_[kBank]->isChecked())
+  if (indeks >= 0 && wydruk_[kBank]->isChecked()) {
     zapisz_klucz(kWydruk, QStringLiteral("rodzaj"), QString::number(indeks));
+    zapisz_klucz(kWydruk, klucz_kodu_qr(indeks), flaga(kodqr_));
+  }
   if (indeks >= 0 && nadruk_[kBank]->isChecked())
     zapisz_klucz(kWydruk, QStringLiteral("rodzajnadruk"), QString::number(indeks));
   zapisz_klucz(kWydruk, QStringLiteral("waluta"), waluta_->currentText());

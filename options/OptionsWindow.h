@@ -140,6 +140,10 @@ class OptionsWindow : public QWidget {
   QString pokazany_obrazek_;
   QCheckBox* skreslenie_;
   QCheckBox* data_bank_;
+  // Whether the full form of the chosen bank layout carries the payment QR
+  // code ([wydruk] kodqr<layout>); only for the full printout.
+  QCheckBox* kodqr_;
+  void pokaz_kod_qr(int indeks);
   ProbkaKoloru* wlasny_[13] = {};
   RysunekOdstepow* odstepy_;
 

@@ -4,6 +4,7 @@
 #include <exception>
 #include <functional>
 
+#include "bank_export/PaymentQrCode.h"
 #include "core/AccountRules.h"
 #include "core/AppError.h"
 #include "core/AppState.h"
@@ -13,6 +14,7 @@
 #include "core/TextUtils.h"
 #include "printing/EdgeTitle.h"
 #include "printing/FullPageBuffer.h"
+#include "printing/PaymentQrPrint.h"
 #include "printing/PrintPlan.h"
 #include "printing/PrintState.h"
 #include "printing/PrintSurface.h"
@@ -79,6 +81,20 @@ void BankTransferForm::DrukujZamow(const Kopia& kopia, PrintSurface& printerk) {
   podpisy(s);
   podpis_i_znaczniki(s);
   wypelnij_pola(s);
+  kod_qr(s);
+}
+
+void BankTransferForm::kod_qr(PrintSurface& s) const {
+  if (stan_wydruku().tryb_wplaty_bank != TrybWplaty::Przelew || !kod_qr_na_formularzu(stan().RodzajWydruku)) return;
+  const DaneWydruku& b = stan_wydruku().BuforWydruku;
+  const auto kwota = Money::parse(b.kwota);
+  if (!kwota) return;
+  const auto tresc = tresc_kodu_qr({QString(), b.dost_lk + b.dost_bank_konto, (kwota->units() + 50) / 100,
+                                    b.dost_nazwa, (b.tytulem + QLatin1Char(' ') + b.tytulemcd).simplified()});
+  if (!tresc) return;
+  // In the box of the bank's stamp (24 x 18.5 mm), which a transfer paid
+  // from the code does not need; nowhere else on the copy is 18 mm free.
+  drukuj_kod_qr(s, X(94), Y(77.75), kMinBokKoduQrMm, *tresc);
 }
 
 // ---------------------------------------------------------------- the coloured form

@@ -31,6 +31,10 @@ class BankTransferForm {
   void podpisy(PrintSurface& s) const;
   void podpis_i_znaczniki(PrintSurface& s) const;
   void wypelnij_pola(PrintSurface& s) const;
+  // The payment QR code of the transfer, when the layout carries it (see
+  // printing/PaymentQrPrint.h) and the amount is within the code's limit;
+  // never on a cash deposit.
+  void kod_qr(PrintSurface& s) const;
   // Writes one field at (x, y) of the copy, never past the end of its row:
   // whole (smaller when it is too wide), or with FlagaKratek 1 one
   // character per cell.

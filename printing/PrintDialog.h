@@ -6,7 +6,7 @@
 
 #include "core/StateSnapshot.h"
 #include "printing/Dispatcher.h"
-#include "printing/DocumentKind.h"
+#include "core/DocumentKind.h"
 
 class PrintService;
 class PrintTarget;

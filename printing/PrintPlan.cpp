@@ -176,11 +176,19 @@ void zestawienie(RodzajDokumentu JakiDokument, const QString& plik, PlanWydruku&
                              : JakiDokument == RodzajDokumentu::Zestawienie ? K::StatementPrint
                                                                             : K::ReportPrint;
   Kopia k;
-  k.rozX = 20;
   k.KolorLini = calkowita_ini(QStringLiteral("wlasny"), QStringLiteral("8"), plik);
-  k.ostatnia = false;
-  plan.kopie.push_back({klasa, k});
-  if (JakiDokument == RodzajDokumentu::Zbiorczy) {
+  if (JakiDokument != RodzajDokumentu::Zbiorczy) {
+    k.rozX = 20;
+    plan.kopie.push_back({klasa, k});
+    return;
+  }
+  // The collective order's two copies side by side on every page.
+  for (int strona = 0; strona < strony_wydruku(klasa); ++strona) {
+    k.strona = strona;
+    k.rozX = 20;
+    k.ostatnia = false;
+    k.przebiegt = 1;
+    plan.kopie.push_back({klasa, k});
     k.rozX = 90;
     k.ostatnia = true;
     k.przebiegt = 2;

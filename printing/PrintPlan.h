@@ -3,7 +3,7 @@
 #include <QString>
 #include <vector>
 
-#include "printing/DocumentKind.h"
+#include "core/DocumentKind.h"
 #include "printing/PrintingClasses.h"
 
 // A number of millimetres from bazapath.ini, with the decimal comma or

@@ -7,7 +7,7 @@
 #include <array>
 
 #include "core/SubsystemState.h"
-#include "printing/DocumentKind.h"
+#include "core/DocumentKind.h"
 #include "printing/PaymentMode.h"
 #include "printing/PrintPurpose.h"
 #include "printing/StatementHeader.h"

@@ -1,5 +1,6 @@
 #include "printing/PrintingClasses.h"
 
+#include <algorithm>
 #include <map>
 
 #include "core/AppError.h"
@@ -7,6 +8,10 @@
 namespace {
 std::map<KlasaWydruku, WejscieWydruku>& wejscia() {
   static std::map<KlasaWydruku, WejscieWydruku> m;
+  return m;
+}
+std::map<KlasaWydruku, std::function<int()>>& strony() {
+  static std::map<KlasaWydruku, std::function<int()>> m;
   return m;
 }
 }  // namespace
@@ -23,7 +28,19 @@ const WejscieWydruku& klasa_wydruku(KlasaWydruku klasa) {
   return it->second;
 }
 
-void wyczysc_klasy_wydruku() { wejscia().clear(); }
+void wyczysc_klasy_wydruku() {
+  wejscia().clear();
+  strony().clear();
+}
+
+void zarejestruj_strony_wydruku(KlasaWydruku klasa, std::function<int()> liczba) {
+  strony()[klasa] = std::move(liczba);
+}
+
+int strony_wydruku(KlasaWydruku klasa) {
+  const auto it = strony().find(klasa);
+  return it == strony().end() || !it->second ? 1 : std::max(1, it->second());
+}
 
 QString nazwa_wejscia(KlasaWydruku klasa) {
   switch (klasa) {

@@ -28,6 +28,9 @@ struct Kopia {
   int przebiegt = 1;
   // The postal deposit form (bank form only).
   bool CzyToPocztowy = false;
+  // The page of a printout that takes several, from 0; each page carries
+  // every copy of the sheet.
+  int strona = 0;
 };
 
 // The printing classes, one entry each.
@@ -54,6 +57,11 @@ void zarejestruj_klase_wydruku(KlasaWydruku klasa, WejscieWydruku wejscie);
 const WejscieWydruku& klasa_wydruku(KlasaWydruku klasa);
 // Forgets every entry (tests).
 void wyczysc_klasy_wydruku();
+
+// How many pages the printout of a class takes, each with every copy of the
+// sheet; a class that registers no count takes one.
+void zarejestruj_strony_wydruku(KlasaWydruku klasa, std::function<int()> strony);
+int strony_wydruku(KlasaWydruku klasa);
 
 // "clsWydruk.DrukujZamow" and so on.
 QString nazwa_wejscia(KlasaWydruku klasa);

@@ -38,6 +38,7 @@
 #include "register/OwnAccountFrame.h"
 #include "register/StatementPrintRows.h"
 #include "register/StatementSums.h"
+#include "statement_import/StatementImportWindow.h"
 
 namespace {
 
@@ -122,6 +123,13 @@ AccountStatementWindow::AccountStatementWindow(QWidget* rodzic) : QWidget(rodzic
   Drukuj = przycisk_obrazkowy("Drukuj", QStringLiteral("drukuj"), QStringLiteral("Drukuj"), 44, this);
   Kalkulator =
       przycisk_obrazkowy("Kalkulator", QStringLiteral("kalkulator"), QStringLiteral("Kalkulator"), 36, this);
+  ImportWyciagu = przycisk(QStringLiteral("Import wyciągu…"), "ImportWyciagu", this);
+  ImportWyciagu->setToolTip(QStringLiteral("Wczytaj wyciąg bankowy (MT940): wpływy i zapłacone dokumenty"));
+  SaldoBanku = pole_kwoty("SaldoBanku", this);
+  EtykietaSaldaBanku = new QLabel(QStringLiteral("Saldo wg banku"), this);
+  EtykietaSaldaBanku->setBuddy(SaldoBanku);
+  EtykietaSaldaBanku->hide();
+  SaldoBanku->hide();
 
   auto* sumy = new QGridLayout;
   sumy->setVerticalSpacing(3);
@@ -135,12 +143,15 @@ AccountStatementWindow::AccountStatementWindow(QWidget* rodzic) : QWidget(rodzic
   auto* przyciski = new QHBoxLayout;
   przyciski->addWidget(Drukuj);
   przyciski->addWidget(Kalkulator, 0, Qt::AlignBottom);
+  przyciski->addWidget(ImportWyciagu, 0, Qt::AlignBottom);
   przyciski->addStretch(1);
   sumy->addLayout(przyciski, 1, 0, 2, 2, Qt::AlignBottom);
   sumy->addWidget(new QLabel(QStringLiteral("Suma Wpł"), this), 1, 3, Qt::AlignRight);
   sumy->addWidget(SumaWplywow, 1, 4);
   sumy->addWidget(new QLabel(QStringLiteral("Saldo"), this), 2, 3, Qt::AlignRight);
   sumy->addWidget(Saldo, 2, 4);
+  sumy->addWidget(EtykietaSaldaBanku, 3, 2, 1, 2, Qt::AlignRight);
+  sumy->addWidget(SaldoBanku, 3, 4);
   sumy->setColumnStretch(2, 1);
 
   auto* uklad = new QVBoxLayout(this);
@@ -158,6 +169,7 @@ AccountStatementWindow::AccountStatementWindow(QWidget* rodzic) : QWidget(rodzic
   connect(UsunWplyw, &QPushButton::clicked, this, &AccountStatementWindow::usun_wplyw);
   connect(Drukuj, &QToolButton::clicked, this, &AccountStatementWindow::drukuj);
   connect(Kalkulator, &QToolButton::clicked, this, [] { uruchom_kalkulator(); });
+  connect(ImportWyciagu, &QPushButton::clicked, this, &AccountStatementWindow::importuj_wyciag);
   connect(Check1, &QCheckBox::clicked, this, &AccountStatementWindow::Check1_Click);
   przy_opuszczeniu(SaldoPoczatkowe, [this] { SaldoPoczatkowe_LostFocus(); });
   connect(Obciazenia, &ListaOperacji::zaznaczone_zmienione, this, [this] {
@@ -178,6 +190,7 @@ AccountStatementWindow::AccountStatementWindow(QWidget* rodzic) : QWidget(rodzic
   });
   connect(Text5->tekst, &QLineEdit::textChanged, this, &AccountStatementWindow::odswiez_listy);
   connect(Ramka->Text1, &QLineEdit::textChanged, this, &AccountStatementWindow::odswiez_listy);
+  connect(Ramka->Text1, &QLineEdit::textChanged, this, &AccountStatementWindow::pokaz_saldo_banku);
 
   ekrany::zarejestruj_odbiorce(kTrybFirmy, [ekran = QPointer(this)] {
     if (ekran) ekran->przepisznas();
@@ -278,13 +291,13 @@ void AccountStatementWindow::dodaj(int jakie_wplywy) {
 }
 
 void AccountStatementWindow::usun(ListaOperacji* lista, bool wplyw) {
-  const QTreeWidgetItem* wiersz = lista->wybrany();
+  const std::optional<int> wiersz = lista->wybrany();
   if (!wiersz) {
     messages().show(QStringLiteral("Musisz zaznaczyć dokument do usunięcia"),
                     QStringLiteral("Brak zaznaczonego dokumentu"), Messages::Icon::Information);
     return;
   }
-  const Operacja o = lista->operacja(wiersz);
+  const Operacja o = lista->operacja(*wiersz);
   if (!messages().askYesNo(QStringLiteral("Czy chcesz skasować wybrany dokument ?"),
                            QStringLiteral("Kasowanie dokumentu"))) {
     return;
@@ -340,4 +353,28 @@ void AccountStatementWindow::drukuj() {
   n.nazwa = konto.nazwa;
   n.nazwa_cd = konto.nazwa_cd;
   PrintDialog::otworz();
+}
+
+void AccountStatementWindow::importuj_wyciag() {
+  StatementImportWindow::otworz([ekran = QPointer(this)](const WynikImportu& wynik) {
+    if (ekran) ekran->po_imporcie(wynik);
+  });
+}
+
+void AccountStatementWindow::po_imporcie(const WynikImportu& wynik) {
+  salda_banku_ = wynik.salda;
+  pokaz_saldo_banku();
+  if (!Ramka->Text1->text().trimmed().isEmpty()) odswiez_listy();
+}
+
+void AccountStatementWindow::pokaz_saldo_banku() {
+  const KontoZestawienia k = Ramka->konto();
+  const SaldoRachunku* s = saldo_firmy(salda_banku_, k.lk + k.nr_banku + k.rachunek,
+                                       k.id1.trimmed().isEmpty() ? -1 : k.id1.toInt());
+  EtykietaSaldaBanku->setVisible(s);
+  SaldoBanku->setVisible(s);
+  if (!s) return;
+  EtykietaSaldaBanku->setText(
+      QStringLiteral("Saldo wg banku na %1").arg(s->data.toString(QStringLiteral("dd.MM.yyyy"))));
+  SaldoBanku->setText(s->kwota.toText());
 }

@@ -1,6 +1,9 @@
 #pragma once
 
 #include <QWidget>
+#include <vector>
+
+#include "statement_import/StatementImport.h"
 
 class ListaOperacji;
 class PoleDaty;
@@ -16,7 +19,10 @@ class RamkaKonta;
 // approved debits (tax, bank and ZUS payments) and credits (incoming
 // payments) in two check-box lists, the sums of the ticked rows and the
 // balance, optionally from a starting balance; entries are added and
-// deleted here, and the statement prints through the print dialog.
+// deleted here, and the statement prints through the print dialog. "Import
+// wyciągu…" reads the bank's MT940 file into the incoming payments and the
+// paid documents; the bank's closing balance of the company shown then
+// stands beside the balance worked out here.
 class AccountStatementWindow : public QWidget {
   Q_OBJECT
  public:
@@ -40,6 +46,10 @@ class AccountStatementWindow : public QWidget {
   void usun_wplyw();
   void wybierz_firme();
   void drukuj();
+  // "Import wyciągu…": the file dialog, then the import window.
+  void importuj_wyciag();
+  // After an import: the lists read again and the bank's balance shown.
+  void po_imporcie(const WynikImportu& wynik);
 
   RamkaKonta* Ramka = nullptr;
   PoleDaty* Text7 = nullptr;
@@ -60,6 +70,11 @@ class AccountStatementWindow : public QWidget {
   QLineEdit* Saldo = nullptr;
   QToolButton* Drukuj = nullptr;
   QToolButton* Kalkulator = nullptr;
+  QPushButton* ImportWyciagu = nullptr;
+  // The bank's closing balance after an import ("Saldo wg banku" and its
+  // date), hidden until an import of the company's account.
+  QLabel* EtykietaSaldaBanku = nullptr;
+  QLineEdit* SaldoBanku = nullptr;
 
  private:
   // Reads the period; false (after the message) when it is reversed.
@@ -68,4 +83,7 @@ class AccountStatementWindow : public QWidget {
   void SaldoPoczatkowe_LostFocus();
   void przelicz_saldo();
   void usun(ListaOperacji* lista, bool wplyw);
+  void pokaz_saldo_banku();
+
+  std::vector<SaldoRachunku> salda_banku_;
 };

@@ -1,5 +1,7 @@
 #include "register/DocumentListControl.h"
 
+#include <algorithm>
+
 #include <QCollator>
 #include <QHash>
 #include <QHeaderView>
@@ -39,7 +41,8 @@ DocumentListControl::DocumentListControl(int varnrformy, QWidget* okno, std::fun
   lista_->setAllColumnsShowFocus(true);
   lista_->setAlternatingRowColors(true);
   lista_->setSelectionBehavior(QAbstractItemView::SelectRows);
-  lista_->setSelectionMode(QAbstractItemView::SingleSelection);
+  lista_->setSelectionMode(forma_ == kRejestr ? QAbstractItemView::ExtendedSelection
+                                              : QAbstractItemView::SingleSelection);
   lista_->setEditTriggers(QAbstractItemView::NoEditTriggers);
 }
 
@@ -110,9 +113,23 @@ bool DocumentListControl::GetTitles(int pubID, int rodzaj) {
 }
 
 std::optional<qint32> DocumentListControl::zaznaczony() const {
-  const QModelIndexList wiersze = lista_->selectionModel()->selectedRows();
-  if (wiersze.isEmpty()) return std::nullopt;
-  return model_->wiersz(wiersze.first().row()).nr_id;
+  const QList<qint32> nr = zaznaczone();
+  if (nr.isEmpty()) return std::nullopt;
+  return nr.first();
+}
+
+QList<qint32> DocumentListControl::zaznaczone() const {
+  QModelIndexList wiersze = lista_->selectionModel()->selectedRows();
+  std::sort(wiersze.begin(), wiersze.end(),
+            [](const QModelIndex& a, const QModelIndex& b) { return a.row() < b.row(); });
+  QList<qint32> nr;
+  try {
+    for (const QModelIndex& w : wiersze) nr.append(model_->wiersz(w.row()).nr_id);
+  } catch (const AppError& e) {
+    pokaz_blad(e.opis(), e.numer(), kKlasa, QStringLiteral("zaznaczone"));
+    return {};
+  }
+  return nr;
 }
 
 void DocumentListControl::otworz_aktualny_dokument(int rodzaj, int grupa) {

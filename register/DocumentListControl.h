@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QtGlobal>
 #include <functional>
 #include <optional>
@@ -50,6 +51,11 @@ class DocumentListControl {
   // Approves the selected document after the question: ktoradata 0 keeps
   // its date, 1 dates it today.
   void zatwierdz_zaznaczony_dokument(int rodzaj, int ktoradata);
+
+  // nr_id of every selected row, in list order (the register lets several
+  // rows be selected for the bank export; opening, approving and deleting
+  // take the first of them).
+  QList<qint32> zaznaczone() const;
 
   // The print dialog's removal of a printed working copy after a print of a
   // document of the kind (0 bank, 1 ZUS, 2 tax): deletes the marked

@@ -3,22 +3,15 @@
 #include <QDate>
 #include <QStringList>
 
+#include "core/AppError.h"
+#include "core/AppState.h"
 #include "core/DateText.h"
 
 namespace {
 
-QStringList naglowki(int rodzaj) {
-  switch (rodzaj) {
-    case 1:
-      return {QStringLiteral("Data"), QStringLiteral("Kwota"), QStringLiteral("Tytułem"),
-              QStringLiteral("Nr ID")};
-    case 2:
-      return {QStringLiteral("Data"), QStringLiteral("Kwota"), QStringLiteral("Zobowiązanie"),
-              QStringLiteral("Nr ID")};
-    default:
-      return {QStringLiteral("Data"), QStringLiteral("Kwota"), QStringLiteral("Kontrahent"),
-              QStringLiteral("Tytułem"), QStringLiteral("Nr ID")};
-  }
+QStringList naglowki() {
+  return {QStringLiteral("Data"), QStringLiteral("Kwota"), QStringLiteral("Kontrahent"), QStringLiteral("Tytułem"),
+          QStringLiteral("Nr ID")};
 }
 
 // A stored date in the short date format of the screens.
@@ -32,34 +25,53 @@ QString data_dokumentu(const QString& iso) {
 void ListaDokumentow::ustaw_rodzaj(int rodzaj) {
   beginResetModel();
   rodzaj_ = rodzaj;
-  wiersze_.clear();
+  wiersze_.wyczysc();
   endResetModel();
 }
 
 int ListaDokumentow::kolumna_nr_id() const { return columnCount() - 1; }
 
-void ListaDokumentow::ustaw(std::vector<WierszDokumentu> wiersze) {
+void ListaDokumentow::ustaw(const std::optional<PagedRows::Czesc>& czesc) {
   beginResetModel();
-  wiersze_ = std::move(wiersze);
+  try {
+    if (czesc) {
+      wiersze_.ustaw(stan().baza_danych, {*czesc});
+    } else {
+      wiersze_.wyczysc();
+    }
+  } catch (const AppError&) {
+    wiersze_.wyczysc();
+    endResetModel();
+    throw;
+  }
   endResetModel();
 }
 
-void ListaDokumentow::wyczysc() { ustaw({}); }
+void ListaDokumentow::wyczysc() { ustaw(std::nullopt); }
+
+WierszDokumentu ListaDokumentow::wiersz(int i) const { return wiersz_dokumentu(rodzaj_, wiersze_.wiersz(i)); }
 
 int ListaDokumentow::rowCount(const QModelIndex& parent) const {
-  return parent.isValid() ? 0 : static_cast<int>(wiersze_.size());
+  return parent.isValid() ? 0 : wiersze_.liczba();
 }
 
 int ListaDokumentow::columnCount(const QModelIndex& parent) const {
-  return parent.isValid() ? 0 : static_cast<int>(naglowki(rodzaj_).size());
+  return parent.isValid() ? 0 : static_cast<int>(naglowki().size());
 }
 
 QVariant ListaDokumentow::data(const QModelIndex& index, int role) const {
   if (!index.isValid() || index.row() >= rowCount()) return {};
-  const WierszDokumentu& w = wiersze_[static_cast<size_t>(index.row())];
   const int kolumna = index.column();
   if (role == Qt::TextAlignmentRole && kolumna == 1) return int(Qt::AlignRight | Qt::AlignVCenter);
   if (role != Qt::DisplayRole && role != Qt::ToolTipRole) return {};
+  WierszDokumentu w;
+  try {
+    w = wiersz(index.row());
+  } catch (const AppError&) {
+    // A page that cannot be read (the file gone, locked) shows empty; the
+    // next action on the list reports the fault.
+    return {};
+  }
   if (kolumna == kolumna_nr_id()) return QString::number(w.nr_id);
   switch (kolumna) {
     case 0: return data_dokumentu(w.data);
@@ -72,6 +84,6 @@ QVariant ListaDokumentow::data(const QModelIndex& index, int role) const {
 
 QVariant ListaDokumentow::headerData(int section, Qt::Orientation orientation, int role) const {
   if (orientation != Qt::Horizontal || role != Qt::DisplayRole) return {};
-  const QStringList n = naglowki(rodzaj_);
+  const QStringList n = naglowki();
   return section >= 0 && section < n.size() ? QVariant(n.at(section)) : QVariant();
 }

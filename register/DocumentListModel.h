@@ -1,15 +1,17 @@
 #pragma once
 
 #include <QAbstractTableModel>
-#include <vector>
+#include <optional>
 
+#include "core/PagedRows.h"
 #include "register/RegisterRows.h"
 
 // The documents of one kind as the register and the cyclic documents window
 // list them. Bank transfers: "Data", "Kwota", "Kontrahent", "Tytułem",
 // "Nr ID"; ZUS payments: "Data", "Kwota", "Tytułem", "Nr ID"; tax payments:
 // "Data", "Kwota", "Zobowiązanie", "Nr ID". The last column holds the
-// document's nr_id and is kept hidden by the views.
+// document's nr_id and is kept hidden by the views. The rows are read a
+// page at a time as the view shows them (PagedRows).
 class ListaDokumentow : public QAbstractTableModel {
   Q_OBJECT
  public:
@@ -21,9 +23,13 @@ class ListaDokumentow : public QAbstractTableModel {
   // The column of nr_id.
   int kolumna_nr_id() const;
 
-  void ustaw(std::vector<WierszDokumentu> wiersze);
+  // Lists the rows of the part from the program's database (nothing
+  // without one); throws AppError.
+  void ustaw(const std::optional<PagedRows::Czesc>& czesc);
   void wyczysc();
-  const WierszDokumentu& wiersz(int i) const { return wiersze_[static_cast<size_t>(i)]; }
+  // Row i; throws AppError when its page cannot be read.
+  WierszDokumentu wiersz(int i) const;
+  const PagedRows& wiersze() const { return wiersze_; }
 
   int rowCount(const QModelIndex& parent = {}) const override;
   int columnCount(const QModelIndex& parent = {}) const override;
@@ -32,5 +38,6 @@ class ListaDokumentow : public QAbstractTableModel {
 
  private:
   int rodzaj_ = 0;
-  std::vector<WierszDokumentu> wiersze_;
+  // Pages are read while the view asks for data.
+  mutable PagedRows wiersze_;
 };

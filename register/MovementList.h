@@ -1,23 +1,30 @@
 #pragma once
 
 #include <QWidget>
+#include <optional>
 #include <vector>
 
 #include "register/AccountMovements.h"
+#include "register/MovementListModel.h"
 
 class QHBoxLayout;
 class QLineEdit;
-class QTreeWidget;
-class QTreeWidgetItem;
+class QTreeView;
 
 // A check-box list of account movements with the sums "Wszystkie" (every
 // listed amount) and "Zaznaczone" (the ticked ones) below it. Columns
 // "Data", "Kwota", "Kontrahent", "Tytułem", then the hidden kind ("pzs",
-// debits of the statement only) and "Nr ID".
+// debits of the statement only) and "Nr ID". The rows and their ticks live
+// in a ModelOperacji.
 class ListaOperacji : public QWidget {
   Q_OBJECT
  public:
-  enum Kolumna { kData = 0, kKwota = 1, kKontrahent = 2, kTytulem = 3 };
+  enum Kolumna {
+    kData = ModelOperacji::kData,
+    kKwota = ModelOperacji::kKwota,
+    kKontrahent = ModelOperacji::kKontrahent,
+    kTytulem = ModelOperacji::kTytulem
+  };
 
   // Widths of the four visible columns in twips.
   ListaOperacji(bool zRodzajem, const int (&szerokosci)[4], QWidget* rodzic = nullptr);
@@ -29,16 +36,14 @@ class ListaOperacji : public QWidget {
   void wyczysc();
 
   // The ticked rows, in list order.
-  std::vector<Operacja> zaznaczone() const;
-  int liczba_zaznaczonych() const;
-  // The selected row, or nullptr.
-  const QTreeWidgetItem* wybrany() const;
-  Operacja operacja(const QTreeWidgetItem* wiersz) const;
+  std::vector<Operacja> zaznaczone() const { return model_->zaznaczone(); }
+  int liczba_zaznaczonych() const { return model_->liczba_zaznaczonych(); }
+  // The selected row, if any.
+  std::optional<int> wybrany() const;
+  const Operacja& operacja(int wiersz) const { return model_->operacja(wiersz); }
+  ModelOperacji* model() const { return model_; }
 
-  // Sums "Zaznaczone" again.
-  void przelicz_zaznaczone();
-
-  QTreeWidget* LvwDB = nullptr;
+  QTreeView* LvwDB = nullptr;
   QLineEdit* Wszystkie = nullptr;
   QLineEdit* Zaznaczone = nullptr;
   // The row of the sums, for buttons beside them.
@@ -49,7 +54,8 @@ class ListaOperacji : public QWidget {
   void zaznaczone_zmienione();
 
  private:
-  int kolumnaNrId() const { return zRodzajem_ ? 5 : 4; }
+  // Shows the ticked sum again.
+  void przelicz_zaznaczone();
 
-  bool zRodzajem_;
+  ModelOperacji* model_;
 };

@@ -1,8 +1,6 @@
 #include "register/RegisterRows.h"
 
-#include <QVariant>
-
-#include "core/AppState.h"
+#include "register/ReportRows.h"
 #include "register/ZusFundNames.h"
 
 namespace {
@@ -22,52 +20,59 @@ ZrodloRodzaju zrodlo(int rodzaj, bool cykl) {
       return {QStringLiteral("kartoteka") + c, QStringLiteral("data, kwota, dost_nazwa, tytulem, nr_id"),
               QStringLiteral("id_my")};
     case 1:
-      return {QStringLiteral("kartotekazus") + c, QStringLiteral("data, kwota, celkontozus, NULL, nr_id"),
+      return {QStringLiteral("kartotekazus") + c, QStringLiteral("data, kwota, NULL, celkontozus, nr_id"),
               QStringLiteral("id_platnik")};
     case 2:
       return {QStringLiteral("kartotekaskarbowy") + c,
-              QStringLiteral("data, kwota, identyfikacjazobowiazania, NULL, nr_id"),
+              QStringLiteral("data, kwota, nazwaus, identyfikacjazobowiazania, nr_id"),
               QStringLiteral("id_platnik")};
     default: return {};
   }
 }
 
-// The rows of the query over the columns of zrodlo(); the register lists
-// up to a hundred thousand of them, so they are read straight from the
-// engine.
-std::vector<WierszDokumentu> wiersze(int rodzaj, const QString& sql, const QVariantList& wartosci) {
-  std::vector<WierszDokumentu> w;
-  stan().baza_danych.forEachRow(sql, wartosci, [&](const sqlengine::Row& r) {
-    WierszDokumentu d;
-    d.data = r.text(0);
-    d.kwota = r.text(1);
-    d.kolumna3 = rodzaj == 1 ? nazwa_funduszu_zus(r.text(2)) : r.text(2);
-    d.kolumna4 = r.text(3);
-    d.nr_id = static_cast<qint32>(r.number(4));
-    w.push_back(std::move(d));
-  });
-  return w;
+PagedRows::Czesc czesc(const ZrodloRodzaju& z, QString warunek, QVariantList wartosci) {
+  PagedRows::Czesc c;
+  c.kolumny = z.kolumny;
+  c.liczba_kolumn = 5;
+  c.tabela = z.tabela;
+  c.warunek = std::move(warunek);
+  c.wartosci = std::move(wartosci);
+  c.klucz = QStringList{QStringLiteral("nr_id")};
+  c.pozycje_klucza = {4};
+  return c;
 }
 
 }  // namespace
 
-std::vector<WierszDokumentu> dokumenty_rejestru(int rodzaj, const ZakresDat& zakres, StanDokumentu bufor) {
+std::optional<PagedRows::Czesc> dokumenty_rejestru(int rodzaj, const ZakresDat& zakres, StanDokumentu bufor) {
   const ZrodloRodzaju z = zrodlo(rodzaj, false);
-  if (z.tabela.isEmpty()) return {};
+  if (z.tabela.isEmpty()) return std::nullopt;
   QVariantList wartosci = zakres.wartosci();
   wartosci << bufor_sql(bufor);
-  return wiersze(rodzaj,
-                 QStringLiteral("SELECT ") + z.kolumny + QStringLiteral(" FROM ") + z.tabela +
-                     QStringLiteral(" WHERE ") + zakres.warunek(QStringLiteral("data")) +
-                     QStringLiteral(" AND bufor = ? ORDER BY nr_id"),
-                 wartosci);
+  // A few thousand documents are found on the index of state and date and
+  // sorted; more are read in the order they were stored, the filter
+  // checked on the way (the "+" keeps the engine off the filter's index),
+  // so a page of a long group costs a page.
+  PagedRows::Czesc c = czesc(z, zakres.warunek(QStringLiteral("data")) + QStringLiteral(" AND bufor = ?"),
+                             std::move(wartosci));
+  c.warunek_dlugi = zakres.warunek(QStringLiteral("+data")) + QStringLiteral(" AND +bufor = ?");
+  return c;
 }
 
-std::vector<WierszDokumentu> szablony_firmy(int rodzaj, qint32 id_firmy) {
+std::optional<PagedRows::Czesc> szablony_firmy(int rodzaj, qint32 id_firmy) {
   const ZrodloRodzaju z = zrodlo(rodzaj, true);
-  if (z.tabela.isEmpty()) return {};
-  return wiersze(rodzaj,
-                 QStringLiteral("SELECT ") + z.kolumny + QStringLiteral(" FROM ") + z.tabela +
-                     QStringLiteral(" WHERE ") + z.platnik + QStringLiteral(" = ?"),
-                 {id_firmy});
+  if (z.tabela.isEmpty()) return std::nullopt;
+  return czesc(z, z.platnik + QStringLiteral(" = ?"), {id_firmy});
+}
+
+WierszDokumentu wiersz_dokumentu(int rodzaj, const QStringList& t) {
+  WierszDokumentu d;
+  if (t.size() < 5) return d;
+  d.data = t[0];
+  d.kwota = t[1];
+  // A ZUS payment goes to ZUS whatever fund it names.
+  d.kolumna3 = rodzaj == 1 ? kNazwaZus : t[2];
+  d.kolumna4 = rodzaj == 1 ? nazwa_funduszu_zus(t[3]) : t[3];
+  d.nr_id = t[4].toInt();
+  return d;
 }

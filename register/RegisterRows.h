@@ -1,10 +1,12 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <QtGlobal>
-#include <vector>
+#include <optional>
 
 #include "core/DocumentState.h"
+#include "core/PagedRows.h"
 #include "core/SqlText.h"
 
 // The rows that the register and the cyclic documents window list, read
@@ -14,18 +16,23 @@ struct WierszDokumentu {
   // The date as stored (ISO), the amount text.
   QString data;
   QString kwota;
-  // Bank transfer: recipient and title; ZUS payment: the fund's name; tax
-  // payment: the identification of the liability.
+  // The counterparty and the title: the recipient and the title of a bank
+  // transfer, ZUS and the fund's name of a ZUS payment, the tax office and
+  // the identification of the liability of a tax payment.
   QString kolumna3;
   QString kolumna4;
   qint32 nr_id = 0;
 };
 
 // The documents of the kind in the state (approved or working copy)
-// dated within the range, in table order. Throws AppError.
-std::vector<WierszDokumentu> dokumenty_rejestru(int rodzaj, const ZakresDat& zakres, StanDokumentu bufor);
+// dated within the range, in the order they were stored (nr_id); no part
+// for a kind that is none.
+std::optional<PagedRows::Czesc> dokumenty_rejestru(int rodzaj, const ZakresDat& zakres, StanDokumentu bufor);
 
 // The templates of the kind that the own company issues (id_my of bank
-// templates, id_platnik of ZUS and tax templates), in table order. Throws
-// AppError.
-std::vector<WierszDokumentu> szablony_firmy(int rodzaj, qint32 id_firmy);
+// templates, id_platnik of ZUS and tax templates), in the order they were
+// stored.
+std::optional<PagedRows::Czesc> szablony_firmy(int rodzaj, qint32 id_firmy);
+
+// A row of either list as its texts come from the database.
+WierszDokumentu wiersz_dokumentu(int rodzaj, const QStringList& teksty);

@@ -11,12 +11,15 @@
 #include <QToolButton>
 #include <QTreeView>
 #include <QTreeWidget>
+#include <algorithm>
 
-#include "printing/PrintState.h"
+#include "bank_export/BankExportDialog.h"
+#include "core/AppState.h"
 #include "core/FixedWindow.h"
 #include "core/ScreenRegistry.h"
 #include "core/ToolbarIcons.h"
 #include "core/Twips.h"
+#include "printing/PrintState.h"
 #include "register/AfterPrintMark.h"
 #include "register/DocumentListModel.h"
 #include "register/RegisterGroups.h"
@@ -47,7 +50,8 @@ RegisterWindow::RegisterWindow(QWidget* parent) : QWidget(parent) {
   StatusBar1 = new QStatusBar(this);
   StatusBar1->setSizeGripEnabled(false);
 
-  obsluga_ = std::make_unique<DocumentListControl>(DocumentListControl::kRejestr, this, [this] { odswiez_lvw(); });
+  obsluga_ =
+      std::make_unique<DocumentListControl>(DocumentListControl::kRejestr, this, [this] { odswiez_lvw(); });
   LvwDB = obsluga_->lista();
   model_ = obsluga_->model();
   zbuduj_paski();
@@ -106,6 +110,10 @@ void RegisterWindow::zbuduj_paski() {
   zatwierdz->setMenu(menu);
   Toolbar1->addWidget(zatwierdz);
 
+  eksport = przycisk(Toolbar1, QStringLiteral("eksport"), s->standardIcon(QStyle::SP_DialogSaveButton),
+                     QStringLiteral("Eksport do banku…"));
+  connect(eksport, &QAction::triggered, this, &RegisterWindow::eksport_Click);
+
   Toolbar1->addSeparator();
   Combo1 = new QComboBox(Toolbar1);
   Combo1->setObjectName(QStringLiteral("Combo1"));
@@ -136,6 +144,16 @@ void RegisterWindow::Combo1_Click(int indeks) {
   przebuduj_drzewo();
 }
 
+void RegisterWindow::eksport_Click() {
+  static constexpr RodzajDokumentu kRodzaje[] = {RodzajDokumentu::Przelew, RodzajDokumentu::Zus,
+                                                 RodzajDokumentu::Skarbowy};
+  const int rodzaj = std::clamp(Combo1->currentIndex(), 0, 2);
+  QList<DokumentBankowy> dokumenty;
+  for (const qint32 nr : obsluga_->zaznaczone()) dokumenty.append({kRodzaje[rodzaj], nr});
+  eksportuj_do_banku(stan().baza_danych, dokumenty, this);
+  odswiez_lvw();
+}
+
 void RegisterWindow::przebuduj_drzewo() {
   // Clearing the tree changes no group: the list stays as it is.
   const QSignalBlocker cisza(TreeView1);
@@ -156,7 +174,9 @@ void RegisterWindow::TreeView1_NodeClick(QTreeWidgetItem* wezel, QTreeWidgetItem
 
 void RegisterWindow::odswiez_lvw() { obsluga_->GetTitles(wybrana_grupa_, stan_wydruku().rejestr_pzs); }
 
-void RegisterWindow::edytuj_Click() { obsluga_->otworz_aktualny_dokument(stan_wydruku().rejestr_pzs, wybrana_grupa_); }
+void RegisterWindow::edytuj_Click() {
+  obsluga_->otworz_aktualny_dokument(stan_wydruku().rejestr_pzs, wybrana_grupa_);
+}
 
 void RegisterWindow::usun_Click() { obsluga_->usun_zaznaczony_dokument(stan_wydruku().rejestr_pzs); }
 

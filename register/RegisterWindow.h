@@ -44,6 +44,9 @@ class RegisterWindow : public QWidget {
   void usun_Click();
   void zatwierdz_Click(int ktoradata);
   void przebuduj_drzewo();
+  // "eksport": the selected documents of the kind shown go to a bank file
+  // (bank_export/BankExportDialog.h); the list is refilled afterwards.
+  void eksport_Click();
 
   QToolBar* Toolbar1 = nullptr;
   QToolBar* Toolbar2 = nullptr;
@@ -58,6 +61,7 @@ class RegisterWindow : public QWidget {
   QAction* DataWystaw = nullptr;
   QAction* DataAkt = nullptr;
   QAction* usunDrzewo = nullptr;
+  QAction* eksport = nullptr;
 
  protected:
   void resizeEvent(QResizeEvent* ev) override;

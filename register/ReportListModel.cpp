@@ -1,17 +1,37 @@
 #include "register/ReportListModel.h"
 
+#include "core/AppError.h"
+#include "core/AppState.h"
 #include "core/DateText.h"
 
-void ListaRaportu::ustaw(std::vector<WierszRaportu> wiersze) {
+void ListaRaportu::ustaw(const CzesciRaportu& czesci) {
   beginResetModel();
-  wiersze_ = std::move(wiersze);
+  try {
+    wiersze_.ustaw(stan().baza_danych, czesci.czesci);
+    pzs_ = czesci.pzs;
+  } catch (const AppError&) {
+    wiersze_.wyczysc();
+    pzs_.clear();
+    endResetModel();
+    throw;
+  }
   endResetModel();
 }
 
-void ListaRaportu::wyczysc() { ustaw({}); }
+void ListaRaportu::wyczysc() {
+  beginResetModel();
+  wiersze_.wyczysc();
+  pzs_.clear();
+  endResetModel();
+}
+
+WierszRaportu ListaRaportu::wiersz(int i) const {
+  const QStringList& t = wiersze_.wiersz(i);
+  return wiersz_raportu(pzs_[static_cast<size_t>(wiersze_.czesc_wiersza(i))], t);
+}
 
 int ListaRaportu::rowCount(const QModelIndex& parent) const {
-  return parent.isValid() ? 0 : static_cast<int>(wiersze_.size());
+  return parent.isValid() ? 0 : wiersze_.liczba();
 }
 
 int ListaRaportu::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : LiczbaKolumn; }
@@ -20,7 +40,13 @@ QVariant ListaRaportu::data(const QModelIndex& index, int role) const {
   if (!index.isValid() || index.row() >= rowCount()) return {};
   if (role == Qt::TextAlignmentRole && index.column() == Kwota) return int(Qt::AlignRight | Qt::AlignVCenter);
   if (role != Qt::DisplayRole && role != Qt::ToolTipRole) return {};
-  const WierszRaportu& w = wiersze_[static_cast<size_t>(index.row())];
+  WierszRaportu w;
+  try {
+    w = wiersz(index.row());
+  } catch (const AppError&) {
+    // A page that cannot be read shows empty.
+    return {};
+  }
   switch (index.column()) {
     case Data: return w.data.isValid() ? data_krotka(w.data) : QString();
     case Kwota: return w.kwota;

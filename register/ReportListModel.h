@@ -3,11 +3,14 @@
 #include <QAbstractTableModel>
 #include <vector>
 
+#include "core/PagedRows.h"
+
 #include "register/ReportRows.h"
 
 // The documents of a report as its window lists them: "Data", "Kwota",
 // "Kontrahent", "Tytułem", and the kind ("pzs") and "Nr ID" that the view
-// keeps hidden.
+// keeps hidden. The rows are read a page at a time as the view shows them
+// (PagedRows).
 class ListaRaportu : public QAbstractTableModel {
   Q_OBJECT
  public:
@@ -15,9 +18,13 @@ class ListaRaportu : public QAbstractTableModel {
 
   using QAbstractTableModel::QAbstractTableModel;
 
-  void ustaw(std::vector<WierszRaportu> wiersze);
+  // Lists the report's parts from the program's database; throws
+  // AppError.
+  void ustaw(const CzesciRaportu& czesci);
   void wyczysc();
-  const std::vector<WierszRaportu>& wiersze() const { return wiersze_; }
+  // Row i; throws AppError when its page cannot be read.
+  WierszRaportu wiersz(int i) const;
+  const PagedRows& wiersze() const { return wiersze_; }
 
   int rowCount(const QModelIndex& parent = {}) const override;
   int columnCount(const QModelIndex& parent = {}) const override;
@@ -25,5 +32,7 @@ class ListaRaportu : public QAbstractTableModel {
   QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
 
  private:
-  std::vector<WierszRaportu> wiersze_;
+  // Pages are read while the view asks for data.
+  mutable PagedRows wiersze_;
+  std::vector<int> pzs_;
 };

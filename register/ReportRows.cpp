@@ -25,49 +25,66 @@ constexpr ZrodloRaportu kZrodla[] = {
     {1, "kartotekazus", "data, kwota, NULL, nazwaplatnik, celkontozus, nr_id", "id_platnik", nullptr},
 };
 
-void czytaj(const ZrodloRaportu& z, const KryteriaRaportu& k, std::vector<WierszRaportu>& wynik) {
-  QString sql =
-      QStringLiteral("SELECT %1 FROM %2 WHERE ").arg(QLatin1String(z.kolumny), QLatin1String(z.tabela)) +
-      k.zakres.warunek(QStringLiteral("data"));
-  QVariantList wartosci = k.zakres.wartosci();
+PagedRows::Czesc czesc(const ZrodloRaportu& z, const KryteriaRaportu& k) {
+  PagedRows::Czesc c;
+  c.kolumny = QLatin1String(z.kolumny);
+  c.liczba_kolumn = 6;
+  c.tabela = QLatin1String(z.tabela);
+  c.warunek = k.zakres.warunek(QStringLiteral("data"));
+  c.wartosci = k.zakres.wartosci();
   if (k.firma) {
-    sql += QStringLiteral(" AND %1 = ?").arg(QLatin1String(z.firma));
-    wartosci << *k.firma;
+    c.warunek += QStringLiteral(" AND %1 = ?").arg(QLatin1String(z.firma));
+    c.wartosci << *k.firma;
   }
   if (k.odbiorca) {
-    if (!z.odbiorca) return;
-    sql += QStringLiteral(" AND %1 = ?").arg(QLatin1String(z.odbiorca));
-    wartosci << *k.odbiorca;
+    c.warunek += QStringLiteral(" AND %1 = ?").arg(QLatin1String(z.odbiorca));
+    c.wartosci << *k.odbiorca;
   }
-  if (!k.z_buforem) sql += QStringLiteral(" AND bufor = 0");
-  // The order the date indexes keep, so no sorting is needed.
-  sql += QStringLiteral(" ORDER BY data, nr_id");
-
-  // A report runs to hundreds of thousands of rows: they are read straight
-  // from the engine.
-  stan().baza_danych.forEachRow(sql, wartosci, [&](const sqlengine::Row& r) {
-    WierszRaportu w;
-    w.data = QDate::fromString(r.text(0), Qt::ISODate);
-    w.kwota = r.text(1);
-    w.my_nazwa = r.text(3);
-    w.tytulem = r.text(4);
-    if (z.pzs == 1) {
-      w.kontrahent = kNazwaZus;
-      if (!w.tytulem.isEmpty()) w.tytulem.prepend(QStringLiteral("Zus - "));
-    } else {
-      w.kontrahent = r.text(2);
-    }
-    w.pzs = z.pzs;
-    w.nr_id = static_cast<int>(r.number(5));
-    wynik.push_back(std::move(w));
-  });
+  if (!k.z_buforem) c.warunek += QStringLiteral(" AND bufor = 0");
+  // The order the date indexes keep (their entries end with nr_id), so
+  // pages are walked on the index without sorting.
+  c.klucz = QStringList{QStringLiteral("data"), QStringLiteral("nr_id")};
+  c.pozycje_klucza = {0, 5};
+  return c;
 }
 
 }  // namespace
 
+CzesciRaportu czesci_raportu(const KryteriaRaportu& k) {
+  CzesciRaportu c;
+  for (const ZrodloRaportu& z : kZrodla) {
+    if (k.odbiorca && !z.odbiorca) continue;
+    c.czesci.push_back(czesc(z, k));
+    c.pzs.push_back(z.pzs);
+  }
+  return c;
+}
+
+WierszRaportu wiersz_raportu(int pzs, const QStringList& t) {
+  WierszRaportu w;
+  if (t.size() < 6) return w;
+  w.data = QDate::fromString(t[0], Qt::ISODate);
+  w.kwota = t[1];
+  w.my_nazwa = t[3];
+  w.tytulem = t[4];
+  if (pzs == 1) {
+    w.kontrahent = kNazwaZus;
+    if (!w.tytulem.isEmpty()) w.tytulem.prepend(QStringLiteral("Zus - "));
+  } else {
+    w.kontrahent = t[2];
+  }
+  w.pzs = pzs;
+  w.nr_id = t[5].toInt();
+  return w;
+}
+
 std::vector<WierszRaportu> operacje_raportu(const KryteriaRaportu& k) {
+  const CzesciRaportu c = czesci_raportu(k);
   std::vector<WierszRaportu> wynik;
-  for (const ZrodloRaportu& z : kZrodla) czytaj(z, k, wynik);
+  for (size_t i = 0; i < c.czesci.size(); ++i) {
+    PagedRows::dla_kazdego(stan().baza_danych, c.czesci[i],
+                           [&](const QStringList& t) { wynik.push_back(wiersz_raportu(c.pzs[i], t)); });
+  }
   return wynik;
 }
 

@@ -8,6 +8,7 @@
 #include <optional>
 #include <vector>
 
+#include "core/PagedRows.h"
 #include "core/SqlText.h"
 
 // One stored document as the reports list and print it.
@@ -41,7 +42,18 @@ inline const QString kNazwaZus = QStringLiteral("Zakład Ubezpieczeń Społeczny
 // transfers, then the ZUS payments, each kind by date and, within a day, in
 // the order it was stored.
 // A ZUS payment has no contractor as its recipient, so with a recipient
-// given no ZUS payment is listed. Throws AppError.
+// given no ZUS payment is listed.
+struct CzesciRaportu {
+  // One part for each kind listed, in the order above, and its kind.
+  std::vector<PagedRows::Czesc> czesci;
+  std::vector<int> pzs;
+};
+CzesciRaportu czesci_raportu(const KryteriaRaportu& k);
+
+// A row of a part of the kind as its texts come from the database.
+WierszRaportu wiersz_raportu(int pzs, const QStringList& teksty);
+
+// Every document of the report in one pass (the printout). Throws AppError.
 std::vector<WierszRaportu> operacje_raportu(const KryteriaRaportu& k);
 
 // The rows as the report printout reads them from the print dialog's

@@ -197,13 +197,13 @@ bool ReportsWindow::GetTitles() {
   KursorOczekiwania kursor;
   model_->wyczysc();
   try {
-    model_->ustaw(operacje_raportu(k));
+    model_->ustaw(czesci_raportu(k));
   } catch (const AppError& e) {
     messages().show(QString::number(e.numer()) + QLatin1Char(' ') + e.opis(), kTytulProgramu,
                     Messages::Icon::Critical);
     return false;
   }
-  zakres_ = k.zakres;
+  kryteria_ = k;
   LvwDB->clearSelection();
   LvwDB->setCurrentIndex({});
   return model_->rowCount() > 0;
@@ -217,16 +217,23 @@ void ReportsWindow::drukuj() {
   }
   stan_wydruku().JakiDokument = RodzajDokumentu::Raport;
   NaglowekZestawienia& n = stan_wydruku().naglowek_zestawienia;
-  n.data_od = zakres_.od;
-  n.data_do = zakres_.do_;
-  stan_wydruku().zestaw_roboczy = rekordy_raportu(model_->wiersze());
+  n.data_od = kryteria_.zakres.od;
+  n.data_do = kryteria_.zakres.do_;
+  // The printout takes every row of the listed report.
+  try {
+    stan_wydruku().zestaw_roboczy = rekordy_raportu(operacje_raportu(kryteria_));
+  } catch (const AppError& e) {
+    messages().show(QString::number(e.numer()) + QLatin1Char(' ') + e.opis(), kTytulProgramu,
+                    Messages::Icon::Critical);
+    return;
+  }
   PrintDialog::otworz();
 }
 
 void ReportsWindow::otworz_dokument(int wiersz) {
   if (wiersz < 0 || wiersz >= model_->rowCount()) return;
-  const WierszRaportu& w = model_->wiersze()[static_cast<size_t>(wiersz)];
   try {
+    const WierszRaportu w = model_->wiersz(wiersz);
     ekrany::otworz_dokument(w.pzs, w.nr_id, false);
   } catch (const AppError& e) {
     pokaz_blad(e.opis(), e.numer(), QStringLiteral("frmRaportyLst"), QStringLiteral("LvwDB_Click"));

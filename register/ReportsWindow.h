@@ -3,6 +3,7 @@
 #include <QWidget>
 
 #include "core/SqlText.h"
+#include "register/ReportRows.h"
 
 class ListaRaportu;
 class PoleDaty;
@@ -52,6 +53,7 @@ class ReportsWindow : public QWidget {
   void wybierz(int tryb);
 
   ListaRaportu* model_ = nullptr;
-  // The period of the rows listed last, which their printout shows.
-  ZakresDat zakres_;
+  // What the rows listed last were chosen by: their printout reads them
+  // again and shows the period.
+  KryteriaRaportu kryteria_;
 };

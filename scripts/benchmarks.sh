@@ -1,8 +1,11 @@
 #!/usr/bin/env bash
 # Measures Formulant over databases of realistic size and prints one table:
 # each figure beside a floor measured in the same run on this machine (a bare
-# Qt window, the same SQL run by the sqlite3 tool, the same drawing painted
-# straight onto a QPdfWriter) and their ratio. Times are CPU time (user and
+# Qt window; for a list, the same SQL for the rows it shows prepared and
+# stepped in-process through the sqlite3 C API, with the sqlite3 tool's
+# figure beside it for reference; the same drawing painted straight onto a
+# QPdfWriter) and their ratio. The lists are measured at 100,000 and
+# 1,000,000 documents, each with the peak memory of its benchmark. Times are CPU time (user and
 # system), which other work on a shared machine disturbs far less than the
 # wall clock; each is the median of several runs.
 #
@@ -31,12 +34,14 @@ FORMULANT_ENV=(timeout 120 env LC_ALL=pl_PL.UTF-8 FORMULANT_ZAKONCZ_PO_STARCIE=1
 B="$BUILD/benchmarks"
 
 echo "Buduję bazy danych ..." >&2
-# 100,000 bank transfers; and the largest: 100,000 transfers, 50,000 ZUS and
-# 50,000 tax payments, 20,000 incoming payments.
+# 100,000 and 1,000,000 bank transfers; and the largest mix: 100,000
+# transfers, 50,000 ZUS and 50,000 tax payments, 20,000 incoming payments.
 "$B/formulant_bench_db" "$WORK/100k" 100000 0 0 0
+"$B/formulant_bench_db" "$WORK/1m" 1000000 0 0 0
 "$B/formulant_bench_db" "$WORK/200k" 100000 50000 50000 20000
 for d in 100k 200k; do cp "$BUILD/apps/formulant" "$WORK/$d/"; done
 DB100="$WORK/100k/dane/przelewy.mdb"
+DB1M="$WORK/1m/dane/przelewy.mdb"
 DB200="$WORK/200k/dane/przelewy.mdb"
 
 # Median of the numbers on stdin.
@@ -103,25 +108,30 @@ run_bench account_check_benchmark
 run_bench statement_benchmark
 run_bench transfer_pdf_benchmark
 run_bench report_benchmark
+run_bench statement_import_benchmark
 
-REGISTER=$(bench_ms register_benchmark BM_OtwarcieGrupyWOknie)
-REGISTER_FLOOR=$(sql_ms "$DB100" "SELECT data, kwota, dost_nazwa, tytulem, nr_id FROM kartoteka
-  WHERE data BETWEEN '$TWO_YEARS' AND '$TODAY' AND bufor = 0 ORDER BY nr_id")
+# A user counter (peak memory in MB) of one benchmark, like bench_ms.
+bench_mb() {
+  local file="$WORK/$1.json"
+  [ -f "$file" ] || return 0
+  jq -r --arg p "$2" '[.benchmarks[] | select(.aggregate_name == "median")
+    | select(.run_name == $p)][0].szczyt_MB // empty | . * 10 | round / 10' "$file"
+}
 
-# "Pokaż !" in the reports window over the last 700 days (the benchmark
-# builds its own 200,000 documents of the same kinds and spread).
-REPORT=$(bench_ms report_benchmark BM_PokazWOknie/700)
-RANGE="data BETWEEN '$TWO_YEARS' AND '$TODAY'"
-REPORT_FLOOR=$(sql_ms "$DB200" "
-  SELECT data, kwota, nazwaus, nazwaplatnik, identyfikacjazobowiazania, nr_id FROM kartotekaskarbowy
-  WHERE $RANGE ORDER BY data, nr_id;
-  SELECT data, kwota, dost_nazwa, my_nazwa, tytulem, nr_id FROM kartoteka WHERE $RANGE ORDER BY data, nr_id;
-  SELECT data, kwota, NULL, nazwaplatnik, celkontozus, nr_id FROM kartotekazus WHERE $RANGE
-  ORDER BY data, nr_id")
-
-STATEMENT=$(bench_ms statement_benchmark BM_StanKontaRok)
+# The sqlite3 tool's figure of the same SQL, for reference: the register
+# group's count and first page.
+register_sql() {
+  echo "SELECT COUNT(*) FROM kartoteka WHERE data BETWEEN '$TWO_YEARS' AND '$TODAY' AND bufor = 0;
+  SELECT data, kwota, dost_nazwa, tytulem, nr_id FROM kartoteka WHERE (+data BETWEEN '$TWO_YEARS' AND '$TODAY'
+  AND +bufor = 0) ORDER BY nr_id ASC LIMIT 256 OFFSET 0;
+  SELECT COUNT(*) FROM kartoteka WHERE data BETWEEN '$TODAY' AND '$TODAY' AND bufor = 0;
+  SELECT data, kwota, dost_nazwa, tytulem, nr_id FROM kartoteka WHERE (data BETWEEN '$TODAY' AND '$TODAY'
+  AND bufor = 0) ORDER BY nr_id ASC LIMIT 256 OFFSET 0"
+}
+REGISTER_TOOL_100=$(sql_ms "$DB100" "$(register_sql)")
+REGISTER_TOOL_1M=$(sql_ms "$DB1M" "$(register_sql)")
 RANGE="data BETWEEN '$YEAR' AND '$TODAY'"
-STATEMENT_FLOOR=$(sql_ms "$DB200" "SELECT data, kwota, 'Podatki', identyfikacjazobowiazania, 2, nr_id, 0 AS rodzaj
+STATEMENT_TOOL=$(sql_ms "$DB200" "SELECT data, kwota, 'Podatki', identyfikacjazobowiazania, 2, nr_id, 0 AS rodzaj
   FROM kartotekaskarbowy WHERE id_platnik = 1 AND bufor = 0 AND $RANGE
   UNION ALL SELECT data, kwota, dost_nazwa, tytulem, 0, nr_id, 1 FROM kartoteka
   WHERE id_my = 1 AND bufor = 0 AND $RANGE
@@ -131,27 +141,50 @@ STATEMENT_FLOOR=$(sql_ms "$DB200" "SELECT data, kwota, 'Podatki', identyfikacjaz
   SELECT data, kwota, dost_nazwa, tytulem, 0, nr_id FROM kartotekawplywy
   WHERE id_my = 1 AND bufor = 0 AND $RANGE ORDER BY nr_id")
 
+IMPORT=$(bench_ms statement_import_benchmark BM_WyciagImport)
+IMPORT_FLOOR=$(bench_ms statement_import_benchmark BM_WyciagOdczyt)
 KONTO=$(bench_ns_per_item account_check_benchmark BM_SprawdzKonto)
 KONTO_FLOOR=$(bench_ns_per_item account_check_benchmark BM_SprawdzKontoPodloga)
-
-PDF=$(bench_ms transfer_pdf_benchmark BM_Przelewy1000Pdf)
-PDF_FLOOR=$(bench_ms transfer_pdf_benchmark BM_Przelewy1000PdfPodloga)
 
 ratio() {
   if [ -z "$1" ] || [ -z "$2" ]; then echo "—"; else awk -v a="$1" -v b="$2" 'BEGIN {printf "%.1f×", a / b}'; fi
 }
 cell() { if [ -z "$1" ]; then echo "—"; else echo "$1 $2"; fi; }
-row() { echo "| $1 | $(cell "$2" "$4") | $3: $(cell "$5" "$4") | $(ratio "$2" "$5") |"; }
+# A row: measure, Formulant's figure, the floor's name and figure, the unit,
+# then the peak memory of both (MB) and the sqlite3 tool's figure, when
+# there are such.
+row() {
+  echo "| $1 | $(cell "$2" "$4") | $3: $(cell "$5" "$4") | $(ratio "$2" "$5") | $(cell "$6" MB) / $(cell "$7" MB) | $(cell "$8" ms) |"
+}
+# A list benchmark and its floor, by name, from a benchmark program.
+list_row() {
+  local prog=$1 measure=$2 bench=$3 floor=$4 tool=${5:-}
+  row "$measure" "$(bench_ms "$prog" "$bench")" "C API, same SQL" ms "$(bench_ms "$prog" "$floor")" \
+    "$(bench_mb "$prog" "$bench")" "$(bench_mb "$prog" "$floor")" "$tool"
+}
 
 echo
 echo "Measured $(date '+%Y-%m-%d') on $(nproc) cores, $(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2 | sed 's/^ //'), QT_QPA_PLATFORM=$QT_QPA_PLATFORM; CPU time, medians of $RUNS runs."
 echo
-echo "| Measure | Formulant | Floor | Ratio |"
-echo "|---|---|---|---|"
+echo "| Measure | Formulant | Floor | Ratio | Peak memory (Formulant / floor) | sqlite3 tool |"
+echo "|---|---|---|---|---|---|"
 row "Start-up to a usable main window, 100,000 documents" "$START" "bare Qt window" ms "$START_FLOOR"
-row "Opening a register group of 100,000 documents" "$REGISTER" "sqlite3, same SQL" ms "$REGISTER_FLOOR"
-row "Report over 200,000 documents" "$REPORT" "sqlite3, same SQL" ms "$REPORT_FLOOR"
-row "Account statement of a year (200,000 documents)" "$STATEMENT" "sqlite3, same SQL" ms "$STATEMENT_FLOOR"
-row "1,000 full bank transfer forms into a PDF" "$PDF" "same drawing on QPdfWriter" ms "$PDF_FLOOR"
+list_row register_benchmark "Opening a register group, 100,000 documents" \
+  BM_OtwarcieGrupyWOknie/100000 BM_OtwarcieGrupyPodloga/100000 "$REGISTER_TOOL_100"
+list_row register_benchmark "Opening a register group, 1,000,000 documents" \
+  BM_OtwarcieGrupyWOknie/1000000 BM_OtwarcieGrupyPodloga/1000000 "$REGISTER_TOOL_1M"
+list_row register_benchmark "To the end of the register list and back, 100,000 documents" \
+  BM_KoniecListy/100000 BM_KoniecListyPodloga/100000
+list_row register_benchmark "To the end of the register list and back, 1,000,000 documents" \
+  BM_KoniecListy/1000000 BM_KoniecListyPodloga/1000000
+list_row report_benchmark "Report of two years, 100,000 documents" \
+  BM_PokazWOknie/100000/700 BM_PokazPodloga/100000/700
+list_row report_benchmark "Report of two years, 1,000,000 documents" \
+  BM_PokazWOknie/1000000/700 BM_PokazPodloga/1000000/700
+list_row statement_benchmark "Account statement of a year (220,000 documents)" \
+  BM_StanKontaRok BM_StanKontaRokPodloga "$STATEMENT_TOOL"
+row "1,000 full bank transfer forms into a PDF" "$(bench_ms transfer_pdf_benchmark BM_Przelewy1000Pdf)" \
+  "same drawing on QPdfWriter" ms "$(bench_ms transfer_pdf_benchmark BM_Przelewy1000PdfPodloga)"
+row "Import of an MT940 statement of 10,000 movements" "$IMPORT" "reading the file alone" ms "$IMPORT_FLOOR"
 row "Checking a typed account number (NRB)" "$KONTO" "a bare loop over its digits" ns "$KONTO_FLOOR"
 row "Peak memory of formulant, 220,000 documents" "$MEM" "bare Qt window" MB "$MEM_FLOOR"

@@ -1,5 +1,6 @@
 #include "zus_tax/TaxEntry.h"
 
+#include "core/DocumentState.h"
 #include "zus_tax/PaymentRules.h"
 #include "zus_tax/TaxRecord.h"
 
@@ -40,7 +41,7 @@ QString przepisz_skarbowy(const PolaSkarbowe& p, DaneSkarbowe& b, TaxRecord& d) 
   d.symbol = b.symbol;
   const bool platnik = numer_id(p.id_platnik, &d.id_platnik);
   const bool urzad = numer_id(p.id_us, &d.id_us);
-  d.bufor = p.do_bufora ? 1 : 0;
+  d.bufor = bufor_sql(p.do_bufora ? StanDokumentu::KopiaRobocza : StanDokumentu::Zatwierdzony);
   if (platnik && urzad) return {};
   return QStringLiteral("Przy wypełnianiu pól staraj się korzystać z kartoteki (13)");
 }

@@ -10,16 +10,19 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "bank_export/BankExportDialog.h"
 #include "contractors/AddressLine.h"
 #include "contractors/ContractorRecord.h"
 #include "contractors/ContractorState.h"
 #include "core/AccountRules.h"
 #include "core/AppError.h"
 #include "core/AppState.h"
+#include "core/DocumentState.h"
 #include "core/FixedWindow.h"
 #include "core/Messages.h"
 #include "core/PictureButton.h"
@@ -36,6 +39,7 @@
 #include "zus_tax/PaymentControls.h"
 #include "zus_tax/PaymentParts.h"
 #include "zus_tax/PaymentRules.h"
+#include "zus_tax/ScreenOrders.h"
 #include "zus_tax/TaxFormSymbols.h"
 #include "zus_tax/TaxLists.h"
 #include "zus_tax/TaxRecord.h"
@@ -186,6 +190,10 @@ void TaxWindow::utworz_kontrolki() {
   dol->addSpacing(10);
   dol->addWidget(Check1, 0, Qt::AlignTop);
   dol->addStretch(1);
+  btnEksport = new QPushButton(QStringLiteral("Eksport do banku…"));
+  btnEksport->setObjectName(QStringLiteral("btnEksport"));
+  btnEksport->setToolTip(QStringLiteral("Zapisz płatność do pliku dla bankowości elektronicznej"));
+  dol->addWidget(btnEksport, 0, Qt::AlignBottom);
   dol->addWidget(Command8, 0, Qt::AlignBottom);
   dol->addWidget(Command7, 0, Qt::AlignBottom);
   dol->addSpacing(6);
@@ -216,6 +224,7 @@ void TaxWindow::utworz_kontrolki() {
   });
   connect(Command3, &QToolButton::clicked, this, &TaxWindow::Command3_Click);
   connect(Command8, &QToolButton::clicked, this, &TaxWindow::Command8_Click);
+  connect(btnEksport, &QPushButton::clicked, this, &TaxWindow::btnEksport_Click);
 }
 
 void TaxWindow::form_load() {
@@ -315,7 +324,7 @@ void TaxWindow::odswiez_konto_urzedu() {
   Text1_0->setText(konto->left(2));
   Text1_1->setText(konto->mid(2, 8));
   Text1_2->setText(konto->mid(10));
-  lblMikrorachunek->setText(QStringLiteral("Mikrorachunek podatkowy: ") + grupuj_konto(*konto));
+  lblMikrorachunek->setText(QStringLiteral("Mikrorachunek podatkowy: ") + grupuj_konto(*konto).trimmed());
 }
 
 bool TaxWindow::sprawdz_mikrorachunek() {
@@ -343,7 +352,7 @@ void TaxWindow::wypelnij_z_kartoteki(const TaxRecord& d) {
   Combo3->setCurrentText(d.symbolformularza);
   Text5->setText(d.identyfikacjazobowiazania);
   Text12->setText(d.symbol);
-  Check2->setChecked(d.bufor == 1);
+  Check2->setChecked(d.bufor == bufor_sql(StanDokumentu::KopiaRobocza));
   Text13->setText(QString::number(d.id_us));
   Text14->setText(QString::number(d.id_platnik));
   wybierz_kod(Combo2, identyfikatory_us(), d.typiduzup);
@@ -406,6 +415,15 @@ void TaxWindow::Command3_Click() {
   s.DrukujDateUs = Check4->isChecked() ? 1 : 0;
   s.DataDoWydrukuUs = Text8->text();
   pokaz_dialog_wydruku(this);
+}
+
+void TaxWindow::btnEksport_Click() {
+  if (!sprawdz_kwote_platnosci(czesci_) || !sprawdz_mikrorachunek()) return;
+  DaneSkarbowe d;
+  TaxRecord wzor;
+  przepisz_skarbowy(pola(), d, wzor);
+  eksportuj_zlecenie_do_banku(stan().baza_danych, zlecenie_z_ekranu_podatku(d, data_z_tekstu(Text8->text())),
+                              this);
 }
 
 void TaxWindow::Command8_Click() {

@@ -13,6 +13,7 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QRadioButton;
+class QPushButton;
 class QToolButton;
 class TaxRecord;
 
@@ -92,6 +93,9 @@ class TaxWindow : public QWidget {
   QCheckBox* Check2;
   QCheckBox* Check3;
   QToolButton* Command8;
+  // "Eksport do banku…": the payment on screen goes to a bank file.
+  QPushButton* btnEksport = nullptr;
+  void btnEksport_Click();
   QToolButton* Command7;
   QToolButton* Command3;
 

@@ -3,6 +3,8 @@
 #include <QDate>
 #include <QString>
 
+#include "core/DocumentState.h"
+
 // The ZUS document buffer: what the ZUS screen prints or stores, what a
 // stored document or template is loaded into, and what the ZUS printouts
 // draw. The fields are named after the columns of kartotekazus and
@@ -34,8 +36,8 @@ struct DaneZus {
   // Decimal comma, two decimals.
   QString kwota;
   QString nrdecyzji;
-  // 1 stored for later printing, 0 otherwise.
-  int bufor = 0;
+  // Stored for later printing (a working copy) or approved.
+  StanDokumentu bufor = StanDokumentu::Zatwierdzony;
   QDate data;
   // id1 of the payer in my as decimal text; "0" when typed by hand.
   QString id_platnik;

@@ -60,7 +60,7 @@ void przepisz_dane(const PolaZus& p, DaneZus& d) {
   d.rachkontozus = kod(fundusze_zus(), p.fundusz);
   d.celkontozus = d.rachkontozus;
   d.lkkontozus.clear();
-  d.bufor = p.do_bufora ? 1 : 0;
+  d.bufor = p.do_bufora ? StanDokumentu::KopiaRobocza : StanDokumentu::Zatwierdzony;
 }
 
 void przepisz_dane_cykl(const PolaZus& p, DaneZus& d) {

@@ -126,7 +126,7 @@ bool ZusRecord::zapisz_nowy_rekord(const QString& tabela, const DaneZus& d, cons
     }
     kolumny << QStringLiteral("data") << QStringLiteral("bufor") << QStringLiteral("id_platnik")
             << QStringLiteral("nrdecyzji");
-    wartosci << (d.data.isValid() ? QVariant(data_sql(d.data)) : QVariant()) << d.bufor
+    wartosci << (d.data.isValid() ? QVariant(data_sql(d.data)) : QVariant()) << bufor_sql(d.bufor)
              << id_platnika(d.id_platnik) << tekst_lub_null(d.nrdecyzji);
   } catch (const AppError& e) {
     pokaz_blad(e.opis(), e.numer(), kKlasa, QStringLiteral("zapisz_nowy_rekord"));

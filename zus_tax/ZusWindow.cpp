@@ -12,10 +12,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "bank_export/BankExportDialog.h"
 #include "contractors/AddressLine.h"
 #include "contractors/ContractorRecord.h"
 #include "contractors/ContractorState.h"
@@ -37,6 +39,7 @@
 #include "zus_tax/PaymentControls.h"
 #include "zus_tax/PaymentParts.h"
 #include "zus_tax/PaymentRules.h"
+#include "zus_tax/ScreenOrders.h"
 #include "zus_tax/ZusLists.h"
 #include "zus_tax/ZusRecord.h"
 #include "zus_tax/ZusTaxState.h"
@@ -170,6 +173,10 @@ void ZusWindow::utworz_kontrolki() {
   auto* dol = new QHBoxLayout;
   dol->addLayout(opcje);
   dol->addStretch(1);
+  btnEksport = new QPushButton(QStringLiteral("Eksport do banku…"));
+  btnEksport->setObjectName(QStringLiteral("btnEksport"));
+  btnEksport->setToolTip(QStringLiteral("Zapisz płatność do pliku dla bankowości elektronicznej"));
+  dol->addWidget(btnEksport, 0, Qt::AlignBottom);
   dol->addWidget(Command8, 0, Qt::AlignBottom);
   dol->addWidget(Command7, 0, Qt::AlignBottom);
   dol->addSpacing(6);
@@ -190,6 +197,7 @@ void ZusWindow::utworz_kontrolki() {
   connect(Command1_1, &QToolButton::clicked, this, &ZusWindow::Command1_Click);
   connect(Command3, &QToolButton::clicked, this, &ZusWindow::Command3_Click);
   connect(Command8, &QToolButton::clicked, this, &ZusWindow::Command8_Click);
+  connect(btnEksport, &QPushButton::clicked, this, &ZusWindow::btnEksport_Click);
 }
 
 void ZusWindow::form_load() {
@@ -349,6 +357,18 @@ void ZusWindow::Command3_Click() {
   } catch (const AppError& e) {
     pokaz_blad(e.opis(), e.numer(), kEkran, QStringLiteral("command3_click"));
   }
+}
+
+void ZusWindow::btnEksport_Click() {
+  if (!sprawdz_kwote_platnosci(czesci_)) return;
+  DaneZus d;
+  try {
+    przepisz_dane(pola(), d);
+  } catch (const AppError& e) {
+    pokaz_blad(e.opis(), e.numer(), kEkran, QStringLiteral("btnEksport_Click"));
+    return;
+  }
+  eksportuj_zlecenie_do_banku(stan().baza_danych, zlecenie_z_ekranu_zus(d), this);
 }
 
 void ZusWindow::Command8_Click() {

@@ -12,6 +12,7 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QRadioButton;
+class QPushButton;
 class QToolButton;
 
 // The ZUS payment screen "ZUS": one ZUS payment order filled in, printed
@@ -83,6 +84,9 @@ class ZusWindow : public QWidget {
   QCheckBox* Check2;
   QCheckBox* Check3;
   QToolButton* Command8;
+  // "Eksport do banku…": the payment on screen goes to a bank file.
+  QPushButton* btnEksport = nullptr;
+  void btnEksport_Click();
   QToolButton* Command7;
   QToolButton* Command3;
 

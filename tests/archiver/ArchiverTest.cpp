@@ -422,6 +422,8 @@ TEST_F(ArchiverWindowTest, RestoreFromTheWindow) {
   msgs.yesNo = {true};
   click("przywroc_btn");
   EXPECT_TRUE(msgs.shown.back().text.startsWith("Nie przywrócono archiwum: ")) << msgs.shown.back().text.toStdString();
+}
+
 // A database on a server goes into the dated archive as a database file
 // made from one snapshot of it; that file restores into an empty database
 // on a server with every row.

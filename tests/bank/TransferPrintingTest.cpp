@@ -355,7 +355,7 @@ TEST_F(TransferPrintingTest, ATransferPrintsThroughCupsWithItsDataInTheCells) {
 
   EXPECT_EQ(komorki(slowa, 3, 8), "J@1 a@2 n@3 K@5 o@6 w@7 a@8 l@9 s@10 k@11 i@12");
   EXPECT_EQ(komorki(slowa, 20, 26),
-            "2@1 7@2 1@3 1@4 4@5 0@6 2@7 0@8 0@9 4@10 0@11 0@12 0@13 0@14 3@15 2@16 0@17 2@18 0@19 1@20 "
+            "3@1 0@2 1@3 1@4 4@5 0@6 2@7 0@8 0@9 4@10 0@11 0@12 0@13 0@14 3@15 2@16 0@17 2@18 0@19 1@20 "
             "2@21 3@22 4@23 5@24 6@25 7@26");
   const QString kwota = komorki(slowa, 28.5, 34.5);
   EXPECT_TRUE(kwota.endsWith("1@16 2@17 5@18 0@19 ,@20 4@21 0@22")) << kwota.toStdString();
@@ -424,9 +424,15 @@ TEST_F(TransferPrintingTest, EveryLayoutPrintsThroughCups) {
       }
       return t.toUpper();
     };
+    QString pdf;
     const std::vector<PdfWord> slowa = czekaj_na_pdf(
-        *kolejka, start, [&](const std::vector<PdfWord>& w) { return tekst(w).contains(znak.toUpper()); });
+        *kolejka, start, [&](const std::vector<PdfWord>& w) { return tekst(w).contains(znak.toUpper()); }, &pdf);
     ASSERT_FALSE(slowa.empty()) << "no PDF in " << kolejka->katalog.toStdString();
+    // The overprints come after the full forms on the same printer: their
+    // characters stand on the blank, with no white box behind them.
+    if (u.wn[0] == '1') {
+      EXPECT_EQ(biale_piksele_pdf(pdf), 0) << pdf.toStdString();
+    }
     const QString t = tekst(slowa);
     EXPECT_TRUE(t.contains(QStringLiteral("JANKOWALSKI"))) << t.toStdString();
     EXPECT_TRUE(t.contains(QStringLiteral("114020040000320201234567"))) << t.toStdString();

@@ -4,12 +4,15 @@
 #include <QCalendarWidget>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSqlQuery>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 #include <memory>
 
@@ -19,6 +22,7 @@
 #include "bank/BankState.h"
 #include "bank/Registration.h"
 #include "bank/TransferWindow.h"
+#include "bank_export/BankExportDialog.h"
 #include "contractors/ContractorRecord.h"
 #include "contractors/ContractorState.h"
 #include "contractors/Registration.h"
@@ -770,6 +774,62 @@ TEST_F(TransferWindowTest, TheKeyNewOpensOneScreenAndTheAuctionIsTakenOver) {
   w->close();
   EXPECT_TRUE(czekaj_az([&] { return w.isNull(); }));
   EXPECT_EQ(TransferWindow::otwarty(), nullptr);
+}
+
+// A split payment is stored with its fields and goes to a bank file, never on
+// paper: the screen says so instead of printing.
+TEST_F(TransferWindowTest, SplitPaymentIsStoredAndExportedButNotPrinted) {
+  domyslna_firma();
+  TransferWindow& w = otworz();
+  wypelnij(w);
+  w.Text9[0]->setText(QStringLiteral("60"));
+  w.Text9[1]->setText(QStringLiteral("10201026"));
+  w.Text11->setText(QStringLiteral("0000042270201111"));
+  w.Text6[0]->setText(QStringLiteral("46"));
+  w.Text10->setText(QStringLiteral("0000350200000001"));
+  EXPECT_FALSE(w.TextMppVat->isEnabled());
+  w.CheckMpp->setChecked(true);
+  EXPECT_TRUE(w.TextMppVat->isEnabled());
+  EXPECT_FALSE(w.LabelMpp->isHidden());
+  w.TextMppVat->setText(QStringLiteral("23,45"));
+  w.TextMppNip->setText(QStringLiteral("1234563218"));
+  w.TextMppFaktura->setText(QStringLiteral("FV 7/2024"));
+
+  if (w.Check1->isChecked()) w.Check1->click();
+  w.Command3->click();
+  EXPECT_EQ(msgs.texts_shown(), QStringList{w.LabelMpp->text()});
+  EXPECT_FALSE(w.isHidden());
+  EXPECT_EQ(db_count(QStringLiteral("kartoteka")), 0);
+
+  msgs.shown.clear();
+  w.Check1->click();
+  w.Check2->click();
+  ASSERT_EQ(w.Check2->checkState(), Qt::Unchecked);
+  w.Command3->click();
+  EXPECT_EQ(msgs.texts_shown(), QStringList{"Przelew został zapisany do bufora bez wydruku"});
+  QSqlQuery q =
+      stan().baza_danych.exec(QStringLiteral("SELECT mpp_vat, mpp_nip, mpp_faktura FROM kartoteka"));
+  ASSERT_TRUE(q.next());
+  EXPECT_EQ(q.value(0).toString(), "23,45");
+  EXPECT_EQ(q.value(1).toString(), "1234563218");
+  EXPECT_EQ(q.value(2).toString(), "FV 7/2024");
+
+  const QString plik = folder() + QStringLiteral("/ekran.pli");
+  QTimer::singleShot(0, [&] {
+    auto* okno = qobject_cast<BankExportDialog*>(QApplication::activeModalWidget());
+    ASSERT_NE(okno, nullptr);
+    okno->findChild<QLineEdit*>(QStringLiteral("plik"))->setText(plik);
+    okno->findChild<QPushButton*>(QStringLiteral("zapisz"))->click();
+  });
+  w.btnEksport->click();
+  QFile f(plik);
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  const QByteArray linia = f.readAll();
+  EXPECT_TRUE(linia.startsWith("110,")) << linia.toStdString();
+  EXPECT_TRUE(linia.contains(",12540,")) << linia.toStdString();
+  EXPECT_TRUE(linia.contains("\"/VAT/23,45/IDC/1234563218/INV/FV 7/|2024/TXT/Faktura 7/2024\""))
+      << linia.toStdString();
+  EXPECT_TRUE(linia.contains(",\"53\",")) << linia.toStdString();
 }
 
 }  // namespace

@@ -4,7 +4,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QToolButton>
-#include <QTreeWidget>
+#include <QTreeView>
 
 #include "collective/CollectiveOrderWindow.h"
 #include "collective/CollectiveState.h"
@@ -70,7 +70,7 @@ TEST_F(CollectiveOrderTest, ListsTheApprovedPaymentsOfThePayerTaxFirstThenBankTh
   EXPECT_EQ(lista->Zaznaczone->text(), "100,00");
 
   // Unticking lowers only "Zaznaczone".
-  lista->LvwDB->topLevelItem(1)->setCheckState(0, Qt::Unchecked);
+  lista->LvwDB->model()->setData(lista->LvwDB->model()->index(1, 0), Qt::Unchecked, Qt::CheckStateRole);
   EXPECT_EQ(lista->Wszystkie->text(), "100,00");
   EXPECT_EQ(lista->Zaznaczone->text(), "80,00");
 
@@ -89,7 +89,7 @@ TEST_F(CollectiveOrderTest, AReversedPeriodIsRefused) {
   otworz();
   okno->Text7->ustaw_date(QDate(2023, 4, 2));
   EXPECT_EQ(msgs.texts_shown(), QStringList({"zły zakres dat - popraw to"}));
-  EXPECT_EQ(okno->Lista->LvwDB->topLevelItemCount(), 1);
+  EXPECT_EQ(okno->Lista->LvwDB->model()->rowCount(), 1);
 }
 
 // Every ticked row counts, the lines are the ticked rows with an amount;
@@ -100,7 +100,8 @@ TEST_F(CollectiveOrderTest, PrintTakesTheTickedRows) {
   przelew(firma, QDate(2023, 3, 7), "8,50", "Nie zaznaczony", "");
   przelew(firma, QDate(2023, 3, 8), "1,25", "Ostatni", "");
   otworz();
-  okno->Lista->LvwDB->topLevelItem(2)->setCheckState(0, Qt::Unchecked);
+  okno->Lista->LvwDB->model()->setData(okno->Lista->LvwDB->model()->index(2, 0), Qt::Unchecked,
+                                       Qt::CheckStateRole);
   QTest::mouseClick(okno->Command3, Qt::LeftButton);
 
   EXPECT_EQ(stan_wydruku().JakiDokument, RodzajDokumentu::Zbiorczy);

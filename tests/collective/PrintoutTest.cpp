@@ -10,6 +10,7 @@
 #include "collective/StatementPrint.h"
 #include "core/AppError.h"
 #include "printing/Dispatcher.h"
+#include "printing/PrintPlan.h"
 #include "printing/PrintPreviewWindow.h"
 #include "printing/PrintState.h"
 #include "printing/PrintingClasses.h"
@@ -200,6 +201,44 @@ TEST_F(CollectiveOrderPrintTest, ManyRowsMoveTheSignatureLine) {
     EXPECT_DOUBLE_EQ(ostatni->y1, (12 + p.wierszy) * kKrok + 1.5);
     EXPECT_DOUBLE_EQ(napis(drukarka.calls(), "RAZEM : ")->y1, (16 + p.wierszy) * kKrok);
   }
+}
+
+// An order longer than a page goes on over further pages: each page carries
+// both copies with the header and its own lines, the total closes the last
+// page, and nothing is drawn below the sheet.
+TEST_F(CollectiveOrderPrintTest, ALongOrderGoesOnOverPagesWithBothCopies) {
+  zarejestruj_ekrany_zbiorcze();
+  pozycje(150);
+  const PlanWydruku plan = plan_wydruku(RodzajDokumentu::Zbiorczy, ini());
+  ASSERT_EQ(plan.kopie.size(), 6u);
+  for (const PlanWydruku::Krok& krok : plan.kopie) {
+    Kopia k = krok.kopia;
+    k.PodgladCzyWydruk = 1;
+    klasa_wydruku(krok.klasa)(k, drukarka);
+  }
+  EXPECT_EQ(kroki_rodzaju(drukarka.calls(), DrawCall::Kind::NewPage).size(), 2u);
+  int tytulow[3] = {}, razem = 0, dalej = 0;
+  std::vector<double> wiersz71;
+  for (const Napis& n : napisy(drukarka.calls())) {
+    EXPECT_LT(n.krok.y1, 297) << n.krok.text.toStdString();
+    if (n.krok.text == "ZBIORCZE POLECENIE") ++tytulow[n.strona];
+    if (n.krok.text == "RAZEM : ") {
+      ++razem;
+      EXPECT_EQ(n.strona, 2);
+    }
+    if (n.krok.text == QStringLiteral("c.d. na następnej stronie")) ++dalej;
+    if (n.krok.text == "  71") {
+      EXPECT_EQ(n.strona, 1);
+      EXPECT_DOUBLE_EQ(n.krok.y1, 13 * kKrok + 1.5);
+      wiersz71.push_back(n.krok.x1);
+    }
+  }
+  EXPECT_EQ(tytulow[0], 2);
+  EXPECT_EQ(tytulow[1], 2);
+  EXPECT_EQ(tytulow[2], 2);
+  EXPECT_EQ(razem, 2);
+  EXPECT_EQ(dalej, 4);
+  EXPECT_EQ(wiersz71, (std::vector<double>{22, 92}));
 }
 
 // ---------------------------------------------------------------- statement

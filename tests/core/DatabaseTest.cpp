@@ -255,7 +255,7 @@ TEST_P(UpgradeTest, AddsTheMissingIndexesOfTheDocumentTables) {
   Database& db = stan().baza_danych;
   const auto indeksy = [&db] { return sqlengine::indexes(db.handle()).filter(QRegularExpression("^ix_")); };
   const QStringList nowe = indeksy();
-  EXPECT_EQ(nowe.size(), 9);
+  EXPECT_EQ(nowe.size(), 13);
   for (const QString& n : nowe) db.exec(QStringLiteral("DROP INDEX ") + n);
   ASSERT_TRUE(indeksy().isEmpty());
   EXPECT_FALSE(vertabel::uaktualnij_tabele(db));
@@ -267,7 +267,7 @@ TEST_P(UpgradeTest, AddsTheMissingIndexesOfTheDocumentTables) {
     const char* warunek;
     const char* indeks;
   } zapytania[] = {
-      {"SELECT nr_id FROM kartoteka WHERE data BETWEEN ? AND ? AND bufor = ?", "ix_kartoteka_data"},
+      {"SELECT nr_id FROM kartoteka WHERE data BETWEEN ? AND ? AND bufor = ?", "ix_kartoteka_bufor_data"},
       {"SELECT nr_id FROM kartoteka WHERE data BETWEEN ? AND ? AND id_kontrah = ?",
        "ix_kartoteka_id_kontrah"},
       {"SELECT nr_id FROM kartotekaskarbowy WHERE data BETWEEN ? AND ? AND id_us = ?",
@@ -328,6 +328,51 @@ TEST_P(UpgradeTest, AddsBothMissingColumns) {
   stan().baza_danych.exec(QStringLiteral("INSERT INTO kartotekazus (nrdecyzji, bufor) VALUES (?, 1)"),
                           {QString(50, QLatin1Char('d'))});
   stan().baza_danych.exec(QStringLiteral("INSERT INTO kartotekazus (nrdecyzji, bufor) VALUES ('', 1)"));
+  EXPECT_TRUE(msgs.shown.empty());
+}
+
+TEST_P(UpgradeTest, AddsTheBankExportColumns) {
+  Database& db = stan().baza_danych;
+  const QList<QPair<QString, QString>> kolumny = {
+      {QStringLiteral("kartoteka"), QStringLiteral("mpp_vat")},
+      {QStringLiteral("kartoteka"), QStringLiteral("mpp_nip")},
+      {QStringLiteral("kartoteka"), QStringLiteral("mpp_faktura")},
+      {QStringLiteral("kartoteka"), QStringLiteral("eksport")},
+      {QStringLiteral("kartotekazus"), QStringLiteral("eksport")},
+      {QStringLiteral("kartotekaskarbowy"), QStringLiteral("eksport")}};
+  for (const auto& [tabela, kolumna] : kolumny) {
+    db.exec(QStringLiteral("ALTER TABLE %1 DROP COLUMN %2").arg(tabela, kolumna));
+  }
+  EXPECT_TRUE(vertabel::uaktualnij_przy_starcie(db));
+  for (const auto& [tabela, kolumna] : kolumny) {
+    EXPECT_FALSE(vertabel::brak_kolumny(db, tabela, kolumna))
+        << tabela.toStdString() << "." << kolumna.toStdString();
+  }
+  db.exec(QStringLiteral("INSERT INTO kartoteka (mpp_vat, eksport, bufor) VALUES (?, ?, 0)"),
+          {QStringLiteral("23,00"), QDate(2026, 12, 15)});
+  EXPECT_FALSE(vertabel::uaktualnij_tabele(db));
+  EXPECT_TRUE(msgs.shown.empty());
+}
+
+// A database made before the statement import gets the table of imported
+// movements and the paid date of the documents, and keeps its rows.
+TEST_P(UpgradeTest, AddsTheStatementImportTableAndThePaidDates) {
+  Database& db = stan().baza_danych;
+  db.exec(QStringLiteral("INSERT INTO kartoteka (kwota, bufor) VALUES ('12,50', 0)"));
+  db.exec(QStringLiteral("DROP TABLE wyciag_operacje"));
+  for (const char* t : {"kartoteka", "kartotekazus", "kartotekaskarbowy"}) {
+    db.exec(QStringLiteral("ALTER TABLE %1 DROP COLUMN zaplacono").arg(QLatin1String(t)));
+  }
+  EXPECT_TRUE(vertabel::uaktualnij_przy_starcie(db));
+  for (const char* t : {"kartoteka", "kartotekazus", "kartotekaskarbowy"}) {
+    EXPECT_FALSE(vertabel::brak_kolumny(db, QLatin1String(t), QStringLiteral("zaplacono"))) << t;
+  }
+  EXPECT_EQ(db.columns(QStringLiteral("wyciag_operacje")).size(), 7);
+  QSqlQuery q = db.exec(QStringLiteral("SELECT kwota, zaplacono FROM kartoteka"));
+  ASSERT_TRUE(q.next());
+  EXPECT_EQ(q.value(0).toString(), "12,50");
+  EXPECT_TRUE(q.value(1).isNull());
+  EXPECT_FALSE(vertabel::uaktualnij_tabele(db));
   EXPECT_TRUE(msgs.shown.empty());
 }
 

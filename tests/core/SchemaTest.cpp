@@ -22,6 +22,10 @@ const QStringList kZus = words(
     "nr_id data lkkontozus rachkontozus celkontozus nazwaplatnik nazwacdplatnik nipplatnik "
     "lkplatnik bankplatnik rachunekplatnik iduzup numeriduzup deklaracja1 deklaracja2 "
     "nrdeklaracji typwplaty symbol nrdecyzji kwota id_platnik bufor");
+// Stored documents (not templates) also keep their bank export date; stored
+// transfers the split payment fields.
+const QStringList kEksport = words("eksport");
+const QStringList kPodzielona = words("mpp_vat mpp_nip mpp_faktura");
 const QStringList kSkarbowy = words(
     "nr_id data nazwaus nazwacdus uslk usbank usrachunek nazwaplatnik nazwacdplatnik lkplatnik "
     "bankplatnik rachunekplatnik iduzup typiduzup rokokresu typokresu nrokresu symbolformularza "
@@ -29,12 +33,12 @@ const QStringList kSkarbowy = words(
 
 TEST_P(SchemaTest, HasEveryTableAndColumn) {
   const QMap<QString, QStringList> expected{
-      {QStringLiteral("kartoteka"), kBank},
+      {QStringLiteral("kartoteka"), kBank + kPodzielona + kEksport + words("zaplacono")},
       {QStringLiteral("kartotekawplywy"), kBank},
       {QStringLiteral("kartotekacykl"), kBank},
-      {QStringLiteral("kartotekazus"), kZus},
+      {QStringLiteral("kartotekazus"), kZus + kEksport + words("zaplacono")},
       {QStringLiteral("kartotekazuscykl"), kZus},
-      {QStringLiteral("kartotekaskarbowy"), kSkarbowy},
+      {QStringLiteral("kartotekaskarbowy"), kSkarbowy + kEksport + words("zaplacono")},
       {QStringLiteral("kartotekaskarbowycykl"), kSkarbowy},
       {QStringLiteral("kontrach"),
        words("id1 skrot nazwa ulica numerdomu numermieszk kod miejscowosc Lk nr_banku rachunek1 "
@@ -58,6 +62,7 @@ TEST_P(SchemaTest, HasEveryTableAndColumn) {
       {QStringLiteral("grupa_kartoteka"), words("nr_id nazwa prev_id poziom")},
       {QStringLiteral("tb_licznik"), words("tb_nazwa tb_nr")},
       {QStringLiteral("123"), words("123")},
+      {QStringLiteral("wyciag_operacje"), words("klucz rachunek data kwota referencja tabela nr_id")},
   };
   Database& db = stan().baza_danych;
   QStringList tables = db.tables();
@@ -100,6 +105,7 @@ TEST_P(SchemaTest, ColumnTypesFollowTheKinds) {
       {"kartotekazus", "nrdecyzji", "VARCHAR(50)", "character varying"},
       {"kartoteka", "id_kontrah", "INTEGER", "integer"},
       {"kartoteka", "kwota", "TEXT", "text"},
+      {"kartotekaskarbowy", "zaplacono", "DATE", "date"},
       {"tb_aukcje", "aukcje_kwota", "CURRENCY", "bigint"},
       {"my", "mdomyslnafirma", "SMALLINT", "smallint"},
   };

@@ -504,6 +504,29 @@ TEST_F(OptionsWindowTest, TheMenuKeyOpensOneWindow) {
   ekrany::wyczysc();
 }
 
+// The payment QR code is switched on for one layout of the full form at a
+// time; another layout keeps its own switch.
+TEST_F(OptionsWindowTest, TheQrCodeSwitchBelongsToTheLayout) {
+  open();
+  auto* list = find<QComboBox>("rodzaj_bank");
+  auto* kod = find<QCheckBox>("wydruk_kodqr");
+  EXPECT_FALSE(kod->isChecked());
+  edit();
+  list->setCurrentIndex(2);
+  kod->setChecked(true);
+  save();
+  EXPECT_EQ(get("wydruk", "kodqr2"), "1");
+  EXPECT_EQ(get("wydruk", "kodqr1"), "-999") << "another layout keeps its own switch";
+
+  edit();
+  list->setCurrentIndex(1);
+  EXPECT_FALSE(kod->isChecked());
+  list->setCurrentIndex(2);
+  EXPECT_TRUE(kod->isChecked());
+  click("wn_nadruk");
+  EXPECT_TRUE(kod->isHidden()) << "the overprint carries no code";
+}
+
 TEST_F(OptionsWindowTest, NoLayoutChosenKeepsTheLayoutThatWasSet) {
   set("wydruk", "rodzaj", "7");
   wczytaj_ustawienia_wydruku(ini());

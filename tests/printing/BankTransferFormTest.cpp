@@ -1,10 +1,16 @@
 #include <gtest/gtest.h>
+#include <QImage>
+#include <QPainter>
+#include <QProcess>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <cmath>
 
 #include "core/AppState.h"
 #include "core/IniFile.h"
 #include "printing/BankTransferForm.h"
+#include "printing/PainterSurface.h"
+#include "printing/PaymentQrPrint.h"
 #include "printing/PrintState.h"
 #include "printing/RecordingSurface.h"
 #include "tests/support/ProgramFolderFixture.h"
@@ -448,6 +454,50 @@ TEST_F(BankTransferFormTest, AFailureWhileWritingTheFieldsIsShownAndEndsTheWriti
   // The form itself is there.
   EXPECT_TRUE(prostokat(0, 0, W, 85));
   EXPECT_TRUE(napis(QStringLiteral("Nazwa odbiorcy")));
+}
+
+// The layout switch puts the payment QR code on the form; the code decodes
+// to the transfer's data, and a deposit or an amount above the code's limit
+// gets none.
+TEST_F(BankTransferFormTest, LayoutSwitchAddsTheQrCodeThatDecodesToTheTransfer) {
+  DaneWydruku& b = stan_wydruku().BuforWydruku;
+  b.dost_lk = QStringLiteral("46");
+  b.dost_bank_konto = QStringLiteral("114020040000350200000001");
+  const auto rysuj = [&] {
+    const int dpm = qRound(300 / 0.0254);
+    QImage obraz(qRound(170 * 300 / 25.4), qRound(110 * 300 / 25.4), QImage::Format_RGB32);
+    obraz.setDotsPerMeterX(dpm);
+    obraz.setDotsPerMeterY(dpm);
+    obraz.fill(Qt::white);
+    QPainter p(&obraz);
+    RecordingSurface zapis;
+    BankTransferForm().DrukujZamow(kopia(), zapis);
+    PainterSurface s(p, 170, 110);
+    s.Replay(zapis.calls());
+    return obraz;
+  };
+  const auto odczytaj = [](const QImage& obraz) {
+    QTemporaryDir folder;
+    const QString plik = folder.filePath(QStringLiteral("formularz.png"));
+    obraz.save(plik);
+    QProcess zbar;
+    zbar.start(QStringLiteral("zbarimg"),
+               {QStringLiteral("--raw"), QStringLiteral("-q"), QStringLiteral("-Sbinary"), plik});
+    zbar.waitForFinished(30000);
+    return QString::fromUtf8(zbar.readAllStandardOutput()).trimmed();
+  };
+
+  EXPECT_EQ(odczytaj(rysuj()), QString()) << "off by default";
+  zapisz_ini(QStringLiteral("wydruk"), klucz_kodu_qr(1), QStringLiteral("1"), ini());
+  const QImage z_kodem = rysuj();
+  z_kodem.save(QStringLiteral("/tmp/bankfiles-form-qr.png"));
+  EXPECT_EQ(odczytaj(z_kodem), "|PL|46114020040000350200000001|125040|Jan Kowalski|Faktura 7 marzec|||");
+
+  b.kwota = QStringLiteral("10000,00");
+  EXPECT_EQ(odczytaj(rysuj()), QString()) << "above the code's limit";
+  b.kwota = QStringLiteral("1250,40");
+  stan_wydruku().tryb_wplaty_bank = TrybWplaty::Wplata;
+  EXPECT_EQ(odczytaj(rysuj()), QString()) << "a cash deposit";
 }
 
 }  // namespace

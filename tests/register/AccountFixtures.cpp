@@ -1,7 +1,7 @@
 #include "tests/register/AccountFixtures.h"
 
 #include <QSqlQuery>
-#include <QTreeWidget>
+#include <QTreeView>
 #include <QVariant>
 
 #include "core/AppState.h"
@@ -20,7 +20,8 @@ QVariant albo_null(const QString& t) { return tekst_lub_null(t); }
 
 QStringList kolumna(const ListaOperacji* lista, int k) {
   QStringList t;
-  for (int i = 0; i < lista->LvwDB->topLevelItemCount(); ++i) t << lista->LvwDB->topLevelItem(i)->text(k);
+  const QAbstractItemModel* m = lista->LvwDB->model();
+  for (int i = 0; i < m->rowCount(); ++i) t << m->index(i, k).data().toString();
   return t;
 }
 

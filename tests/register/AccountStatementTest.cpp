@@ -7,7 +7,7 @@
 #include <QSqlRecord>
 #include <QTest>
 #include <QToolButton>
-#include <QTreeWidget>
+#include <QTreeView>
 
 #include "bank/IncomingPaymentWindow.h"
 #include "bank/Registration.h"
@@ -104,7 +104,7 @@ TEST_F(AccountStatementTest, ListsTheApprovedDocumentsOfTheCompanyAndPeriodTaxFi
   EXPECT_EQ(okno->SumaObciazen->text(), "105,00");
   EXPECT_EQ(okno->SumaWplywow->text(), "100,00");
   EXPECT_EQ(okno->Saldo->text(), "-5,00");
-  EXPECT_EQ(obc->LvwDB->selectedItems().size(), 0);
+  EXPECT_EQ(obc->LvwDB->selectionModel()->selectedRows().size(), 0);
   EXPECT_TRUE(msgs.shown.empty()) << msgs.texts_shown().join('|').toStdString();
 }
 
@@ -118,7 +118,8 @@ TEST_F(AccountStatementTest, BalanceFollowsTheTickedRowsAndTheStartingBalance) {
 
   // Unticking lowers the ticked sum, the debit total and the balance, not
   // the sum of all.
-  okno->Obciazenia->LvwDB->topLevelItem(1)->setCheckState(0, Qt::Unchecked);
+  okno->Obciazenia->LvwDB->model()->setData(okno->Obciazenia->LvwDB->model()->index(1, 0), Qt::Unchecked,
+                                            Qt::CheckStateRole);
   EXPECT_EQ(okno->Obciazenia->Wszystkie->text(), "42,34");
   EXPECT_EQ(okno->Obciazenia->Zaznaczone->text(), "30,00");
   EXPECT_EQ(okno->SumaObciazen->text(), "30,00");
@@ -157,7 +158,7 @@ TEST_F(AccountStatementTest, APeriodWithoutCreditsShowsZeroAfterOneThatHadThem) 
   ASSERT_EQ(okno->Wplywy->Wszystkie->text(), "100,00");
   okno->Text7->ustaw_date(QDate(2023, 4, 1));
   okno->Text5->ustaw_date(QDate(2023, 4, 30));
-  EXPECT_EQ(okno->Wplywy->LvwDB->topLevelItemCount(), 0);
+  EXPECT_EQ(okno->Wplywy->LvwDB->model()->rowCount(), 0);
   EXPECT_EQ(okno->Wplywy->Wszystkie->text(), "0,00");
   EXPECT_EQ(okno->Wplywy->Zaznaczone->text(), "0,00");
   EXPECT_EQ(okno->SumaWplywow->text(), "0,00");
@@ -188,7 +189,7 @@ TEST_F(AccountStatementTest, AReversedPeriodIsToldOnceAndLeavesTheLists) {
   otworz();
   okno->Text7->ustaw_date(QDate(2023, 4, 1));
   EXPECT_EQ(msgs.texts_shown(), QStringList({"zły zakres dat - popraw to"}));
-  EXPECT_EQ(okno->Obciazenia->LvwDB->topLevelItemCount(), 1);
+  EXPECT_EQ(okno->Obciazenia->LvwDB->model()->rowCount(), 1);
 
   // An unfinished typed date does not refresh; "Pokaż !" with an empty one
   // reaches back for the debits and complains for the credits.
@@ -197,7 +198,7 @@ TEST_F(AccountStatementTest, AReversedPeriodIsToldOnceAndLeavesTheLists) {
   EXPECT_TRUE(msgs.shown.empty());
   okno->Text7->tekst->clear();
   QTest::mouseClick(okno->Command2, Qt::LeftButton);
-  EXPECT_EQ(okno->Obciazenia->LvwDB->topLevelItemCount(), 1);
+  EXPECT_EQ(okno->Obciazenia->LvwDB->model()->rowCount(), 1);
   EXPECT_EQ(msgs.texts_shown(), QStringList({"13 - frmWnMa.przetworz_rsNiezgodność typów"}));
 }
 
@@ -205,13 +206,13 @@ TEST_F(AccountStatementTest, WithoutADefaultCompanyTheListsWaitForOneToBePicked)
   const qint32 firma = nasza_firma("Wybrana", false);
   przelew(firma, QDate(2023, 3, 5), "30,00", "Dostawca", "");
   okno = std::make_unique<AccountStatementWindow>();
-  EXPECT_EQ(okno->Obciazenia->LvwDB->topLevelItemCount(), 0);
+  EXPECT_EQ(okno->Obciazenia->LvwDB->model()->rowCount(), 0);
   EXPECT_TRUE(msgs.shown.empty());
   // Until a company is chosen every refresh says that it cannot read.
   okno->Text7->ustaw_date(QDate(2023, 3, 1));
   EXPECT_EQ(msgs.texts_shown(), QStringList({"3075 - frmWnMa.GetTitles-Nie wybrano firmy"}));
   okno->Text5->ustaw_date(QDate(2023, 3, 31));
-  EXPECT_EQ(okno->Obciazenia->LvwDB->topLevelItemCount(), 0);
+  EXPECT_EQ(okno->Obciazenia->LvwDB->model()->rowCount(), 0);
 
   DaneKontrahenta& k = stan_kontrahentow().wybrany_kontrahent;
   k = {};
@@ -242,8 +243,8 @@ TEST_F(AccountStatementTest, DeletesTheSelectedDocumentAfterTheQuestion) {
   EXPECT_EQ(msgs.shown[0].text, "Musisz zaznaczyć dokument do usunięcia");
   EXPECT_EQ(msgs.shown[0].title, "Brak zaznaczonego dokumentu");
 
-  QTreeWidget* lista = okno->Obciazenia->LvwDB;
-  lista->setCurrentItem(lista->topLevelItem(1));
+  QTreeView* lista = okno->Obciazenia->LvwDB;
+  lista->setCurrentIndex(lista->model()->index(1, 0));
   msgs.yesNo = {false};
   QTest::mouseClick(okno->UsunObciazenie, Qt::LeftButton);
   EXPECT_EQ(db_count("kartotekazus"), 1);
@@ -256,12 +257,12 @@ TEST_F(AccountStatementTest, DeletesTheSelectedDocumentAfterTheQuestion) {
   EXPECT_EQ(kolumna(okno->Obciazenia, ListaOperacji::kKontrahent), QStringList({"Dostawca"}));
   EXPECT_EQ(okno->SumaObciazen->text(), "30,00");
 
-  QTreeWidget* wplywy = okno->Wplywy->LvwDB;
-  wplywy->setCurrentItem(wplywy->topLevelItem(0));
+  QTreeView* wplywy = okno->Wplywy->LvwDB;
+  wplywy->setCurrentIndex(wplywy->model()->index(0, 0));
   msgs.yesNo = {true};
   QTest::mouseClick(okno->UsunWplyw, Qt::LeftButton);
   EXPECT_TRUE(db_row("SELECT * FROM kartotekawplywy WHERE nr_id = ?", {w}).isEmpty());
-  EXPECT_EQ(wplywy->topLevelItemCount(), 0);
+  EXPECT_EQ(wplywy->model()->rowCount(), 0);
   EXPECT_EQ(okno->Saldo->text(), "-30,00");
 }
 
@@ -309,7 +310,8 @@ TEST_F(AccountStatementTest, PrintPreparesTheTickedRowsAndTheHeader) {
   przelew(firma, QDate(2023, 3, 7), "", "Bez kwoty", "Bez kwoty");
   wplyw(firma, QDate(2023, 3, 8), "100,00", "", "Wpłata");
   otworz();
-  okno->Obciazenia->LvwDB->topLevelItem(1)->setCheckState(0, Qt::Unchecked);
+  okno->Obciazenia->LvwDB->model()->setData(okno->Obciazenia->LvwDB->model()->index(1, 0), Qt::Unchecked,
+                                            Qt::CheckStateRole);
   QTest::mouseClick(okno->Check1, Qt::LeftButton);
   okno->SaldoPoczatkowe->setText("10,00");
   opusc(okno->SaldoPoczatkowe);

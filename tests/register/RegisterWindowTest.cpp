@@ -1,18 +1,27 @@
 #include <gtest/gtest.h>
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
+#include <QFile>
 #include <QHeaderView>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QSqlQuery>
 #include <QStatusBar>
 #include <QTest>
+#include <QTimer>
 #include <QToolBar>
 #include <QTreeView>
 #include <QTreeWidget>
 
+#include "bank_export/BankExportDialog.h"
 #include "core/AppState.h"
-#include "printing/PrintState.h"
+#include "core/Database.h"
+#include "core/PagedRows.h"
 #include "core/ScreenRegistry.h"
 #include "core/SqlText.h"
+#include "printing/PrintState.h"
+#include "register/RegisterGroups.h"
 #include "tests/register/RegisterFixture.h"
 #include "tests/support/DatabaseRows.h"
 
@@ -274,6 +283,87 @@ TEST_F(RegisterWindowTest, TheTreeTakesAQuarterOfTheWidthBesideTheList) {
   EXPECT_LT(r.Toolbar1->geometry().bottom(), lista.top());
   EXPECT_LT(lista.bottom(), r.StatusBar1->geometry().top());
   EXPECT_EQ(r.StatusBar1->geometry().bottom(), 599);
+}
+
+// A group longer than a few pages, read by the list from its start, from
+// its end and around every page boundary, gives the rows of the plain query
+// in its order; so do the short groups beside it.
+TEST_F(RegisterWindowTest, ALongGroupListsTheRowsOfThePlainQueryHoweverItIsScrolled) {
+  {
+    Transaction tx(stan().baza_danych);
+    for (int i = 0; i < PagedRows::kDlugaCzesc + 700; ++i) dodaj_przelew(i % 800, i % 9 == 0 ? 1 : 0);
+    tx.commit();
+  }
+  for (const int grupa : {8, 4, 2, 16}) {
+    SCOPED_TRACE(testing::Message() << "group " << grupa);
+    const KryteriaGrupy k = *kryteria_grupy(grupa);
+    QVariantList wartosci = k.zakres(dzis()).wartosci();
+    wartosci << bufor_sql(k.bufor);
+    Lista wzor;
+    QSqlQuery q = stan().baza_danych.exec(
+        QStringLiteral("SELECT nr_id FROM kartoteka WHERE data BETWEEN ? AND ? AND bufor = ? ORDER BY nr_id"),
+        wartosci);
+    while (q.next()) wzor.push_back(q.value(0).toInt());
+    ASSERT_FALSE(wzor.empty());
+
+    wybierz_grupe(grupa);
+    const QAbstractItemModel* m = rejestr().LvwDB->model();
+    const int nr = m->columnCount() - 1;
+    ASSERT_EQ(m->rowCount(), static_cast<int>(wzor.size()));
+    std::vector<int> kolejnosc;
+    for (int r = m->rowCount() - 1; r >= 0; --r) kolejnosc.push_back(r);
+    for (int s = PagedRows::kWierszyStrony; s < m->rowCount(); s += PagedRows::kWierszyStrony) {
+      kolejnosc.insert(kolejnosc.end(), {s, s - 1, m->rowCount() - 1, 0, s + 1});
+    }
+    for (int r : kolejnosc) {
+      if (r >= m->rowCount()) continue;
+      ASSERT_EQ(m->index(r, nr).data().toInt(), wzor[static_cast<size_t>(r)]) << "row " << r;
+    }
+    EXPECT_EQ(lista(), wzor);
+  }
+}
+
+// Several documents selected in the register go to one bank file; each is
+// marked with the date of its export.
+TEST_F(RegisterWindowTest, SelectedDocumentsGoToABankFile) {
+  QList<qint32> nr;
+  for (const char* kwota : {"12,34", "56,78", "1,00"}) {
+    nr << stan()
+              .baza_danych
+              .exec(QStringLiteral(
+                        "INSERT INTO kartoteka (data, kwota, my_nazwa, my_lk, my_bank, my_konto, "
+                        "dost_nazwa, dost_lk, dost_bank, dost_konto, tytulem, bufor, id_my) "
+                        "VALUES (?, ?, 'Firma', '60', '10201026', '0000042270201111', 'Odbiorca', '46', "
+                        "'11402004', '0000350200000001', 'Faktura', 0, 1)"),
+                    {data_sql(dzis()), QString::fromLatin1(kwota)})
+              .lastInsertId()
+              .toInt();
+  }
+  wybierz_grupe(2);
+  ASSERT_EQ(lista().size(), 3u);
+  RegisterWindow& r = rejestr();
+  QItemSelectionModel* wybor = r.LvwDB->selectionModel();
+  wybor->clearSelection();
+  for (int w = 0; w < 3; ++w) {
+    if (lista()[w] == nr[2]) continue;
+    wybor->select(r.LvwDB->model()->index(w, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+  }
+  const QString plik = folder() + QStringLiteral("/rejestr.pli");
+  QTimer::singleShot(0, [&] {
+    auto* okno = qobject_cast<BankExportDialog*>(QApplication::activeModalWidget());
+    ASSERT_NE(okno, nullptr);
+    okno->findChild<QLineEdit*>(QStringLiteral("plik"))->setText(plik);
+    okno->findChild<QPushButton*>(QStringLiteral("zapisz"))->click();
+  });
+  r.eksport->trigger();
+
+  QFile f(plik);
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  const QList<QByteArray> linie = f.readAll().split('\n');
+  EXPECT_EQ(linie.size(), 3) << "two lines and the end";
+  EXPECT_EQ(data_eksportu(stan().baza_danych, {RodzajDokumentu::Przelew, nr[0]}), dzis());
+  EXPECT_EQ(data_eksportu(stan().baza_danych, {RodzajDokumentu::Przelew, nr[1]}), dzis());
+  EXPECT_FALSE(data_eksportu(stan().baza_danych, {RodzajDokumentu::Przelew, nr[2]}).isValid());
 }
 
 }  // namespace

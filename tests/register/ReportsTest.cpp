@@ -6,6 +6,7 @@
 #include <QPageLayout>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSqlQuery>
 #include <QTest>
 #include <QToolButton>
 #include <QTreeView>
@@ -16,8 +17,10 @@
 #include "contractors/ContractorRecord.h"
 #include "contractors/ContractorState.h"
 #include "core/AppState.h"
+#include "core/Database.h"
 #include "core/DateField.h"
 #include "core/DateText.h"
+#include "core/PagedRows.h"
 #include "core/ScreenRegistry.h"
 #include "printing/Dispatcher.h"
 #include "printing/PrintDialog.h"
@@ -206,6 +209,52 @@ TEST_F(ReportsTest, TodayApprovedDocumentsTaxFirstThenBankThenZus) {
   raporty().GetTitles();
   EXPECT_EQ(lista().size(), 6u);
   EXPECT_TRUE(msgs.shown.empty());
+}
+
+// A report of several pages of each kind, with days shared by many
+// documents, lists the rows of the plain queries (tax, bank, ZUS, each by
+// date and nr_id) however it is scrolled, with and without the buffer.
+TEST_F(ReportsTest, ALongReportListsTheRowsOfThePlainQueriesHoweverItIsScrolled) {
+  {
+    Transaction tx(stan().baza_danych);
+    for (int i = 0; i < 700; ++i) {
+      const Dokument d{.dni_temu = (i * 7) % 40, .bufor = i % 5 == 0 ? 1 : 0};
+      podatek(d);
+      przelew(d);
+      if (i % 2) zus(d);
+    }
+    tx.commit();
+  }
+  raporty().Text1->ustaw_date(QDate::currentDate().addDays(-30));
+  for (const bool z_buforem : {false, true}) {
+    SCOPED_TRACE(z_buforem ? "with the buffer" : "without the buffer");
+    std::vector<std::pair<int, qint32>> wzor;
+    for (const auto& [pzs, tabela] :
+         {std::pair{2, "kartotekaskarbowy"}, std::pair{0, "kartoteka"}, std::pair{1, "kartotekazus"}}) {
+      QSqlQuery q = stan().baza_danych.exec(
+          QStringLiteral(
+              "SELECT nr_id FROM %1 WHERE data BETWEEN ? AND ? AND bufor <= ? ORDER BY data, nr_id")
+              .arg(QLatin1String(tabela)),
+          {data(30), data(0), z_buforem ? 1 : 0});
+      while (q.next()) wzor.emplace_back(pzs, q.value(0).toInt());
+    }
+    raporty().Check1->setChecked(z_buforem);
+    ASSERT_TRUE(raporty().GetTitles());
+    const QAbstractItemModel* m = raporty().LvwDB->model();
+    ASSERT_EQ(m->rowCount(), static_cast<int>(wzor.size()));
+    std::vector<int> kolejnosc;
+    for (int i = m->rowCount() - 1; i >= 0; i -= 3) kolejnosc.push_back(i);
+    for (int s = PagedRows::kWierszyStrony; s < m->rowCount(); s += PagedRows::kWierszyStrony / 2) {
+      kolejnosc.insert(kolejnosc.end(), {s + 1, s, s - 1, m->rowCount() - 1 - s});
+    }
+    for (int i : kolejnosc) {
+      if (i < 0 || i >= m->rowCount()) continue;
+      ASSERT_EQ(std::make_pair(m->index(i, 4).data().toInt(), m->index(i, 5).data().toInt()),
+                wzor[static_cast<size_t>(i)])
+          << "row " << i;
+    }
+    EXPECT_EQ(lista(), wzor);
+  }
 }
 
 TEST_F(ReportsTest, OwnCompanyAndRecipientFilterWithTheBuffer) {

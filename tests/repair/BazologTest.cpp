@@ -381,6 +381,8 @@ TEST_F(BazologTest, TheCopyBeforeARepairIsWholeEvenBesideAHalfWrittenChange) {
   EXPECT_EQ(integrity(alone), "ok");
   EXPECT_EQ(dump(alone), rows);
   EXPECT_EQ(dump(databaseFile()), rows);
+}
+
 // A database on a server: the window names it, and both buttons run the
 // server's upkeep beside the stations at work, with no lock file.
 class BazologServerTest : public ProgramFolderTest {

@@ -484,7 +484,7 @@ void RoadTest::zestawienie_konta() {
   auto* z = okno_typu<AccountStatementWindow>();
   ASSERT_TRUE(z);
   // Debits: the three transfers, the ZUS and the tax payment.
-  EXPECT_EQ(z->Obciazenia->LvwDB->topLevelItemCount(), 5);
+  EXPECT_EQ(z->Obciazenia->LvwDB->model()->rowCount(), 5);
   EXPECT_EQ(z->SumaObciazen->text(), "2300,00");
   EXPECT_EQ(z->SumaWplywow->text(), "2800,00");
   EXPECT_EQ(z->Saldo->text(), "500,00");
@@ -505,7 +505,7 @@ void RoadTest::polecenie_zbiorcze() {
   ASSERT_TRUE(z);
   z->Text7->ustaw_date(QDate::currentDate().addDays(-1));
   z->Text5->ustaw_date(QDate::currentDate());
-  ASSERT_EQ(z->Lista->LvwDB->topLevelItemCount(), 5);
+  ASSERT_EQ(z->Lista->LvwDB->model()->rowCount(), 5);
   // The register was shown maximized before; this screen still lies within
   // the area, so the area's scroll bars have nothing to chase.
   EXPECT_TRUE(miesci_sie(z));

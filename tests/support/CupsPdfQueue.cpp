@@ -3,8 +3,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QThread>
 
 namespace {
@@ -39,7 +41,8 @@ std::vector<PdfWord> czekaj_na_pdf(const KolejkaPdf& kolejka, const QDateTime& o
 }
 
 std::vector<PdfWord> czekaj_na_pdf(const KolejkaPdf& kolejka, const QDateTime& od,
-                                   const std::function<bool(const std::vector<PdfWord>&)>& pasuje) {
+                                   const std::function<bool(const std::vector<PdfWord>&)>& pasuje,
+                                   QString* sciezka) {
   for (int proba = 0; proba < 120; ++proba) {
     QThread::msleep(500);
     const auto pliki =
@@ -47,8 +50,32 @@ std::vector<PdfWord> czekaj_na_pdf(const KolejkaPdf& kolejka, const QDateTime& o
     for (const QFileInfo& plik : pliki) {
       if (plik.lastModified() < od) break;
       std::vector<PdfWord> slowa = pdf_words(plik.filePath());
-      if (pasuje(slowa)) return slowa;
+      if (pasuje(slowa)) {
+        if (sciezka) *sciezka = plik.filePath();
+        return slowa;
+      }
     }
   }
   return {};
+}
+
+int biale_piksele_pdf(const QString& plik) {
+  QTemporaryDir katalog;
+  const QString obraz = katalog.filePath(QStringLiteral("strona"));
+  QProcess p;
+  p.start(QStringLiteral("pdftocairo"), {QStringLiteral("-png"), QStringLiteral("-transp"), QStringLiteral("-r"),
+                                         QStringLiteral("50"), QStringLiteral("-singlefile"), QStringLiteral("-f"),
+                                         QStringLiteral("1"), QStringLiteral("-l"), QStringLiteral("1"), plik, obraz});
+  if (!p.waitForFinished(30000) || p.exitCode() != 0) return -1;
+  const QImage strona = QImage(obraz + QStringLiteral(".png")).convertToFormat(QImage::Format_ARGB32);
+  if (strona.isNull()) return -1;
+  int biale = 0;
+  for (int y = 0; y < strona.height(); ++y) {
+    const QRgb* wiersz = reinterpret_cast<const QRgb*>(strona.constScanLine(y));
+    for (int x = 0; x < strona.width(); ++x) {
+      const QRgb c = wiersz[x];
+      if (qAlpha(c) == 255 && qRed(c) >= 250 && qGreen(c) >= 250 && qBlue(c) >= 250) ++biale;
+    }
+  }
+  return biale;
 }

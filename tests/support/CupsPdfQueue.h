@@ -22,6 +22,12 @@ std::optional<KolejkaPdf> znajdz_kolejke_pdf();
 // The words of the queue's PDF written after `od` that holds the word
 // `znacznik`; waits up to a minute for it, empty when none came.
 std::vector<PdfWord> czekaj_na_pdf(const KolejkaPdf& kolejka, const QDateTime& od, const QString& znacznik);
-// The same for a PDF whose words pass the test.
+// The same for a PDF whose words pass the test; its path in *plik.
 std::vector<PdfWord> czekaj_na_pdf(const KolejkaPdf& kolejka, const QDateTime& od,
-                                   const std::function<bool(const std::vector<PdfWord>&)>& pasuje);
+                                   const std::function<bool(const std::vector<PdfWord>&)>& pasuje,
+                                   QString* plik = nullptr);
+
+// How many pixels of the PDF's first page, drawn at 50 dpi on a transparent
+// sheet, are opaque white: what a text drawn on a white box leaves, which a
+// tinted blank would show.
+int biale_piksele_pdf(const QString& plik);

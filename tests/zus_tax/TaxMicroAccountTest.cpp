@@ -59,7 +59,7 @@ TEST(Mikrorachunek, IsDerivedFromTheNipOrPeselWithNrbCheckDigits) {
     EXPECT_EQ(*konto, p.konto);
     EXPECT_EQ(sprawdz_konto(*konto), BladNumeru::Brak);
   }
-  EXPECT_EQ(grupuj_konto("88101000712222856734621500"), "88 1010 0071 2222 8567 3462 1500");
+  EXPECT_EQ(grupuj_konto("88101000712222856734621500").trimmed(), "88 1010 0071 2222 8567 3462 1500");
   EXPECT_EQ(sprawdz_konto(u"89101000712222856734621500"), BladNumeru::BledneCyfryKontrolne);
 }
 

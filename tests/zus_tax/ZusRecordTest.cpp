@@ -22,7 +22,7 @@ class ZusRecordTest : public ProgramFolderTest {
     d.lkkontozus = "83";
     d.rachkontozus = "101010230000261395100000";
     d.celkontozus = "83101010230000261395100000";
-    d.bufor = 1;
+    d.bufor = StanDokumentu::KopiaRobocza;
     d.id_platnik = "42";
     return d;
   }
@@ -47,11 +47,11 @@ TEST_F(ZusRecordTest, ADocumentAndATemplateAreStoredWholeAndLoadBackIntoTheBuffe
     int pokazano = 0;
     zarejestruj_pokaz_zus([&pokazano] { ++pokazano; });
     stan_zus_us().biezacy_zus = DaneZus{};
-    stan_zus_us().biezacy_zus.bufor = 1;
+    stan_zus_us().biezacy_zus.bufor = StanDokumentu::KopiaRobocza;
     const qint32 nr = r["nr_id"].toInt();
     cykl ? zus.edytuj_wybrany_cykl(nr) : zus.edytuj_wybrany(nr);
     DaneZus oczekiwany = pelny();
-    oczekiwany.bufor = 0;  // the state is not loaded
+    oczekiwany.bufor = StanDokumentu::Zatwierdzony;  // the state is not loaded
     const DaneZus& b = stan_zus_us().biezacy_zus;
     EXPECT_EQ(b.lkkontozus, oczekiwany.lkkontozus);
     EXPECT_EQ(b.celkontozus, oczekiwany.celkontozus);
@@ -62,7 +62,7 @@ TEST_F(ZusRecordTest, ADocumentAndATemplateAreStoredWholeAndLoadBackIntoTheBuffe
     EXPECT_EQ(b.data, cykl ? QDate::currentDate() : oczekiwany.data);
     EXPECT_EQ(b.nrdecyzji, oczekiwany.nrdecyzji);
     EXPECT_EQ(b.id_platnik, "42");
-    EXPECT_EQ(b.bufor, 0);
+    EXPECT_EQ(b.bufor, StanDokumentu::Zatwierdzony);
     EXPECT_EQ(pokazano, 1);
   }
   EXPECT_TRUE(msgs.shown.empty());

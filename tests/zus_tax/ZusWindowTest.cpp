@@ -288,7 +288,7 @@ TEST_F(ZusScreenTest, ThePrintCommandChecksTheFieldsAndStopsOnlyOnTheFailingOnes
       EXPECT_EQ(stan_zus_us().zus_w_kratkach, 1);
       EXPECT_EQ(stan_zus_us().biezacy_zus.nazwaplatnik, "Firma Kowalski");
       EXPECT_EQ(stan_zus_us().biezacy_zus.nipplatnik, "1234567890");
-      EXPECT_EQ(stan_zus_us().biezacy_zus.bufor, 0);
+      EXPECT_EQ(stan_zus_us().biezacy_zus.bufor, StanDokumentu::Zatwierdzony);
     }
   }
   EXPECT_EQ(db_count("kartotekazus"), 0);

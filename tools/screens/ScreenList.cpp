@@ -19,6 +19,7 @@
 #include "register/AccountStatementWindow.h"
 #include "register/ReportsWindow.h"
 #include "register/RegisterWindow.h"
+#include "statement_import/StatementImportWindow.h"
 
 namespace {
 
@@ -97,6 +98,7 @@ std::vector<Zdjecie> zdjecia_programu() {
        }},
       {QStringLiteral("stan_konta"), [] { stan_konta_roku(); }},
       {QStringLiteral("wplyw"), [] { stan_konta_roku()->dodaj(0); }},
+      {QStringLiteral("import_wyciagu"), [] { ekrany::pokaz_w_oknie(new StatementImportWindow); }},
       {QStringLiteral("kontrahenci"), klucz(QStringLiteral("kontrachenci"))},
       {QStringLiteral("nasze_firmy"), klucz(QStringLiteral("my"))},
       {QStringLiteral("waluty"), klucz(QStringLiteral("waluty"))},

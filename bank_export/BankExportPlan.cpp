@@ -1,0 +1,138 @@
+#include "bank_export/BankExportPlan.h"
+
+#include <QSaveFile>
+
+#include "bank_export/ElixirWriter.h"
+#include "bank_export/Pain001Writer.h"
+#include "core/AppError.h"
+#include "core/Database.h"
+
+namespace {
+
+QString nazwa_dokumentu(const DokumentBankowy& d) {
+  switch (d.rodzaj) {
+    case RodzajDokumentu::Przelew: return QStringLiteral("P-%1").arg(d.nr);
+    case RodzajDokumentu::Zus: return QStringLiteral("ZUS-%1").arg(d.nr);
+    case RodzajDokumentu::Skarbowy: return QStringLiteral("US-%1").arg(d.nr);
+    default: break;
+  }
+  return QString();
+}
+
+}  // namespace
+
+QString rozszerzenie_formatu(FormatPliku format) {
+  return format == FormatPliku::ElixirO ? QStringLiteral(".pli") : QStringLiteral(".xml");
+}
+
+QString PlanEksportu::opis() const {
+  QStringList linie;
+  linie << QStringLiteral("Zleceń w pliku: %1, na kwotę %2 zł.")
+               .arg(wynik.zapisane)
+               .arg(kwota_z_groszy(sumaGroszy));
+  if (!wynik.pominiete.isEmpty()) {
+    linie << QString() << QStringLiteral("Zlecenia pominięte (nie trafią do pliku):");
+    for (const PominieteZlecenie& p : wynik.pominiete) linie << QStringLiteral("  ") + p.opis();
+  }
+  if (!brakujace.isEmpty()) {
+    linie << QString()
+          << QStringLiteral("Dokumentów nie ma już w bazie: ") + brakujace.join(QStringLiteral(", "));
+  }
+  if (!wczesniej.isEmpty()) {
+    linie << QString() << QStringLiteral("Wyeksportowane już wcześniej:");
+    for (const auto& [d, data] : wczesniej) {
+      linie
+          << QStringLiteral("  %1 (%2)").arg(nazwa_dokumentu(d), data.toString(QStringLiteral("dd.MM.yyyy")));
+    }
+  }
+  if (!wynik.zamiany.isEmpty()) {
+    linie << QString() << QStringLiteral("Znaki, których nie ma w wybranym kodowaniu:");
+    for (const QString& z : wynik.zamiany) linie << QStringLiteral("  ") + z;
+  }
+  if (przesunieteDaty > 0) {
+    linie << QString()
+          << QStringLiteral(
+                 "Zleceń z datą wcześniejszą niż dzisiejsza: %1 - dostaną dzisiejszą datę wykonania.")
+                 .arg(przesunieteDaty);
+  }
+  return linie.join(QLatin1Char('\n'));
+}
+
+namespace {
+
+// Dates orders before today with today's date and writes the file's
+// contents; the orders' indexes that go to the file.
+QList<qsizetype> wypelnij_plan(PlanEksportu& plan, QList<ZlecenieBankowe>& zlecenia, KodowaniePliku kodowanie,
+                               const QDateTime& teraz) {
+  for (ZlecenieBankowe& z : zlecenia) {
+    if (z.dataWykonania.isValid() && z.dataWykonania < teraz.date()) ++plan.przesunieteDaty;
+    if (!z.dataWykonania.isValid() || z.dataWykonania < teraz.date()) z.dataWykonania = teraz.date();
+  }
+  if (plan.format == FormatPliku::ElixirO) {
+    OpcjeElixir opcje;
+    opcje.kodowanie = kodowanie;
+    plan.wynik = eksport_elixir(zlecenia, opcje);
+  } else {
+    plan.wynik = eksport_pain001(
+        zlecenia, {QStringLiteral("FORMULANT-") + teraz.toString(QStringLiteral("yyyyMMddHHmmss")), teraz});
+  }
+  QStringList pominiete;
+  for (const PominieteZlecenie& p : plan.wynik.pominiete) pominiete << p.identyfikator;
+  QList<qsizetype> zapisane;
+  for (qsizetype i = 0; i < zlecenia.size(); ++i) {
+    if (pominiete.contains(zlecenia[i].identyfikator)) continue;
+    zapisane << i;
+    plan.sumaGroszy += zlecenia[i].kwotaGrosze;
+  }
+  return zapisane;
+}
+
+}  // namespace
+
+PlanEksportu przygotuj_eksport(Database& db, const QList<DokumentBankowy>& dokumenty, FormatPliku format,
+                               KodowaniePliku kodowanie, const QDateTime& teraz) {
+  PlanEksportu plan;
+  plan.format = format;
+  QList<ZlecenieBankowe> zlecenia;
+  QList<DokumentBankowy> odczytane;
+  for (const DokumentBankowy& d : dokumenty) {
+    const auto z = zlecenie_z_dokumentu(db, d);
+    if (!z) {
+      plan.brakujace << nazwa_dokumentu(d);
+      continue;
+    }
+    zlecenia << *z;
+    odczytane << d;
+  }
+  for (const qsizetype i : wypelnij_plan(plan, zlecenia, kodowanie, teraz)) {
+    plan.zapisywane << odczytane[i];
+    const QDate wtedy = data_eksportu(db, odczytane[i]);
+    if (wtedy.isValid()) plan.wczesniej.append({odczytane[i], wtedy});
+  }
+  return plan;
+}
+
+PlanEksportu przygotuj_eksport_zlecen(QList<ZlecenieBankowe> zlecenia, FormatPliku format,
+                                      KodowaniePliku kodowanie, const QDateTime& teraz) {
+  PlanEksportu plan;
+  plan.format = format;
+  wypelnij_plan(plan, zlecenia, kodowanie, teraz);
+  return plan;
+}
+
+QString zapisz_eksport(Database& db, const PlanEksportu& plan, const QString& sciezka, const QDate& dzis) {
+  if (plan.wynik.zapisane == 0) return QStringLiteral("Żadne zlecenie nie nadaje się do zapisania.");
+  try {
+    Transaction tx(db);
+    oznacz_eksport(db, plan.zapisywane, dzis);
+    QSaveFile plik(sciezka);
+    if (!plik.open(QIODevice::WriteOnly) || plik.write(plan.wynik.plik) != plan.wynik.plik.size() ||
+        !plik.commit()) {
+      return QStringLiteral("Nie udało się zapisać pliku %1: %2").arg(sciezka, plik.errorString());
+    }
+    tx.commit();
+  } catch (const AppError& e) {
+    return QStringLiteral("Nie udało się oznaczyć dokumentów jako wyeksportowanych: %1").arg(e.opis());
+  }
+  return QString();
+}

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QDate>
+#include <QDateTime>
+#include <QList>
+#include <QPair>
+#include <QString>
+
+#include "bank_export/ExportResult.h"
+#include "bank_export/FileEncoding.h"
+#include "bank_export/StoredDocumentOrders.h"
+
+class Database;
+
+// What an export of stored documents to a bank file would do, worked out
+// before anything is written, and the writing itself.
+
+enum class FormatPliku { ElixirO, Pain001 };
+
+struct PlanEksportu {
+  FormatPliku format = FormatPliku::ElixirO;
+  QList<DokumentBankowy> zapisywane;               // the stored documents whose orders go to the file
+  QList<QPair<DokumentBankowy, QDate>> wczesniej;  // of those, the ones exported before, with the date
+  QStringList brakujace;                           // documents no longer in the database
+  int przesunieteDaty = 0;                         // orders dated before today, written with today's date
+  std::int64_t sumaGroszy = 0;
+  WynikEksportu wynik;
+
+  // The Polish summary the export dialog shows.
+  QString opis() const;
+};
+
+// The file extension of the format, with its dot.
+QString rozszerzenie_formatu(FormatPliku format);
+
+// Reads the documents, checks their orders and makes the file's contents.
+// Orders dated before `teraz` get its date (a bank does not execute orders
+// in the past). Throws AppError.
+PlanEksportu przygotuj_eksport(Database& db, const QList<DokumentBankowy>& dokumenty, FormatPliku format,
+                               KodowaniePliku kodowanie, const QDateTime& teraz);
+
+// The same for orders that are no stored documents (the order on an entry
+// screen): nothing to read, nothing to mark.
+PlanEksportu przygotuj_eksport_zlecen(QList<ZlecenieBankowe> zlecenia, FormatPliku format,
+                                      KodowaniePliku kodowanie, const QDateTime& teraz);
+
+// Writes the file (replacing an existing one only once the new one is
+// whole) and marks the written documents with the date, as one action: when
+// either fails nothing changes and the Polish reason is returned; empty on
+// success.
+QString zapisz_eksport(Database& db, const PlanEksportu& plan, const QString& sciezka, const QDate& dzis);

@@ -1,0 +1,162 @@
+#include "bank_export/Pain001Writer.h"
+
+#include <QXmlStreamWriter>
+#include <algorithm>
+
+#include "bank_export/OrderTitle.h"
+
+namespace {
+
+// XML takes no control characters; they become blanks.
+QString tekst_xml(const QString& tekst, int maks) {
+  QString wynik = tekst.simplified();
+  for (QChar& c : wynik) {
+    if (c.unicode() < 0x20 || c.unicode() == 0x7F || c.isSurrogate()) c = QLatin1Char(' ');
+  }
+  return wynik.left(maks);
+}
+
+QString kwota_xml(std::int64_t grosze) {
+  return kwota_z_groszy(grosze).replace(QLatin1Char(','), QLatin1Char('.'));
+}
+
+void pisz_strone(QXmlStreamWriter& x, const QString& znacznik, const StronaZlecenia& s) {
+  x.writeStartElement(znacznik);
+  x.writeTextElement(QStringLiteral("Nm"), tekst_xml(s.nazwa, 70));
+  x.writeStartElement(QStringLiteral("PstlAdr"));
+  x.writeTextElement(QStringLiteral("Ctry"), QStringLiteral("PL"));
+  int linie = 0;
+  for (const QString& a : s.adres) {
+    const QString t = tekst_xml(a, 70);
+    if (t.isEmpty() || linie == 2) continue;
+    x.writeTextElement(QStringLiteral("AdrLine"), t);
+    ++linie;
+  }
+  x.writeEndElement();
+  x.writeEndElement();
+}
+
+void pisz_rachunek(QXmlStreamWriter& x, const QString& znacznik, const QString& rachunek, bool waluta) {
+  x.writeStartElement(znacznik);
+  x.writeStartElement(QStringLiteral("Id"));
+  x.writeTextElement(QStringLiteral("IBAN"), QStringLiteral("PL") + cyfry_rachunku(rachunek));
+  x.writeEndElement();
+  if (waluta) x.writeTextElement(QStringLiteral("Ccy"), QStringLiteral("PLN"));
+  x.writeEndElement();
+}
+
+void pisz_bank(QXmlStreamWriter& x, const QString& znacznik, const QString& rachunek) {
+  x.writeStartElement(znacznik);
+  x.writeStartElement(QStringLiteral("FinInstnId"));
+  x.writeStartElement(QStringLiteral("ClrSysMmbId"));
+  x.writeStartElement(QStringLiteral("ClrSysId"));
+  x.writeTextElement(QStringLiteral("Cd"), QStringLiteral("PLKNR"));
+  x.writeEndElement();
+  x.writeTextElement(QStringLiteral("MmbId"), numer_rozliczeniowy(rachunek));
+  x.writeEndElement();
+  x.writeEndElement();
+  x.writeEndElement();
+}
+
+void pisz_transakcje(QXmlStreamWriter& x, const ZlecenieBankowe& z) {
+  x.writeStartElement(QStringLiteral("CdtTrfTxInf"));
+  x.writeStartElement(QStringLiteral("PmtId"));
+  const QString id = tekst_xml(z.identyfikator, 35);
+  if (!id.isEmpty()) x.writeTextElement(QStringLiteral("InstrId"), id);
+  x.writeTextElement(QStringLiteral("EndToEndId"), id.isEmpty() ? QStringLiteral("NOTPROVIDED") : id);
+  x.writeEndElement();
+  if (z.rodzaj == RodzajZlecenia::Podatek) {
+    x.writeStartElement(QStringLiteral("PmtTpInf"));
+    x.writeStartElement(QStringLiteral("CtgyPurp"));
+    x.writeTextElement(QStringLiteral("Cd"), QStringLiteral("TAXS"));
+    x.writeEndElement();
+    x.writeEndElement();
+  }
+  x.writeStartElement(QStringLiteral("Amt"));
+  x.writeStartElement(QStringLiteral("InstdAmt"));
+  x.writeAttribute(QStringLiteral("Ccy"), QStringLiteral("PLN"));
+  x.writeCharacters(kwota_xml(z.kwotaGrosze));
+  x.writeEndElement();
+  x.writeEndElement();
+  pisz_bank(x, QStringLiteral("CdtrAgt"), z.odbiorca.rachunek);
+  pisz_strone(x, QStringLiteral("Cdtr"), z.odbiorca);
+  pisz_rachunek(x, QStringLiteral("CdtrAcct"), z.odbiorca.rachunek, false);
+  x.writeStartElement(QStringLiteral("RmtInf"));
+  x.writeTextElement(QStringLiteral("Ustrd"), tekst_xml(tytul_zlecenia(z), 140));
+  x.writeEndElement();
+  x.writeEndElement();
+}
+
+std::int64_t suma(const QList<ZlecenieBankowe>& zlecenia) {
+  std::int64_t s = 0;
+  for (const ZlecenieBankowe& z : zlecenia) s += z.kwotaGrosze;
+  return s;
+}
+
+}  // namespace
+
+WynikEksportu eksport_pain001(const QList<ZlecenieBankowe>& zlecenia, const OpcjePain001& opcje) {
+  const PodzialZlecen podzial = sprawdz_zlecenia(zlecenia, kMaksKwotaPain001);
+  WynikEksportu wynik;
+  wynik.pominiete = podzial.pominiete;
+  wynik.zapisane = static_cast<int>(podzial.przyjete.size());
+  if (podzial.przyjete.isEmpty()) return wynik;
+
+  // Payment blocks: one for each payer's account and execution date, in the
+  // order first met.
+  QList<QList<ZlecenieBankowe>> bloki;
+  for (const ZlecenieBankowe& z : podzial.przyjete) {
+    auto it = std::find_if(bloki.begin(), bloki.end(), [&](const QList<ZlecenieBankowe>& b) {
+      return cyfry_rachunku(b.first().platnik.rachunek) == cyfry_rachunku(z.platnik.rachunek) &&
+             b.first().dataWykonania == z.dataWykonania;
+    });
+    if (it == bloki.end()) {
+      bloki.append({z});
+    } else {
+      it->append(z);
+    }
+  }
+
+  QXmlStreamWriter x(&wynik.plik);
+  x.setAutoFormatting(true);
+  x.writeStartDocument();
+  x.writeDefaultNamespace(kPrzestrzenPain001);
+  x.writeStartElement(kPrzestrzenPain001, QStringLiteral("Document"));
+  x.writeStartElement(QStringLiteral("CstmrCdtTrfInitn"));
+
+  QString idKomunikatu = tekst_xml(opcje.idKomunikatu, 35);
+  if (idKomunikatu.isEmpty()) {
+    idKomunikatu = QStringLiteral("FORMULANT-") + opcje.utworzono.toString(QStringLiteral("yyyyMMddHHmmss"));
+  }
+  x.writeStartElement(QStringLiteral("GrpHdr"));
+  x.writeTextElement(QStringLiteral("MsgId"), idKomunikatu);
+  x.writeTextElement(QStringLiteral("CreDtTm"),
+                     opcje.utworzono.toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss")));
+  x.writeTextElement(QStringLiteral("NbOfTxs"), QString::number(podzial.przyjete.size()));
+  x.writeTextElement(QStringLiteral("CtrlSum"), kwota_xml(suma(podzial.przyjete)));
+  x.writeStartElement(QStringLiteral("InitgPty"));
+  x.writeTextElement(QStringLiteral("Nm"), tekst_xml(podzial.przyjete.first().platnik.nazwa, 70));
+  x.writeEndElement();
+  x.writeEndElement();
+
+  int numer = 0;
+  for (const QList<ZlecenieBankowe>& blok : bloki) {
+    const ZlecenieBankowe& pierwsze = blok.first();
+    x.writeStartElement(QStringLiteral("PmtInf"));
+    const QString przyrostek = QStringLiteral("-%1").arg(++numer);
+    x.writeTextElement(QStringLiteral("PmtInfId"), idKomunikatu.left(35 - przyrostek.size()) + przyrostek);
+    x.writeTextElement(QStringLiteral("PmtMtd"), QStringLiteral("TRF"));
+    x.writeTextElement(QStringLiteral("NbOfTxs"), QString::number(blok.size()));
+    x.writeTextElement(QStringLiteral("CtrlSum"), kwota_xml(suma(blok)));
+    x.writeTextElement(QStringLiteral("ReqdExctnDt"), pierwsze.dataWykonania.toString(Qt::ISODate));
+    pisz_strone(x, QStringLiteral("Dbtr"), pierwsze.platnik);
+    pisz_rachunek(x, QStringLiteral("DbtrAcct"), pierwsze.platnik.rachunek, true);
+    pisz_bank(x, QStringLiteral("DbtrAgt"), pierwsze.platnik.rachunek);
+    for (const ZlecenieBankowe& z : blok) pisz_transakcje(x, z);
+    x.writeEndElement();
+  }
+  x.writeEndElement();
+  x.writeEndElement();
+  x.writeEndDocument();
+  return wynik;
+}

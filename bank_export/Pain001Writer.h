@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QDateTime>
+#include <QList>
+#include <QString>
+#include <cstdint>
+
+#include "bank_export/ExportResult.h"
+#include "bank_export/PaymentOrder.h"
+
+// The ISO 20022 credit transfer initiation the Polish banks import,
+// pain.001.001.03 (CustomerCreditTransferInitiationV03), in UTF-8. Orders of
+// one payer's account and execution date share a payment block; accounts are
+// written as IBAN ("PL" and the 26 digits), the banks by their sort codes in
+// the Polish clearing system (PLKNR). The title goes as unstructured
+// remittance information, in the same tagged forms as in the Elixir-O file;
+// payments to a tax office are marked with the category purpose TAXS.
+
+inline constexpr std::int64_t kMaksKwotaPain001 = 999999999999999999;  // eighteen digits in all
+inline const QString kPrzestrzenPain001 = QStringLiteral("urn:iso:std:iso:20022:tech:xsd:pain.001.001.03");
+
+struct OpcjePain001 {
+  QString idKomunikatu;  // unique for the bank, at most 35 characters
+  QDateTime utworzono;
+};
+
+// Checks every order (see bledy_zlecenia), writes those that pass. With no
+// order to write the file is empty.
+WynikEksportu eksport_pain001(const QList<ZlecenieBankowe>& zlecenia, const OpcjePain001& opcje);

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QImage>
+#include <QList>
+#include <QPointF>
+#include <QRectF>
+#include <QString>
+#include <cstdint>
+#include <optional>
+
+class QPainter;
+
+// The payment QR code of the Polish banks' association (ZBP "2D" code): nine
+// fields joined by "|" — the recipient's NIP (10 digits or empty), the
+// country "PL", the 26-digit account, the amount in grosze as 6 digits, the
+// recipient's name (at most 20 characters), the title (at most 32) and three
+// reserved empty fields; at most 160 characters, error correction level L.
+
+inline constexpr std::int64_t kMaksKwotaKoduQr = 999999;  // six digits of grosze
+inline constexpr int kMaksTresciKoduQr = 160;
+inline constexpr double kMinBokKoduQrMm = 18.0;
+
+struct DaneKoduQr {
+  QString nip;
+  QString rachunek;
+  std::int64_t kwotaGrosze = 0;
+  QString nazwaOdbiorcy;
+  QString tytul;
+};
+
+// The text of the code; none when the amount is below zero or above the
+// code's limit, or when the account has not 26 digits. A "|" inside a text
+// becomes "/"; names and titles are cut to their lengths.
+std::optional<QString> tresc_kodu_qr(const DaneKoduQr& dane);
+
+// The code as a black and white picture with a quiet zone of four modules,
+// each module `pikseleModulu` pixels wide; a null picture when the text cannot
+// be encoded.
+QImage obraz_kodu_qr(const QString& tresc, int pikseleModulu = 8);
+
+// The dark parts of the code, as rectangles (one for each run of dark
+// modules in a row), for a square of `bok` units with its top-left corner at
+// `lewyGorny` that includes the quiet zone of four modules; empty when the
+// text cannot be encoded. Every drawing of the code on paper goes by these.
+QList<QRectF> prostokaty_kodu_qr(const QString& tresc, const QPointF& lewyGorny, double bok);
+
+// Draws the code with its quiet zone as a square of `bokMm` millimetres with
+// its top-left corner at `lewyGorny`, on a painter whose units are
+// millimetres. Nothing is drawn, and false returned, below 18 mm or when the
+// text cannot be encoded.
+bool rysuj_kod_qr(QPainter& painter, const QPointF& lewyGorny, double bokMm, const QString& tresc);

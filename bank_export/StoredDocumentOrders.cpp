@@ -1,0 +1,155 @@
+#include "bank_export/StoredDocumentOrders.h"
+
+#include <QSqlQuery>
+#include <QSqlRecord>
+
+#include "core/Database.h"
+#include "core/Money.h"
+#include "core/SqlText.h"
+
+namespace {
+
+QString tabela(RodzajDokumentu rodzaj) {
+  switch (rodzaj) {
+    case RodzajDokumentu::Przelew: return QStringLiteral("kartoteka");
+    case RodzajDokumentu::Zus: return QStringLiteral("kartotekazus");
+    case RodzajDokumentu::Skarbowy: return QStringLiteral("kartotekaskarbowy");
+    default: break;
+  }
+  return QString();
+}
+
+std::int64_t grosze(const QString& kwota) {
+  const auto m = Money::parse(kwota);
+  if (!m) return 0;
+  const std::int64_t u = m->units();
+  return (u + (u >= 0 ? 50 : -50)) / 100;
+}
+
+QChar pierwszy_znak(const QString& t) {
+  const QString s = t.trimmed();
+  return s.isEmpty() ? QChar() : s.at(0).toUpper();
+}
+
+class Wiersz {
+ public:
+  explicit Wiersz(QSqlQuery& q) : q_(q) {}
+  QString operator[](const char* kolumna) const { return q_.value(QString::fromLatin1(kolumna)).toString(); }
+  QDate data(const char* kolumna) const { return QDate::fromString((*this)[kolumna].left(10), Qt::ISODate); }
+
+ private:
+  QSqlQuery& q_;
+};
+
+QStringList bez_pustych(const QStringList& linie) {
+  QStringList wynik;
+  for (const QString& l : linie) {
+    if (!l.trimmed().isEmpty()) wynik.append(l);
+  }
+  return wynik;
+}
+
+}  // namespace
+
+ZlecenieBankowe zlecenie_przelewu(const PoleDokumentu& w) {
+  ZlecenieBankowe z;
+  z.platnik = {w("my_nazwa"), bez_pustych({w("my_adres")}), w("my_lk") + w("my_bank") + w("my_konto")};
+  z.odbiorca = {w("dost_nazwa"), bez_pustych({w("dost_adres")}),
+                w("dost_lk") + w("dost_bank") + w("dost_konto")};
+  z.kwotaGrosze = grosze(w("kwota"));
+  z.tytul = bez_pustych({w("tytulem"), w("tytulemcd")});
+  if (!w("mpp_vat").trimmed().isEmpty()) {
+    z.rodzaj = RodzajZlecenia::PodzielonaPlatnosc;
+    z.mpp = {grosze(w("mpp_vat")), w("mpp_nip"), w("mpp_faktura")};
+  }
+  return z;
+}
+
+ZlecenieBankowe zlecenie_zus(const PoleDokumentu& w) {
+  ZlecenieBankowe z;
+  z.platnik = {w("nazwaplatnik"), bez_pustych({w("nazwacdplatnik")}),
+               w("lkplatnik") + w("bankplatnik") + w("rachunekplatnik")};
+  QString rachunek = w("rachkontozus");
+  if (cyfry_rachunku(rachunek).size() == 24) rachunek = w("lkkontozus") + rachunek;
+  z.odbiorca = {QStringLiteral("Zakład Ubezpieczeń Społecznych"), {}, rachunek};
+  z.kwotaGrosze = grosze(w("kwota"));
+  z.zus = {cyfry_rachunku(w("nipplatnik")),
+           pierwszy_znak(w("iduzup")),
+           w("numeriduzup"),
+           pierwszy_znak(w("typwplaty")),
+           w("deklaracja1").trimmed() + w("deklaracja2").trimmed() + w("nrdeklaracji").trimmed(),
+           w("nrdecyzji")};
+  if (rachunek_funduszu_zus(rachunek)) {
+    z.rodzaj = RodzajZlecenia::ZusFundusze;
+  } else {
+    z.rodzaj = RodzajZlecenia::ZusNrs;
+    z.tytul = {
+        QStringLiteral("Składki ZUS, NIP %1").arg(z.zus.nip),
+        QStringLiteral("deklaracja %1, typ wpłaty %2").arg(z.zus.deklaracja, QString(z.zus.typWplaty))};
+  }
+  return z;
+}
+
+ZlecenieBankowe zlecenie_podatku(const PoleDokumentu& w) {
+  ZlecenieBankowe z;
+  z.rodzaj = RodzajZlecenia::Podatek;
+  z.platnik = {w("nazwaplatnik"), bez_pustych({w("nazwacdplatnik")}),
+               w("lkplatnik") + w("bankplatnik") + w("rachunekplatnik")};
+  z.odbiorca = {w("nazwaus"), bez_pustych({w("nazwacdus")}), w("uslk") + w("usbank") + w("usrachunek")};
+  z.kwotaGrosze = grosze(w("kwota"));
+  const QString typOkresu = w("typokresu").trimmed();
+  const QString okres =
+      typOkresu.isEmpty() ? QString() : w("rokokresu").trimmed() + typOkresu + w("nrokresu").trimmed();
+  z.podatek = {pierwszy_znak(w("typiduzup")), w("iduzup"), okres, w("symbolformularza"),
+               w("identyfikacjazobowiazania")};
+  return z;
+}
+
+bool rachunek_funduszu_zus(const QString& rachunek) {
+  static const QStringList kFundusze = {
+      QStringLiteral("83101010230000261395100000"), QStringLiteral("78101010230000261395200000"),
+      QStringLiteral("73101010230000261395300000"), QStringLiteral("68101010230000261395400000")};
+  return kFundusze.contains(cyfry_rachunku(rachunek));
+}
+
+std::optional<ZlecenieBankowe> zlecenie_z_dokumentu(Database& db, const DokumentBankowy& dokument) {
+  if (tabela(dokument.rodzaj).isEmpty()) return std::nullopt;
+  QSqlQuery q =
+      db.exec(QStringLiteral("SELECT * FROM %1 WHERE nr_id = ?").arg(tabela(dokument.rodzaj)), {dokument.nr});
+  if (!q.next()) return std::nullopt;
+  const Wiersz w(q);
+  const PoleDokumentu pole = [&w](const char* kolumna) { return w[kolumna]; };
+  ZlecenieBankowe z;
+  switch (dokument.rodzaj) {
+    case RodzajDokumentu::Przelew:
+      z = zlecenie_przelewu(pole);
+      z.identyfikator = QStringLiteral("P-%1").arg(dokument.nr);
+      break;
+    case RodzajDokumentu::Zus:
+      z = zlecenie_zus(pole);
+      z.identyfikator = QStringLiteral("ZUS-%1").arg(dokument.nr);
+      break;
+    case RodzajDokumentu::Skarbowy:
+      z = zlecenie_podatku(pole);
+      z.identyfikator = QStringLiteral("US-%1").arg(dokument.nr);
+      break;
+    default: return std::nullopt;
+  }
+  z.dataWykonania = w.data("data");
+  return z;
+}
+
+QDate data_eksportu(Database& db, const DokumentBankowy& dokument) {
+  QSqlQuery q = db.exec(QStringLiteral("SELECT eksport FROM %1 WHERE nr_id = ?").arg(tabela(dokument.rodzaj)),
+                        {dokument.nr});
+  return q.next() ? QDate::fromString(q.value(0).toString().left(10), Qt::ISODate) : QDate();
+}
+
+void oznacz_eksport(Database& db, const QList<DokumentBankowy>& dokumenty, const QDate& data) {
+  Transaction tx(db);
+  for (const DokumentBankowy& d : dokumenty) {
+    db.exec(QStringLiteral("UPDATE %1 SET eksport = ? WHERE nr_id = ?").arg(tabela(d.rodzaj)),
+            {data_sql(data), d.nr});
+  }
+  tx.commit();
+}

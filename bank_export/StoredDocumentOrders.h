@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QDate>
+#include <QList>
+#include <QtGlobal>
+#include <functional>
+#include <optional>
+
+#include "bank_export/PaymentOrder.h"
+#include "core/DocumentKind.h"
+
+class Database;
+
+// The stored documents as bank orders, and the mark of their export. Records
+// only: every value reaches SQL as a bound parameter.
+
+struct DokumentBankowy {
+  RodzajDokumentu rodzaj = RodzajDokumentu::Przelew;
+  qint32 nr = 0;
+  bool operator==(const DokumentBankowy&) const = default;
+};
+
+// The ZUS fund accounts the ZUS documents are paid to.
+bool rachunek_funduszu_zus(const QString& rachunek);
+
+// A document's field by its column name (an empty text when it has none).
+using PoleDokumentu = std::function<QString(const char* kolumna)>;
+
+// The order of a transfer, ZUS or tax document given by its fields, named
+// after the columns of kartoteka, kartotekazus and kartotekaskarbowy; the
+// execution date and the identifier are left to the caller. A transfer with
+// a VAT amount is a split payment; a ZUS document to a fund account carries
+// the payer's data, one to any other account is a payment to the
+// contribution account. An amount that is no amount becomes zero.
+ZlecenieBankowe zlecenie_przelewu(const PoleDokumentu& pole);
+ZlecenieBankowe zlecenie_zus(const PoleDokumentu& pole);
+ZlecenieBankowe zlecenie_podatku(const PoleDokumentu& pole);
+
+// The stored document (kartoteka, kartotekazus, kartotekaskarbowy) as an
+// order, named "P-<nr>", "ZUS-<nr>" or "US-<nr>"; none when there is no such
+// document. A transfer with a VAT amount is a split payment; a ZUS document
+// to a fund account carries the payer's data, one to any other account is a
+// payment to the contribution account. An amount that is no amount becomes
+// zero (the checks then leave the order out). Throws AppError.
+std::optional<ZlecenieBankowe> zlecenie_z_dokumentu(Database& db, const DokumentBankowy& dokument);
+
+// The date the document last went to a bank file; a null date when never.
+// Throws AppError.
+QDate data_eksportu(Database& db, const DokumentBankowy& dokument);
+
+// Sets the export date of the documents, all in one transaction. Throws
+// AppError (and then no document is marked).
+void oznacz_eksport(Database& db, const QList<DokumentBankowy>& dokumenty, const QDate& data);

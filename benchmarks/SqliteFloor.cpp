@@ -1,0 +1,56 @@
+#include "benchmarks/SqliteFloor.h"
+
+#include <sqlite3.h>
+#include <QByteArray>
+#include <QFile>
+#include <QVariant>
+#include <stdexcept>
+
+PodlogaSqlite::PodlogaSqlite(const QString& plik) {
+  if (sqlite3_open_v2(plik.toUtf8().constData(), &baza_, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
+    throw std::runtime_error("sqlite3_open_v2");
+  }
+  sqlite3_exec(baza_, "PRAGMA cache_size = -32768; PRAGMA mmap_size = 268435456", nullptr, nullptr, nullptr);
+}
+
+PodlogaSqlite::~PodlogaSqlite() { sqlite3_close(baza_); }
+
+long long PodlogaSqlite::wykonaj(const QString& sql, const QVariantList& wartosci) {
+  const QByteArray tekst = sql.toUtf8();
+  sqlite3_stmt* s = nullptr;
+  if (sqlite3_prepare_v2(baza_, tekst.constData(), static_cast<int>(tekst.size()), &s, nullptr) !=
+      SQLITE_OK) {
+    throw std::runtime_error(sqlite3_errmsg(baza_));
+  }
+  for (int i = 0; i < wartosci.size(); ++i) {
+    if (wartosci[i].typeId() == QMetaType::Int || wartosci[i].typeId() == QMetaType::LongLong) {
+      sqlite3_bind_int64(s, i + 1, wartosci[i].toLongLong());
+    } else {
+      const QByteArray w = wartosci[i].toString().toUtf8();
+      sqlite3_bind_text(s, i + 1, w.constData(), static_cast<int>(w.size()), SQLITE_TRANSIENT);
+    }
+  }
+  long long wierszy = 0;
+  const int kolumn = sqlite3_column_count(s);
+  while (sqlite3_step(s) == SQLITE_ROW) {
+    for (int k = 0; k < kolumn; ++k) sqlite3_column_text(s, k);
+    ++wierszy;
+  }
+  sqlite3_finalize(s);
+  return wierszy;
+}
+
+double szczyt_pamieci_mb() {
+  QFile f(QStringLiteral("/proc/self/status"));
+  if (!f.open(QIODevice::ReadOnly)) return 0;
+  for (const QByteArray& linia : f.readAll().split('\n')) {
+    if (linia.startsWith("VmHWM:")) return linia.mid(6).trimmed().split(' ').first().toDouble() / 1024.0;
+  }
+  return 0;
+}
+
+void zeruj_szczyt_pamieci() {
+  // "5" resets the peak to the present size (Linux 4.0 and later).
+  QFile f(QStringLiteral("/proc/self/clear_refs"));
+  if (f.open(QIODevice::WriteOnly)) f.write("5");
+}

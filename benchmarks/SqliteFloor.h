@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QString>
+#include <QVariantList>
+
+// The floor of a list's figure: the same SQL prepared and stepped in this
+// process straight through the sqlite3 C API, on its own connection to the
+// same file with the program's page cache and memory mapping, every column
+// of every row read as text. Nothing of Qt in between.
+class PodlogaSqlite {
+ public:
+  explicit PodlogaSqlite(const QString& plik);
+  ~PodlogaSqlite();
+  PodlogaSqlite(const PodlogaSqlite&) = delete;
+  PodlogaSqlite& operator=(const PodlogaSqlite&) = delete;
+
+  // Runs one statement with its values bound in order (whole numbers as
+  // numbers, anything else as text, as the program binds them); the rows
+  // read.
+  long long wykonaj(const QString& sql, const QVariantList& wartosci = {});
+
+ private:
+  struct sqlite3* baza_ = nullptr;
+};
+
+// Peak resident memory of the process in MB since the last
+// zeruj_szczyt_pamieci() (Linux: VmHWM).
+double szczyt_pamieci_mb();
+void zeruj_szczyt_pamieci();

@@ -1,0 +1,148 @@
+// A bank statement of 10,000 movements (two thirds credits from known
+// contractors, one third debits paying stored transfers) imported into a
+// database of 20,000 transfers and 2,000 contractors: the import from the
+// file to the committed transaction, beside its floor, reading and parsing
+// the same file alone.
+#include <benchmark/benchmark.h>
+#include <QFile>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+
+#include "benchmarks/SampleDatabase.h"
+#include "core/AppState.h"
+#include "core/Money.h"
+#include "statement_import/Mt940Reader.h"
+#include "statement_import/StatementImport.h"
+
+namespace {
+
+constexpr int kOperacji = 10000;
+
+class Wyciag {
+ public:
+  Wyciag() {
+    RozmiarBazy r;
+    r.przelewow = 20000;
+    przygotuj_baze(katalog_.path(), r);
+    Database& db = stan().baza_danych;
+    // The sample accounts carry four digits too many for an NRB.
+    db.exec(QStringLiteral("UPDATE my SET mrachunek1 = substr(mrachunek1, 5)"));
+    db.exec(QStringLiteral("UPDATE kontrach SET rachunek1 = substr(rachunek1, 5)"));
+    db.exec(QStringLiteral(
+        "UPDATE kartoteka SET my_konto = substr(my_konto, 5), dost_konto = substr(dost_konto, 5)"));
+    QSqlQuery m = db.exec(QStringLiteral("SELECT mlk || mnr_banku || mrachunek1 FROM my WHERE id1 = 1"));
+    m.next();
+    const QString konto = m.value(0).toString();
+
+    QStringList platnicy;
+    QSqlQuery k = db.exec(QStringLiteral("SELECT Lk || nr_banku || rachunek1 FROM kontrach ORDER BY id1"));
+    while (k.next()) platnicy << k.value(0).toString();
+    struct Dokument {
+      QDate data;
+      QString kwota;
+      QString konto;
+    };
+    std::vector<Dokument> dokumenty;
+    QSqlQuery d =
+        db.exec(QStringLiteral("SELECT data, kwota, dost_lk || dost_bank || dost_konto FROM kartoteka "
+                               "WHERE id_my = 1 ORDER BY data DESC, nr_id"));
+    while (d.next()) {
+      dokumenty.push_back({QDate::fromString(d.value(0).toString(), Qt::ISODate), d.value(1).toString(),
+                           d.value(2).toString()});
+    }
+
+    const QDate dzis = stan().data_startu;
+    QString t = QStringLiteral(":20:ST1\r\n:25:/PL%1\r\n:28C:1/1\r\n:60F:C%2PLN0,00\r\n")
+                    .arg(konto, dzis.addDays(-700).toString(QStringLiteral("yyMMdd")));
+    Money saldo;
+    for (int i = 0; i < kOperacji; ++i) {
+      const bool obciazenie = i % 3 == 2 && static_cast<std::size_t>(i / 3) < dokumenty.size();
+      QDate data;
+      QString kwota, rachunek, tytul;
+      if (obciazenie) {
+        const Dokument& dok = dokumenty[static_cast<std::size_t>(i / 3)];
+        data = dok.data;
+        kwota = dok.kwota;
+        rachunek = dok.konto;
+        tytul = QStringLiteral("Przelew wychodzący");
+      } else {
+        data = dzis.addDays(-(i % 700));
+        kwota = QStringLiteral("%1,%2").arg(1 + i * 13 % 9000).arg(i % 100, 2, 10, QLatin1Char('0'));
+        rachunek = platnicy.at(i % platnicy.size());
+        tytul = QStringLiteral("Zapłata za fakturę nr %1/2025 – dziękujemy").arg(i);
+      }
+      const Money m = *Money::parse(kwota);
+      saldo += obciazenie ? Money::fromUnits(-m.units()) : m;
+      t += QStringLiteral(
+               ":61:%1%2%3%4N240NONREF//REF%5\r\n:86:020~00PRZELEW~20%6\r\n~21 część druga tytułu"
+               "~32ŻÓŁTA ŁĄKA SPÓŁKA~33Z O.O.~38PL%7\r\n")
+               .arg(data.toString(QStringLiteral("yyMMdd")), data.toString(QStringLiteral("MMdd")),
+                    obciazenie ? QStringLiteral("D") : QStringLiteral("C"), kwota)
+               .arg(i)
+               .arg(tytul, rachunek);
+    }
+    t += QStringLiteral(":62F:%1%2PLN%3\r\n")
+             .arg(saldo.units() < 0 ? QStringLiteral("D") : QStringLiteral("C"),
+                  dzis.toString(QStringLiteral("yyMMdd")), Money::fromUnits(qAbs(saldo.units())).toText());
+    plik_ = katalog_.filePath(QStringLiteral("wyciag.sta"));
+    QFile f(plik_);
+    f.open(QIODevice::WriteOnly);
+    f.write(t.toUtf8());
+    f.close();
+    baza_ = stan().baza_danych.path();
+    wzor_ = katalog_.filePath(QStringLiteral("wzor.mdb"));
+    stan().baza_danych.close();
+    QFile::copy(baza_, wzor_);
+  }
+  ~Wyciag() { resetuj_stan(); }
+
+  QByteArray czytaj() const {
+    QFile f(plik_);
+    f.open(QIODevice::ReadOnly);
+    return f.readAll();
+  }
+  // The database as it was before any import.
+  void od_nowa() const {
+    stan().baza_danych.close();
+    QFile::remove(baza_);
+    QFile::copy(wzor_, baza_);
+    stan().baza_danych.open(baza_);
+  }
+
+ private:
+  QTemporaryDir katalog_;
+  QString plik_;
+  QString baza_;
+  QString wzor_;
+};
+
+Wyciag& wyciag() {
+  static Wyciag w;
+  return w;
+}
+
+void BM_WyciagOdczyt(benchmark::State& state) {
+  const Wyciag& w = wyciag();
+  for (auto _ : state) {
+    const OdczytMt940 o = czytaj_mt940(w.czytaj());
+    if (!o.ok() || o.wyciagi.front().operacje.size() != kOperacji) state.SkipWithError("nieczytelny wyciąg");
+  }
+}
+BENCHMARK(BM_WyciagOdczyt)->Unit(benchmark::kMillisecond);
+
+void BM_WyciagImport(benchmark::State& state) {
+  const Wyciag& w = wyciag();
+  WynikImportu wynik;
+  for (auto _ : state) {
+    state.PauseTiming();
+    w.od_nowa();
+    state.ResumeTiming();
+    wynik = importuj_wyciag(stan().baza_danych, w.czytaj());
+  }
+  state.counters["wplywy"] = wynik.wplywy;
+  state.counters["dopasowane"] = wynik.dopasowane;
+  state.counters["bez_pary"] = wynik.bez_pary();
+}
+BENCHMARK(BM_WyciagImport)->Unit(benchmark::kMillisecond);
+
+}  // namespace

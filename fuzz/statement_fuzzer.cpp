@@ -1,0 +1,48 @@
+// Any bytes as a bank statement file: the reader either refuses them with a
+// message or gives pages that each have an account, both balances and
+// movements of no negative amount; reading again in the code page it
+// detected gives the same; the details split under every bank profile, the
+// balance check and the movement keys never fail.
+#include <QByteArray>
+#include <cstdint>
+#include <cstdlib>
+
+#include "core/TaxIdentifiers.h"
+#include "statement_import/BankProfiles.h"
+#include "statement_import/MovementKey.h"
+#include "statement_import/Mt940Reader.h"
+#include "statement_import/StatementChecks.h"
+#include "statement_import/StatementDetails.h"
+
+namespace {
+void expect(bool ok) {
+  if (!ok) std::abort();
+}
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  const QByteArray bajty(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
+  const OdczytMt940 o = czytaj_mt940(bajty);
+  if (!o.ok()) {
+    expect(o.wyciagi.empty());
+    return 0;
+  }
+  const OdczytMt940 znowu = czytaj_mt940(bajty, o.kodowanie);
+  expect(znowu.ok() && znowu.wyciagi.size() == o.wyciagi.size());
+  KluczeOperacji klucze;
+  for (const WyciagBankowy& w : o.wyciagi) {
+    expect(!w.rachunek.isEmpty() && w.otwarcia.jest && w.zamkniecia.jest);
+    for (const OperacjaWyciagu& op : w.operacje) {
+      expect(op.kwota.units() >= 0 && op.data_ksiegowania.isValid());
+      expect(klucze.klucz(w.rachunek, op).size() == 64);
+      for (const ProfilBanku& p : profile_bankow()) {
+        const SzczegolyOperacji s = rozbij_szczegoly(op.szczegoly, p);
+        expect(s.rachunek.isEmpty() || s.rachunek.size() == 26);
+        expect(s.nip.isEmpty() || (s.nip.size() == 10 && sprawdz_nip(s.nip) == BladNumeru::Brak));
+      }
+    }
+  }
+  wybierz_profil(o.wyciagi);
+  sprawdz_salda(o.wyciagi);
+  return 0;
+}

@@ -1,0 +1,80 @@
+#include "statement_import/DocumentMatcher.h"
+
+#include "core/Database.h"
+#include "core/SqlText.h"
+#include "statement_import/StatementDetails.h"
+
+namespace {
+
+// Each table with the columns of: the number, date, amount, the recipient's
+// account (three parts), the own account (three parts), the recipient, and
+// the column of the own company.
+struct TabelaDokumentow {
+  const char* tabela;
+  const char* kolumny;
+  const char* firma;
+};
+
+constexpr TabelaDokumentow kTabele[] = {
+    {"kartoteka", "nr_id, data, kwota, dost_lk, dost_bank, dost_konto, my_lk, my_bank, my_konto, dost_nazwa",
+     "id_my"},
+    {"kartotekazus",
+     "nr_id, data, kwota, lkkontozus, NULL, rachkontozus, lkplatnik, bankplatnik, rachunekplatnik, "
+     "'ZUS ' || COALESCE(celkontozus, '')",
+     "id_platnik"},
+    {"kartotekaskarbowy",
+     "nr_id, data, kwota, uslk, usbank, usrachunek, lkplatnik, bankplatnik, rachunekplatnik, nazwaus",
+     "id_platnik"},
+};
+
+}  // namespace
+
+DopasowanieDokumentow::DopasowanieDokumentow(Database& db, qint32 id_my, const QString& rachunek,
+                                             const QDate& od, const QDate& do_) {
+  const ZakresDat zakres{od.addDays(-kDni), do_.addDays(kDni)};
+  for (const TabelaDokumentow& t : kTabele) {
+    const QString tabela = QLatin1String(t.tabela);
+    db.forEachRow(QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ? AND zaplacono IS NULL AND ")
+                          .arg(QLatin1String(t.kolumny), tabela, QLatin1String(t.firma)) +
+                      zakres.warunek(QStringLiteral("data")) + QStringLiteral(" ORDER BY nr_id"),
+                  QVariantList{id_my} + zakres.wartosci(), [&](const sqlengine::Row& r) {
+                    const QString wlasny = numer_rachunku(r.text(6) + r.text(7) + r.text(8));
+                    if (!wlasny.isEmpty() && wlasny != rachunek) return;
+                    const auto kwota = Money::parse(r.text(2));
+                    if (!kwota) return;
+                    DokumentDoZaplaty d;
+                    d.tabela = tabela;
+                    d.nr_id = static_cast<qint32>(r.number(0));
+                    d.data = QDate::fromString(r.text(1), Qt::ISODate);
+                    d.kwota = *kwota;
+                    d.rachunek = numer_rachunku(r.text(3) + r.text(4) + r.text(5));
+                    d.opis = r.text(9);
+                    po_kwocie_.emplace(d.kwota.units(), dokumenty_.size());
+                    dokumenty_.push_back(std::move(d));
+                  });
+  }
+  wziete_.assign(dokumenty_.size(), false);
+}
+
+std::optional<DokumentDoZaplaty> DopasowanieDokumentow::dopasuj(const Money& kwota, const QDate& data,
+                                                                const QString& rachunek) {
+  std::optional<std::size_t> najlepszy;
+  const auto ocena = [&](std::size_t i) {
+    const DokumentDoZaplaty& d = dokumenty_[i];
+    const bool zgodny = !rachunek.isEmpty() && d.rachunek == rachunek;
+    // Lower is better: an agreeing account first, then the nearest date,
+    // then the first stored.
+    return std::tuple(zgodny ? 0 : 1, qAbs(d.data.daysTo(data)), d.nr_id, d.tabela);
+  };
+  const auto [od, do_] = po_kwocie_.equal_range(kwota.units());
+  for (auto it = od; it != do_; ++it) {
+    const std::size_t i = it->second;
+    const DokumentDoZaplaty& d = dokumenty_[i];
+    if (wziete_[i] || !d.data.isValid() || qAbs(d.data.daysTo(data)) > kDni) continue;
+    if (!rachunek.isEmpty() && !d.rachunek.isEmpty() && d.rachunek != rachunek) continue;
+    if (!najlepszy || ocena(i) < ocena(*najlepszy)) najlepszy = i;
+  }
+  if (!najlepszy) return std::nullopt;
+  wziete_[*najlepszy] = true;
+  return dokumenty_[*najlepszy];
+}

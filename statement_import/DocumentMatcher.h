@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QDate>
+#include <QString>
+#include <QtGlobal>
+#include <optional>
+#include <unordered_map>
+#include <vector>
+
+#include "core/Money.h"
+
+class Database;
+
+// A stored payment of an own company that a debit of its statement can pay:
+// a bank transfer (kartoteka), a ZUS payment (kartotekazus) or a tax payment
+// (kartotekaskarbowy) not yet marked paid.
+struct DokumentDoZaplaty {
+  QString tabela;
+  qint32 nr_id = 0;
+  QDate data;
+  Money kwota;
+  QString rachunek;  // the recipient's account, 26 digits or empty
+  QString opis;      // the recipient as the lists show it
+};
+
+// The debits of one own account matched to its documents.
+class DopasowanieDokumentow {
+ public:
+  // How far the document's date may lie from the booking date, either way.
+  static constexpr int kDni = 5;
+
+  // Reads the unpaid documents of the company dated from od - kDni to
+  // do_ + kDni; those that name another account of the company as theirs
+  // are left out. Throws AppError.
+  DopasowanieDokumentow(Database& db, qint32 id_my, const QString& rachunek, const QDate& od,
+                        const QDate& do_);
+
+  // The document a debit pays: the same amount, a date at most kDni days
+  // from the booking, the recipient's account equal to the counterparty's
+  // when both are known. One whose account agrees wins over one that names
+  // none; then the nearest date, then the first stored. Each document pays
+  // one debit only, so a taken one is not offered again.
+  std::optional<DokumentDoZaplaty> dopasuj(const Money& kwota, const QDate& data, const QString& rachunek);
+
+ private:
+  std::vector<DokumentDoZaplaty> dokumenty_;
+  std::vector<bool> wziete_;
+  std::unordered_multimap<std::int64_t, std::size_t> po_kwocie_;
+};

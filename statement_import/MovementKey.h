@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QHash>
+#include <QString>
+
+struct OperacjaWyciagu;
+
+// The keys that tell whether a movement of a statement is already stored.
+// A movement is known by its account, booking date, signed amount, the
+// bank's and the customer's references and the letters and digits of its
+// details, the same in every statement file that shows it (two statements
+// that overlap show the days they share alike) whatever code page the file
+// was read in. Two movements of one file alike in all of these are
+// told apart by their order: the second gets another key than the first,
+// and the same key again in the next file that shows both.
+class KluczeOperacji {
+ public:
+  // The key (64 hex digits) of the next movement of a file.
+  QString klucz(const QString& rachunek, const OperacjaWyciagu& o);
+
+ private:
+  QHash<QString, int> wystapienia_;
+};

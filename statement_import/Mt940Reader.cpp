@@ -1,0 +1,323 @@
+#include "statement_import/Mt940Reader.h"
+
+#include <QStringView>
+#include <optional>
+
+namespace {
+
+// Amounts above ten thousand billion are no bank's statement; the limit keeps
+// every sum of a file far inside the range of Money.
+constexpr std::int64_t kNajwiekszaKwota = 10'000'000'000'000LL * Money::kJednostka;
+
+struct Pole {
+  QString znacznik;  // "61", "60F", ...
+  QStringList wiersze;
+  int wiersz = 0;
+};
+
+class Blad {
+ public:
+  Blad(int wiersz, QString opis) : wiersz(wiersz), opis(std::move(opis)) {}
+  int wiersz;
+  QString opis;
+};
+
+// The field tag of a line that opens a field (":61:..."), or nothing.
+std::optional<QString> znacznik(const QString& l) {
+  if (!l.startsWith(QLatin1Char(':'))) return std::nullopt;
+  const qsizetype k = l.indexOf(QLatin1Char(':'), 1);
+  if (k < 3 || k > 4) return std::nullopt;
+  for (qsizetype i = 1; i < k; ++i) {
+    const QChar c = l.at(i);
+    if (!(c.isDigit() || (c >= QLatin1Char('A') && c <= QLatin1Char('Z')))) return std::nullopt;
+  }
+  return l.mid(1, k - 1);
+}
+
+// The lines of the text grouped into fields. Control characters (the start
+// and end marks some banks put around a statement) are dropped; lines before
+// the first field, SWIFT blocks and the "-" closing a message end a field.
+std::vector<Pole> pola(const QString& tekst) {
+  std::vector<Pole> wynik;
+  bool otwarte = false;
+  int nr = 0;
+  qsizetype poczatek = 0;
+  while (poczatek <= tekst.size()) {
+    qsizetype koniec = poczatek;
+    while (koniec < tekst.size() && tekst.at(koniec) != QLatin1Char('\n') &&
+           tekst.at(koniec) != QLatin1Char('\r')) {
+      ++koniec;
+    }
+    ++nr;
+    QString l;
+    l.reserve(koniec - poczatek);
+    for (qsizetype i = poczatek; i < koniec; ++i) {
+      const QChar c = tekst.at(i);
+      if (c.unicode() >= 0x20 || c == QLatin1Char('\t')) l.append(c);
+    }
+    while (!l.isEmpty() && l.back().isSpace()) l.chop(1);
+    if (koniec < tekst.size() && tekst.at(koniec) == QLatin1Char('\r') && koniec + 1 < tekst.size() &&
+        tekst.at(koniec + 1) == QLatin1Char('\n')) {
+      ++koniec;
+    }
+    poczatek = koniec + 1;
+
+    if (l.startsWith(QLatin1Char('{'))) {
+      // "{1:...}{2:...}{4:" may carry the first field after the last brace.
+      const qsizetype k = l.lastIndexOf(QLatin1String("{4:"));
+      l = k >= 0 ? l.mid(k + 3) : QString();
+      otwarte = false;
+    }
+    if (l == QLatin1String("-") || l == QLatin1String("-}") || l.startsWith(QLatin1String("-}"))) {
+      otwarte = false;
+      continue;
+    }
+    if (const auto z = znacznik(l)) {
+      wynik.push_back({*z, {l.mid(z->size() + 2)}, nr});
+      otwarte = true;
+    } else if (otwarte && !l.isEmpty()) {
+      wynik.back().wiersze << l;
+    }
+  }
+  return wynik;
+}
+
+// A date written YYMMDD.
+std::optional<QDate> data6(QStringView s) {
+  if (s.size() != 6) return std::nullopt;
+  for (const QChar c : s) {
+    if (!c.isDigit() || c.unicode() > '9') return std::nullopt;
+  }
+  const int rr = s.left(2).toInt();
+  const QDate d(rr < 80 ? 2000 + rr : 1900 + rr, s.mid(2, 2).toInt(), s.mid(4, 2).toInt());
+  if (!d.isValid()) return std::nullopt;
+  return d;
+}
+
+bool cyfry(QStringView s) {
+  for (const QChar c : s) {
+    if (c.unicode() < '0' || c.unicode() > '9') return false;
+  }
+  return !s.isEmpty();
+}
+
+// An amount at pos: digits, the decimal comma (or a dot) and decimals;
+// pos moves past it.
+std::optional<Money> kwota(QStringView s, qsizetype& pos) {
+  const qsizetype start = pos;
+  while (pos < s.size() && s.at(pos).unicode() >= '0' && s.at(pos).unicode() <= '9') ++pos;
+  const QStringView calosc = s.mid(start, pos - start);
+  QStringView ulamek;
+  if (pos < s.size() && (s.at(pos) == QLatin1Char(',') || s.at(pos) == QLatin1Char('.'))) {
+    const qsizetype u = ++pos;
+    while (pos < s.size() && s.at(pos).unicode() >= '0' && s.at(pos).unicode() <= '9') ++pos;
+    ulamek = s.mid(u, pos - u);
+  }
+  if (calosc.isEmpty() || pos - start > 15 || ulamek.size() > 4) return std::nullopt;
+  const auto m = Money::parse(calosc.toString() + QLatin1Char(',') +
+                              (ulamek.isEmpty() ? QStringLiteral("0") : ulamek.toString()));
+  if (!m || m->units() > kNajwiekszaKwota) return std::nullopt;
+  return m;
+}
+
+// :60F:, :62M:, :64: and the like: mark, date, currency, amount.
+SaldoWyciagu saldo(const Pole& p) {
+  const QString s = p.wiersze.value(0).trimmed();
+  const Blad blad(
+      p.wiersz, QStringLiteral("Wiersz %1: nieczytelne saldo (:%2:) „%3”.").arg(p.wiersz).arg(p.znacznik, s));
+  if (s.size() < 11) throw blad;
+  const QChar znak = s.at(0);
+  if (znak != QLatin1Char('C') && znak != QLatin1Char('D')) throw blad;
+  const auto data = data6(QStringView(s).mid(1, 6));
+  if (!data) throw blad;
+  const QString waluta = s.mid(7, 3);
+  for (const QChar c : waluta) {
+    if (!c.isLetter()) throw blad;
+  }
+  qsizetype pos = 10;
+  const auto k = kwota(s, pos);
+  if (!k || pos != s.size()) throw blad;
+  SaldoWyciagu w;
+  w.jest = true;
+  w.koncowe = p.znacznik.endsWith(QLatin1Char('F')) || p.znacznik == QLatin1String("64");
+  w.data = *data;
+  w.waluta = waluta;
+  w.kwota = znak == QLatin1Char('D') ? Money::fromUnits(-k->units()) : *k;
+  w.wiersz = p.wiersz;
+  return w;
+}
+
+// The booking date MMDD in the year that puts it nearest the value date.
+std::optional<QDate> data_ksiegowania(QStringView mmdd, const QDate& waluty) {
+  std::optional<QDate> najblizsza;
+  for (int rok = waluty.year() - 1; rok <= waluty.year() + 1; ++rok) {
+    const QDate d(rok, mmdd.left(2).toInt(), mmdd.mid(2, 2).toInt());
+    if (!d.isValid()) continue;
+    if (!najblizsza || qAbs(d.daysTo(waluty)) < qAbs(najblizsza->daysTo(waluty))) najblizsza = d;
+  }
+  return najblizsza;
+}
+
+// :61: value date, [booking date], mark, [funds code], amount, type,
+// customer reference, [//bank reference], [second line: details].
+OperacjaWyciagu operacja(const Pole& p) {
+  const QString s = p.wiersze.value(0).trimmed();
+  const Blad blad(p.wiersz,
+                  QStringLiteral("Wiersz %1: nieczytelna operacja (:61:) „%2”.").arg(p.wiersz).arg(s));
+  OperacjaWyciagu o;
+  o.wiersz = p.wiersz;
+  const auto waluty = data6(QStringView(s).left(6));
+  if (!waluty) throw blad;
+  o.data_waluty = *waluty;
+  o.data_ksiegowania = *waluty;
+  qsizetype pos = 6;
+  if (s.size() >= 10 && cyfry(QStringView(s).mid(6, 4))) {
+    const auto k = data_ksiegowania(QStringView(s).mid(6, 4), *waluty);
+    if (!k) throw blad;
+    o.data_ksiegowania = *k;
+    pos = 10;
+  }
+  const QStringView reszta = QStringView(s).mid(pos);
+  if (reszta.startsWith(QLatin1String("RC"))) {
+    o.znak = ZnakOperacji::StornoUznania;
+    pos += 2;
+  } else if (reszta.startsWith(QLatin1String("RD"))) {
+    o.znak = ZnakOperacji::StornoObciazenia;
+    pos += 2;
+  } else if (reszta.startsWith(QLatin1Char('C'))) {
+    o.znak = ZnakOperacji::Uznanie;
+    ++pos;
+  } else if (reszta.startsWith(QLatin1Char('D'))) {
+    o.znak = ZnakOperacji::Obciazenie;
+    ++pos;
+  } else {
+    throw blad;
+  }
+  // The funds code: the third letter of the currency.
+  if (pos < s.size() && s.at(pos).isLetter()) ++pos;
+  const auto k = kwota(s, pos);
+  if (!k) throw blad;
+  o.kwota = *k;
+  if (pos + 4 > s.size()) throw blad;
+  o.typ = s.mid(pos, 4);
+  pos += 4;
+  const QString referencje = s.mid(pos);
+  const qsizetype ukosniki = referencje.indexOf(QLatin1String("//"));
+  o.referencja_klienta = (ukosniki < 0 ? referencje : referencje.left(ukosniki)).trimmed();
+  if (ukosniki >= 0) o.referencja_banku = referencje.mid(ukosniki + 2).trimmed();
+  o.uzupelnienie = p.wiersze.mid(1).join(QLatin1Char(' ')).trimmed();
+  return o;
+}
+
+class Czytnik {
+ public:
+  std::vector<WyciagBankowy> czytaj(const std::vector<Pole>& p) {
+    for (const Pole& pole : p) dodaj(pole);
+    if (otwarty_) {
+      throw Blad(biezacy().wiersz,
+                 QStringLiteral("Plik się urywa: wyciąg %1 (od wiersza %2) nie ma salda zamknięcia (:62F:).")
+                     .arg(biezacy().oznaczenie())
+                     .arg(biezacy().wiersz));
+    }
+    if (wyciagi_.empty()) {
+      throw Blad(0, QStringLiteral("W pliku nie ma żadnego wyciągu MT940 (pola :20:)."));
+    }
+    return std::move(wyciagi_);
+  }
+
+ private:
+  WyciagBankowy& biezacy() { return wyciagi_.back(); }
+
+  void wymagaj_otwartego(const Pole& p) {
+    if (otwarty_) return;
+    throw Blad(p.wiersz,
+               QStringLiteral("Wiersz %1: pole :%2: poza wyciągiem (przed polem :20: albo po saldzie "
+                              "zamknięcia).")
+                   .arg(p.wiersz)
+                   .arg(p.znacznik));
+  }
+
+  void dodaj(const Pole& p) {
+    const QString& z = p.znacznik;
+    const QString tresc = p.wiersze.value(0).trimmed();
+    if (z == QLatin1String("20")) {
+      if (otwarty_) {
+        throw Blad(p.wiersz,
+                   QStringLiteral("Wiersz %1: nowy wyciąg, a wyciąg %2 (od wiersza %3) nie ma salda "
+                                  "zamknięcia (:62F:).")
+                       .arg(p.wiersz)
+                       .arg(biezacy().oznaczenie())
+                       .arg(biezacy().wiersz));
+      }
+      WyciagBankowy w;
+      w.referencja = tresc;
+      w.wiersz = p.wiersz;
+      wyciagi_.push_back(std::move(w));
+      otwarty_ = true;
+      ostatnia_ = nullptr;
+    } else if (z == QLatin1String("25")) {
+      wymagaj_otwartego(p);
+      biezacy().rachunek = tresc;
+    } else if (z == QLatin1String("28C") || z == QLatin1String("28")) {
+      wymagaj_otwartego(p);
+      biezacy().numer = tresc;
+    } else if (z == QLatin1String("60F") || z == QLatin1String("60M")) {
+      wymagaj_otwartego(p);
+      biezacy().otwarcia = saldo(p);
+    } else if (z == QLatin1String("61")) {
+      wymagaj_otwartego(p);
+      if (!biezacy().otwarcia.jest) {
+        throw Blad(p.wiersz,
+                   QStringLiteral("Wiersz %1: operacja przed saldem otwarcia (:60F:).").arg(p.wiersz));
+      }
+      biezacy().operacje.push_back(operacja(p));
+      ostatnia_ = &biezacy().operacje.back();
+    } else if (z == QLatin1String("86")) {
+      if (ostatnia_ && ostatnia_->szczegoly.isEmpty()) {
+        ostatnia_->szczegoly = p.wiersze;
+      } else if (!wyciagi_.empty()) {
+        biezacy().informacje << p.wiersze;
+      } else {
+        wymagaj_otwartego(p);
+      }
+    } else if (z == QLatin1String("62F") || z == QLatin1String("62M")) {
+      wymagaj_otwartego(p);
+      if (!biezacy().otwarcia.jest) {
+        throw Blad(p.wiersz, QStringLiteral("Wiersz %1: wyciąg %2 nie ma salda otwarcia (:60F:).")
+                                 .arg(p.wiersz)
+                                 .arg(biezacy().oznaczenie()));
+      }
+      if (biezacy().rachunek.isEmpty()) {
+        throw Blad(p.wiersz, QStringLiteral("Wiersz %1: wyciąg %2 nie podaje rachunku (:25:).")
+                                 .arg(p.wiersz)
+                                 .arg(biezacy().oznaczenie()));
+      }
+      biezacy().zamkniecia = saldo(p);
+      otwarty_ = false;
+      ostatnia_ = nullptr;
+    } else if (z == QLatin1String("64")) {
+      if (wyciagi_.empty()) wymagaj_otwartego(p);
+      biezacy().dostepne = saldo(p);
+    }
+    // Any other field (:13D:, :34F:, :65:, :NS:, ...) says nothing we use.
+  }
+
+  std::vector<WyciagBankowy> wyciagi_;
+  OperacjaWyciagu* ostatnia_ = nullptr;
+  bool otwarty_ = false;
+};
+
+}  // namespace
+
+OdczytMt940 czytaj_mt940(const QByteArray& bajty, Kodowanie kodowanie) {
+  OdczytMt940 wynik;
+  wynik.kodowanie = kodowanie == Kodowanie::Wykryj ? wykryj_kodowanie(bajty) : kodowanie;
+  try {
+    wynik.wyciagi = Czytnik().czytaj(pola(dekoduj(bajty, wynik.kodowanie)));
+  } catch (const Blad& b) {
+    wynik.wyciagi.clear();
+    wynik.blad = b.opis;
+    wynik.wiersz_bledu = b.wiersz;
+  }
+  return wynik;
+}

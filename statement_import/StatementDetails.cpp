@@ -1,0 +1,117 @@
+#include "statement_import/StatementDetails.h"
+
+#include <QRegularExpression>
+
+#include "core/AccountCheck.h"
+#include "core/TaxIdentifiers.h"
+#include "statement_import/BankProfiles.h"
+
+namespace {
+
+bool same_cyfry(const QString& s) {
+  for (const QChar c : s) {
+    if (c.unicode() < '0' || c.unicode() > '9') return false;
+  }
+  return true;
+}
+
+// The whole account from its bank and account numbers (24 digits): the
+// check digits put before them.
+QString z_cyframi_kontrolnymi(const QString& bank_i_rachunek) {
+  std::uint8_t cyfry[24];
+  for (int i = 0; i < 24; ++i) cyfry[i] = static_cast<std::uint8_t>(bank_i_rachunek.at(i).unicode() - '0');
+  return QStringLiteral("%1").arg(cyfry_kontrolne_nrb(cyfry), 2, 10, QLatin1Char('0')) + bank_i_rachunek;
+}
+
+QString zlacz(const std::map<int, QString>& podpola, const QList<int>& numery, const QString& lacznik) {
+  QStringList czesci;
+  for (const int n : numery) {
+    const auto it = podpola.find(n);
+    if (it != podpola.end() && !it->second.trimmed().isEmpty()) czesci << it->second;
+  }
+  return czesci.join(lacznik).simplified();
+}
+
+QString znajdz_nip(const QString& tekst) {
+  static const QRegularExpression kNip(QStringLiteral("NIP\\W{0,3}((?:\\d[ -]?){9}\\d)(?!\\d)"),
+                                       QRegularExpression::CaseInsensitiveOption);
+  static const QRegularExpression kIdc(QStringLiteral("/IDC/((?:\\d[ -]?){9}\\d)(?!\\d)"),
+                                       QRegularExpression::CaseInsensitiveOption);
+  // Most titles name no NIP: the patterns run only where one may be.
+  if (!tekst.contains(QLatin1String("NIP"), Qt::CaseInsensitive) &&
+      !tekst.contains(QLatin1String("/IDC/"), Qt::CaseInsensitive)) {
+    return {};
+  }
+  for (const QRegularExpression* wzor : {&kIdc, &kNip}) {
+    auto it = wzor->globalMatch(tekst);
+    while (it.hasNext()) {
+      QString cyfry = it.next().captured(1);
+      cyfry.remove(QLatin1Char(' ')).remove(QLatin1Char('-'));
+      if (sprawdz_nip(cyfry) == BladNumeru::Brak) return cyfry;
+    }
+  }
+  return {};
+}
+
+}  // namespace
+
+QString numer_rachunku(const QString& tekst) {
+  QString s = tekst;
+  s.remove(QLatin1Char(' '));
+  while (s.startsWith(QLatin1Char('/'))) s.remove(0, 1);
+  if (s.startsWith(QLatin1String("PL"), Qt::CaseInsensitive)) s.remove(0, 2);
+  if (s.size() != 26 || !same_cyfry(s)) return {};
+  return s;
+}
+
+SzczegolyOperacji rozbij_szczegoly(const QStringList& wiersze, const ProfilBanku& profil) {
+  SzczegolyOperacji s;
+  const QString razem = wiersze.join(QString());
+  // Where each sub-field opens: the separator and two digits.
+  QList<qsizetype> poczatki;
+  for (qsizetype i = 0; i + 2 < razem.size(); ++i) {
+    if (razem.at(i) == profil.separator && razem.at(i + 1).isDigit() && razem.at(i + 2).isDigit() &&
+        razem.at(i + 1).unicode() <= '9' && razem.at(i + 2).unicode() <= '9') {
+      poczatki << i;
+    }
+  }
+  if (poczatki.isEmpty()) {
+    s.tytul = wiersze.join(QLatin1Char(' ')).simplified();
+    s.tekst = s.tytul;
+    s.nip = znajdz_nip(s.tytul);
+    return s;
+  }
+  s.kod = razem.left(poczatki.first()).trimmed();
+  for (qsizetype k = 0; k < poczatki.size(); ++k) {
+    const qsizetype od = poczatki[k];
+    const qsizetype do_ = k + 1 < poczatki.size() ? poczatki[k + 1] : razem.size();
+    const int numer = razem.mid(od + 1, 2).toInt();
+    s.podpola[numer] += razem.mid(od + 3, do_ - od - 3);
+  }
+  s.tytul = zlacz(s.podpola, profil.tytul, QString());
+  if (s.tytul.isEmpty()) s.tytul = zlacz(s.podpola, {0}, QString());
+  s.nazwa = zlacz(s.podpola, profil.nazwa_kontrahenta, QStringLiteral(" "));
+
+  const auto pole = [&s](int n) {
+    const auto it = s.podpola.find(n);
+    return it == s.podpola.end() ? QString() : it->second.trimmed();
+  };
+  s.rachunek = numer_rachunku(pole(profil.iban_kontrahenta));
+  if (s.rachunek.isEmpty()) {
+    QString bank = pole(profil.bank_kontrahenta);
+    QString rachunek = pole(profil.rachunek_kontrahenta);
+    bank.remove(QLatin1Char(' '));
+    rachunek.remove(QLatin1Char(' '));
+    if (rachunek.size() == 26) {
+      s.rachunek = numer_rachunku(rachunek);
+    } else if (bank.size() == 8 && rachunek.size() == 16 && same_cyfry(bank + rachunek)) {
+      s.rachunek = z_cyframi_kontrolnymi(bank + rachunek);
+    }
+  }
+  s.nip = znajdz_nip(s.tytul + QLatin1Char(' ') + s.nazwa);
+  QStringList tekst;
+  if (!s.nazwa.isEmpty()) tekst << s.nazwa;
+  if (!s.tytul.isEmpty()) tekst << s.tytul;
+  s.tekst = tekst.isEmpty() ? razem.simplified() : tekst.join(QStringLiteral(" – "));
+  return s;
+}

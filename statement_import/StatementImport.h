@@ -1,0 +1,92 @@
+#pragma once
+
+#include <QByteArray>
+#include <QDate>
+#include <QString>
+#include <QtGlobal>
+#include <stdexcept>
+#include <vector>
+
+#include "core/Money.h"
+#include "statement_import/TextEncoding.h"
+
+class Database;
+
+// How a statement file is to be read: its code page and bank profile
+// (empty: chosen from the file, see wybierz_profil).
+struct UstawieniaImportu {
+  Kodowanie kodowanie = Kodowanie::Wykryj;
+  QString profil;
+};
+
+// A movement the import could not tie to a contractor or a document.
+struct OperacjaBezPary {
+  qint32 nr_id = 0;  // the incoming payment stored (kartotekawplywy); 0 for a debit
+  QDate data;
+  QString kwota;  // signed, as stored
+  QString nazwa;  // the counterparty as the bank names it
+  QString tytul;
+  QString rachunek;  // the counterparty's account, 26 digits or empty
+  QString nip;
+};
+
+// The closing balance the bank gives for an own account.
+struct SaldoRachunku {
+  QString rachunek;
+  qint32 id_my = 0;
+  QDate data;
+  Money kwota;
+};
+
+struct WynikImportu {
+  QString profil;
+  Kodowanie kodowanie = Kodowanie::Cp852;
+  int przeczytane = 0;  // movements in the file
+  int wplywy = 0;       // stored as incoming payments (reversals included)
+  int dopasowane = 0;   // debits that marked a document paid
+  int juz_byly = 0;     // imported before, left alone
+  std::vector<OperacjaBezPary> wplywy_bez_kontrahenta;
+  std::vector<OperacjaBezPary> obciazenia_bez_dokumentu;
+  std::vector<SaldoRachunku> salda;  // the closing balance of the last page of each account
+
+  int bez_pary() const {
+    return static_cast<int>(wplywy_bez_kontrahenta.size() + obciazenia_bez_dokumentu.size());
+  }
+};
+
+// A file that cannot be imported: unreadable, cut off, out of balance, or of
+// an account of none of the own companies. The text is the Polish message.
+class BladImportu : public std::runtime_error {
+ public:
+  explicit BladImportu(const QString& opis) : std::runtime_error(opis.toStdString()), opis_(opis) {}
+  const QString& opis() const { return opis_; }
+
+ private:
+  QString opis_;
+};
+
+// Imports an MT940 file into the database in one transaction: every page is
+// read and checked first, and a failure stores nothing.
+// - A credit becomes an incoming payment (kartotekawplywy) of the own company
+//   whose account the statement is of, dated with the booking date; its
+//   payer is the contractor with the counterparty's account, else the one
+//   with the NIP named in the details, else nobody (listed).
+// - A reversal is stored as an incoming payment too, with a minus for the
+//   reversal of a credit, so the stored movements add up to the bank's
+//   balance.
+// - A debit marks the document it pays (DopasowanieDokumentow) paid with the
+//   booking date; one without a document is listed and stores nothing, so a
+//   later import can still match it.
+// - A movement stored before (wyciag_operacje) is counted and left alone.
+// Throws BladImportu for a bad file, AppError when the database fails.
+WynikImportu importuj_wyciag(Database& db, const QByteArray& plik, const UstawieniaImportu& ustawienia = {});
+
+// The bank's balance that a statement of the own company shows: the one of
+// the account (26 digits) when the import had it, else the last one of the
+// company's other accounts; nullptr when the import had none of the company.
+const SaldoRachunku* saldo_firmy(const std::vector<SaldoRachunku>& salda, const QString& rachunek,
+                                 qint32 id_my);
+
+// Makes the contractor the payer of a stored incoming payment: its key, name
+// and address. Throws AppError (also when either row is missing).
+void przypisz_platnika(Database& db, qint32 nr_id_wplywu, qint32 id_kontrah);

@@ -1,0 +1,124 @@
+#include <gtest/gtest.h>
+
+#include "tests/bank_export/QtPrinting.h"
+
+#include <QComboBox>
+#include <QFile>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+#include "bank_export/BankExportDialog.h"
+#include "core/AppState.h"
+#include "core/IniFile.h"
+#include "tests/bank_export/ElixirReader.h"
+#include "tests/bank_export/SampleOrders.h"
+#include "tests/support/ProgramFolderFixture.h"
+
+namespace {
+
+class OknoEksportu : public ProgramFolderTest {
+ protected:
+  Database& db() { return stan().baza_danych; }
+
+  DokumentBankowy przelew(const QString& kwota, const QString& tytul) {
+    db().exec(
+        QStringLiteral("INSERT INTO kartoteka (data, my_nazwa, my_lk, my_bank, my_konto, dost_nazwa, "
+                       "dost_lk, dost_bank, dost_konto, tytulem, kwota, bufor) "
+                       "VALUES (?, 'Firma Łódź', '60', '10201026', '0000042270201111', 'Café Żółw', '46', "
+                       "'11402004', '0000350200000001', ?, ?, 0)"),
+        {QDate::currentDate().addDays(1).toString(Qt::ISODate), tytul, kwota});
+    QSqlQuery q = db().exec(QStringLiteral("SELECT max(nr_id) FROM kartoteka"));
+    q.next();
+    return {RodzajDokumentu::Przelew, q.value(0).toInt()};
+  }
+
+  QString plikWyniku(const char* nazwa) const { return folder() + QLatin1Char('/') + QLatin1String(nazwa); }
+
+  static QByteArray zawartosc(const QString& sciezka) {
+    QFile f(sciezka);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+  }
+};
+
+TEST_F(OknoEksportu, ListsTheLeftOutOrderAndWritesTheRestWithTheMark) {
+  const DokumentBankowy dobry = przelew(QStringLiteral("100,00"), QStringLiteral("Faktura 1"));
+  const DokumentBankowy zly = przelew(QStringLiteral("0"), QStringLiteral("Faktura 2"));
+  BankExportDialog okno(db(), {dobry, zly});
+  auto* kodowanie = okno.findChild<QComboBox*>(QStringLiteral("kodowanie"));
+  kodowanie->setCurrentIndex(kodowanie->findData(static_cast<int>(KodowaniePliku::Cp852)));
+  const QString tekst = okno.findChild<QPlainTextEdit*>(QStringLiteral("podsumowanie"))->toPlainText();
+  EXPECT_TRUE(tekst.startsWith(QStringLiteral("Zleceń w pliku: 1, na kwotę 100,00 zł.")))
+      << tekst.toStdString();
+  EXPECT_TRUE(tekst.contains(QStringLiteral("P-%1: kwota musi być większa od zera").arg(zly.nr)));
+  EXPECT_TRUE(tekst.contains(QStringLiteral("Znak „é” zapisano jako „e”")));
+
+  okno.findChild<QLineEdit*>(QStringLiteral("plik"))->setText(plikWyniku("wynik.pli"));
+  okno.findChild<QPushButton*>(QStringLiteral("zapisz"))->click();
+  EXPECT_EQ(okno.result(), QDialog::Accepted);
+
+  const QByteArray plik = zawartosc(plikWyniku("wynik.pli"));
+  const auto linie = linie_pliku_elixir(QString::fromLatin1(plik));
+  ASSERT_TRUE(linie.has_value());
+  ASSERT_EQ(linie->size(), 1);
+  EXPECT_TRUE(plik.contains("\"Cafe \xBD\xA2\x88w\"")) << "the name in CP852";
+  EXPECT_EQ(data_eksportu(db(), dobry), QDate::currentDate());
+  EXPECT_FALSE(data_eksportu(db(), zly).isValid());
+  EXPECT_EQ(czytaj_ini(QStringLiteral("eksport_bankowy"), QStringLiteral("kodowanie"), ini()), "cp852");
+  EXPECT_EQ(czytaj_ini(QStringLiteral("eksport_bankowy"), QStringLiteral("format"), ini()), "elixir");
+}
+
+TEST_F(OknoEksportu, RemembersTheChoiceAndAsksBeforeASecondExport) {
+  const DokumentBankowy d = przelew(QStringLiteral("5,00"), QStringLiteral("Faktura 3"));
+  oznacz_eksport(db(), {d}, QDate(2026, 1, 2));
+  zapisz_ini(QStringLiteral("eksport_bankowy"), QStringLiteral("format"), QStringLiteral("pain001"), ini());
+  BankExportDialog okno(db(), {d});
+  EXPECT_EQ(okno.findChild<QComboBox*>(QStringLiteral("format"))->currentIndex(), 1);
+  EXPECT_TRUE(okno.findChild<QLineEdit*>(QStringLiteral("plik"))->text().endsWith(QStringLiteral(".xml")));
+  EXPECT_TRUE(okno.findChild<QPlainTextEdit*>(QStringLiteral("podsumowanie"))
+                  ->toPlainText()
+                  .contains(QStringLiteral("P-%1 (02.01.2026)").arg(d.nr)));
+  okno.findChild<QLineEdit*>(QStringLiteral("plik"))->setText(plikWyniku("drugi.xml"));
+
+  msgs.yesNo = {false};
+  EXPECT_FALSE(okno.zapisz());
+  EXPECT_FALSE(QFile::exists(plikWyniku("drugi.xml")));
+  EXPECT_EQ(data_eksportu(db(), d), QDate(2026, 1, 2));
+
+  msgs.yesNo = {true};
+  EXPECT_TRUE(okno.zapisz());
+  EXPECT_TRUE(zawartosc(plikWyniku("drugi.xml")).contains("pain.001.001.03"));
+  EXPECT_EQ(data_eksportu(db(), d), QDate::currentDate());
+}
+
+TEST_F(OknoEksportu, UnwritableFileLeavesTheMarksAsTheyWere) {
+  const DokumentBankowy d = przelew(QStringLiteral("5,00"), QStringLiteral("Faktura 4"));
+  BankExportDialog okno(db(), {d});
+  okno.findChild<QLineEdit*>(QStringLiteral("plik"))->setText(plikWyniku("brak/folderu/plik.pli"));
+  EXPECT_FALSE(okno.zapisz());
+  ASSERT_FALSE(msgs.shown.empty());
+  EXPECT_TRUE(msgs.shown.back().text.startsWith(QStringLiteral("Nie udało się zapisać pliku")));
+  EXPECT_FALSE(data_eksportu(db(), d).isValid());
+}
+
+TEST_F(OknoEksportu, OrderOfAnEntryScreenGoesWithoutAStoredDocument) {
+  ZlecenieBankowe z = probki::podzielona_platnosc();
+  z.dataWykonania = QDate::currentDate().addDays(-3);
+  BankExportDialog okno(db(), QList<ZlecenieBankowe>{z});
+  const QString tekst = okno.findChild<QPlainTextEdit*>(QStringLiteral("podsumowanie"))->toPlainText();
+  EXPECT_TRUE(tekst.contains(QStringLiteral("dostaną dzisiejszą datę wykonania"))) << tekst.toStdString();
+  okno.findChild<QLineEdit*>(QStringLiteral("plik"))->setText(plikWyniku("ekran.pli"));
+  EXPECT_TRUE(okno.zapisz());
+  const auto linie = linie_pliku_elixir(QString::fromLatin1(zawartosc(plikWyniku("ekran.pli"))));
+  ASSERT_TRUE(linie && linie->size() == 1);
+  const auto pola = czytaj_linie_elixir(linie->first());
+  EXPECT_EQ(pola->at(1).tekst, QDate::currentDate().toString(QStringLiteral("yyyyMMdd")));
+  EXPECT_EQ(pola->at(14).tekst, "53");
+}
+
+TEST_F(OknoEksportu, NothingChosenSaysSo) {
+  eksportuj_do_banku(db(), {}, nullptr);
+  EXPECT_EQ(msgs.texts_shown(), QStringList{"Zaznacz dokumenty, które mają trafić do pliku banku."});
+}
+
+}  // namespace

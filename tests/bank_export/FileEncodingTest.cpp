@@ -1,0 +1,90 @@
+#include <gtest/gtest.h>
+
+#include "tests/bank_export/QtPrinting.h"
+
+#include <QProcess>
+
+#include "bank_export/ElixirWriter.h"
+#include "bank_export/FileEncoding.h"
+#include "tests/bank_export/SampleOrders.h"
+
+namespace {
+
+const QString kPolskie = QStringLiteral("Zażółć gęślą jaźń ĄĆĘŁŃÓŚŹŻ ąćęłńóśźż");
+
+// The text converted by the system's iconv, the reference for the tables.
+QByteArray iconv(const QString& tekst, const char* kodowanie) {
+  QProcess p;
+  p.start(QStringLiteral("iconv"), {QStringLiteral("-f"), QStringLiteral("UTF-8"), QStringLiteral("-t"),
+                                    QString::fromLatin1(kodowanie)});
+  p.write(tekst.toUtf8());
+  p.closeWriteChannel();
+  EXPECT_TRUE(p.waitForFinished(10000));
+  EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+  return p.readAllStandardOutput();
+}
+
+struct Strona {
+  KodowaniePliku kodowanie;
+  const char* iconv;
+};
+
+const QList<Strona> kStrony = {{KodowaniePliku::Windows1250, "WINDOWS-1250"},
+                               {KodowaniePliku::Cp852, "CP852"},
+                               {KodowaniePliku::Iso8859_2, "ISO-8859-2"},
+                               {KodowaniePliku::Utf8, "UTF-8"}};
+
+TEST(KodowaniePliku, PolishLettersMatchTheSystemConverter) {
+  for (const Strona& s : kStrony) {
+    SCOPED_TRACE(s.iconv);
+    const ZakodowanyTekst z = zakoduj(kPolskie, s.kodowanie);
+    EXPECT_EQ(z.bajty, iconv(kPolskie, s.iconv));
+    EXPECT_TRUE(z.zamiany.isEmpty());
+  }
+}
+
+TEST(KodowaniePliku, WholeElixirFileInEachCodePage) {
+  ZlecenieBankowe z = probki::przelew();
+  z.odbiorca.nazwa = QStringLiteral("ąćęłńóśźż");
+  z.tytul = {QStringLiteral("Zażółć gęślą jaźń ĄĆĘŁŃÓŚŹŻ")};
+  OpcjeElixir utf8;
+  utf8.kodowanie = KodowaniePliku::Utf8;
+  const QString wzorzec = QString::fromUtf8(eksport_elixir({z}, utf8).plik);
+  ASSERT_TRUE(wzorzec.contains(z.odbiorca.nazwa) && wzorzec.contains(z.tytul.first()));
+  for (const Strona& s : kStrony) {
+    SCOPED_TRACE(s.iconv);
+    OpcjeElixir opcje;
+    opcje.kodowanie = s.kodowanie;
+    EXPECT_EQ(eksport_elixir({z}, opcje).plik, iconv(wzorzec, s.iconv));
+  }
+}
+
+TEST(KodowaniePliku, MissingCharactersAreTransliteratedAndListed) {
+  const QString tekst = QStringLiteral("Café Müller – „Straße” € 😀");
+  for (const Strona& s : kStrony) {
+    SCOPED_TRACE(s.iconv);
+    const ZakodowanyTekst z = zakoduj(tekst, s.kodowanie);
+    if (s.kodowanie == KodowaniePliku::Utf8) {
+      EXPECT_EQ(z.bajty, tekst.toUtf8());
+      EXPECT_TRUE(z.zamiany.isEmpty());
+      continue;
+    }
+    EXPECT_EQ(z.bajty, QByteArray("Cafe Muller - \"Strasse\" EUR ?"));
+    QStringList opisy;
+    for (const ZamianaZnaku& zm : z.zamiany) opisy.append(opis_zamiany(zm));
+    EXPECT_EQ(opisy, (QStringList{"Znak „é” zapisano jako „e”", "Znak „ü” zapisano jako „u”",
+                                  "Znak „–” zapisano jako „-”", "Znak „„” zapisano jako „\"”",
+                                  "Znak „ß” zapisano jako „ss”", "Znak „”” zapisano jako „\"”",
+                                  "Znak „€” zapisano jako „EUR”", "Znak „😀” zapisano jako „?”"}));
+  }
+}
+
+TEST(KodowaniePliku, NamesRoundTripForTheSettingsFile) {
+  for (const KodowaniePliku k : wszystkie_kodowania()) {
+    EXPECT_EQ(kodowanie_z_nazwy(nazwa_kodowania(k)), k);
+  }
+  EXPECT_EQ(kodowanie_z_nazwy(QStringLiteral(" CP852 ")), KodowaniePliku::Cp852);
+  EXPECT_FALSE(kodowanie_z_nazwy(QStringLiteral("latin-1")).has_value());
+}
+
+}  // namespace

@@ -1,0 +1,85 @@
+#include "tests/statement_import/ImportFixture.h"
+
+#include "bank/BankState.h"
+#include "bank/Registration.h"
+#include "core/AppState.h"
+#include "core/ScreenRegistry.h"
+#include "printing/AfterPrint.h"
+#include "tests/statement_import/Fixtures.h"
+#include "tests/support/DatabaseRows.h"
+
+void ImportFixture::SetUp() {
+  ProgramFolderTest::SetUp();
+  firma_ = nasza_firma("Firma Testowa Sp. z o.o.", kKontoPko, kKontoPekao);
+  firma_mbank_ = nasza_firma("Druga Firma", kKontoMbank, QString());
+  hurtownia_ = kontrahent("Hurtownia Żółw Sp. z o.o.", kKontoHurtowni, QString());
+  // Its NIP as typed on a form, with the country and dashes.
+  laka_ = kontrahent("Usługi Łąka", QString(), QStringLiteral("PL 526-025-02-74"));
+  przelew_ = wydrukowany_przelew(QDate(2024, 11, 3), kKontoZarzadcy, QStringLiteral("1230,00"));
+}
+
+void ImportFixture::TearDown() {
+  wyczysc_czynnosci_po_wydruku();
+  ekrany::wyczysc();
+  ProgramFolderTest::TearDown();
+}
+
+Database& ImportFixture::db() { return stan().baza_danych; }
+
+qint32 ImportFixture::nasza_firma(const char* nazwa, const QString& konto1, const QString& konto2) {
+  db().exec(
+      QStringLiteral("INSERT INTO my (mskrot, mnazwa, mmiejscowosc, mulica, mnumerdomu, mlk, mnr_banku, "
+                     "mrachunek1, mlk2, mnr_banku2, mrachunek2) "
+                     "VALUES (?, ?, 'Kraków', 'Długa', '7', ?, ?, ?, ?, ?, ?)"),
+      {QString::fromUtf8(nazwa).left(15), QString::fromUtf8(nazwa), konto1.left(2), konto1.mid(2, 8),
+       konto1.mid(10), konto2.left(2), konto2.mid(2, 8), konto2.mid(10)});
+  return ostatni_id(QStringLiteral("my"), QStringLiteral("id1"));
+}
+
+qint32 ImportFixture::kontrahent(const char* nazwa, const QString& konto, const QString& nip) {
+  db().exec(QStringLiteral("INSERT INTO kontrach (skrot, nazwa, miejscowosc, ulica, numerdomu, Lk, nr_banku, "
+                           "rachunek1, nip, klienturzad, czypracownik) "
+                           "VALUES (?, ?, 'Łódź', 'Krótka', '5', ?, ?, ?, ?, 0, 0)"),
+            {QString::fromUtf8(nazwa).left(15), QString::fromUtf8(nazwa), konto.left(2), konto.mid(2, 8),
+             konto.mid(10), nip});
+  return ostatni_id(QStringLiteral("kontrach"), QStringLiteral("id1"));
+}
+
+qint32 ImportFixture::wydrukowany_przelew(const QDate& data, const QString& konto, const QString& kwota) {
+  zarejestruj_ekrany_bank();
+  DaneDokumentu& d = stan_banku().bufor_dokumentu;
+  d = DaneDokumentu{};
+  d.id_my = firma_;
+  d.my_nazwa = QStringLiteral("Firma Testowa Sp. z o.o.");
+  d.my_lk = kKontoPko.left(2);
+  d.my_bank = kKontoPko.mid(2, 8);
+  d.my_konto = kKontoPko.mid(10);
+  d.dost_nazwa = QStringLiteral("Zarządca Nieruchomości");
+  d.dost_lk = konto.left(2);
+  d.dost_bank = konto.mid(2, 8);
+  d.dost_konto = konto.mid(10);
+  d.tytulem = QStringLiteral("Czynsz za listopad");
+  d.kwota = kwota;
+  d.data = data;
+  d.bufor = StanDokumentu::Zatwierdzony;
+  EXPECT_TRUE(zapisz_po_wydruku(RodzajDokumentu::Przelew));
+  return ostatni_id(QStringLiteral("kartoteka"), QStringLiteral("nr_id"));
+}
+
+qint32 ImportFixture::ostatni_id(const QString& tabela, const QString& klucz) {
+  return db_row(QStringLiteral("SELECT max(%1) AS n FROM %2").arg(klucz, tabela)).value("n").toInt();
+}
+
+QVariantMap ImportFixture::wplyw(const char* kwota) {
+  return db_row(QStringLiteral("SELECT * FROM kartotekawplywy WHERE kwota = ?"),
+                {QString::fromLatin1(kwota)});
+}
+
+QVariant ImportFixture::zaplacono(qint32 nr_id) {
+  return db_row(QStringLiteral("SELECT zaplacono FROM kartoteka WHERE nr_id = ?"), {nr_id})
+      .value("zaplacono");
+}
+
+WynikImportu ImportFixture::importuj(const QByteArray& plik, const UstawieniaImportu& u) {
+  return importuj_wyciag(db(), plik, u);
+}

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QDate>
+#include <QString>
+#include <QVariant>
+#include <QVariantMap>
+
+#include "core/Database.h"
+#include "statement_import/StatementImport.h"
+#include "tests/support/ProgramFolderFixture.h"
+
+// The database of the import tests: two own companies (one with a PKO BP
+// and a Pekao account, one with an mBank account), the wholesaler known by
+// its account, a service firm known by its NIP, and a transfer to the
+// landlord printed two days before the PKO BP statement.
+class ImportFixture : public ProgramFolderTest {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+
+  Database& db();
+
+  qint32 nasza_firma(const char* nazwa, const QString& konto1, const QString& konto2);
+  qint32 kontrahent(const char* nazwa, const QString& konto, const QString& nip);
+  // A bank transfer of the first company stored the way the print dialog
+  // stores a printed one.
+  qint32 wydrukowany_przelew(const QDate& data, const QString& konto, const QString& kwota);
+  qint32 ostatni_id(const QString& tabela, const QString& klucz);
+  QVariantMap wplyw(const char* kwota);
+  QVariant zaplacono(qint32 nr_id);
+  WynikImportu importuj(const QByteArray& plik, const UstawieniaImportu& u = {});
+
+  qint32 firma_ = 0;
+  qint32 firma_mbank_ = 0;
+  qint32 hurtownia_ = 0;
+  qint32 laka_ = 0;
+  qint32 przelew_ = 0;
+};

@@ -1,0 +1,221 @@
+#include <gtest/gtest.h>
+
+#include "core/AppError.h"
+#include "statement_import/DocumentMatcher.h"
+#include "tests/statement_import/Fixtures.h"
+#include "tests/statement_import/ImportFixture.h"
+#include "tests/support/DatabaseRows.h"
+
+namespace {
+
+using StatementImportTest = ImportFixture;
+
+TEST_F(StatementImportTest, CreditsBecomeIncomingPaymentsAndTheDebitPaysThePrintedTransfer) {
+  // Decoys: the same amount too long before, and to another recipient.
+  const qint32 za_wczesny =
+      wydrukowany_przelew(QDate(2024, 10, 25), kKontoZarzadcy, QStringLiteral("1230,00"));
+  const qint32 inny_odbiorca = wydrukowany_przelew(QDate(2024, 11, 5), kKontoObce, QStringLiteral("1230,00"));
+
+  const WynikImportu w = importuj(plik_testowy("pko_bp_windows1250.sta"));
+  EXPECT_EQ(w.profil, "PKO BP");
+  EXPECT_EQ(w.przeczytane, 4);
+  EXPECT_EQ(w.wplywy, 3);
+  EXPECT_EQ(w.dopasowane, 1);
+  EXPECT_EQ(w.juz_byly, 0);
+  EXPECT_TRUE(w.obciazenia_bez_dokumentu.empty());
+  ASSERT_EQ(w.wplywy_bez_kontrahenta.size(), 1u);
+  EXPECT_EQ(w.wplywy_bez_kontrahenta[0].kwota, "-99,50");
+  ASSERT_EQ(w.salda.size(), 1u);
+  EXPECT_EQ(w.salda[0].rachunek, kKontoPko);
+  EXPECT_EQ(w.salda[0].id_my, firma_);
+  EXPECT_EQ(w.salda[0].data, QDate(2024, 11, 5));
+  EXPECT_EQ(w.salda[0].kwota.toText(), "10270,00");
+
+  EXPECT_EQ(db_count(QStringLiteral("kartotekawplywy")), 3);
+  // Matched by the payer's account.
+  const QVariantMap hurt = wplyw("1500,00");
+  EXPECT_EQ(hurt.value("id_kontrah").toInt(), hurtownia_);
+  EXPECT_EQ(hurt.value("dost_nazwa").toString(), "Hurtownia Żółw Sp. z o.o.");
+  EXPECT_EQ(hurt.value("dost_adres").toString(), "Łódź Krótka 5");
+  EXPECT_EQ(hurt.value("dost_lk").toString() + hurt.value("dost_bank").toString() +
+                hurt.value("dost_konto").toString(),
+            kKontoHurtowni);
+  EXPECT_EQ(hurt.value("tytulem").toString(), "Zapłata za fakturę FV/11/2024 dla Hurtowni");
+  EXPECT_EQ(hurt.value("data").toString(), "2024-11-05");
+  EXPECT_EQ(hurt.value("id_my").toInt(), firma_);
+  EXPECT_EQ(hurt.value("my_nazwa").toString(), "Firma Testowa Sp. z o.o.");
+  EXPECT_EQ(
+      hurt.value("my_lk").toString() + hurt.value("my_bank").toString() + hurt.value("my_konto").toString(),
+      kKontoPko);
+  EXPECT_EQ(hurt.value("bufor").toInt(), 0);
+  // Matched by the NIP in the title: its account is known to nobody.
+  EXPECT_EQ(wplyw("99,50").value("id_kontrah").toInt(), laka_);
+  // The reversal takes the credit back.
+  const QVariantMap storno = wplyw("-99,50");
+  EXPECT_EQ(storno.value("id_kontrah").toInt(), 0);
+  EXPECT_TRUE(storno.value("tytulem").toString().startsWith(QStringLiteral("Storno: ")));
+
+  EXPECT_EQ(zaplacono(przelew_).toString(), "2024-11-05");
+  EXPECT_TRUE(zaplacono(za_wczesny).isNull());
+  EXPECT_TRUE(zaplacono(inny_odbiorca).isNull());
+}
+
+TEST_F(StatementImportTest, EveryMovementIsStoredOnceAcrossRepeatedAndOverlappingFiles) {
+  const QByteArray pko = plik_testowy("pko_bp_windows1250.sta");
+  importuj(pko);
+  const WynikImportu drugi = importuj(pko);
+  EXPECT_EQ(drugi.przeczytane, 4);
+  EXPECT_EQ(drugi.juz_byly, 4);
+  EXPECT_EQ(drugi.wplywy + drugi.dopasowane + drugi.bez_pary(), 0);
+  EXPECT_EQ(db_count(QStringLiteral("kartotekawplywy")), 3);
+
+  // The next file repeats the day already imported and adds the next one,
+  // where two card refunds are alike in everything.
+  const QByteArray nastepny = pko.left(pko.indexOf("-}")) +
+                              ":20:ST241106\r\n:25:/PL60102010260000123456789012\r\n:28C:216/1\r\n"
+                              ":60F:C241105PLN10270,00\r\n"
+                              ":61:2411061106CN10,00N240NONREF\r\n:86:020~00ZWROT~20Zwrot karta\r\n"
+                              ":61:2411061106CN10,00N240NONREF\r\n:86:020~00ZWROT~20Zwrot karta\r\n"
+                              ":62F:C241106PLN10290,00\r\n";
+  const WynikImportu trzeci = importuj(nastepny);
+  EXPECT_EQ(trzeci.przeczytane, 6);
+  EXPECT_EQ(trzeci.juz_byly, 4);
+  EXPECT_EQ(trzeci.wplywy, 2);
+  EXPECT_EQ(db_count(QStringLiteral("kartotekawplywy")), 5);
+  EXPECT_EQ(importuj(nastepny).juz_byly, 6);
+  EXPECT_EQ(db_count(QStringLiteral("kartotekawplywy")), 5);
+  EXPECT_EQ(db_count(QStringLiteral("wyciag_operacje")), 6);
+}
+
+TEST_F(StatementImportTest, ABadFileStoresNothingAndSaysWhy) {
+  const QByteArray pko = plik_testowy("pko_bp_windows1250.sta");
+  QByteArray niezbilansowany = pko;
+  niezbilansowany.replace(":62F:C241105PLN10270,00", ":62F:C241105PLN10370,00");
+  QByteArray obcy = pko;
+  obcy.replace("60102010260000123456789012", "41194010760000555566667777");
+  const struct {
+    const char* opis;
+    QByteArray plik;
+    QString fragment;
+  } przypadki[] = {
+      {"cut off", pko.left(pko.indexOf(":61:2411051105CN99,50")), "Plik się urywa"},
+      {"out of balance", niezbilansowany, "Wyciąg nr 215/1 się nie bilansuje"},
+      {"another firm's account", obcy,
+       "Rachunek /PL41194010760000555566667777 z wyciągu nr 215/1 (wiersz 2) nie jest rachunkiem żadnej z "
+       "naszych "
+       "firm"},
+  };
+  const QByteArray przed = file_hash(databaseFile());
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(p.opis);
+    try {
+      importuj(p.plik);
+      ADD_FAILURE() << "imported";
+    } catch (const BladImportu& b) {
+      EXPECT_TRUE(b.opis().contains(p.fragment)) << b.opis().toStdString();
+      EXPECT_TRUE(b.opis().contains(QStringLiteral("ic nie zapisano"))) << b.opis().toStdString();
+    }
+    EXPECT_EQ(file_hash(databaseFile()), przed);
+  }
+}
+
+TEST_F(StatementImportTest, ADatabaseFailureHalfwayUndoesTheWholeFile) {
+  db().exec(
+      QStringLiteral("CREATE TRIGGER odmowa BEFORE INSERT ON kartotekawplywy WHEN NEW.kwota = '99,50' "
+                     "BEGIN SELECT RAISE(ABORT, 'odmowa'); END"));
+  EXPECT_THROW(importuj(plik_testowy("pko_bp_windows1250.sta")), AppError);
+  EXPECT_EQ(db_count(QStringLiteral("kartotekawplywy")), 0);
+  EXPECT_EQ(db_count(QStringLiteral("wyciag_operacje")), 0);
+  EXPECT_TRUE(zaplacono(przelew_).isNull());
+}
+
+TEST_F(StatementImportTest, OtherBanksFilesAndAnUnmatchedDebitThatALaterImportMayStillMatch) {
+  const WynikImportu pekao = importuj(plik_testowy("pekao_cp852.sta"));
+  EXPECT_EQ(pekao.profil, "Bank Pekao");
+  EXPECT_EQ(pekao.wplywy, 1);
+  EXPECT_EQ(wplyw("250,00").value("id_kontrah").toInt(), hurtownia_);
+  EXPECT_EQ(wplyw("250,00").value("tytulem").toString(), "Opłata za szkolenie grudniowe");
+  ASSERT_EQ(pekao.obciazenia_bez_dokumentu.size(), 1u);
+  EXPECT_EQ(pekao.obciazenia_bez_dokumentu[0].kwota, "-40,00");
+  EXPECT_EQ(pekao.obciazenia_bez_dokumentu[0].tytul, "Opłata za prowadzenie rachunku");
+  const WynikImportu znowu = importuj(plik_testowy("pekao_cp852.sta"));
+  EXPECT_EQ(znowu.juz_byly, 1);
+  EXPECT_EQ(znowu.obciazenia_bez_dokumentu.size(), 1u);
+
+  const WynikImportu mbank = importuj(plik_testowy("mbank_utf8.sta"));
+  EXPECT_EQ(mbank.profil, "mBank");
+  EXPECT_EQ(mbank.wplywy, 2);
+  ASSERT_EQ(mbank.salda.size(), 1u);
+  EXPECT_EQ(mbank.salda[0].id_my, firma_mbank_);
+  EXPECT_EQ(mbank.salda[0].kwota.toText(), "120,00");
+  EXPECT_EQ(wplyw("100,00").value("dost_nazwa").toString(), "Jan Źdźbło");
+  EXPECT_EQ(wplyw("20,00").value("id_my").toInt(), firma_mbank_);
+}
+
+TEST_F(StatementImportTest, AProfileChosenByTheUserReadsTheDetailsItsWay) {
+  UstawieniaImportu u;
+  u.profil = QStringLiteral("Inny bank, podpola „^”");
+  const WynikImportu w = importuj(plik_testowy("pko_bp_windows1250.sta"), u);
+  EXPECT_EQ(w.profil, u.profil);
+  // Read with the wrong separator the details are one plain text: no
+  // account, and the NIP broken where its sub-field ran on, so no payer.
+  EXPECT_EQ(w.wplywy_bez_kontrahenta.size(), 3u);
+  u.profil = QStringLiteral("Bank X");
+  EXPECT_THROW(importuj(plik_testowy("pko_bp_windows1250.sta"), u), BladImportu);
+}
+
+TEST_F(StatementImportTest, AnUnmatchedPaymentIsGivenItsPayerByHand) {
+  const WynikImportu w = importuj(plik_testowy("mbank_utf8.sta"));
+  ASSERT_EQ(w.wplywy_bez_kontrahenta.size(), 2u);
+  const qint32 nr = w.wplywy_bez_kontrahenta[0].nr_id;
+  przypisz_platnika(db(), nr, laka_);
+  const QVariantMap r = db_row(QStringLiteral("SELECT * FROM kartotekawplywy WHERE nr_id = ?"), {nr});
+  EXPECT_EQ(r.value("id_kontrah").toInt(), laka_);
+  EXPECT_EQ(r.value("dost_nazwa").toString(), "Usługi Łąka");
+  EXPECT_EQ(r.value("kwota").toString(), "100,00");
+  EXPECT_THROW(przypisz_platnika(db(), nr, 999), AppError);
+  EXPECT_THROW(przypisz_platnika(db(), 999, laka_), AppError);
+}
+
+// The rules of matching a debit, one document at a time.
+TEST_F(StatementImportTest, ADebitPaysTheDocumentOfItsAmountNearestInDateAndAgreeingInAccount) {
+  const QDate dzien(2024, 11, 20);
+  const struct {
+    const char* opis;
+    int dni_przed;  // the document's date before the booking
+    const char* kwota;
+    QString konto_dokumentu;
+    QString konto_operacji;
+    bool placi;
+  } przypadki[] = {
+      {"same day, same account", 0, "10,00", kKontoZarzadcy, kKontoZarzadcy, true},
+      {"five days before", 5, "10,00", kKontoZarzadcy, kKontoZarzadcy, true},
+      {"five days after", -5, "10,00", kKontoZarzadcy, kKontoZarzadcy, true},
+      {"six days before", 6, "10,00", kKontoZarzadcy, kKontoZarzadcy, false},
+      {"another amount", 0, "10,01", kKontoZarzadcy, kKontoZarzadcy, false},
+      {"another account", 0, "10,00", kKontoObce, kKontoZarzadcy, false},
+      {"the bank names no account", 1, "10,00", kKontoZarzadcy, QString(), true},
+  };
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(p.opis);
+    db().exec(QStringLiteral("DELETE FROM kartoteka"));
+    const qint32 nr =
+        wydrukowany_przelew(dzien.addDays(-p.dni_przed), p.konto_dokumentu, QString::fromLatin1(p.kwota));
+    DopasowanieDokumentow d(db(), firma_, kKontoPko, dzien, dzien);
+    const auto dok = d.dopasuj(*Money::parse(QStringLiteral("10,00")), dzien, p.konto_operacji);
+    EXPECT_EQ(dok.has_value(), p.placi);
+    if (dok) {
+      EXPECT_EQ(dok->nr_id, nr);
+      EXPECT_FALSE(d.dopasuj(*Money::parse(QStringLiteral("10,00")), dzien, p.konto_operacji).has_value());
+    }
+  }
+
+  // An agreeing account wins over a nearer document that names none.
+  db().exec(QStringLiteral("DELETE FROM kartoteka"));
+  wydrukowany_przelew(dzien, QString(), QStringLiteral("10,00"));
+  const qint32 zgodny = wydrukowany_przelew(dzien.addDays(-3), kKontoZarzadcy, QStringLiteral("10,00"));
+  DopasowanieDokumentow d(db(), firma_, kKontoPko, dzien, dzien);
+  EXPECT_EQ(d.dopasuj(*Money::parse(QStringLiteral("10,00")), dzien, kKontoZarzadcy)->nr_id, zgodny);
+}
+
+}  // namespace

@@ -1,0 +1,59 @@
+#include <gtest/gtest.h>
+
+#include "bank_export/ElixirWriter.h"
+#include "zus_tax/ScreenOrders.h"
+#include "zus_tax/TaxBuffer.h"
+#include "zus_tax/ZusBuffer.h"
+
+namespace {
+
+// The payment on the ZUS and tax screens becomes an order the bank file takes.
+TEST(ZleceniaZEkranu, ZusAndTaxPaymentsBecomeOrders) {
+  DaneZus zus;
+  zus.rachkontozus = QStringLiteral("83101010230000261395100000");
+  zus.nazwaplatnik = QStringLiteral("Jan Kowalski");
+  zus.nipplatnik = QStringLiteral("5252248481");
+  zus.lkplatnik = QStringLiteral("60");
+  zus.bankplatnik = QStringLiteral("10201026");
+  zus.rachunekplatnik = QStringLiteral("0000042270201111");
+  zus.iduzup = QStringLiteral("P");
+  zus.numeriduzup = QStringLiteral("80010112345");
+  zus.deklaracja1 = QStringLiteral("2026");
+  zus.deklaracja2 = QStringLiteral("11");
+  zus.nrdeklaracji = QStringLiteral("01");
+  zus.typwplaty = QStringLiteral("S");
+  zus.kwota = QStringLiteral("1732,98");
+  zus.data = QDate(2026, 12, 15);
+  const ZlecenieBankowe z = zlecenie_z_ekranu_zus(zus);
+  EXPECT_EQ(z.rodzaj, RodzajZlecenia::ZusFundusze);
+  EXPECT_EQ(z.kwotaGrosze, 173298);
+  EXPECT_EQ(z.zus.deklaracja, "20261101");
+  EXPECT_EQ(z.dataWykonania, QDate(2026, 12, 15));
+
+  DaneSkarbowe us;
+  us.nazwaus = QStringLiteral("Urząd Skarbowy Łódź-Bałuty");
+  us.uslk = QStringLiteral("75");
+  us.usbank = QStringLiteral("10500086");
+  us.usrachunek = QStringLiteral("1000009012345678");
+  us.kwota = QStringLiteral("9876,00");
+  us.nazwaplatnik = QStringLiteral("Jan Kowalski");
+  us.lkplatnik = QStringLiteral("60");
+  us.bankplatnik = QStringLiteral("10201026");
+  us.rachunekplatnik = QStringLiteral("0000042270201111");
+  us.iduzup = QStringLiteral("5252248481");
+  us.typiduzup = QStringLiteral("N");
+  us.rokokresu = QStringLiteral("26");
+  us.typokresu = QStringLiteral("M");
+  us.nrokresu = QStringLiteral("11");
+  us.symbolformularza = QStringLiteral("VAT7");
+  const ZlecenieBankowe p = zlecenie_z_ekranu_podatku(us, QDate(2026, 12, 20));
+  EXPECT_EQ(p.rodzaj, RodzajZlecenia::Podatek);
+  EXPECT_EQ(p.podatek.okres, "26M11");
+  EXPECT_EQ(p.dataWykonania, QDate(2026, 12, 20));
+
+  const WynikEksportu wynik = eksport_elixir({z, p});
+  EXPECT_EQ(wynik.zapisane, 2);
+  EXPECT_TRUE(wynik.pominiete.isEmpty());
+}
+
+}  // namespace

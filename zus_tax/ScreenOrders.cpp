@@ -1,0 +1,56 @@
+#include "zus_tax/ScreenOrders.h"
+
+#include <QHash>
+
+#include "bank_export/StoredDocumentOrders.h"
+#include "zus_tax/TaxBuffer.h"
+#include "zus_tax/ZusBuffer.h"
+
+ZlecenieBankowe zlecenie_z_ekranu_zus(const DaneZus& d) {
+  const QHash<QString, QString> pola = {{QStringLiteral("lkkontozus"), d.lkkontozus},
+                                        {QStringLiteral("rachkontozus"), d.rachkontozus},
+                                        {QStringLiteral("nazwaplatnik"), d.nazwaplatnik},
+                                        {QStringLiteral("nazwacdplatnik"), d.nazwacdplatnik},
+                                        {QStringLiteral("nipplatnik"), d.nipplatnik},
+                                        {QStringLiteral("lkplatnik"), d.lkplatnik},
+                                        {QStringLiteral("bankplatnik"), d.bankplatnik},
+                                        {QStringLiteral("rachunekplatnik"), d.rachunekplatnik},
+                                        {QStringLiteral("iduzup"), d.iduzup},
+                                        {QStringLiteral("numeriduzup"), d.numeriduzup},
+                                        {QStringLiteral("deklaracja1"), d.deklaracja1},
+                                        {QStringLiteral("deklaracja2"), d.deklaracja2},
+                                        {QStringLiteral("nrdeklaracji"), d.nrdeklaracji},
+                                        {QStringLiteral("typwplaty"), d.typwplaty},
+                                        {QStringLiteral("kwota"), d.kwota},
+                                        {QStringLiteral("nrdecyzji"), d.nrdecyzji}};
+  ZlecenieBankowe z = zlecenie_zus([&pola](const char* k) { return pola.value(QString::fromLatin1(k)); });
+  z.identyfikator = QStringLiteral("ZUS z ekranu");
+  z.dataWykonania = d.data;
+  return z;
+}
+
+ZlecenieBankowe zlecenie_z_ekranu_podatku(const DaneSkarbowe& d, const QDate& data) {
+  const QHash<QString, QString> pola = {
+      {QStringLiteral("nazwaus"), d.nazwaus},
+      {QStringLiteral("nazwacdus"), d.nazwacdus},
+      {QStringLiteral("uslk"), d.uslk},
+      {QStringLiteral("usbank"), d.usbank},
+      {QStringLiteral("usrachunek"), d.usrachunek},
+      {QStringLiteral("kwota"), d.kwota},
+      {QStringLiteral("lkplatnik"), d.lkplatnik},
+      {QStringLiteral("bankplatnik"), d.bankplatnik},
+      {QStringLiteral("rachunekplatnik"), d.rachunekplatnik},
+      {QStringLiteral("nazwaplatnik"), d.nazwaplatnik},
+      {QStringLiteral("nazwacdplatnik"), d.nazwacdplatnik},
+      {QStringLiteral("iduzup"), d.iduzup},
+      {QStringLiteral("typiduzup"), d.typiduzup},
+      {QStringLiteral("rokokresu"), d.rokokresu},
+      {QStringLiteral("typokresu"), d.typokresu},
+      {QStringLiteral("nrokresu"), d.nrokresu},
+      {QStringLiteral("symbolformularza"), d.symbolformularza},
+      {QStringLiteral("identyfikacjazobowiazania"), d.identyfikacjazobowiazania}};
+  ZlecenieBankowe z = zlecenie_podatku([&pola](const char* k) { return pola.value(QString::fromLatin1(k)); });
+  z.identyfikator = QStringLiteral("US z ekranu");
+  z.dataWykonania = data;
+  return z;
+}
