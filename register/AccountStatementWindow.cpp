@@ -21,6 +21,7 @@
 #include "core/FocusLeave.h"
 #include "core/IncomingPaymentLink.h"
 #include "core/KeyFilters.h"
+#include "core/ListExport.h"
 #include "core/Messages.h"
 #include "core/Money.h"
 #include "core/PictureButton.h"
@@ -36,6 +37,7 @@
 #include "register/AccountPeriodPanel.h"
 #include "register/MovementList.h"
 #include "register/OwnAccountFrame.h"
+#include "register/StatementCsv.h"
 #include "register/StatementPrintRows.h"
 #include "register/StatementSums.h"
 #include "statement_import/StatementImportWindow.h"
@@ -125,6 +127,8 @@ AccountStatementWindow::AccountStatementWindow(QWidget* rodzic) : QWidget(rodzic
       przycisk_obrazkowy("Kalkulator", QStringLiteral("kalkulator"), QStringLiteral("Kalkulator"), 36, this);
   ImportWyciagu = przycisk(QStringLiteral("Import wyciągu…"), "ImportWyciagu", this);
   ImportWyciagu->setToolTip(QStringLiteral("Wczytaj wyciąg bankowy (MT940): wpływy i zapłacone dokumenty"));
+  EksportCsv = przycisk(QStringLiteral("Eksport CSV…"), "EksportCsv", this);
+  EksportCsv->setToolTip(QStringLiteral("Zapisz zaznaczone operacje z saldem do pliku arkusza kalkulacyjnego"));
   SaldoBanku = pole_kwoty("SaldoBanku", this);
   EtykietaSaldaBanku = new QLabel(QStringLiteral("Saldo wg banku"), this);
   EtykietaSaldaBanku->setBuddy(SaldoBanku);
@@ -143,7 +147,11 @@ AccountStatementWindow::AccountStatementWindow(QWidget* rodzic) : QWidget(rodzic
   auto* przyciski = new QHBoxLayout;
   przyciski->addWidget(Drukuj);
   przyciski->addWidget(Kalkulator, 0, Qt::AlignBottom);
-  przyciski->addWidget(ImportWyciagu, 0, Qt::AlignBottom);
+  auto* pliki = new QVBoxLayout;
+  pliki->setSpacing(2);
+  pliki->addWidget(ImportWyciagu);
+  pliki->addWidget(EksportCsv);
+  przyciski->addLayout(pliki);
   przyciski->addStretch(1);
   sumy->addLayout(przyciski, 1, 0, 2, 2, Qt::AlignBottom);
   sumy->addWidget(new QLabel(QStringLiteral("Suma Wpł"), this), 1, 3, Qt::AlignRight);
@@ -170,6 +178,7 @@ AccountStatementWindow::AccountStatementWindow(QWidget* rodzic) : QWidget(rodzic
   connect(Drukuj, &QToolButton::clicked, this, &AccountStatementWindow::drukuj);
   connect(Kalkulator, &QToolButton::clicked, this, [] { uruchom_kalkulator(); });
   connect(ImportWyciagu, &QPushButton::clicked, this, &AccountStatementWindow::importuj_wyciag);
+  connect(EksportCsv, &QPushButton::clicked, this, &AccountStatementWindow::eksport_csv);
   connect(Check1, &QCheckBox::clicked, this, &AccountStatementWindow::Check1_Click);
   przy_opuszczeniu(SaldoPoczatkowe, [this] { SaldoPoczatkowe_LostFocus(); });
   connect(Obciazenia, &ListaOperacji::zaznaczone_zmienione, this, [this] {
@@ -322,6 +331,18 @@ void AccountStatementWindow::usun_wplyw() { usun(Wplywy, true); }
 void AccountStatementWindow::wybierz_firme() {
   stan_wydruku().JakiDokument = RodzajDokumentu::Zestawienie;
   ekrany::otworz_kartoteke(kTrybFirmy, true);
+}
+
+void AccountStatementWindow::eksport_csv() {
+  const std::optional<Money> saldo =
+      Check1->isChecked() ? Money::parse(SaldoPoczatkowe->text()) : std::optional<Money>(Money());
+  if (!saldo) {
+    messages().show(kZlaKwotaSalda, QStringLiteral("Złe dane"), Messages::Icon::Warning);
+    SaldoPoczatkowe->setFocus();
+    return;
+  }
+  eksportuj_csv(this, QStringLiteral("zestawienie.csv"), naglowek_csv_zestawienia(),
+                wiersze_csv_zestawienia(wiersze_zestawienia(Obciazenia->zaznaczone(), Wplywy->zaznaczone()), *saldo));
 }
 
 void AccountStatementWindow::drukuj() {

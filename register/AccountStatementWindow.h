@@ -46,6 +46,8 @@ class AccountStatementWindow : public QWidget {
   void usun_wplyw();
   void wybierz_firme();
   void drukuj();
+  // "Eksport CSV…": the ticked movements as the printout lists them.
+  void eksport_csv();
   // "Import wyciągu…": the file dialog, then the import window.
   void importuj_wyciag();
   // After an import: the lists read again and the bank's balance shown.
@@ -71,6 +73,7 @@ class AccountStatementWindow : public QWidget {
   QToolButton* Drukuj = nullptr;
   QToolButton* Kalkulator = nullptr;
   QPushButton* ImportWyciagu = nullptr;
+  QPushButton* EksportCsv = nullptr;
   // The bank's closing balance after an import ("Saldo wg banku" and its
   // date), hidden until an import of the company's account.
   QLabel* EtykietaSaldaBanku = nullptr;

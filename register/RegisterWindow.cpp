@@ -16,6 +16,7 @@
 #include "bank_export/BankExportDialog.h"
 #include "core/AppState.h"
 #include "core/FixedWindow.h"
+#include "core/ListExport.h"
 #include "core/ScreenRegistry.h"
 #include "core/ToolbarIcons.h"
 #include "core/Twips.h"
@@ -113,6 +114,14 @@ void RegisterWindow::zbuduj_paski() {
   eksport = przycisk(Toolbar1, QStringLiteral("eksport"), s->standardIcon(QStyle::SP_DialogSaveButton),
                      QStringLiteral("Eksport do banku…"));
   connect(eksport, &QAction::triggered, this, &RegisterWindow::eksport_Click);
+  eksportCsv = przycisk(Toolbar1, QStringLiteral("eksportCsv"), s->standardIcon(QStyle::SP_FileDialogDetailedView),
+                        QStringLiteral("Eksport CSV…"));
+  connect(eksportCsv, &QAction::triggered, this, [this] {
+    QStringList naglowek;
+    std::vector<QStringList> wiersze;
+    wiersze_widoku(*LvwDB, &naglowek, &wiersze);
+    eksportuj_csv(this, QStringLiteral("dokumenty.csv"), naglowek, wiersze);
+  });
 
   Toolbar1->addSeparator();
   Combo1 = new QComboBox(Toolbar1);

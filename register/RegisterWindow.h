@@ -62,6 +62,7 @@ class RegisterWindow : public QWidget {
   QAction* DataAkt = nullptr;
   QAction* usunDrzewo = nullptr;
   QAction* eksport = nullptr;
+  QAction* eksportCsv = nullptr;
 
  protected:
   void resizeEvent(QResizeEvent* ev) override;

@@ -21,6 +21,7 @@
 #include "core/DateText.h"
 #include "core/ErrorBox.h"
 #include "core/FixedWindow.h"
+#include "core/ListExport.h"
 #include "core/Messages.h"
 #include "core/PictureButton.h"
 #include "core/ScreenRegistry.h"
@@ -111,8 +112,14 @@ ReportsWindow::ReportsWindow(QWidget* rodzic) : QWidget(rodzic) {
   daty->addStretch(1);
   daty->addWidget(Command1);
 
+  EksportCsv = new QPushButton(QStringLiteral("Eksport CSV…"), this);
+  EksportCsv->setObjectName(QStringLiteral("EksportCsv"));
+  EksportCsv->setAutoDefault(false);
+  EksportCsv->setToolTip(QStringLiteral("Zapisz listę do pliku, który otworzy arkusz kalkulacyjny"));
+
   auto* dol = new QHBoxLayout;
   dol->addStretch(1);
+  dol->addWidget(EksportCsv, 0, Qt::AlignBottom);
   dol->addWidget(Drukuj);
   dol->addWidget(Kalkulator, 0, Qt::AlignBottom);
 
@@ -129,6 +136,12 @@ ReportsWindow::ReportsWindow(QWidget* rodzic) : QWidget(rodzic) {
   connect(Odbiorca->Ramka->Command1, &QToolButton::clicked, this, [this] { wybierz(kTrybOdbiorcy); });
   connect(LvwDB, &QTreeView::doubleClicked, this, [this](const QModelIndex& i) { otworz_dokument(i.row()); });
   connect(Drukuj, &QToolButton::clicked, this, &ReportsWindow::drukuj);
+  connect(EksportCsv, &QPushButton::clicked, this, [this] {
+    QStringList naglowek;
+    std::vector<QStringList> wiersze;
+    wiersze_widoku(*LvwDB, &naglowek, &wiersze);
+    eksportuj_csv(this, QStringLiteral("raport.csv"), naglowek, wiersze);
+  });
   connect(Kalkulator, &QToolButton::clicked, this, [] { uruchom_kalkulator(); });
 
   ekrany::zarejestruj_odbiorce(kTrybFirmy, [ekran = QPointer(this)] {

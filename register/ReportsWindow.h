@@ -48,6 +48,7 @@ class ReportsWindow : public QWidget {
   QTreeView* LvwDB = nullptr;
   QToolButton* Drukuj = nullptr;
   QToolButton* Kalkulator = nullptr;
+  QPushButton* EksportCsv = nullptr;
 
  private:
   void wybierz(int tryb);

@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSqlQuery>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 #include <QTreeView>
@@ -20,6 +21,7 @@
 #include "core/Database.h"
 #include "core/DateField.h"
 #include "core/DateText.h"
+#include "core/ListExport.h"
 #include "core/PagedRows.h"
 #include "core/ScreenRegistry.h"
 #include "printing/Dispatcher.h"
@@ -209,6 +211,34 @@ TEST_F(ReportsTest, TodayApprovedDocumentsTaxFirstThenBankThenZus) {
   raporty().GetTitles();
   EXPECT_EQ(lista().size(), 6u);
   EXPECT_TRUE(msgs.shown.empty());
+}
+
+// "Eksport CSV…" writes the rows as listed, without the hidden columns,
+// for a spreadsheet: Polish letters and amounts read back as they stand.
+TEST_F(ReportsTest, TheListGoesToACsvFileASpreadsheetOpens) {
+  przelew({.kwota = "1 234,50", .tytul = "Faktura; zaliczka"});
+  zus({.tytul = "51"});
+  ASSERT_TRUE(raporty().GetTitles());
+  QTemporaryDir katalog;
+  const QString plik = katalog.filePath("raport.csv");
+  QString proponowany;
+  ustaw_wybor_pliku_csv([&](QWidget*, const QString& p) {
+    proponowany = p;
+    return plik;
+  });
+  raporty().EksportCsv->click();
+  ustaw_wybor_pliku_csv({});
+  EXPECT_TRUE(proponowany.endsWith("/raport.csv"));
+  QFile f(plik);
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  const QByteArray t = f.readAll();
+  ASSERT_TRUE(t.startsWith("\xEF\xBB\xBF"));
+  const QStringList wiersze = QString::fromUtf8(t.mid(3)).split(QStringLiteral("\r\n"));
+  const QString dzis = data_krotka(QDate::currentDate());
+  EXPECT_EQ(wiersze, (QStringList{"Data;Kwota;Kontrahent;Tytułem", dzis + ";1234,50;Hurtownia;\"Faktura; zaliczka\"",
+                                  dzis + ";10,00;Zakład Ubezpieczeń Społecznych;Zus - 51", ""}));
+  ASSERT_EQ(msgs.shown.size(), 1u);
+  EXPECT_TRUE(msgs.texts_shown().first().startsWith(QStringLiteral("Zapisano 2 wierszy")));
 }
 
 // A report of several pages of each kind, with days shared by many
