@@ -138,7 +138,7 @@ QWidget* AuctionCardWindow::zakladka_kontrahenta() {
   auto* uklad = new QFormLayout(strona);
   uklad->addRow(QStringLiteral("Nick"), nick_);
   uklad->addRow(QStringLiteral("Nazwisko (Nazwa)"), nazwa);
-  uklad->addRow(QStringLiteral("Imie (Nazwa 2)"), nazwa1_);
+  uklad->addRow(QStringLiteral("Imię (Nazwa 2)"), nazwa1_);
   uklad->addRow(QString(), konto);
   uklad->addRow(QStringLiteral("Adres"), adres_);
   uklad->addRow(QStringLiteral("Kod"), miejsce);

@@ -74,7 +74,7 @@ CurrenciesWindow::CurrenciesWindow(QWidget* parent) : QWidget(parent) {
 
   nowy_ = przycisk(QStyle::SP_FileIcon, QStringLiteral("Nowy"), QStringLiteral("Command1"), this);
   zapisz_ = przycisk(QStyle::SP_DialogSaveButton, QStringLiteral("Zapisz"), QStringLiteral("Command4"), this);
-  usun_ = przycisk(QStyle::SP_TrashIcon, QStringLiteral("Usun"), QStringLiteral("Command3"), this);
+  usun_ = przycisk(QStyle::SP_TrashIcon, QStringLiteral("Usuń"), QStringLiteral("Command3"), this);
 
   auto* przyciski = new QVBoxLayout;
   przyciski->addWidget(nowy_);

@@ -76,7 +76,8 @@ IncomingPaymentWindow::IncomingPaymentWindow(ZestawienieDlaWplywu zestawienie, Q
   setObjectName(QStringLiteral("frmWplywy"));
   setWindowTitle(QStringLiteral("Dodaj "));
 
-  auto* odbiorca = new QGroupBox(QStringLiteral("Odbiorca"), this);
+  // The contractor who paid the company.
+  auto* odbiorca = new QGroupBox(QStringLiteral("Wpłacający"), this);
   Text2[0] = pole_tekstowe("Text2_0", 54, odbiorca);
   Text2[1] = pole_tekstowe("Text2_1", 54, odbiorca);
   Text6[0] = krotkie(pole_tekstowe("Text6_0", 2, odbiorca), 2);

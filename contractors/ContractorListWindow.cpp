@@ -438,7 +438,7 @@ QWidget* ContractorListWindow::zakladka_kontakt() {
 
   auto* osoby = new QGroupBox(QStringLiteral("Osoby do kontaktu"));
   auto* go = new QGridLayout(osoby);
-  go->addWidget(new QLabel(QStringLiteral("Imie Nazwisko")), 0, 1);
+  go->addWidget(new QLabel(QStringLiteral("Imię i nazwisko")), 0, 1);
   go->addWidget(new QLabel(QStringLiteral("Telefon")), 0, 2);
   go->addWidget(new QLabel(QStringLiteral("Email")), 0, 3);
   const std::vector<std::vector<QLineEdit*>> wiersze{
@@ -493,7 +493,7 @@ void ContractorListWindow::zbuduj_pasek(QLayout* uklad) {
                      QStringLiteral("Zatwierdź [F10]"));
   anuluj_ = akcja(QStyle::SP_DialogCancelButton, QStringLiteral("Anuluj Zmiany"), QStringLiteral("anuluj"),
                   QStringLiteral("Anuluj Zmiany [Shift + ESC]"));
-  kasuj_ = akcja(QStyle::SP_TrashIcon, QStringLiteral("Usun"), QStringLiteral("kasuj"),
+  kasuj_ = akcja(QStyle::SP_TrashIcon, QStringLiteral("Usuń"), QStringLiteral("kasuj"),
                  QStringLiteral("Kasuj wybrany [Shift + Del]"));
   uzyj_ = akcja(QStyle::SP_DialogApplyButton, QStringLiteral("Użyj"), QStringLiteral("uzyj"),
                 QStringLiteral("Użyj wybrany [Shift + Enter]"));

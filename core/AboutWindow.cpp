@@ -33,7 +33,7 @@ void uruchom_informacje_o_systemie(const QStringList& programy, const QStringLis
 
 AboutWindow::AboutWindow(QWidget* parent) : QWidget(parent) {
   const QString tytul = QStringLiteral("Formulant");
-  setWindowTitle(QStringLiteral("About ") + tytul);
+  setWindowTitle(QStringLiteral("O programie ") + tytul);
   setWindowIcon(ikona_programu());
 
   auto* obrazek = new QLabel;

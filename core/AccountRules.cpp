@@ -27,9 +27,9 @@ bool numer_banku_poprawny(const QString& bank) { return bank.trimmed().size() ==
 
 bool kreator_konta(QLineEdit* lk, QLineEdit* bank, QLineEdit* rachunek, bool komunikatAnuluj) {
   const auto tekst =
-      messages().askText(QStringLiteral("Wprowadz numer konta w dowolnej postaci"), kTytulProgramu);
+      messages().askText(QStringLiteral("Wprowadź numer konta w dowolnej postaci"), kTytulProgramu);
   if (!tekst) {
-    if (komunikatAnuluj) messages().show(QStringLiteral("Wcisnieto 'Anuluj'"), kTytulProgramu);
+    if (komunikatAnuluj) messages().show(QStringLiteral("Wciśnięto „Anuluj”"), kTytulProgramu);
     return false;
   }
   const CzesciKonta k = rozbij_konto(*tekst);

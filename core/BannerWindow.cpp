@@ -22,6 +22,17 @@ BannerWindow::BannerWindow(const QUrl& strona, QWidget* parent) : QWidget(parent
   uklad->setContentsMargins(0, 0, 0, 0);
   uklad->addWidget(przegladarka_);
 
+  zamknij_ = new QToolButton(this);
+  zamknij_->setObjectName(QStringLiteral("zamknij_baner"));
+  zamknij_->setText(QStringLiteral("×"));
+  zamknij_->setAutoRaise(true);
+  zamknij_->setToolTip(QStringLiteral("Zamknij wskazówkę (nie będzie już pokazywana)"));
+  zamknij_->setAccessibleName(QStringLiteral("Zamknij wskazówkę"));
+  zamknij_->adjustSize();
+  zamknij_->move(width() - zamknij_->width() - 2, 2);
+  zamknij_->raise();
+  connect(zamknij_, &QToolButton::clicked, this, &BannerWindow::zamkniety);
+
   if (nawiguj(strona) || nawiguj(strona)) {
     przegladarka_->show();
   } else {

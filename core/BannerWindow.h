@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QTextBrowser>
+#include <QToolButton>
 #include <QUrl>
 #include <QWidget>
 
@@ -24,10 +25,17 @@ class BannerWindow : public QWidget {
 
   bool blad() const { return blad_; }
   QTextBrowser* przegladarka() const { return przegladarka_; }
+  // The small "×" in the top right corner.
+  QToolButton* zamknij() const { return zamknij_; }
+
+ Q_SIGNALS:
+  // The user closed the banner.
+  void zamkniety();
 
  private:
   bool nawiguj(const QUrl& strona);
 
   PrzegladarkaZasobow* przegladarka_;
+  QToolButton* zamknij_;
   bool blad_ = false;
 };

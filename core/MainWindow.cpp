@@ -15,6 +15,7 @@
 #include "core/AboutWindow.h"
 #include "core/AppState.h"
 #include "core/BannerWindow.h"
+#include "core/IniFile.h"
 #include "core/ListImports.h"
 #include "core/LockKeys.h"
 #include "core/Messages.h"
@@ -26,6 +27,10 @@
 #include "core/Version.h"
 
 namespace {
+
+const QString kSekcjaBanera = QStringLiteral("baner");
+const QString kKluczBanera = QStringLiteral("pokaz");
+
 
 const QString kPytanieOWyjscie = QStringLiteral("Wyjść z programu ???");
 const QString kTytulWyjscia = QStringLiteral("Wyjście z programu");
@@ -169,7 +174,7 @@ void MainWindow::utworzMenu() {
 void MainWindow::utworzPasekStanu() {
   QStatusBar* pasek = statusBar();
   pasek->setSizeGripEnabled(false);
-  auto* produkt = panel(QStringLiteral("Formulant") + wersja_programu() + QStringLiteral(" "));
+  auto* produkt = panel(QStringLiteral("Formulant ") + wersja_programu());
   produkt->setFixedWidth(twipy(3600));
   produkt->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
   godzina_ = panel();
@@ -205,7 +210,13 @@ BannerWindow* MainWindow::baner() const {
 }
 
 void MainWindow::pokazBaner() {
+  // Closed once, the banner stays closed.
+  if (czytaj_ini(kSekcjaBanera, kKluczBanera, sciezka_ini()).trimmed() == QLatin1String("0")) return;
   auto* baner = new BannerWindow;
+  connect(baner, &BannerWindow::zamkniety, this, [this] {
+    zapisz_ini(kSekcjaBanera, kKluczBanera, QStringLiteral("0"), sciezka_ini());
+    if (ramkaBanera_) ramkaBanera_->close();
+  });
   ramkaBanera_ = obszar_->addSubWindow(baner, Qt::SubWindow | Qt::FramelessWindowHint);
   ramkaBanera_->setAttribute(Qt::WA_DeleteOnClose);
   ramkaBanera_->setFixedSize(baner->size());

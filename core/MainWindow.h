@@ -1,13 +1,13 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QMdiSubWindow>
 #include <QPointer>
 #include <QStringList>
 #include <QTimer>
 
 class QLabel;
 class QMdiArea;
-class QMdiSubWindow;
 class QMenu;
 class BannerWindow;
 
@@ -53,7 +53,7 @@ class MainWindow : public QMainWindow {
   void wypelnijOkna();
 
   QMdiArea* obszar_;
-  QMdiSubWindow* ramkaBanera_ = nullptr;
+  QPointer<QMdiSubWindow> ramkaBanera_;
   QMenu* okna_ = nullptr;
   QList<QLabel*> panele_;
   QLabel* godzina_ = nullptr;

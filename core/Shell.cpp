@@ -5,6 +5,8 @@
 #include <QStandardPaths>
 #include <QUrl>
 
+#include "core/Messages.h"
+
 void wyslij_email(const QString& adres) {
   QUrl url;
   url.setScheme(QStringLiteral("mailto"));
@@ -23,5 +25,15 @@ QString znajdz_kalkulator() {
 
 void uruchom_kalkulator() {
   const QString kalkulator = znajdz_kalkulator();
-  if (!kalkulator.isEmpty()) QProcess::startDetached(kalkulator, {});
+  if (kalkulator.isEmpty()) {
+    messages().show(QStringLiteral("Nie znaleziono programu kalkulatora (gnome-calculator, kcalc, galculator, "
+                                   "mate-calc ani xcalc).\nZainstaluj jeden z nich, na przykład: "
+                                   "sudo apt install gnome-calculator"),
+                    kTytulProgramu, Messages::Icon::Information);
+    return;
+  }
+  if (!QProcess::startDetached(kalkulator, {})) {
+    messages().show(QStringLiteral("Nie udało się uruchomić kalkulatora %1.").arg(kalkulator), kTytulProgramu,
+                    Messages::Icon::Warning);
+  }
 }

@@ -241,8 +241,7 @@ QWidget* OptionsWindow::pole_kalibracji(Grupa g, int indeks) {
   p.pole->setObjectName(nazwa);
   p.pole->setFixedWidth(48);
   p.pole->setAlignment(Qt::AlignRight);
-  // The bank boxes change only through their arrows.
-  p.pole->setReadOnly(g == kBank);
+  p.pole->setToolTip(QStringLiteral("Przesunięcie w milimetrach: wpisz wartość albo użyj strzałek"));
   p.gora = strzalka(Qt::UpArrow, kStrzalkaGora, nazwa + QStringLiteral("_gora"));
   p.dol = strzalka(Qt::DownArrow, kStrzalkaDol, nazwa + QStringLiteral("_dol"));
   for (auto [b, wGore] : {std::pair{p.gora, true}, std::pair{p.dol, false}}) {
@@ -267,6 +266,8 @@ QWidget* OptionsWindow::pole_kalibracji(Grupa g, int indeks) {
   strzalki->addWidget(p.gora);
   strzalki->addWidget(p.dol);
   uklad->addLayout(strzalki);
+  uklad->addSpacing(2);
+  uklad->addWidget(new QLabel(QStringLiteral("mm")));
   return w;
 }
 
@@ -442,11 +443,24 @@ QWidget* OptionsWindow::zakladka_bank_nadruk() {
   odstepy_ = new RysunekOdstepow;
   odstepy_->setObjectName(QStringLiteral("rysunek_odstepow"));
   auto* siatkaO = new QGridLayout(odstepy);
-  siatkaO->addWidget(pole_kalibracji(kBank, 0), 0, 0, Qt::AlignTop);
-  siatkaO->addWidget(pole_kalibracji(kBank, 22), 1, 0, Qt::AlignBottom);
+  // Each box with what it moves: the left edge or the top of two copies.
+  const auto z_podpisem = [this](const QString& podpis, int indeks) {
+    auto* w = new QWidget;
+    auto* u = new QVBoxLayout(w);
+    u->setContentsMargins(0, 0, 0, 0);
+    u->setSpacing(1);
+    QWidget* pole = pole_kalibracji(kBank, indeks);
+    auto* etykieta = new QLabel(podpis);
+    etykieta->setBuddy(pola_[kBank][indeks].pole);
+    u->addWidget(etykieta);
+    u->addWidget(pole);
+    return w;
+  };
+  siatkaO->addWidget(z_podpisem(QStringLiteral("Lewa, kopie 1 i 3"), 0), 0, 0, Qt::AlignTop);
+  siatkaO->addWidget(z_podpisem(QStringLiteral("Lewa, kopie 2 i 4"), 22), 1, 0, Qt::AlignBottom);
   siatkaO->addWidget(odstepy_, 0, 1, 2, 1);
-  siatkaO->addWidget(pole_kalibracji(kBank, 1), 0, 2, Qt::AlignTop);
-  siatkaO->addWidget(pole_kalibracji(kBank, 23), 1, 2, Qt::AlignBottom);
+  siatkaO->addWidget(z_podpisem(QStringLiteral("Góra, kopie 1 i 2"), 1), 0, 2, Qt::AlignTop);
+  siatkaO->addWidget(z_podpisem(QStringLiteral("Góra, kopie 3 i 4"), 23), 1, 2, Qt::AlignBottom);
 
   auto* wolne = new QGroupBox(QStringLiteral("Wolne miejsce nadruk (2 kopie)"));
   QGridLayout* siatkaW =

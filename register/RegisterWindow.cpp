@@ -89,25 +89,26 @@ void RegisterWindow::zbuduj_paski() {
   edytuj = przycisk(Toolbar1, QStringLiteral("edytuj"), s->standardIcon(QStyle::SP_FileDialogContentsView),
                     QStringLiteral("Edycja"));
   usun = przycisk(Toolbar1, QStringLiteral("usun"), s->standardIcon(QStyle::SP_TrashIcon),
-                  QStringLiteral("Usun"));
+                  QStringLiteral("Usuń"));
   connect(edytuj, &QAction::triggered, this, &RegisterWindow::edytuj_Click);
   connect(usun, &QAction::triggered, this, &RegisterWindow::usun_Click);
 
   // "zatwierdz" itself does nothing; its two drop-down items approve.
   auto* menu = new QMenu(this);
-  DataWystaw = menu->addAction(QStringLiteral("Zatwierdz: data wystawienia"));
+  DataWystaw = menu->addAction(QStringLiteral("Zatwierdź: data wystawienia"));
   DataWystaw->setObjectName(QStringLiteral("DataWystaw"));
-  DataAkt = menu->addAction(QStringLiteral("Zatwierdz : Aktualna data"));
+  DataAkt = menu->addAction(QStringLiteral("Zatwierdź: aktualna data"));
   DataAkt->setObjectName(QStringLiteral("DataAkt"));
   connect(DataWystaw, &QAction::triggered, this, [this] { zatwierdz_Click(0); });
   connect(DataAkt, &QAction::triggered, this, [this] { zatwierdz_Click(1); });
   zatwierdz = new QToolButton(Toolbar1);
   zatwierdz->setObjectName(QStringLiteral("zatwierdz"));
   zatwierdz->setIcon(s->standardIcon(QStyle::SP_DialogApplyButton));
-  zatwierdz->setText(QStringLiteral("Zatwierdz"));
-  zatwierdz->setToolTip(QStringLiteral("Zatwierdz"));
+  zatwierdz->setText(QStringLiteral("Zatwierdź"));
+  zatwierdz->setToolTip(QStringLiteral("Zatwierdź"));
   zatwierdz->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-  zatwierdz->setPopupMode(QToolButton::MenuButtonPopup);
+  // A click opens the choice of the date; the button has no action of its own.
+  zatwierdz->setPopupMode(QToolButton::InstantPopup);
   zatwierdz->setMenu(menu);
   Toolbar1->addWidget(zatwierdz);
 

@@ -398,11 +398,11 @@ TEST_F(AuctionCardTest, TheAccountWizardTakesOnlyTwentySixDigits) {
     QStringList konto;
     QStringList komunikaty;
   };
-  const QString pytanie = "Wprowadz numer konta w dowolnej postaci";
+  const QString pytanie = "Wprowadź numer konta w dowolnej postaci";
   for (const Przypadek& p : std::vector<Przypadek>{
            {"PL 12 abc 1234-5678 0000 0000 1234 5678", {"12", "12345678", "0000000012345678"}, {pytanie}},
            {"1234567890123456789012345", przed, {pytanie}},
-           {std::nullopt, przed, {pytanie, "Wcisnieto 'Anuluj'"}},
+           {std::nullopt, przed, {pytanie, "Wciśnięto „Anuluj”"}},
        }) {
     karta->dsp_data();
     msgs.shown.clear();

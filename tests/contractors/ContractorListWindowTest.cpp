@@ -608,8 +608,8 @@ TEST_F(ContractorListWindowTest, AccountWizard) {
   w<QPushButton>("cmdKonto_1")->click();
   EXPECT_EQ(w("rachunek2")->text(), "0000000012345678");
   EXPECT_EQ(msgs.texts_shown(),
-            (QStringList{"Wprowadz numer konta w dowolnej postaci", "Wprowadz numer konta w dowolnej postaci",
-                         "Wcisnieto 'Anuluj'", "Wprowadz numer konta w dowolnej postaci"}));
+            (QStringList{"Wprowadź numer konta w dowolnej postaci", "Wprowadź numer konta w dowolnej postaci",
+                         "Wciśnięto „Anuluj”", "Wprowadź numer konta w dowolnej postaci"}));
 }
 
 TEST_F(ContractorListWindowTest, CardBoxesLimitWhatIsTyped) {
@@ -729,7 +729,7 @@ TEST_F(ContractorListWindowTest, AFailedSaveKeepsTheTypedRowAndNoOtherRowIsTouch
   EXPECT_EQ(biezacy_skrot(), "NOWY");
   EXPECT_EQ(okno->stan_rekordu(), ContractorListWindow::kPrzegladanie);
 
-  // "Edytuj", "Zapisz" and "Usun" after a failed add act on the added row.
+  // "Edytuj", "Zapisz" and "Usuń" after a failed add act on the added row.
   kliknij("nowy");
   w("nazwa")->setText("Nieudany");
   {

@@ -54,7 +54,7 @@ TEST(KreatorKonta, FillsTheFieldsOnlyForTwentySixDigits) {
   EXPECT_EQ(p.lk.text(), "12");
   EXPECT_EQ(p.bank.text(), "12345678");
   EXPECT_EQ(p.rach.text(), "0000000012345678");
-  EXPECT_EQ(msgs.texts_shown(), QStringList(2, QStringLiteral("Wprowadz numer konta w dowolnej postaci")));
+  EXPECT_EQ(msgs.texts_shown(), QStringList(2, QStringLiteral("Wprowadź numer konta w dowolnej postaci")));
 }
 
 TEST(KreatorKonta, CancelSaysSoOnlyWhereAsked) {
@@ -64,7 +64,7 @@ TEST(KreatorKonta, CancelSaysSoOnlyWhereAsked) {
   EXPECT_EQ(msgs.shown.size(), 1u);
   EXPECT_FALSE(kreator_konta(&p.lk, &p.bank, &p.rach, true));
   ASSERT_EQ(msgs.shown.size(), 3u);
-  EXPECT_EQ(msgs.shown[2].text, "Wcisnieto 'Anuluj'");
+  EXPECT_EQ(msgs.shown[2].text, "Wciśnięto „Anuluj”");
   EXPECT_TRUE(p.unchanged());
 }
 

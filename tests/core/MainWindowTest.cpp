@@ -194,8 +194,8 @@ TEST_F(MainWindowTest, AScreenOpensAtItsOwnSizeBesideAMaximisedOne) {
 TEST_F(MainWindowTest, StatusBarPanelsInTheirOrder) {
   const QList<QLabel*> p = okno->panele();
   ASSERT_EQ(p.size(), 8);
-  // The product word and the version with no blank between, one after.
-  EXPECT_EQ(p[0]->text(), QStringLiteral("Formulant%1.%2.%3 ")
+  // The product word and the version.
+  EXPECT_EQ(p[0]->text(), QStringLiteral("Formulant %1.%2.%3")
                               .arg(FORMULANT_VERSION_MAJOR)
                               .arg(FORMULANT_VERSION_MINOR)
                               .arg(FORMULANT_VERSION_PATCH));
@@ -230,6 +230,17 @@ TEST_F(MainWindowTest, BannerShowsTheOwnPageAtTheTopRightAndFollowsResizes) {
   }
 }
 
+// Closed by its "×", the banner stays closed in the next run.
+TEST_F(MainWindowTest, AClosedBannerStaysClosed) {
+  ASSERT_NE(okno->baner(), nullptr);
+  okno->baner()->zamknij()->click();
+  ASSERT_TRUE(czekaj_az([&] { return okno->ramka_banera() == nullptr; }));
+  okno->resize(1000, 700);
+  QApplication::processEvents();
+  MainWindow drugie;
+  EXPECT_EQ(drugie.baner(), nullptr);
+}
+
 TEST(BannerTest, PageThatCannotLoadLeavesTheBannerEmpty) {
   RecordingMessages msgs;
   for (const char* adres : {"qrc:/formulant/brak.html", "http://127.0.0.1:9/", "file:///etc/hostname"}) {
@@ -247,7 +258,7 @@ TEST_F(MainWindowTest, AboutWindowAndItsSystemInformation) {
   ASSERT_NE(ramka, nullptr);
   auto* about = qobject_cast<AboutWindow*>(ramka->widget());
   ASSERT_NE(about, nullptr);
-  EXPECT_EQ(ramka->windowTitle(), QStringLiteral("About Formulant"));
+  EXPECT_EQ(ramka->windowTitle(), QStringLiteral("O programie Formulant"));
   EXPECT_EQ(ramka->size(), QSize(twipy(7140), twipy(4650)));
   EXPECT_EQ(about->findChild<QLabel*>(QStringLiteral("tytul"))->text(), QStringLiteral("Formulant"));
   EXPECT_TRUE(

@@ -3,10 +3,13 @@
 #include <QTemporaryDir>
 
 #include "core/Shell.h"
+#include "tests/support/RecordingMessages.h"
 
 namespace {
 
-TEST(Calculator, TheFirstCalculatorOnTheSearchPathIsStartedAndNoneIsNoError) {
+// Without a calculator the user is told which package gives one.
+TEST(Calculator, TheFirstCalculatorOnTheSearchPathIsStartedAndNoneIsSaid) {
+  RecordingMessages msgs;
   QTemporaryDir dir;
   ASSERT_TRUE(dir.isValid());
   const QByteArray sciezka = qgetenv("PATH");
@@ -20,6 +23,8 @@ TEST(Calculator, TheFirstCalculatorOnTheSearchPathIsStartedAndNoneIsNoError) {
   };
   EXPECT_TRUE(znajdz_kalkulator().isEmpty());
   uruchom_kalkulator();
+  ASSERT_EQ(msgs.shown.size(), 1u);
+  EXPECT_TRUE(msgs.texts_shown().first().contains(QStringLiteral("apt install gnome-calculator")));
   program("xcalc");
   program("kcalc");
   EXPECT_EQ(znajdz_kalkulator(), dir.filePath("kcalc"));

@@ -128,9 +128,9 @@ TEST_F(OptionsWindowTest, OpensReadOnlyAndPoprawMakesEverythingEditable) {
   for (const QString& name : editable) EXPECT_TRUE(find<QWidget>(name)->isEnabled()) << name.toStdString();
   EXPECT_FALSE(find<QPushButton>("Popraw")->isEnabled());
   EXPECT_EQ(window->tryb_edycji(), -1);
-  // The bank calibration changes only through the arrows; the ZUS account
-  // frame is never shown, the odd bank values neither.
-  EXPECT_TRUE(box("parametry_nadruku", 3)->isReadOnly());
+  // Every calibration box takes typed millimetres as well as its arrows;
+  // the ZUS account frame is never shown, the odd bank values neither.
+  EXPECT_FALSE(box("parametry_nadruku", 3)->isReadOnly());
   EXPECT_FALSE(box("nadruk_zus", 3)->isReadOnly());
   EXPECT_FALSE(find<QGroupBox>("konto_zus")->isVisibleTo(window));
   EXPECT_FALSE(box("parametry_nadruku", 21)->isVisibleTo(window));
