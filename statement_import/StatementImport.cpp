@@ -65,9 +65,6 @@ class Import {
   };
 
   void konto(const NaszaFirma& firma, const std::vector<const WyciagBankowy*>& strony, WynikImportu& wynik) {
-    QSet<QString> znane;
-    db_.forEachRow(QStringLiteral("SELECT klucz FROM wyciag_operacje WHERE rachunek = ?"), {firma.rachunek},
-                   [&znane](const sqlengine::Row& r) { znane.insert(r.text(0)); });
     QDate od, do_;
     for (const WyciagBankowy* w : strony) {
       for (const OperacjaWyciagu& o : w->operacje) {
@@ -75,8 +72,19 @@ class Import {
         if (!do_.isValid() || o.data_ksiegowania > do_) do_ = o.data_ksiegowania;
       }
     }
-    std::optional<DopasowanieDokumentow> dokumenty;
-    if (od.isValid()) dokumenty.emplace(db_, firma.id1, firma.rachunek, od, do_);
+    if (!od.isValid()) {
+      wynik.salda.push_back(saldo(firma, *strony.back()));
+      return;
+    }
+    // A key names its booking date, so only the movements stored with the
+    // dates of these pages can be among them.
+    QSet<QString> znane;
+    const ZakresDat zakres{od, do_};
+    db_.forEachRow(QStringLiteral("SELECT klucz FROM wyciag_operacje WHERE rachunek = ? AND ") +
+                       zakres.warunek(QStringLiteral("data")),
+                   QVariantList{firma.rachunek} + zakres.wartosci(),
+                   [&znane](const sqlengine::Row& r) { znane.insert(r.text(0)); });
+    DopasowanieDokumentow dokumenty(db_, firma.id1, firma.rachunek, od, do_);
     // What every row of the account shares stays bound.
     const CzesciRachunku moje(firma.rachunek);
     wstaw_wplyw_.bind(1, firma.nazwa)
@@ -99,14 +107,18 @@ class Import {
         const Ruch r{o, rozbij_szczegoly(o.szczegoly, profil_), std::move(klucz),
                      data_sql(o.data_ksiegowania), o.zmiana_salda().toText()};
         if (o.znak == ZnakOperacji::Obciazenie) {
-          obciazenie(*dokumenty, r, wynik);
+          obciazenie(dokumenty, r, wynik);
         } else {
           wplyw(r, wynik);
         }
       }
     }
-    const WyciagBankowy& ostatni = *strony.back();
-    wynik.salda.push_back({firma.rachunek, firma.id1, ostatni.zamkniecia.data, ostatni.zamkniecia.kwota});
+    wynik.salda.push_back(saldo(firma, *strony.back()));
+  }
+
+  // The closing balance of the account's last page.
+  static SaldoRachunku saldo(const NaszaFirma& firma, const WyciagBankowy& ostatni) {
+    return {firma.rachunek, firma.id1, ostatni.zamkniecia.data, ostatni.zamkniecia.kwota};
   }
 
   void wplyw(const Ruch& r, WynikImportu& wynik) {
