@@ -36,10 +36,24 @@ QString zlacz(const std::map<int, QString>& podpola, const QList<int>& numery, Q
   return wynik.simplified();
 }
 
-// Most titles name no NIP: the patterns run only where one may be.
+// Most titles name no NIP: the patterns run only where one may be, where
+// "NIP" or "/IDC/" stands in any letter case.
 bool moze_nazywac_nip(QStringView tekst) {
-  return tekst.contains(QLatin1String("NIP"), Qt::CaseInsensitive) ||
-         tekst.contains(QLatin1String("/IDC/"), Qt::CaseInsensitive);
+  const auto wielka = [](QChar c) {
+    const char16_t u = c.unicode();
+    return u >= 'a' && u <= 'z' ? char16_t(u - 'a' + 'A') : u;
+  };
+  const auto od = [&](qsizetype i, const char* wzor) {
+    for (qsizetype k = 0; wzor[k]; ++k) {
+      if (i + k >= tekst.size() || wielka(tekst[i + k]) != char16_t(wzor[k])) return false;
+    }
+    return true;
+  };
+  for (qsizetype i = 0; i < tekst.size(); ++i) {
+    const char16_t c = wielka(tekst[i]);
+    if ((c == 'N' && od(i, "NIP")) || (c == '/' && od(i, "/IDC/"))) return true;
+  }
+  return false;
 }
 
 QString znajdz_nip(const QString& tekst) {
