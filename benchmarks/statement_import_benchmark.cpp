@@ -1,12 +1,17 @@
 // A bank statement of 10,000 movements (two thirds credits from known
 // contractors, one third debits paying stored transfers) imported into a
-// database of 20,000 transfers and 2,000 contractors: the import from the
-// file to the committed transaction, beside its floor, reading and parsing
-// the same file alone.
+// database with a history: 2,000 contractors, 20,000 transfers, 5,000 ZUS
+// and 5,000 tax payments, 20,000 incoming payments and the 20,000 movements
+// of the account's earlier statements. Measured is what the user waits for,
+// the import from the file to the committed transaction, beside its floor,
+// reading and parsing the same file alone. BM_WyciagImport also gives, from
+// the same iterations, the floor (odczyt_ms) and what the import takes over
+// it (ponad_odczyt_ms), both CPU time.
 #include <benchmark/benchmark.h>
 #include <QFile>
 #include <QSqlQuery>
 #include <QTemporaryDir>
+#include <ctime>
 
 #include "benchmarks/SampleDatabase.h"
 #include "core/AppState.h"
@@ -23,6 +28,9 @@ class Wyciag {
   Wyciag() {
     RozmiarBazy r;
     r.przelewow = 20000;
+    r.zus = 5000;
+    r.skarbowych = 5000;
+    r.wplywow = 20000;
     przygotuj_baze(katalog_.path(), r);
     Database& db = stan().baza_danych;
     // The sample accounts carry four digits too many for an NRB.
@@ -33,6 +41,14 @@ class Wyciag {
     QSqlQuery m = db.exec(QStringLiteral("SELECT mlk || mnr_banku || mrachunek1 FROM my WHERE id1 = 1"));
     m.next();
     const QString konto = m.value(0).toString();
+    // The movements of the account's earlier statements, before this one's
+    // period.
+    db.exec(QStringLiteral(
+                "INSERT INTO wyciag_operacje (klucz, rachunek, data, kwota, tabela, nr_id) "
+                "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 20000) "
+                "SELECT lower(hex(randomblob(32))), ?, date('now', '-' || (701 + i % 700) || ' days'), "
+                "'100,00', 'kartotekawplywy', i FROM n"),
+            {konto});
 
     QStringList platnicy;
     QSqlQuery k = db.exec(QStringLiteral("SELECT Lk || nr_banku || rachunek1 FROM kontrach ORDER BY id1"));
@@ -130,15 +146,31 @@ void BM_WyciagOdczyt(benchmark::State& state) {
 }
 BENCHMARK(BM_WyciagOdczyt)->Unit(benchmark::kMillisecond);
 
+// CPU time of this thread in milliseconds, as the benchmark counts it.
+double cpu_ms() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+}
+
 void BM_WyciagImport(benchmark::State& state) {
   const Wyciag& w = wyciag();
   WynikImportu wynik;
+  double odczyt = 0;
+  double import = 0;
   for (auto _ : state) {
     state.PauseTiming();
     w.od_nowa();
+    double t = cpu_ms();
+    benchmark::DoNotOptimize(czytaj_mt940(w.czytaj()));
+    odczyt += cpu_ms() - t;
     state.ResumeTiming();
+    t = cpu_ms();
     wynik = importuj_wyciag(stan().baza_danych, w.czytaj());
+    import += cpu_ms() - t;
   }
+  state.counters["odczyt_ms"] = benchmark::Counter(odczyt, benchmark::Counter::kAvgIterations);
+  state.counters["ponad_odczyt_ms"] = benchmark::Counter(import - odczyt, benchmark::Counter::kAvgIterations);
   state.counters["wplywy"] = wynik.wplywy;
   state.counters["dopasowane"] = wynik.dopasowane;
   state.counters["bez_pary"] = wynik.bez_pary();

@@ -56,8 +56,11 @@ QString Money::toText() const {
   // Round to whole grosze, half away from zero.
   std::uint64_t a = ujemna ? 0 - static_cast<std::uint64_t>(units_) : static_cast<std::uint64_t>(units_);
   const std::uint64_t grosze = (a + 50) / 100;
-  const QString s = QStringLiteral("%1,%2")
-                        .arg(grosze / 100)
-                        .arg(static_cast<qulonglong>(grosze % 100), 2, 10, QLatin1Char('0'));
-  return (ujemna && grosze != 0) ? QLatin1Char('-') + s : s;
+  QString s;
+  s.reserve(24);
+  if (ujemna && grosze != 0) s.append(QLatin1Char('-'));
+  s.append(QString::number(grosze / 100)).append(QLatin1Char(','));
+  s.append(QChar(static_cast<char16_t>(u'0' + grosze % 100 / 10)))
+      .append(QChar(static_cast<char16_t>(u'0' + grosze % 10)));
+  return s;
 }

@@ -4,6 +4,7 @@
 
 #include "core/AppError.h"
 #include "core/Database.h"
+#include "core/DateText.h"
 
 QString quote(const QString& tekst) {
   QString t = tekst;
@@ -21,7 +22,7 @@ QString wzorzec_poczatku(const QString& prefiks) {
 
 QVariant tekst_lub_null(const QString& tekst) { return tekst.isEmpty() ? QVariant() : QVariant(tekst); }
 
-QString data_sql(const QDate& d) { return d.toString(Qt::ISODate); }
+QString data_sql(const QDate& d) { return data_iso(d); }
 
 QString ZakresDat::warunek(const QString& kolumna) const {
   return kolumna + QStringLiteral(" BETWEEN ? AND ?");

@@ -143,6 +143,11 @@ STATEMENT_TOOL=$(sql_ms "$DB200" "SELECT data, kwota, 'Podatki', identyfikacjazo
 
 IMPORT=$(bench_ms statement_import_benchmark BM_WyciagImport)
 IMPORT_FLOOR=$(bench_ms statement_import_benchmark BM_WyciagOdczyt)
+# What the import takes over reading the file, both measured in the same
+# iterations (the benchmark's counter ponad_odczyt_ms).
+IMPORT_OVER=$(jq -r '[.benchmarks[] | select(.aggregate_name == "median")
+  | select(.run_name == "BM_WyciagImport")][0].ponad_odczyt_ms // empty | . * 10 | round / 10' \
+  "$WORK/statement_import_benchmark.json" 2>/dev/null || true)
 KONTO=$(bench_ns_per_item account_check_benchmark BM_SprawdzKonto)
 KONTO_FLOOR=$(bench_ns_per_item account_check_benchmark BM_SprawdzKontoPodloga)
 
@@ -185,6 +190,7 @@ list_row statement_benchmark "Account statement of a year (220,000 documents)" \
   BM_StanKontaRok BM_StanKontaRokPodloga "$STATEMENT_TOOL"
 row "1,000 full bank transfer forms into a PDF" "$(bench_ms transfer_pdf_benchmark BM_Przelewy1000Pdf)" \
   "same drawing on QPdfWriter" ms "$(bench_ms transfer_pdf_benchmark BM_Przelewy1000PdfPodloga)"
-row "Import of an MT940 statement of 10,000 movements" "$IMPORT" "reading the file alone" ms "$IMPORT_FLOOR"
+row "Import of an MT940 statement of 10,000 movements (over reading the file: $(cell "$IMPORT_OVER" ms))" \
+  "$IMPORT" "reading the file alone" ms "$IMPORT_FLOOR"
 row "Checking a typed account number (NRB)" "$KONTO" "a bare loop over its digits" ns "$KONTO_FLOOR"
 row "Peak memory of formulant, 220,000 documents" "$MEM" "bare Qt window" MB "$MEM_FLOOR"

@@ -1,6 +1,5 @@
 #include "statement_import/BankProfiles.h"
 
-#include <QRegularExpression>
 #include <map>
 
 #include "statement_import/Mt940Statement.h"
@@ -41,12 +40,19 @@ std::vector<ProfilBanku> wszystkie() {
 // How many sub-fields ("<separator><two digits>") the details of the file open with
 // each separator.
 std::map<QChar, int> podpola_wg_separatora(const std::vector<WyciagBankowy>& wyciagi) {
-  static const QRegularExpression kPodpole(QStringLiteral("([~^<+])\\d\\d"));
+  const auto cyfra = [](QChar c) { return c.unicode() >= '0' && c.unicode() <= '9'; };
   std::map<QChar, int> ile;
   for (const WyciagBankowy& w : wyciagi) {
     for (const OperacjaWyciagu& o : w.operacje) {
-      auto it = kPodpole.globalMatch(o.szczegoly.join(QString()));
-      while (it.hasNext()) ++ile[it.next().captured(1).at(0)];
+      const QString razem = o.szczegoly.join(QString());
+      for (qsizetype i = 0; i + 2 < razem.size(); ++i) {
+        const QChar c = razem.at(i);
+        if ((c == u'~' || c == u'^' || c == u'<' || c == u'+') && cyfra(razem.at(i + 1)) &&
+            cyfra(razem.at(i + 2))) {
+          ++ile[c];
+          i += 2;
+        }
+      }
     }
   }
   return ile;

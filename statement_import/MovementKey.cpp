@@ -1,8 +1,8 @@
 #include "statement_import/MovementKey.h"
 
 #include <QCryptographicHash>
-#include <QStringList>
 
+#include "core/DateText.h"
 #include "statement_import/Mt940Statement.h"
 
 namespace {
@@ -10,31 +10,34 @@ namespace {
 // The details as the key compares them: ASCII letters and digits only, in
 // capitals. Blanks and line breaks vary between a bank's exports, and the
 // Polish letters with the code page the file was read in.
-QString znaki_klucza(const QString& tekst) {
-  QString out;
-  out.reserve(tekst.size());
+void dopisz_znaki_klucza(QString& out, const QString& tekst) {
+  const qsizetype poczatek = out.size();
+  out.resize(poczatek + tekst.size());
+  QChar* w = out.data() + poczatek;
   for (const QChar c : tekst) {
     const char16_t u = c.unicode();
-    if ((u >= '0' && u <= '9') || (u >= 'A' && u <= 'Z')) out.append(c);
-    if (u >= 'a' && u <= 'z') out.append(QChar(u - 'a' + 'A'));
+    if ((u >= '0' && u <= '9') || (u >= 'A' && u <= 'Z')) *w++ = c;
+    if (u >= 'a' && u <= 'z') *w++ = QChar(u - 'a' + 'A');
   }
-  return out;
+  out.truncate(w - out.constData());
 }
 
 }  // namespace
 
 QString KluczeOperacji::klucz(const QString& rachunek, const OperacjaWyciagu& o) {
-  const QString opis = QStringList{rachunek,
-                                   o.data_ksiegowania.toString(Qt::ISODate),
-                                   QString::number(o.zmiana_salda().units()),
-                                   o.referencja_banku,
-                                   o.referencja_klienta,
-                                   znaki_klucza(o.szczegoly.join(QString())),
-                                   znaki_klucza(o.uzupelnienie)}
-                           .join(QLatin1Char('\x1f'));
-  const int ktora = wystapienia_[opis]++;
-  return QString::fromLatin1(
-      QCryptographicHash::hash((opis + QLatin1Char('\x1f') + QString::number(ktora)).toUtf8(),
-                               QCryptographicHash::Sha256)
-          .toHex());
+  constexpr QChar kOddziel(u'\x1f');
+  QString opis;
+  opis.reserve(256);
+  opis.append(rachunek).append(kOddziel);
+  opis.append(data_iso(o.data_ksiegowania)).append(kOddziel);
+  opis.append(QString::number(o.zmiana_salda().units())).append(kOddziel);
+  opis.append(o.referencja_banku).append(kOddziel);
+  opis.append(o.referencja_klienta).append(kOddziel);
+  for (const QString& wiersz : o.szczegoly) dopisz_znaki_klucza(opis, wiersz);
+  opis.append(kOddziel);
+  dopisz_znaki_klucza(opis, o.uzupelnienie);
+  QByteArray bajty = opis.toUtf8();
+  const int ktora = wystapienia_[bajty]++;
+  bajty.append('\x1f').append(QByteArray::number(ktora));
+  return QString::fromLatin1(QCryptographicHash::hash(bajty, QCryptographicHash::Sha256).toHex());
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QHash>
 #include <QString>
 
@@ -19,5 +20,5 @@ class KluczeOperacji {
   QString klucz(const QString& rachunek, const OperacjaWyciagu& o);
 
  private:
-  QHash<QString, int> wystapienia_;
+  QHash<QByteArray, int> wystapienia_;  // by what the key is made of, in UTF-8
 };

@@ -1,6 +1,7 @@
 #include "statement_import/Mt940Reader.h"
 
 #include <QStringView>
+#include <algorithm>
 #include <optional>
 
 namespace {
@@ -38,6 +39,7 @@ std::optional<QString> znacznik(const QString& l) {
 // and end marks some banks put around a statement) are dropped; lines before
 // the first field, SWIFT blocks and the "-" closing a message end a field.
 std::vector<Pole> pola(const QString& tekst) {
+  const auto kontrolny = [](QChar c) { return c.unicode() < 0x20 && c != QLatin1Char('\t'); };
   std::vector<Pole> wynik;
   bool otwarte = false;
   int nr = 0;
@@ -49,12 +51,8 @@ std::vector<Pole> pola(const QString& tekst) {
       ++koniec;
     }
     ++nr;
-    QString l;
-    l.reserve(koniec - poczatek);
-    for (qsizetype i = poczatek; i < koniec; ++i) {
-      const QChar c = tekst.at(i);
-      if (c.unicode() >= 0x20 || c == QLatin1Char('\t')) l.append(c);
-    }
+    QString l = tekst.mid(poczatek, koniec - poczatek);
+    if (std::any_of(l.cbegin(), l.cend(), kontrolny)) l.removeIf(kontrolny);
     while (!l.isEmpty() && l.back().isSpace()) l.chop(1);
     if (koniec < tekst.size() && tekst.at(koniec) == QLatin1Char('\r') && koniec + 1 < tekst.size() &&
         tekst.at(koniec + 1) == QLatin1Char('\n')) {

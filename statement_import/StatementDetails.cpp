@@ -23,13 +23,37 @@ QString z_cyframi_kontrolnymi(const QString& bank_i_rachunek) {
   return QStringLiteral("%1").arg(cyfry_kontrolne_nrb(cyfry), 2, 10, QLatin1Char('0')) + bank_i_rachunek;
 }
 
-QString zlacz(const std::map<int, QString>& podpola, const QList<int>& numery, const QString& lacznik) {
-  QStringList czesci;
+QString zlacz(const std::map<int, QString>& podpola, const QList<int>& numery, QStringView lacznik) {
+  QString wynik;
+  bool pierwsza = true;
   for (const int n : numery) {
     const auto it = podpola.find(n);
-    if (it != podpola.end() && !it->second.trimmed().isEmpty()) czesci << it->second;
+    if (it == podpola.end() || QStringView(it->second).trimmed().isEmpty()) continue;
+    if (!pierwsza) wynik.append(lacznik);
+    wynik.append(it->second);
+    pierwsza = false;
   }
-  return czesci.join(lacznik).simplified();
+  return wynik.simplified();
+}
+
+// Most titles name no NIP: the patterns run only where one may be, where
+// "NIP" or "/IDC/" stands in any letter case.
+bool moze_nazywac_nip(QStringView tekst) {
+  const auto wielka = [](QChar c) {
+    const char16_t u = c.unicode();
+    return u >= 'a' && u <= 'z' ? char16_t(u - 'a' + 'A') : u;
+  };
+  const auto od = [&](qsizetype i, const char* wzor) {
+    for (qsizetype k = 0; wzor[k]; ++k) {
+      if (i + k >= tekst.size() || wielka(tekst[i + k]) != char16_t(wzor[k])) return false;
+    }
+    return true;
+  };
+  for (qsizetype i = 0; i < tekst.size(); ++i) {
+    const char16_t c = wielka(tekst[i]);
+    if ((c == 'N' && od(i, "NIP")) || (c == '/' && od(i, "/IDC/"))) return true;
+  }
+  return false;
 }
 
 QString znajdz_nip(const QString& tekst) {
@@ -37,11 +61,7 @@ QString znajdz_nip(const QString& tekst) {
                                        QRegularExpression::CaseInsensitiveOption);
   static const QRegularExpression kIdc(QStringLiteral("/IDC/((?:\\d[ -]?){9}\\d)(?!\\d)"),
                                        QRegularExpression::CaseInsensitiveOption);
-  // Most titles name no NIP: the patterns run only where one may be.
-  if (!tekst.contains(QLatin1String("NIP"), Qt::CaseInsensitive) &&
-      !tekst.contains(QLatin1String("/IDC/"), Qt::CaseInsensitive)) {
-    return {};
-  }
+  if (!moze_nazywac_nip(tekst)) return {};
   for (const QRegularExpression* wzor : {&kIdc, &kNip}) {
     auto it = wzor->globalMatch(tekst);
     while (it.hasNext()) {
@@ -88,9 +108,9 @@ SzczegolyOperacji rozbij_szczegoly(const QStringList& wiersze, const ProfilBanku
     const int numer = razem.mid(od + 1, 2).toInt();
     s.podpola[numer] += razem.mid(od + 3, do_ - od - 3);
   }
-  s.tytul = zlacz(s.podpola, profil.tytul, QString());
-  if (s.tytul.isEmpty()) s.tytul = zlacz(s.podpola, {0}, QString());
-  s.nazwa = zlacz(s.podpola, profil.nazwa_kontrahenta, QStringLiteral(" "));
+  s.tytul = zlacz(s.podpola, profil.tytul, {});
+  if (s.tytul.isEmpty()) s.tytul = zlacz(s.podpola, {0}, {});
+  s.nazwa = zlacz(s.podpola, profil.nazwa_kontrahenta, u" ");
 
   const auto pole = [&s](int n) {
     const auto it = s.podpola.find(n);
@@ -108,7 +128,8 @@ SzczegolyOperacji rozbij_szczegoly(const QStringList& wiersze, const ProfilBanku
       s.rachunek = z_cyframi_kontrolnymi(bank + rachunek);
     }
   }
-  s.nip = znajdz_nip(s.tytul + QLatin1Char(' ') + s.nazwa);
+  if (moze_nazywac_nip(s.tytul) || moze_nazywac_nip(s.nazwa))
+    s.nip = znajdz_nip(s.tytul + QLatin1Char(' ') + s.nazwa);
   QStringList tekst;
   if (!s.nazwa.isEmpty()) tekst << s.nazwa;
   if (!s.tytul.isEmpty()) tekst << s.tytul;

@@ -1,7 +1,6 @@
 #include "statement_import/StatementImport.h"
 
 #include <QSet>
-#include <QSqlError>
 #include <QSqlQuery>
 #include <map>
 
@@ -9,6 +8,7 @@
 #include "contractors/ContractorBuffer.h"
 #include "core/AppError.h"
 #include "core/Database.h"
+#include "core/PreparedStatement.h"
 #include "core/SqlText.h"
 #include "statement_import/BankProfiles.h"
 #include "statement_import/ContractorIndex.h"
@@ -21,33 +21,24 @@
 
 namespace {
 
-// One statement prepared once and run for every movement of a file.
-class Zapytanie {
- public:
-  Zapytanie(Database& db, const QString& sql) : q_(db.handle()) {
-    if (!q_.prepare(sql)) throw blad();
-  }
-  QSqlQuery& wykonaj(const QVariantList& wartosci) {
-    for (int i = 0; i < wartosci.size(); ++i) q_.bindValue(i, wartosci[i]);
-    if (!q_.exec()) throw blad();
-    return q_;
-  }
-
- private:
-  AppError blad() const { return AppError(q_.lastError().nativeErrorCode().toInt(), q_.lastError().text()); }
-  QSqlQuery q_;
-};
+const QString kTabelaWplywow = QStringLiteral("kartotekawplywy");
 
 QString rachunek_wyciagu(const WyciagBankowy& w) {
   const QString nrb = numer_rachunku(w.rachunek);
   return nrb.isEmpty() ? w.rachunek.trimmed() : nrb;
 }
 
-// The account parts as the document tables keep them: 2 + 8 + 16 digits.
-QVariantList czesci(const QString& rachunek) {
-  if (rachunek.size() != 26) return {QVariant(), QVariant(), QVariant()};
-  return {rachunek.left(2), rachunek.mid(2, 8), rachunek.mid(10)};
-}
+// The account parts as the document tables keep them: 2 + 8 + 16 digits;
+// empty (NULL) without an account.
+struct CzesciRachunku {
+  explicit CzesciRachunku(const QString& rachunek) {
+    if (rachunek.size() != 26) return;
+    kontrolne = rachunek.left(2);
+    bank = rachunek.mid(2, 8);
+    konto = rachunek.mid(10);
+  }
+  QString kontrolne, bank, konto;
+};
 
 class Import {
  public:
@@ -64,10 +55,16 @@ class Import {
   }
 
  private:
+  // A movement not stored before, with what its rows are written with.
+  struct Ruch {
+    const OperacjaWyciagu& o;
+    SzczegolyOperacji s;
+    QString klucz;
+    QString data;   // the booking date as stored
+    QString kwota;  // signed, as stored
+  };
+
   void konto(const NaszaFirma& firma, const std::vector<const WyciagBankowy*>& strony, WynikImportu& wynik) {
-    QSet<QString> znane;
-    db_.forEachRow(QStringLiteral("SELECT klucz FROM wyciag_operacje WHERE rachunek = ?"), {firma.rachunek},
-                   [&znane](const sqlengine::Row& r) { znane.insert(r.text(0)); });
     QDate od, do_;
     for (const WyciagBankowy* w : strony) {
       for (const OperacjaWyciagu& o : w->operacje) {
@@ -75,69 +72,96 @@ class Import {
         if (!do_.isValid() || o.data_ksiegowania > do_) do_ = o.data_ksiegowania;
       }
     }
-    std::optional<DopasowanieDokumentow> dokumenty;
-    if (od.isValid()) dokumenty.emplace(db_, firma.id1, firma.rachunek, od, do_);
+    if (!od.isValid()) {
+      wynik.salda.push_back(saldo(firma, *strony.back()));
+      return;
+    }
+    // A key names its booking date, so only the movements stored with the
+    // dates of these pages can be among them.
+    QSet<QString> znane;
+    const ZakresDat zakres{od, do_};
+    db_.forEachRow(QStringLiteral("SELECT klucz FROM wyciag_operacje WHERE rachunek = ? AND ") +
+                       zakres.warunek(QStringLiteral("data")),
+                   QVariantList{firma.rachunek} + zakres.wartosci(),
+                   [&znane](const sqlengine::Row& r) { znane.insert(r.text(0)); });
+    DopasowanieDokumentow dokumenty(db_, firma.id1, firma.rachunek, od, do_);
+    // What every row of the account shares stays bound.
+    const CzesciRachunku moje(firma.rachunek);
+    wstaw_wplyw_.bind(1, firma.nazwa)
+        .bind(2, firma.adres)
+        .bind(3, moje.kontrolne)
+        .bind(4, moje.bank)
+        .bind(5, moje.konto)
+        .bind(14, firma.id1);
+    wstaw_klucz_.bind(1, firma.rachunek);
     KluczeOperacji klucze;
     for (const WyciagBankowy* w : strony) {
       for (const OperacjaWyciagu& o : w->operacje) {
         ++wynik.przeczytane;
-        const QString klucz = klucze.klucz(firma.rachunek, o);
+        QString klucz = klucze.klucz(firma.rachunek, o);
         if (znane.contains(klucz)) {
           ++wynik.juz_byly;
           continue;
         }
         znane.insert(klucz);
-        const SzczegolyOperacji s = rozbij_szczegoly(o.szczegoly, profil_);
+        const Ruch r{o, rozbij_szczegoly(o.szczegoly, profil_), std::move(klucz),
+                     data_sql(o.data_ksiegowania), o.zmiana_salda().toText()};
         if (o.znak == ZnakOperacji::Obciazenie) {
-          obciazenie(*dokumenty, firma, o, s, klucz, wynik);
+          obciazenie(dokumenty, r, wynik);
         } else {
-          wplyw(firma, o, s, klucz, wynik);
+          wplyw(r, wynik);
         }
       }
     }
-    const WyciagBankowy& ostatni = *strony.back();
-    wynik.salda.push_back({firma.rachunek, firma.id1, ostatni.zamkniecia.data, ostatni.zamkniecia.kwota});
+    wynik.salda.push_back(saldo(firma, *strony.back()));
   }
 
-  void wplyw(const NaszaFirma& firma, const OperacjaWyciagu& o, const SzczegolyOperacji& s,
-             const QString& klucz, WynikImportu& wynik) {
+  // The closing balance of the account's last page.
+  static SaldoRachunku saldo(const NaszaFirma& firma, const WyciagBankowy& ostatni) {
+    return {firma.rachunek, firma.id1, ostatni.zamkniecia.data, ostatni.zamkniecia.kwota};
+  }
+
+  void wplyw(const Ruch& r, WynikImportu& wynik) {
+    const SzczegolyOperacji& s = r.s;
     const Platnik* platnik = s.rachunek.isEmpty() ? nullptr : kontrahenci_.po_rachunku(s.rachunek);
     if (!platnik && !s.nip.isEmpty()) platnik = kontrahenci_.po_nip(s.nip);
     QString tytul = s.tytul;
-    if (o.znak != ZnakOperacji::Uznanie) tytul = QStringLiteral("Storno: ") + tytul;
-    const QString kwota = o.zmiana_salda().toText();
-    const QVariantList moje = czesci(firma.rachunek);
-    const QVariantList ich = czesci(s.rachunek);
-    QSqlQuery& q = wstaw_wplyw_.wykonaj(
-        {data_sql(o.data_ksiegowania), tekst_lub_null(firma.nazwa), tekst_lub_null(firma.adres), moje[0],
-         moje[1], moje[2], tekst_lub_null(platnik ? platnik->nazwa : s.nazwa),
-         tekst_lub_null(platnik ? platnik->adres : QString()), ich[0], ich[1], ich[2], tekst_lub_null(tytul),
-         kwota, platnik ? platnik->id1 : 0, firma.id1});
-    const qint32 nr_id = q.lastInsertId().toInt();
-    zapamietaj(klucz, firma.rachunek, o, QStringLiteral("kartotekawplywy"), nr_id);
+    if (r.o.znak != ZnakOperacji::Uznanie) tytul = QStringLiteral("Storno: ") + tytul;
+    const CzesciRachunku ich(s.rachunek);
+    const qint32 nr_id = static_cast<qint32>(wstaw_wplyw_.bind(0, r.data)
+                                                 .bind(6, platnik ? platnik->nazwa : s.nazwa)
+                                                 .bind(7, platnik ? platnik->adres : QString())
+                                                 .bind(8, ich.kontrolne)
+                                                 .bind(9, ich.bank)
+                                                 .bind(10, ich.konto)
+                                                 .bind(11, tytul)
+                                                 .bind(12, r.kwota)
+                                                 .bind(13, platnik ? platnik->id1 : 0)
+                                                 .run());
+    zapamietaj(r, kTabelaWplywow, nr_id);
     ++wynik.wplywy;
     if (!platnik) {
       wynik.wplywy_bez_kontrahenta.push_back(
-          {nr_id, o.data_ksiegowania, kwota, s.nazwa, tytul, s.rachunek, s.nip});
+          {nr_id, r.o.data_ksiegowania, r.kwota, s.nazwa, tytul, s.rachunek, s.nip});
     }
   }
 
-  void obciazenie(DopasowanieDokumentow& dokumenty, const NaszaFirma& firma, const OperacjaWyciagu& o,
-                  const SzczegolyOperacji& s, const QString& klucz, WynikImportu& wynik) {
-    const auto d = dokumenty.dopasuj(o.kwota, o.data_ksiegowania, s.rachunek);
+  void obciazenie(DopasowanieDokumentow& dokumenty, const Ruch& r, WynikImportu& wynik) {
+    const SzczegolyOperacji& s = r.s;
+    const auto d = dokumenty.dopasuj(r.o.kwota, r.o.data_ksiegowania, s.rachunek);
     if (!d) {
       wynik.obciazenia_bez_dokumentu.push_back(
-          {0, o.data_ksiegowania, o.zmiana_salda().toText(), s.nazwa, s.tytul, s.rachunek, s.nip});
+          {0, r.o.data_ksiegowania, r.kwota, s.nazwa, s.tytul, s.rachunek, s.nip});
       return;
     }
-    zaplac(d->tabela).wykonaj({data_sql(o.data_ksiegowania), d->nr_id});
-    zapamietaj(klucz, firma.rachunek, o, d->tabela, d->nr_id);
+    zaplac(d->tabela).bind(0, r.data).bind(1, d->nr_id).run();
+    zapamietaj(r, d->tabela, d->nr_id);
     ++wynik.dopasowane;
   }
 
   // The statement marking a document of the table paid, prepared once. The
   // table name comes from the matcher's own fixed list.
-  Zapytanie& zaplac(const QString& tabela) {
+  PreparedStatement& zaplac(const QString& tabela) {
     auto it = zaplac_.find(tabela);
     if (it == zaplac_.end()) {
       it = zaplac_
@@ -148,24 +172,30 @@ class Import {
     return it->second;
   }
 
-  void zapamietaj(const QString& klucz, const QString& rachunek, const OperacjaWyciagu& o,
-                  const QString& tabela, qint32 nr_id) {
-    wstaw_klucz_.wykonaj(
-        {klucz, rachunek, data_sql(o.data_ksiegowania), o.zmiana_salda().toText(),
-         tekst_lub_null(o.referencja_banku.isEmpty() ? o.referencja_klienta : o.referencja_banku), tabela,
-         nr_id});
+  void zapamietaj(const Ruch& r, const QString& tabela, qint32 nr_id) {
+    wstaw_klucz_.bind(0, r.klucz)
+        .bind(2, r.data)
+        .bind(3, r.kwota)
+        .bind(4, r.o.referencja_banku.isEmpty() ? r.o.referencja_klienta : r.o.referencja_banku)
+        .bind(5, tabela)
+        .bind(6, nr_id)
+        .run();
   }
 
   Database& db_;
   const ProfilBanku& profil_;
   IndeksKontrahentow kontrahenci_;
-  Zapytanie wstaw_wplyw_{db_, QStringLiteral("INSERT INTO kartotekawplywy (data, my_nazwa, my_adres, my_lk, "
-                                             "my_bank, my_konto, dost_nazwa, dost_adres, dost_lk, dost_bank, "
-                                             "dost_konto, tytulem, kwota, id_kontrah, id_my, bufor) "
-                                             "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 0)")};
-  std::map<QString, Zapytanie> zaplac_;
-  Zapytanie wstaw_klucz_{db_, QStringLiteral("INSERT INTO wyciag_operacje (klucz, rachunek, data, kwota, "
-                                             "referencja, tabela, nr_id) VALUES (?, ?, ?, ?, ?, ?, ?)")};
+  PreparedStatement wstaw_wplyw_{
+      db_,
+      QStringLiteral("INSERT INTO kartotekawplywy (data, my_nazwa, my_adres, my_lk, "
+                     "my_bank, my_konto, dost_nazwa, dost_adres, dost_lk, dost_bank, "
+                     "dost_konto, tytulem, kwota, id_kontrah, id_my, bufor) "
+                     "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 0)"),
+      QStringLiteral("nr_id")};
+  std::map<QString, PreparedStatement> zaplac_;
+  PreparedStatement wstaw_klucz_{db_, QStringLiteral("INSERT INTO wyciag_operacje (klucz, rachunek, data, "
+                                                     "kwota, referencja, tabela, nr_id) "
+                                                     "VALUES (?, ?, ?, ?, ?, ?, ?)")};
 };
 
 }  // namespace

@@ -17,5 +17,6 @@ QString nazwa_kodowania(Kodowanie k);
 Kodowanie wykryj_kodowanie(const QByteArray& bajty);
 
 // The bytes as text in the code page (Wykryj: the detected one). A byte that
-// the code page leaves undefined becomes U+FFFD.
+// the code page leaves undefined becomes U+FFFD; a UTF-8 byte order mark is
+// left out.
 QString dekoduj(const QByteArray& bajty, Kodowanie k);

@@ -10,8 +10,6 @@
 
 namespace {
 
-const QString kPolskie = QStringLiteral("Zażółć gęślą jaźń ĄĆĘŁŃÓŚŹŻ ąćęłńóśźż");
-
 // The text converted by the system's iconv, the reference for the tables.
 QByteArray iconv(const QString& tekst, const char* kodowanie) {
   QProcess p;
@@ -34,15 +32,6 @@ const QList<Strona> kStrony = {{KodowaniePliku::Windows1250, "WINDOWS-1250"},
                                {KodowaniePliku::Iso8859_2, "ISO-8859-2"},
                                {KodowaniePliku::Utf8, "UTF-8"}};
 
-TEST(KodowaniePliku, PolishLettersMatchTheSystemConverter) {
-  for (const Strona& s : kStrony) {
-    SCOPED_TRACE(s.iconv);
-    const ZakodowanyTekst z = zakoduj(kPolskie, s.kodowanie);
-    EXPECT_EQ(z.bajty, iconv(kPolskie, s.iconv));
-    EXPECT_TRUE(z.zamiany.isEmpty());
-  }
-}
-
 TEST(KodowaniePliku, WholeElixirFileInEachCodePage) {
   ZlecenieBankowe z = probki::przelew();
   z.odbiorca.nazwa = QStringLiteral("ąćęłńóśźż");
@@ -59,24 +48,12 @@ TEST(KodowaniePliku, WholeElixirFileInEachCodePage) {
   }
 }
 
-TEST(KodowaniePliku, MissingCharactersAreTransliteratedAndListed) {
-  const QString tekst = QStringLiteral("Café Müller – „Straße” € 😀");
-  for (const Strona& s : kStrony) {
-    SCOPED_TRACE(s.iconv);
-    const ZakodowanyTekst z = zakoduj(tekst, s.kodowanie);
-    if (s.kodowanie == KodowaniePliku::Utf8) {
-      EXPECT_EQ(z.bajty, tekst.toUtf8());
-      EXPECT_TRUE(z.zamiany.isEmpty());
-      continue;
-    }
-    EXPECT_EQ(z.bajty, QByteArray("Cafe Muller - \"Strasse\" EUR ?"));
-    QStringList opisy;
-    for (const ZamianaZnaku& zm : z.zamiany) opisy.append(opis_zamiany(zm));
-    EXPECT_EQ(opisy, (QStringList{"Znak „é” zapisano jako „e”", "Znak „ü” zapisano jako „u”",
-                                  "Znak „–” zapisano jako „-”", "Znak „„” zapisano jako „\"”",
-                                  "Znak „ß” zapisano jako „ss”", "Znak „”” zapisano jako „\"”",
-                                  "Znak „€” zapisano jako „EUR”", "Znak „😀” zapisano jako „?”"}));
-  }
+// The one-byte pages are tested with core/CodePages.h; UTF-8 changes nothing.
+TEST(KodowaniePliku, Utf8TakesEveryCharacterAsItIs) {
+  const QString tekst = QStringLiteral("Café Müller – „Straße” € 😀 żółć");
+  const ZakodowanyTekst z = zakoduj(tekst, KodowaniePliku::Utf8);
+  EXPECT_EQ(z.bajty, tekst.toUtf8());
+  EXPECT_TRUE(z.zamiany.isEmpty());
 }
 
 TEST(KodowaniePliku, NamesRoundTripForTheSettingsFile) {

@@ -8,6 +8,7 @@
 #include "core/AppError.h"
 #include "core/AppState.h"
 #include "core/DatabaseMark.h"
+#include "core/PreparedStatement.h"
 #include "core/ReportTables.h"
 #include "core/SqlText.h"
 #include "core/Vertabel.h"
@@ -196,6 +197,56 @@ TEST_P(DatabaseTest, ForEachRowBindsAndReadsLikeExec) {
     }
     EXPECT_TRUE(e.opis().contains(QStringLiteral("brak"))) << e.opis().toStdString();
   }
+}
+
+// A statement prepared once and run for many rows: each run writes the
+// values bound last (an empty text as NULL), an INSERT gives its new key on
+// both engines, and a refused row throws the engine's error and leaves the
+// statement usable.
+TEST_P(DatabaseTest, PreparedStatementRunsForManyRows) {
+  Database& db = stan().baza_danych;
+  db.exec(QStringLiteral("CREATE TABLE t (x TEXT NOT NULL, n INTEGER, opis TEXT)"));
+  {
+    PreparedStatement wstaw(db,
+                            QStringLiteral("INSERT INTO kartotekawplywy (data, tytulem, id_my, bufor) "
+                                           "VALUES (?, ?, ?, 0)"),
+                            QStringLiteral("nr_id"));
+    PreparedStatement t(db, QStringLiteral("INSERT INTO t (x, n, opis) VALUES (?, ?, ?)"));
+    Transaction tx(db);
+    qint64 poprzedni = 0;
+    for (int i = 0; i < 3; ++i) {
+      const qint64 klucz = wstaw.bind(0, QStringLiteral("2024-03-0%1").arg(i + 1))
+                               .bind(1, QStringLiteral("Łódź %1").arg(i))
+                               .bind(2, i)
+                               .run();
+      EXPECT_GT(klucz, poprzedni);
+      poprzedni = klucz;
+    }
+    t.bind(0, QStringLiteral("a")).bind(1, 7).bind(2, QString()).run();
+    t.bind(1, 8).run();  // x stays "a"
+    tx.commit();
+    // Outside the transaction, which the server ends at a failed statement.
+    EXPECT_THROW(t.bind(0, QString()).run(), AppError);
+    t.bind(0, QStringLiteral("b")).bind(2, QStringLiteral("ż")).run();
+  }
+  QStringList wiersze;
+  db.forEachRow(QStringLiteral("SELECT x, n, opis FROM t ORDER BY n, x"), {}, [&](const sqlengine::Row& r) {
+    wiersze << r.text(0) + QLatin1Char('|') + QString::number(r.number(1)) + QLatin1Char('|') +
+                   (r.text(2).isNull() ? QStringLiteral("NULL") : r.text(2));
+  });
+  EXPECT_EQ(wiersze, (QStringList{"a|7|NULL", "a|8|NULL", "b|8|ż"}));
+  QSqlQuery q = db.exec(QStringLiteral("SELECT tytulem FROM kartotekawplywy WHERE data = ?"),
+                        {QStringLiteral("2024-03-03")});
+  ASSERT_TRUE(q.next());
+  EXPECT_EQ(q.value(0).toString(), "Łódź 2");
+}
+
+TEST(SqlText, DatesAreWrittenAsQtWritesThemInIsoForm) {
+  for (const QDate& d : {QDate(2026, 12, 15), QDate(2024, 2, 29), QDate(1, 1, 1), QDate(999, 9, 9),
+                         QDate(9999, 12, 31), QDate(10000, 1, 1), QDate(-5, 3, 1), QDate()}) {
+    EXPECT_EQ(data_sql(d), d.toString(Qt::ISODate)) << d.toString().toStdString();
+  }
+  EXPECT_EQ(data_sql(QDate(2009, 3, 4)), "2009-03-04");
 }
 
 TEST(SqlText, QuoteDoublesInnerQuotes) {

@@ -196,6 +196,8 @@ TEST(StatementDetails, FindsOnlyANipWithARightCheckDigit) {
       {"FV 1/2024 NIP 5260250275", ""},
       {"FV 1/2024 NIP 52602502741", ""},
       {"Konto 5260250274", ""},
+      {"zwrot /idc/526-025-02-74", kNipLaki},
+      {"FV 1/2024 5260250274 NI", ""},
   };
   for (const auto& p : przypadki) {
     SCOPED_TRACE(p.tytul);
