@@ -879,9 +879,10 @@ TEST_F(TransferWindowTest, AReopenedSplitPaymentBringsItsFieldsBack) {
 // nothing stored; a split payment is refused as "Drukuj" refuses it.
 TEST_F(TransferWindowTest, AStoredTransferIsPreparedForAPrintWithoutItsDialog) {
   const QString kolumny = QStringLiteral(
-      "INSERT INTO kartoteka (data, my_nazwa, my_lk, my_bank, my_konto, dost_nazwa, dost_lk, dost_bank, "
-      "dost_konto, tytulem, kwota, bufor, mpp_vat) VALUES ('2024-03-01', 'Płatnik', '08', '10901014', "
-      "'0000000112233445', ?, '30', '11402004', '0000320201234567', 'Faktura', '125,40', 1, ?)");
+      "INSERT INTO kartoteka (data, my_nazwa, my_adres, my_lk, my_bank, my_konto, dost_nazwa, dost_adres, "
+      "dost_lk, dost_bank, dost_konto, tytulem, kwota, bufor, mpp_vat) VALUES ('2024-03-01', 'Płatnik', "
+      "'Adres płatnika', '08', '10901014', '0000000112233445', ?, 'Adres odbiorcy', '30', '11402004', "
+      "'0000320201234567', 'Faktura', '125,40', 1, ?)");
   stan().baza_danych.exec(kolumny, {QStringLiteral("Odbiorca"), QVariant()});
   stan().baza_danych.exec(kolumny, {QStringLiteral("Dostawca MPP"), QStringLiteral("23,45")});
   zarejestruj_ekrany_bank();

@@ -7,16 +7,17 @@
 #include <QTreeView>
 
 #include "bank/BankDocument.h"
-#include "collective/CyclicDocumentsWindow.h"
-#include "core/AppState.h"
 #include "bank/BankState.h"
 #include "collective/CollectiveState.h"
+#include "collective/CyclicDocumentsWindow.h"
 #include "contractors/ContractorState.h"
-#include "printing/PrintState.h"
+#include "core/AppState.h"
 #include "core/DateField.h"
 #include "core/ScreenRegistry.h"
 #include "core/SqlText.h"
+#include "printing/PrintState.h"
 #include "register/OwnAccountFrame.h"
+#include "register/ReportRows.h"
 #include "tests/support/DatabaseRows.h"
 #include "tests/support/ProgramFolderFixture.h"
 
@@ -139,14 +140,15 @@ TEST_F(CyclicDocumentsWindowTest, EachKindListsItsTemplatesAndAZusTemplateNamesI
 
   okno().Combo1->setCurrentIndex(1);
   EXPECT_EQ(stan_zbiorczego().cykl_pzs, 1);
-  EXPECT_EQ(naglowki(), (QStringList{"Data", "Kwota", "Tytułem"}));
+  EXPECT_EQ(naglowki(), (QStringList{"Data", "Kwota", "Kontrahent", "Tytułem"}));
   ASSERT_EQ(lista(), (Lista{kod, konto, inny}));
-  EXPECT_EQ(komorka(0, 2), "ZUS-Ubezpieczenie Zdrowotne");
-  EXPECT_EQ(komorka(1, 2), "ZUS-Ubezpieczenie Społeczne");
-  EXPECT_EQ(komorka(2, 2), "");
+  EXPECT_EQ(komorka(0, 2), kNazwaZus);
+  EXPECT_EQ(komorka(0, 3), "ZUS-Ubezpieczenie Zdrowotne");
+  EXPECT_EQ(komorka(1, 3), "ZUS-Ubezpieczenie Społeczne");
+  EXPECT_EQ(komorka(2, 3), "");
 
   okno().Combo1->setCurrentIndex(2);
-  EXPECT_EQ(naglowki(), (QStringList{"Data", "Kwota", "Zobowiązanie"}));
+  EXPECT_EQ(naglowki(), (QStringList{"Data", "Kwota", "Kontrahent", "Tytułem"}));
   EXPECT_TRUE(lista().empty());
 }
 

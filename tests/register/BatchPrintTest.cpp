@@ -2,6 +2,7 @@
 #include <QComboBox>
 #include <QItemSelectionModel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTreeView>
 #include <algorithm>
 #include <utility>
@@ -217,7 +218,7 @@ TEST_F(BatchPrintTest, TheRegisterPrintsTheSelectedRowsOfTheKindShownThroughOneP
   EXPECT_FALSE(dialog->Command3->isVisibleTo(dialog));
   dialog->Command1_Click();
 
-  EXPECT_EQ(wydrukowane_, std::vector<Dok>{Dok{0, pierwszy}});
+  EXPECT_EQ(wydrukowane_, (std::vector<Dok>{Dok{0, pierwszy}}));
   EXPECT_EQ(stan_dokumentu(0, pierwszy), -1);
   EXPECT_EQ(stan_dokumentu(0, drugi), 1);
   EXPECT_EQ(stan_dokumentu(0, trzeci), 1);
