@@ -22,7 +22,7 @@ class QTreeWidgetItem;
 // (bank transfers, ZUS or tax payments) sorted into groups by state and
 // age. A group chosen in the tree on the left lists its documents on the
 // right; the toolbar above the list opens, deletes and approves the
-// selected one.
+// selected one, and prints or exports to a bank file all selected ones.
 class RegisterWindow : public QWidget {
   Q_OBJECT
  public:
