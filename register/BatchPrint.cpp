@@ -6,6 +6,7 @@
 #include "core/AppError.h"
 #include "core/AppState.h"
 #include "core/Database.h"
+#include "core/DocumentState.h"
 #include "core/DocumentKind.h"
 #include "core/Messages.h"
 #include "core/ScreenRegistry.h"
@@ -43,7 +44,7 @@ std::optional<bool> kopia_robocza(const DokumentRejestru& d) {
   QSqlQuery q = stan().baza_danych.exec(
       QStringLiteral("SELECT bufor FROM ") + t + QStringLiteral(" WHERE nr_id = ?"), {d.nr_id});
   if (!q.next()) return std::nullopt;
-  return q.value(0).toInt() != 0;
+  return q.value(0).toInt() == bufor_sql(StanDokumentu::KopiaRobocza);
 }
 
 // Sends the prepared job `przebiegi` times; false when a run failed (the
