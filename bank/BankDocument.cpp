@@ -1,6 +1,7 @@
 #include "bank/BankDocument.h"
 
 #include <QSqlQuery>
+#include <QSqlRecord>
 #include <QVariant>
 
 #include "bank/BankState.h"
@@ -131,6 +132,10 @@ void BankDocument::edytuj_do_zmiennych(QSqlQuery& q, qint32 nr) {
     tekst("kwota", Kwota);
     liczba("id_kontrah", id_kontrach);
     liczba("id_my", id_my);
+    const bool z_mpp = q.record().indexOf(QStringLiteral("mpp_vat")) >= 0;
+    MppVat = z_mpp ? q.value(QStringLiteral("mpp_vat")).toString() : QString();
+    MppNip = z_mpp ? q.value(QStringLiteral("mpp_nip")).toString() : QString();
+    MppFaktura = z_mpp ? q.value(QStringLiteral("mpp_faktura")).toString() : QString();
   } catch (const AppError& e) {
     pokaz_blad(e.opis(), e.numer(), kKlasa, QStringLiteral("edytuj_do_zmiennych"));
   }

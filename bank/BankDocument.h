@@ -38,6 +38,12 @@ class BankDocument {
   QString Kwota;
   qint64 id_kontrach = 0;
   qint64 id_my = 0;
+  // The split payment of a stored transfer (VAT amount, supplier's NIP,
+  // invoice number): loaded as stored, empty for an ordinary transfer and
+  // for a template, which carries none.
+  QString MppVat;
+  QString MppNip;
+  QString MppFaktura;
 
   // Inserts bufor_dokumentu into kartoteka. Throws AppError: the calling
   // screen reports the failure.
@@ -50,8 +56,9 @@ class BankDocument {
   bool zapisz_wplywy(qint16 varJakieWplywy);
 
   // Loads a row of kartoteka / kartotekacykl. A column that is NULL or empty
-  // leaves its property as it was; the date, the state and the number are
-  // not loaded.
+  // leaves its property as it was, except the split payment's, which are
+  // always taken as stored; the date, the state and the number are not
+  // loaded.
   void edytuj_wybrany(qint32 nridedytuj);
   void edytuj_wybrany_cykl(qint32 nridedytuj);
 

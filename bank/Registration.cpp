@@ -53,4 +53,8 @@ void zarejestruj_ekrany_bank() {
     if (ekran) ekran->wypelnij_z_kartoteki(d);
     return ekran;
   });
+  ekrany::zarejestruj_wydruk_dokumentu(0, [](qint32 nr_id) {
+    auto* ekran = qobject_cast<TransferWindow*>(ekrany::otworz_dokument(0, nr_id, false));
+    return ekran && ekran->przygotuj_wydruk_zatwierdzonego();
+  });
 }

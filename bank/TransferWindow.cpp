@@ -592,6 +592,12 @@ void TransferWindow::wypelnij_z_kartoteki(const BankDocument& d) {
   wstaw(Text6[1], d.dost_bank);
   wstaw(Text9[0], d.my_lk);
   wstaw(Text9[1], d.my_bank);
+  // The split payment comes back as stored; a document without it clears
+  // what the screen had.
+  CheckMpp->setChecked(!d.MppVat.trimmed().isEmpty());
+  TextMppVat->setText(d.MppVat);
+  TextMppNip->setText(d.MppNip);
+  TextMppFaktura->setText(d.MppFaktura);
 }
 
 void TransferWindow::czysc_kontrahenta() {
@@ -763,24 +769,47 @@ void TransferWindow::Command3_Click() {
   }
   sprawdz_pola();
 
-  if (CheckMpp->isChecked() && !bez_wydruku) {
+  if (!bez_wydruku) {
+    if (mozna_drukowac()) drukuj();
+    return;
+  }
+  if (!konta_potwierdzone(true)) return;
+  wypelnij_bufor_dokumentu();
+  try {
+    BankDocument().zapisz_kartoteka();
+  } catch (const AppError& e) {
+    pokaz_blad(e.opis(), e.numer(), kEkran, QStringLiteral("Command3_Click"));
+    return;
+  }
+  messages().show(QStringLiteral("Przelew został zapisany do bufora bez wydruku"), kTytulProgramu);
+}
+
+bool TransferWindow::mozna_drukowac() {
+  if (CheckMpp->isChecked()) {
     messages().show(LabelMpp->text(), kTytulProgramu, Messages::Icon::Information);
-    return;
+    return false;
   }
-  if (!konta_potwierdzone(bez_wydruku)) return;
-  if (bez_wydruku) {
-    wypelnij_bufor_dokumentu();
-    try {
-      BankDocument().zapisz_kartoteka();
-    } catch (const AppError& e) {
-      pokaz_blad(e.opis(), e.numer(), kEkran, QStringLiteral("Command3_Click"));
-      return;
-    }
-    messages().show(QStringLiteral("Przelew został zapisany do bufora bez wydruku"), kTytulProgramu);
-    return;
+  return konta_potwierdzone(false) && wiersze_mieszcza_sie();
+}
+
+bool TransferWindow::przygotuj_wydruk_zatwierdzonego() {
+  QString komunikat;
+  if (!kwota_przelewu(Text4->text(), &komunikat)) {
+    messages().show(komunikat, kTytulProgramu);
+    return false;
   }
-  if (!wiersze_mieszcza_sie()) return;
-  drukuj();
+  stan_wydruku().JakiDokument = RodzajDokumentu::Przelew;
+  sprawdz_pola();
+  if (!mozna_drukowac()) return false;
+  const bool gotowe = przygotuj_wydruk();
+  ustaw_postep(0);
+  if (!gotowe) {
+    messages().show(kNieprawidlowyNumerBanku, kTytulProgramu, Messages::Icon::Warning);
+    return false;
+  }
+  wypelnij_bufor_dokumentu();
+  stan_banku().bufor_dokumentu.bufor = StanDokumentu::Zatwierdzony;
+  return true;
 }
 
 bool TransferWindow::wiersze_mieszcza_sie() {

@@ -61,6 +61,11 @@ class TransferWindow : public QWidget {
 
   // "Drukuj" (also Ctrl+Enter).
   void Command3_Click();
+  // The print job of "Drukuj" for a print without the print dialog (the
+  // register's "Drukuj zaznaczone"), the transfer stored after printing
+  // approved whatever "Do bufora" says; false when the transfer cannot be
+  // printed (the screen said why). Never stores without printing.
+  bool przygotuj_wydruk_zatwierdzonego();
   // "Do Cykl.".
   void btnDoCyklicznych_Click();
   // "Eksport do banku…": the transfer on screen goes to a bank file.
@@ -144,6 +149,9 @@ class TransferWindow : public QWidget {
   void wypelnij_bufor_dokumentu();
   bool przygotuj_wydruk();
   void drukuj();
+  // The checks of a print: a split payment goes by bank file only, wrong
+  // accounts and cut rows are asked about; false when it is not printed.
+  bool mozna_drukowac();
   // Asks before printing texts the form's rows cut; false when the user
   // declines.
   bool wiersze_mieszcza_sie();

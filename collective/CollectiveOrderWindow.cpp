@@ -8,8 +8,10 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "bank_export/BankExportDialog.h"
 #include "collective/CollectiveOrderLines.h"
 #include "core/AppError.h"
+#include "core/AppState.h"
 #include "core/DateField.h"
 #include "core/FixedWindow.h"
 #include "core/Messages.h"
@@ -50,7 +52,11 @@ CollectiveOrderWindow::CollectiveOrderWindow(QWidget* rodzic) : QWidget(rodzic) 
   Command7 =
       przycisk_obrazkowy("Command7", QStringLiteral("kalkulator"), QStringLiteral("Kalkulator"), 36, this);
   Command3 = przycisk_obrazkowy("Command3", QStringLiteral("drukuj"), QStringLiteral("Drukuj"), 44, this);
+  eksport = new QPushButton(QStringLiteral("Eksport do banku…"), this);
+  eksport->setObjectName(QStringLiteral("eksport"));
+  eksport->setToolTip(QStringLiteral("Zaznaczone pozycje jako zlecenia w pliku banku"));
   Lista->wierszSum->addWidget(Command7, 0, Qt::AlignBottom);
+  Lista->wierszSum->addWidget(eksport, 0, Qt::AlignBottom);
   Lista->wierszSum->addWidget(Command3);
 
   auto* uklad = new QVBoxLayout(this);
@@ -62,6 +68,7 @@ CollectiveOrderWindow::CollectiveOrderWindow(QWidget* rodzic) : QWidget(rodzic) 
   connect(Command2, &QPushButton::clicked, this, &CollectiveOrderWindow::GetTitles);
   connect(Ramka->Command1, &QAbstractButton::clicked, this, &CollectiveOrderWindow::Command1_Click);
   connect(Command3, &QToolButton::clicked, this, &CollectiveOrderWindow::Command3_Click);
+  connect(eksport, &QPushButton::clicked, this, &CollectiveOrderWindow::eksport_Click);
   connect(Command7, &QToolButton::clicked, this, [] { uruchom_kalkulator(); });
 
   // From now on any change of a date or of the payer refreshes the list.
@@ -119,4 +126,14 @@ void CollectiveOrderWindow::Command3_Click() {
   // The print dialog enables the screen again when it closes.
   setEnabled(false);
   PrintDialog::otworz({QPointer<QWidget>(this), {}, {}});
+}
+
+void CollectiveOrderWindow::eksport_Click() {
+  static constexpr RodzajDokumentu kRodzaje[] = {RodzajDokumentu::Przelew, RodzajDokumentu::Zus,
+                                                 RodzajDokumentu::Skarbowy};
+  QList<DokumentBankowy> dokumenty;
+  for (const Operacja& o : Lista->zaznaczone()) {
+    if (o.pzs >= 0 && o.pzs <= 2) dokumenty.append({kRodzaje[o.pzs], o.nr_id.toInt()});
+  }
+  eksportuj_do_banku(stan().baza_danych, dokumenty, this);
 }

@@ -28,6 +28,9 @@ class CollectiveOrderWindow : public QWidget {
   // The payer button and the print button.
   void Command1_Click();
   void Command3_Click();
+  // "Eksport do banku…": the ticked lines as bank orders, one per document,
+  // through the bank export window (bank_export/BankExportDialog.h).
+  void eksport_Click();
 
   RamkaKonta* Ramka = nullptr;
   PoleDaty* Text7 = nullptr;
@@ -36,4 +39,5 @@ class CollectiveOrderWindow : public QWidget {
   ListaOperacji* Lista = nullptr;
   QToolButton* Command7 = nullptr;
   QToolButton* Command3 = nullptr;
+  QPushButton* eksport = nullptr;
 };

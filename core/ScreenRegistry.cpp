@@ -24,6 +24,10 @@ QHash<int, OtwieraczDokumentu>& dokumenty() {
   static QHash<int, OtwieraczDokumentu> h;
   return h;
 }
+QHash<int, PrzygotowanieWydruku>& wydruki() {
+  static QHash<int, PrzygotowanieWydruku> h;
+  return h;
+}
 }  // namespace
 
 void zarejestruj(const QString& klucz, Otwieracz otworz) { otwieracze().insert(klucz, std::move(otworz)); }
@@ -41,6 +45,7 @@ void wyczysc() {
   otwieracze().clear();
   odbiorcy().clear();
   dokumenty().clear();
+  wydruki().clear();
   g_kartoteka = nullptr;
 }
 
@@ -91,6 +96,17 @@ QWidget* otworz_dokument(int rodzaj, qint32 nr_id, bool cykl) {
   if (it == dokumenty().constEnd() || !it.value()) return nullptr;
   const OtwieraczDokumentu otworz = it.value();
   return otworz(nr_id, cykl);
+}
+
+void zarejestruj_wydruk_dokumentu(int rodzaj, PrzygotowanieWydruku przygotuj) {
+  wydruki().insert(rodzaj, std::move(przygotuj));
+}
+
+bool przygotuj_wydruk_dokumentu(int rodzaj, qint32 nr_id) {
+  const auto it = wydruki().constFind(rodzaj);
+  if (it == wydruki().constEnd() || !it.value()) return false;
+  const PrzygotowanieWydruku przygotuj = it.value();
+  return przygotuj(nr_id);
 }
 
 }  // namespace ekrany

@@ -212,11 +212,21 @@ void PrintDialog::ustaw_postep(double wartosc) {
   if (ekran_.ustaw_postep) ekran_.ustaw_postep(wartosc);
 }
 
+void PrintDialog::ustaw_serie(Seria drukuj) {
+  seria_ = std::move(drukuj);
+  for (QWidget* w : std::initializer_list<QWidget*>{Command3, ZapiszPdf, Check1}) w->hide();
+}
+
 void PrintDialog::Command1_Click() {
   try {
     KursorOczekiwania kursor;
     przywroc_zadanie();
-    drukuj_kopie(usluga_, ObslugujeKopie_);
+    if (seria_) {
+      const PrzebiegWydruku p = przebieg(usluga_, ObslugujeKopie_);
+      seria_(p, ObslugujeKopie_ ? 1 : liczba_kopii(Text2->text()));
+    } else {
+      drukuj_kopie(usluga_, ObslugujeKopie_);
+    }
   } catch (const AppError& e) {
     blad(e, QStringLiteral("Command1_Click"));
     return;

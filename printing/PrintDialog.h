@@ -4,9 +4,9 @@
 #include <QPointer>
 #include <functional>
 
+#include "core/DocumentKind.h"
 #include "core/StateSnapshot.h"
 #include "printing/Dispatcher.h"
-#include "core/DocumentKind.h"
 
 class PrintService;
 class PrintTarget;
@@ -45,6 +45,14 @@ class PrintDialog : public QDialog {
   // deletes itself when closed. It returns at once; the dialog blocks every
   // other window of the program until it closes.
   static PrintDialog* otworz(EkranWolajacy ekran = {});
+
+  // Makes "Drukuj" print a series of documents that `drukuj` prepares one
+  // by one instead of the job: it gets the printer and how many times to
+  // send each document (the copies count, 1 when the printer makes the
+  // copies). The preview, the PDF file and "Zapisz do kartoteki" are
+  // hidden: a series goes to the printer and stores what it printed.
+  using Seria = std::function<void(const PrzebiegWydruku& przebieg, int przebiegi)>;
+  void ustaw_serie(Seria drukuj);
 
   // Whether the chosen printer accepted the copies count.
   bool ObslugujeKopie() const { return ObslugujeKopie_; }
@@ -89,6 +97,7 @@ class PrintDialog : public QDialog {
 
   PrintService& usluga_;
   EkranWolajacy ekran_;
+  Seria seria_;
   // The job as it stood when the dialog opened.
   ObrazStanu zadanie_;
   RodzajDokumentu rodzaj_;

@@ -53,8 +53,8 @@ class DocumentListControl {
   void zatwierdz_zaznaczony_dokument(int rodzaj, int ktoradata);
 
   // nr_id of every selected row, in list order (the register lets several
-  // rows be selected for the bank export; opening, approving and deleting
-  // take the first of them).
+  // rows be selected for the bank export and for printing them in one run;
+  // opening, approving and deleting take the first of them).
   QList<qint32> zaznaczone() const;
 
   // The print dialog's removal of a printed working copy after a print of a

@@ -1,17 +1,19 @@
 #include "register/DocumentListModel.h"
 
+#include <QBrush>
 #include <QDate>
 #include <QStringList>
 
 #include "core/AppError.h"
 #include "core/AppState.h"
 #include "core/DateText.h"
+#include "register/AccountMark.h"
 
 namespace {
 
 QStringList naglowki() {
-  return {QStringLiteral("Data"), QStringLiteral("Kwota"), QStringLiteral("Kontrahent"), QStringLiteral("Tytułem"),
-          QStringLiteral("Nr ID")};
+  return {QStringLiteral("Data"), QStringLiteral("Kwota"), QStringLiteral("Kontrahent"),
+          QStringLiteral("Tytułem"), QStringLiteral("Nr ID")};
 }
 
 // A stored date in the short date format of the screens.
@@ -63,7 +65,7 @@ QVariant ListaDokumentow::data(const QModelIndex& index, int role) const {
   if (!index.isValid() || index.row() >= rowCount()) return {};
   const int kolumna = index.column();
   if (role == Qt::TextAlignmentRole && kolumna == 1) return int(Qt::AlignRight | Qt::AlignVCenter);
-  if (role != Qt::DisplayRole && role != Qt::ToolTipRole) return {};
+  if (role != Qt::DisplayRole && role != Qt::ToolTipRole && role != Qt::ForegroundRole) return {};
   WierszDokumentu w;
   try {
     w = wiersz(index.row());
@@ -72,12 +74,14 @@ QVariant ListaDokumentow::data(const QModelIndex& index, int role) const {
     // next action on the list reports the fault.
     return {};
   }
+  if (role == Qt::ForegroundRole) return w.bledny_rachunek ? QVariant(QBrush(Qt::red)) : QVariant();
+  if (role == Qt::ToolTipRole && w.bledny_rachunek) return kBlednyRachunek;
   if (kolumna == kolumna_nr_id()) return QString::number(w.nr_id);
   switch (kolumna) {
     case 0: return data_dokumentu(w.data);
     case 1: return w.kwota;
     case 2: return w.kolumna3;
-    case 3: return w.kolumna4;
+    case 3: return w.mpp ? kZnakMpp + w.kolumna4 : w.kolumna4;
     default: return {};
   }
 }

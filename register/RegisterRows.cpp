@@ -1,12 +1,15 @@
 #include "register/RegisterRows.h"
 
+#include "register/AccountMark.h"
 #include "register/ReportRows.h"
 #include "register/ZusFundNames.h"
 
 namespace {
 
 // The columns of a kind's list and its table, plain or cyclic; empty names
-// for a kind that is none.
+// for a kind that is none. The list reads date, amount, the two texts,
+// nr_id, the VAT amount of a split payment and the three parts of the
+// recipient account.
 struct ZrodloRodzaju {
   QString tabela;
   QString kolumny;
@@ -17,14 +20,19 @@ ZrodloRodzaju zrodlo(int rodzaj, bool cykl) {
   const QString c = cykl ? QStringLiteral("cykl") : QString();
   switch (rodzaj) {
     case 0:
-      return {QStringLiteral("kartoteka") + c, QStringLiteral("data, kwota, dost_nazwa, tytulem, nr_id"),
+      // Only stored transfers carry the split payment.
+      return {QStringLiteral("kartoteka") + c,
+              QStringLiteral("data, kwota, dost_nazwa, tytulem, nr_id, %1, dost_lk, dost_bank, dost_konto")
+                  .arg(cykl ? QStringLiteral("NULL") : QStringLiteral("mpp_vat")),
               QStringLiteral("id_my")};
     case 1:
-      return {QStringLiteral("kartotekazus") + c, QStringLiteral("data, kwota, NULL, celkontozus, nr_id"),
+      return {QStringLiteral("kartotekazus") + c,
+              QStringLiteral("data, kwota, NULL, celkontozus, nr_id, NULL, lkkontozus, NULL, rachkontozus"),
               QStringLiteral("id_platnik")};
     case 2:
       return {QStringLiteral("kartotekaskarbowy") + c,
-              QStringLiteral("data, kwota, nazwaus, identyfikacjazobowiazania, nr_id"),
+              QStringLiteral(
+                  "data, kwota, nazwaus, identyfikacjazobowiazania, nr_id, NULL, uslk, usbank, usrachunek"),
               QStringLiteral("id_platnik")};
     default: return {};
   }
@@ -33,7 +41,7 @@ ZrodloRodzaju zrodlo(int rodzaj, bool cykl) {
 PagedRows::Czesc czesc(const ZrodloRodzaju& z, QString warunek, QVariantList wartosci) {
   PagedRows::Czesc c;
   c.kolumny = z.kolumny;
-  c.liczba_kolumn = 5;
+  c.liczba_kolumn = 9;
   c.tabela = z.tabela;
   c.warunek = std::move(warunek);
   c.wartosci = std::move(wartosci);
@@ -74,5 +82,9 @@ WierszDokumentu wiersz_dokumentu(int rodzaj, const QStringList& t) {
   d.kolumna3 = rodzaj == 1 ? kNazwaZus : t[2];
   d.kolumna4 = rodzaj == 1 ? nazwa_funduszu_zus(t[3]) : t[3];
   d.nr_id = t[4].toInt();
+  if (t.size() >= 9) {
+    d.mpp = !t[5].trimmed().isEmpty();
+    d.bledny_rachunek = rachunek_bledny(t[6], t[7], t[8]);
+  }
   return d;
 }

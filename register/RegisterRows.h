@@ -22,6 +22,10 @@ struct WierszDokumentu {
   QString kolumna3;
   QString kolumna4;
   qint32 nr_id = 0;
+  // A bank transfer in the split payment mechanism (it has a VAT amount).
+  bool mpp = false;
+  // The recipient account is given and fails its check (AccountMark.h).
+  bool bledny_rachunek = false;
 };
 
 // The documents of the kind in the state (approved or working copy)

@@ -1,6 +1,7 @@
 #include "register/RegisterWindow.h"
 
 #include <QComboBox>
+#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QPointer>
@@ -17,11 +18,15 @@
 #include "core/AppState.h"
 #include "core/FixedWindow.h"
 #include "core/ListExport.h"
+#include "core/Messages.h"
 #include "core/ScreenRegistry.h"
 #include "core/ToolbarIcons.h"
 #include "core/Twips.h"
+#include "printing/PrintDialog.h"
 #include "printing/PrintState.h"
+#include "printing/SystemPrintService.h"
 #include "register/AfterPrintMark.h"
+#include "register/BatchPrint.h"
 #include "register/DocumentListModel.h"
 #include "register/RegisterGroups.h"
 
@@ -42,6 +47,7 @@ RegisterWindow::RegisterWindow(QWidget* parent) : QWidget(parent) {
   setWindowTitle(QStringLiteral("Dokumenty Aktualne"));
   setMinimumSize(480, 320);
   otwarty_rejestr() = this;
+  drukarki = []() -> PrintService& { return drukarki_systemu(); };
 
   TreeView1 = new QTreeWidget(this);
   TreeView1->setObjectName(QStringLiteral("TreeView1"));
@@ -115,7 +121,10 @@ void RegisterWindow::zbuduj_paski() {
   eksport = przycisk(Toolbar1, QStringLiteral("eksport"), s->standardIcon(QStyle::SP_DialogSaveButton),
                      QStringLiteral("Eksport do banku…"));
   connect(eksport, &QAction::triggered, this, &RegisterWindow::eksport_Click);
-  eksportCsv = przycisk(Toolbar1, QStringLiteral("eksportCsv"), s->standardIcon(QStyle::SP_FileDialogDetailedView),
+  drukuj = przycisk(Toolbar1, QStringLiteral("drukuj"), s->standardIcon(QStyle::SP_FileDialogDetailedView),
+                    QStringLiteral("Drukuj zaznaczone"));
+  connect(drukuj, &QAction::triggered, this, [this] { drukuj_Click(); });
+  eksportCsv = przycisk(Toolbar1, QStringLiteral("eksportCsv"), s->standardIcon(QStyle::SP_FileDialogListView),
                         QStringLiteral("Eksport CSV…"));
   connect(eksportCsv, &QAction::triggered, this, [this] {
     QStringList naglowek;
@@ -162,6 +171,27 @@ void RegisterWindow::eksport_Click() {
   for (const qint32 nr : obsluga_->zaznaczone()) dokumenty.append({kRodzaje[rodzaj], nr});
   eksportuj_do_banku(stan().baza_danych, dokumenty, this);
   odswiez_lvw();
+}
+
+PrintDialog* RegisterWindow::drukuj_Click() {
+  QList<DokumentRejestru> dokumenty;
+  const int rodzaj = std::clamp(Combo1->currentIndex(), 0, 2);
+  for (const qint32 nr : obsluga_->zaznaczone()) dokumenty.append({rodzaj, nr});
+  if (dokumenty.isEmpty()) {
+    messages().show(QStringLiteral("Zaznacz dokumenty do wydruku."), kTytulProgramu,
+                    Messages::Icon::Information);
+    return nullptr;
+  }
+  QWidget* glowne = ekrany::obszar() ? ekrany::obszar()->window() : nullptr;
+  auto* dialog = new PrintDialog(drukarki(), {}, glowne);
+  dialog->setAttribute(Qt::WA_DeleteOnClose);
+  dialog->ustaw_serie(
+      [dokumenty, okno = QPointer<RegisterWindow>(this)](const PrzebiegWydruku& p, int przebiegi) {
+        drukuj_serie(dokumenty, p, przebiegi);
+        if (okno) okno->odswiez_lvw();
+      });
+  dialog->show();
+  return dialog;
 }
 
 void RegisterWindow::przebuduj_drzewo() {

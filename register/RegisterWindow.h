@@ -1,11 +1,14 @@
 #pragma once
 
 #include <QWidget>
+#include <functional>
 #include <memory>
 
 #include "register/DocumentListControl.h"
 
 class ListaDokumentow;
+class PrintDialog;
+class PrintService;
 class QAction;
 class QComboBox;
 class QStatusBar;
@@ -19,7 +22,7 @@ class QTreeWidgetItem;
 // (bank transfers, ZUS or tax payments) sorted into groups by state and
 // age. A group chosen in the tree on the left lists its documents on the
 // right; the toolbar above the list opens, deletes and approves the
-// selected one.
+// selected one, and prints or exports to a bank file all selected ones.
 class RegisterWindow : public QWidget {
   Q_OBJECT
  public:
@@ -47,6 +50,14 @@ class RegisterWindow : public QWidget {
   // "eksport": the selected documents of the kind shown go to a bank file
   // (bank_export/BankExportDialog.h); the list is refilled afterwards.
   void eksport_Click();
+  // "Drukuj zaznaczone": the selected documents of the kind shown in one
+  // print run (register/BatchPrint.h) through one print dialog, which it
+  // opens and returns (nullptr when nothing is selected); the list is
+  // refilled after the run.
+  PrintDialog* drukuj_Click();
+
+  // The printers of the print dialog (the system's).
+  std::function<PrintService&()> drukarki;
 
   QToolBar* Toolbar1 = nullptr;
   QToolBar* Toolbar2 = nullptr;
@@ -62,6 +73,7 @@ class RegisterWindow : public QWidget {
   QAction* DataAkt = nullptr;
   QAction* usunDrzewo = nullptr;
   QAction* eksport = nullptr;
+  QAction* drukuj = nullptr;
   QAction* eksportCsv = nullptr;
 
  protected:

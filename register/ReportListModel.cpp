@@ -1,8 +1,11 @@
 #include "register/ReportListModel.h"
 
+#include <QBrush>
+
 #include "core/AppError.h"
 #include "core/AppState.h"
 #include "core/DateText.h"
+#include "register/AccountMark.h"
 
 void ListaRaportu::ustaw(const CzesciRaportu& czesci) {
   beginResetModel();
@@ -39,7 +42,7 @@ int ListaRaportu::columnCount(const QModelIndex& parent) const { return parent.i
 QVariant ListaRaportu::data(const QModelIndex& index, int role) const {
   if (!index.isValid() || index.row() >= rowCount()) return {};
   if (role == Qt::TextAlignmentRole && index.column() == Kwota) return int(Qt::AlignRight | Qt::AlignVCenter);
-  if (role != Qt::DisplayRole && role != Qt::ToolTipRole) return {};
+  if (role != Qt::DisplayRole && role != Qt::ToolTipRole && role != Qt::ForegroundRole) return {};
   WierszRaportu w;
   try {
     w = wiersz(index.row());
@@ -47,6 +50,8 @@ QVariant ListaRaportu::data(const QModelIndex& index, int role) const {
     // A page that cannot be read shows empty.
     return {};
   }
+  if (role == Qt::ForegroundRole) return w.bledny_rachunek ? QVariant(QBrush(Qt::red)) : QVariant();
+  if (role == Qt::ToolTipRole && w.bledny_rachunek) return kBlednyRachunek;
   switch (index.column()) {
     case Data: return w.data.isValid() ? data_krotka(w.data) : QString();
     case Kwota: return w.kwota;

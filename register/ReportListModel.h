@@ -10,7 +10,8 @@
 // The documents of a report as its window lists them: "Data", "Kwota",
 // "Kontrahent", "Tytułem", and the kind ("pzs") and "Nr ID" that the view
 // keeps hidden. The rows are read a page at a time as the view shows them
-// (PagedRows).
+// (PagedRows). A row whose recipient account fails its check is red, with
+// the tooltip "Błędny numer rachunku".
 class ListaRaportu : public QAbstractTableModel {
   Q_OBJECT
  public:

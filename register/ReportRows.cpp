@@ -4,11 +4,13 @@
 #include <QVariant>
 
 #include "core/AppState.h"
+#include "register/AccountMark.h"
 
 namespace {
 
 // Where a kind's columns of the report come from: the table, the columns
-// read (date, amount, recipient, own company, title, nr_id), and the
+// read (date, amount, recipient, own company, title, nr_id and the three
+// parts of the recipient account), and the
 // columns of the own company and of the recipient.
 struct ZrodloRaportu {
   int pzs;
@@ -19,16 +21,19 @@ struct ZrodloRaportu {
 };
 
 constexpr ZrodloRaportu kZrodla[] = {
-    {2, "kartotekaskarbowy", "data, kwota, nazwaus, nazwaplatnik, identyfikacjazobowiazania, nr_id",
+    {2, "kartotekaskarbowy",
+     "data, kwota, nazwaus, nazwaplatnik, identyfikacjazobowiazania, nr_id, uslk, usbank, usrachunek",
      "id_platnik", "id_us"},
-    {0, "kartoteka", "data, kwota, dost_nazwa, my_nazwa, tytulem, nr_id", "id_my", "id_kontrah"},
-    {1, "kartotekazus", "data, kwota, NULL, nazwaplatnik, celkontozus, nr_id", "id_platnik", nullptr},
+    {0, "kartoteka", "data, kwota, dost_nazwa, my_nazwa, tytulem, nr_id, dost_lk, dost_bank, dost_konto",
+     "id_my", "id_kontrah"},
+    {1, "kartotekazus", "data, kwota, NULL, nazwaplatnik, celkontozus, nr_id, lkkontozus, NULL, rachkontozus",
+     "id_platnik", nullptr},
 };
 
 PagedRows::Czesc czesc(const ZrodloRaportu& z, const KryteriaRaportu& k) {
   PagedRows::Czesc c;
   c.kolumny = QLatin1String(z.kolumny);
-  c.liczba_kolumn = 6;
+  c.liczba_kolumn = 9;
   c.tabela = QLatin1String(z.tabela);
   c.warunek = k.zakres.warunek(QStringLiteral("data"));
   c.wartosci = k.zakres.wartosci();
@@ -75,6 +80,7 @@ WierszRaportu wiersz_raportu(int pzs, const QStringList& t) {
   }
   w.pzs = pzs;
   w.nr_id = t[5].toInt();
+  if (t.size() >= 9) w.bledny_rachunek = rachunek_bledny(t[6], t[7], t[8]);
   return w;
 }
 

@@ -23,6 +23,8 @@ struct WierszRaportu {
   // 0 bank transfer, 1 ZUS payment, 2 tax payment.
   int pzs = 0;
   qint32 nr_id = 0;
+  // The recipient account is given and fails its check (AccountMark.h).
+  bool bledny_rachunek = false;
 };
 
 // What a report lists: the documents dated within the range, only those of

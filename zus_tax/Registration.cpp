@@ -29,6 +29,10 @@ void zarejestruj_ekrany_zus_tax() {
     }
     return ZusWindow::otwarty();
   });
+  ekrany::zarejestruj_wydruk_dokumentu(1, [](qint32 nr_id) {
+    auto* ekran = qobject_cast<ZusWindow*>(ekrany::otworz_dokument(1, nr_id, false));
+    return ekran && ekran->przygotuj_wydruk_zatwierdzonego();
+  });
 
   zarejestruj_klase_wydruku(KlasaWydruku::ZusFormPrint, [](const Kopia& k, PrintSurface& printerk) {
     ZusFormPrint().DrukujWydrukZus(k.rozX, k.rozY, k.ostatnia, printerk, k.PodgladCzyWydruk,
@@ -39,7 +43,13 @@ void zarejestruj_ekrany_zus_tax() {
                                    k.kolorwypelnienia, k.KolorLini, k.skok, k.przebiegt);
   });
   // A printed ZUS document is stored as printed, with its "Do Bufora" state.
-  zarejestruj_zapis_po_wydruku(RodzajDokumentu::Zus, [] { ZusRecord().zapisz_kartoteka(); });
+  // The record has shown its error; the failure still travels, so that a
+  // print of several documents stops and rolls back.
+  zarejestruj_zapis_po_wydruku(RodzajDokumentu::Zus, [] {
+    if (!ZusRecord().zapisz_kartoteka()) {
+      throw AppError(0, QStringLiteral("Dokument ZUS nie został zapisany w kartotece"));
+    }
+  });
 
   ekrany::zarejestruj(QStringLiteral("newus"), [] { TaxWindow::otworz(); });
   // A stored tax document or template shown for printing again or editing.
@@ -55,6 +65,10 @@ void zarejestruj_ekrany_zus_tax() {
     TaxWindow* ekran = TaxWindow::otworz();
     ekran->wypelnij_z_kartoteki(d);
     return ekran;
+  });
+  ekrany::zarejestruj_wydruk_dokumentu(2, [](qint32 nr_id) {
+    auto* ekran = qobject_cast<TaxWindow*>(ekrany::otworz_dokument(2, nr_id, false));
+    return ekran && ekran->przygotuj_wydruk_zatwierdzonego();
   });
   zarejestruj_klase_wydruku(KlasaWydruku::TaxFormPrint, [](const Kopia& k, PrintSurface& printerk) {
     TaxFormPrint().DrukujSkarbowy(k.rozX, k.rozY, k.ostatnia, printerk, k.PodgladCzyWydruk,

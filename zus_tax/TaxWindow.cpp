@@ -411,10 +411,26 @@ void TaxWindow::Command3_Click() {
     messages().show(QStringLiteral("Przelew został zapisany do bufora bez drukowania"), kTytulProgramu);
     return;
   }
+  ustaw_zadanie_wydruku();
+  pokaz_dialog_wydruku(this);
+}
+
+void TaxWindow::ustaw_zadanie_wydruku() {
+  StanZusUs& s = stan_zus_us();
   s.us_w_kratkach = Check1->isChecked() ? 1 : 0;
   s.DrukujDateUs = Check4->isChecked() ? 1 : 0;
   s.DataDoWydrukuUs = Text8->text();
-  pokaz_dialog_wydruku(this);
+}
+
+bool TaxWindow::przygotuj_wydruk_zatwierdzonego() {
+  if (!sprawdz_kwote_platnosci(czesci_) || !sprawdz_mikrorachunek()) return false;
+  StanZusUs& s = stan_zus_us();
+  stan_wydruku().JakiDokument = RodzajDokumentu::Skarbowy;
+  const QString wskazowka = przepisz_skarbowy(pola(), s.biezacy_skarbowy, s.dokument_skarbowy);
+  if (!wskazowka.isEmpty()) messages().show(wskazowka, kTytulProgramu);
+  s.dokument_skarbowy.bufor = 0;
+  ustaw_zadanie_wydruku();
+  return true;
 }
 
 void TaxWindow::btnEksport_Click() {

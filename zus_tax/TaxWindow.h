@@ -44,6 +44,11 @@ class TaxWindow : public QWidget {
 
   // Print (and store afterwards) or store for later printing.
   void Command3_Click();
+  // The print job of "Drukuj" for a print without the print dialog (the
+  // register's "Drukuj zaznaczone"), the document stored after printing
+  // approved whatever "Do Bufora" says; false when the fields are not
+  // ready (the screen said why). Never stores without printing.
+  bool przygotuj_wydruk_zatwierdzonego();
   // Store as a template.
   void Command8_Click();
 
@@ -103,6 +108,8 @@ class TaxWindow : public QWidget {
   void closeEvent(QCloseEvent* ev) override;
 
  private:
+  // The print settings of the job from the screen's boxes.
+  void ustaw_zadanie_wydruku();
   void utworz_kontrolki();
   void form_load();
   void Combo2_Click();

@@ -329,34 +329,51 @@ PolaZus ZusWindow::pola() const {
 void ZusWindow::Command3_Click() {
   if (!sprawdz_kwote_platnosci(czesci_)) return;
   KursorOczekiwania klepsydra;
-  StanZusUs& s = stan_zus_us();
   try {
     const PolaZus p = pola();
     if (p.do_bufora && Check3->checkState() != Qt::Checked) {
-      przepisz_dane(p, s.biezacy_zus);
+      przepisz_dane(p, stan_zus_us().biezacy_zus);
       if (ZusRecord().zapisz_kartoteka()) {
         messages().show(QStringLiteral("Przelew został zapisany do bufora bez wydruku"), kTytulProgramu);
       }
       return;
     }
-    const SprawdzeniePol sprawdzenie = sprawdz_pola(p, s.tryb_wplaty_zus);
-    if (!sprawdzenie.komunikat.isEmpty()) {
-      messages().show(sprawdzenie.komunikat, QStringLiteral("Złe dane"), Messages::Icon::Warning);
-    }
-    if (sprawdzenie.blad) {
-      messages().show(QStringLiteral("Niestety musisz uzupełnić wszystkie wymagane pola"), kTytulProgramu);
-      return;
-    }
-    stan_wydruku().JakiDokument = RodzajDokumentu::Zus;
-    przepisz_dane(p, s.biezacy_zus);
-    s.DrukujDateZus = Check4->isChecked() ? 1 : 0;
-    s.DataDoWydrukuZus = Text8->text();
+    if (!ustaw_zadanie_wydruku(p)) return;
     setEnabled(false);
-    s.zus_w_kratkach = Check1->isChecked() ? 1 : 0;
     pokaz_dialog_wydruku(this);
   } catch (const AppError& e) {
     pokaz_blad(e.opis(), e.numer(), kEkran, QStringLiteral("command3_click"));
   }
+}
+
+bool ZusWindow::ustaw_zadanie_wydruku(const PolaZus& p) {
+  StanZusUs& s = stan_zus_us();
+  const SprawdzeniePol sprawdzenie = sprawdz_pola(p, s.tryb_wplaty_zus);
+  if (!sprawdzenie.komunikat.isEmpty()) {
+    messages().show(sprawdzenie.komunikat, QStringLiteral("Złe dane"), Messages::Icon::Warning);
+  }
+  if (sprawdzenie.blad) {
+    messages().show(QStringLiteral("Niestety musisz uzupełnić wszystkie wymagane pola"), kTytulProgramu);
+    return false;
+  }
+  stan_wydruku().JakiDokument = RodzajDokumentu::Zus;
+  przepisz_dane(p, s.biezacy_zus);
+  s.DrukujDateZus = Check4->isChecked() ? 1 : 0;
+  s.DataDoWydrukuZus = Text8->text();
+  s.zus_w_kratkach = Check1->isChecked() ? 1 : 0;
+  return true;
+}
+
+bool ZusWindow::przygotuj_wydruk_zatwierdzonego() {
+  if (!sprawdz_kwote_platnosci(czesci_)) return false;
+  try {
+    if (!ustaw_zadanie_wydruku(pola())) return false;
+  } catch (const AppError& e) {
+    pokaz_blad(e.opis(), e.numer(), kEkran, QStringLiteral("przygotuj_wydruk_zatwierdzonego"));
+    return false;
+  }
+  stan_zus_us().biezacy_zus.bufor = StanDokumentu::Zatwierdzony;
+  return true;
 }
 
 void ZusWindow::btnEksport_Click() {

@@ -42,6 +42,11 @@ class ZusWindow : public QWidget {
 
   // Print (and store afterwards) or store for later printing.
   void Command3_Click();
+  // The print job of "Drukuj" for a print without the print dialog (the
+  // register's "Drukuj zaznaczone"), the document stored after printing
+  // approved whatever "Do Bufora" says; false when the fields are not
+  // ready (the screen said why). Never stores without printing.
+  bool przygotuj_wydruk_zatwierdzonego();
   // Store as a template.
   void Command8_Click();
   // Choose the payer from the own companies.
@@ -95,6 +100,9 @@ class ZusWindow : public QWidget {
 
  private:
   void utworz_kontrolki();
+  // Checks the fields and fills the print job of "Drukuj"; false when a
+  // required field is missing (the user was told). Throws AppError.
+  bool ustaw_zadanie_wydruku(const PolaZus& p);
   void form_load();
   void wypelnij_listy();
   void Combo2_Click();

@@ -832,4 +832,76 @@ TEST_F(TransferWindowTest, SplitPaymentIsStoredAndExportedButNotPrinted) {
   EXPECT_TRUE(linia.contains(",\"53\",")) << linia.toStdString();
 }
 
+// A stored split payment reopened from the register brings its fields back;
+// an ordinary transfer or a template opened after it clears them.
+TEST_F(TransferWindowTest, AReopenedSplitPaymentBringsItsFieldsBack) {
+  stan().baza_danych.exec(
+      "INSERT INTO kartoteka (data, dost_nazwa, kwota, bufor, mpp_vat, mpp_nip, mpp_faktura) "
+      "VALUES ('2024-03-01', 'Dostawca', '123,00', 1, '23,00', '1234563218', 'FV 7/2024')");
+  stan().baza_danych.exec(
+      "INSERT INTO kartoteka (data, dost_nazwa, kwota, bufor) VALUES ('2024-03-02', 'Zwykły', '5,00', 1)");
+  stan().baza_danych.exec(
+      "INSERT INTO kartotekacykl (data, dost_nazwa, kwota, bufor) VALUES ('2024-01-01', 'Szablon', '6,00', "
+      "0)");
+  zarejestruj_ekrany_bank();
+  const struct {
+    qint32 nr;
+    bool cykl;
+    bool mpp;
+    const char* vat;
+    const char* nip;
+    const char* faktura;
+  } przypadki[] = {
+      {1, false, true, "23,00", "1234563218", "FV 7/2024"},
+      {2, false, false, "", "", ""},
+      {1, false, true, "23,00", "1234563218", "FV 7/2024"},
+      {1, true, false, "", "", ""},
+  };
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(testing::Message() << p.nr << (p.cykl ? " template" : " document"));
+    ekrany::otworz_dokument(0, p.nr, p.cykl);
+    TransferWindow* e = TransferWindow::otwarty();
+    ASSERT_TRUE(e);
+    if (okno.get() != e) okno.reset(e);
+    const PolaPrzelewu pola = e->pola();
+    EXPECT_EQ(pola.mpp, p.mpp);
+    EXPECT_EQ(e->TextMppVat->isEnabled(), p.mpp);
+    EXPECT_EQ(pola.mpp_vat, p.vat);
+    EXPECT_EQ(pola.mpp_nip, p.nip);
+    EXPECT_EQ(pola.mpp_faktura, p.faktura);
+  }
+}
+
+// The register's print of several documents asks the screen for the print
+// job of each stored transfer: it is loaded as the register reopens it and
+// checked as "Drukuj" checks it, the job and the document buffer filled
+// (stored approved whatever "Do bufora" says) with no print dialog and
+// nothing stored; a split payment is refused as "Drukuj" refuses it.
+TEST_F(TransferWindowTest, AStoredTransferIsPreparedForAPrintWithoutItsDialog) {
+  const QString kolumny = QStringLiteral(
+      "INSERT INTO kartoteka (data, my_nazwa, my_adres, my_lk, my_bank, my_konto, dost_nazwa, dost_adres, "
+      "dost_lk, dost_bank, dost_konto, tytulem, kwota, bufor, mpp_vat) VALUES ('2024-03-01', 'Płatnik', "
+      "'Adres płatnika', '08', '10901014', '0000000112233445', ?, 'Adres odbiorcy', '30', '11402004', "
+      "'0000320201234567', 'Faktura', '125,40', 1, ?)");
+  stan().baza_danych.exec(kolumny, {QStringLiteral("Odbiorca"), QVariant()});
+  stan().baza_danych.exec(kolumny, {QStringLiteral("Dostawca MPP"), QStringLiteral("23,45")});
+  zarejestruj_ekrany_bank();
+  TransferWindow& w = otworz();
+  if (!w.Check1->isChecked()) w.Check1->click();
+
+  ASSERT_TRUE(ekrany::przygotuj_wydruk_dokumentu(0, 1));
+  EXPECT_TRUE(msgs.shown.empty()) << msgs.texts_shown().join(QLatin1Char('\n')).toStdString();
+  EXPECT_EQ(stan_wydruku().JakiDokument, RodzajDokumentu::Przelew);
+  EXPECT_EQ(stan_wydruku().BuforWydruku.dost_nazwa, "Odbiorca");
+  EXPECT_EQ(stan_banku().bufor_dokumentu.dost_nazwa, "Odbiorca");
+  EXPECT_EQ(stan_banku().bufor_dokumentu.bufor, StanDokumentu::Zatwierdzony);
+  EXPECT_EQ(db_count(QStringLiteral("kartoteka")), 2);
+  for (QWidget* okno : QApplication::topLevelWidgets()) EXPECT_FALSE(qobject_cast<PrintDialog*>(okno));
+
+  EXPECT_FALSE(ekrany::przygotuj_wydruk_dokumentu(0, 2));
+  EXPECT_EQ(msgs.texts_shown(), QStringList{w.LabelMpp->text()});
+  // A kind whose entry screen is not registered is never printed.
+  EXPECT_FALSE(ekrany::przygotuj_wydruk_dokumentu(1, 1));
+}
+
 }  // namespace

@@ -1,17 +1,23 @@
 #include <gtest/gtest.h>
 #include <QApplication>
+#include <QFile>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 #include <QTreeView>
 
+#include "bank_export/BankExportDialog.h"
+#include "bank_export/StoredDocumentOrders.h"
 #include "collective/CollectiveOrderWindow.h"
 #include "collective/CollectiveState.h"
 #include "contractors/ContractorState.h"
 #include "core/AppState.h"
 #include "core/DateField.h"
 #include "core/ScreenRegistry.h"
+#include "core/SqlText.h"
 #include "printing/PrintDialog.h"
 #include "printing/PrintState.h"
 #include "register/MovementList.h"
@@ -126,6 +132,63 @@ TEST_F(CollectiveOrderTest, PrintTakesTheTickedRows) {
   ASSERT_TRUE(dialog);
   dialog->Command2_Click();
   EXPECT_TRUE(okno->isEnabled());
+}
+
+// The ticked lines go to a bank file as separate orders through the bank
+// export window; an unticked line stays out of it, and a ticked one the
+// checks refuse is named in the window.
+TEST_F(CollectiveOrderTest, ExportTakesTheTickedLinesAsBankOrders) {
+  QList<qint32> nr;
+  for (const char* kwota : {"12,34", "56,78"}) {
+    nr << stan()
+              .baza_danych
+              .exec(
+                  QStringLiteral(
+                      "INSERT INTO kartoteka (data, kwota, my_nazwa, my_lk, my_bank, my_konto, dost_nazwa, "
+                      "dost_lk, dost_bank, dost_konto, tytulem, bufor, id_my) VALUES (?, ?, 'Płatnik', '60', "
+                      "'10201026', '0000042270201111', 'Odbiorca', '46', '11402004', '0000350200000001', "
+                      "'Faktura', 0, ?)"),
+                  {data_sql(QDate(2023, 3, 5)), QString::fromLatin1(kwota), firma})
+              .lastInsertId()
+              .toInt();
+  }
+  const qint32 bez_konta = podatek(firma, QDate(2023, 3, 6), "10,00", "VAT-7 03/2023");
+  otworz();
+  // Tax first, then the two transfers: the second transfer is unticked.
+  ASSERT_EQ(okno->Lista->LvwDB->model()->rowCount(), 3);
+  okno->Lista->LvwDB->model()->setData(okno->Lista->LvwDB->model()->index(2, 0), Qt::Unchecked,
+                                       Qt::CheckStateRole);
+
+  const QString plik = folder() + QStringLiteral("/zbiorcze.pli");
+  QString podsumowanie;
+  QTimer::singleShot(0, [&] {
+    auto* eksport = qobject_cast<BankExportDialog*>(QApplication::activeModalWidget());
+    ASSERT_NE(eksport, nullptr);
+    podsumowanie = eksport->findChild<QPlainTextEdit*>(QStringLiteral("podsumowanie"))->toPlainText();
+    eksport->findChild<QLineEdit*>(QStringLiteral("plik"))->setText(plik);
+    eksport->findChild<QPushButton*>(QStringLiteral("zapisz"))->click();
+  });
+  QTest::mouseClick(okno->eksport, Qt::LeftButton);
+
+  EXPECT_TRUE(podsumowanie.startsWith(QStringLiteral("Zleceń w pliku: 1, na kwotę 12,34 zł.")))
+      << podsumowanie.toStdString();
+  EXPECT_TRUE(podsumowanie.contains(QStringLiteral("US-%1").arg(bez_konta)));
+  EXPECT_FALSE(podsumowanie.contains(QStringLiteral("P-%1").arg(nr[1])));
+  QFile f(plik);
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  EXPECT_EQ(f.readAll().split('\n').size(), 2) << "one line and the end";
+  EXPECT_TRUE(data_eksportu(stan().baza_danych, {RodzajDokumentu::Przelew, nr[0]}).isValid());
+  EXPECT_FALSE(data_eksportu(stan().baza_danych, {RodzajDokumentu::Przelew, nr[1]}).isValid());
+  EXPECT_FALSE(data_eksportu(stan().baza_danych, {RodzajDokumentu::Skarbowy, bez_konta}).isValid());
+
+  // Nothing ticked: nothing to export.
+  msgs.shown.clear();
+  for (int w = 0; w < 3; ++w) {
+    okno->Lista->LvwDB->model()->setData(okno->Lista->LvwDB->model()->index(w, 0), Qt::Unchecked,
+                                         Qt::CheckStateRole);
+  }
+  okno->eksport_Click();
+  EXPECT_EQ(msgs.texts_shown(), QStringList{"Zaznacz dokumenty, które mają trafić do pliku banku."});
 }
 
 }  // namespace

@@ -7,16 +7,17 @@
 #include <QTreeView>
 
 #include "bank/BankDocument.h"
-#include "collective/CyclicDocumentsWindow.h"
-#include "core/AppState.h"
 #include "bank/BankState.h"
 #include "collective/CollectiveState.h"
+#include "collective/CyclicDocumentsWindow.h"
 #include "contractors/ContractorState.h"
-#include "printing/PrintState.h"
+#include "core/AppState.h"
 #include "core/DateField.h"
 #include "core/ScreenRegistry.h"
 #include "core/SqlText.h"
+#include "printing/PrintState.h"
 #include "register/OwnAccountFrame.h"
+#include "register/ReportRows.h"
 #include "tests/support/DatabaseRows.h"
 #include "tests/support/ProgramFolderFixture.h"
 

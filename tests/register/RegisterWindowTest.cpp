@@ -22,6 +22,7 @@
 #include "core/SqlText.h"
 #include "printing/PrintState.h"
 #include "register/RegisterGroups.h"
+#include "register/ReportRows.h"
 #include "tests/register/RegisterFixture.h"
 #include "tests/support/DatabaseRows.h"
 

@@ -250,6 +250,29 @@ TEST_F(TaxScreenTest, AStoredDocumentReopensWithItsTypesWithoutLosingItsIdentifi
   EXPECT_THROW(d.edytuj_wybrany(nr + 100), AppError);
 }
 
+// The register's print of several documents asks the screen for the print
+// job of a stored document: loaded and checked as "Drukuj" does, stored
+// approved after printing, with no print dialog and nothing stored now, even
+// with "Do Bufora" ticked and its print unticked.
+TEST_F(TaxScreenTest, AStoredDocumentIsPreparedForAPrintWithoutItsDialog) {
+  domyslna_firma();
+  stan().baza_danych.exec(
+      "INSERT INTO kartotekaskarbowy (data, nazwaus, uslk, usbank, usrachunek, iduzup, typiduzup, typokresu, "
+      "symbolformularza, kwota, id_us, id_platnik, bufor) VALUES ('2009-01-02', 'US Wola', '53', '10101270', "
+      "'0000222223000000', '99887766', 'R', 'M', 'PIT37', '5,00', 3, 4, 1)");
+  zarejestruj_ekrany_zus_tax();
+  TaxWindow& e = otworz();
+  if (!e.Check2->isChecked()) e.Check2->click();
+  if (e.Check3->checkState() == Qt::Checked) e.Check3->click();
+
+  EXPECT_TRUE(ekrany::przygotuj_wydruk_dokumentu(2, 1)) << msgs.texts_shown().join("|").toStdString();
+  EXPECT_EQ(dialogi, 0);
+  EXPECT_EQ(db_count("kartotekaskarbowy"), 1);
+  EXPECT_EQ(stan_wydruku().JakiDokument, RodzajDokumentu::Skarbowy);
+  EXPECT_EQ(stan_zus_us().biezacy_skarbowy.nazwaus, "US Wola");
+  EXPECT_EQ(stan_zus_us().dokument_skarbowy.bufor, 0);
+}
+
 TEST_F(TaxScreenTest, ATemplateIsStoredAndClosingEmptiesTheBuffers) {
   domyslna_firma();
   TaxWindow& e = otworz();

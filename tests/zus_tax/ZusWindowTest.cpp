@@ -409,6 +409,35 @@ TEST_F(ZusScreenTest, TheRegisterReopensADocumentOrATemplateOnTheScreen) {
   }
 }
 
+// The register's print of several documents asks the screen for the print
+// job of a stored document: it is loaded and checked as "Drukuj" checks it,
+// stored approved after printing, with no print dialog and nothing stored
+// now, even with "Do Bufora" ticked and its print unticked.
+TEST_F(ZusScreenTest, AStoredDocumentIsPreparedForAPrintWithoutItsDialog) {
+  stan().baza_danych.exec(
+      "INSERT INTO kartotekazus (data, rachkontozus, nazwaplatnik, nazwacdplatnik, nipplatnik, lkplatnik, "
+      "bankplatnik, rachunekplatnik, iduzup, numeriduzup, typwplaty, kwota, nrdecyzji, id_platnik, bufor) "
+      "VALUES ('2008-12-01', '68101010230000261395400000', 'Stara', 'Adres', '1234563218', '22', '33333333', "
+      "'44', '1', 'AB1234', 'E', '10,00', 'T/1', 77, 1)");
+  zarejestruj_ekrany_zus_tax();
+  ASSERT_TRUE(ekrany::otworz("newzus"));
+  ZusWindow* e = ZusWindow::otwarty();
+  ASSERT_TRUE(e);
+  ekran.reset(e);
+  e->pokaz_dialog_wydruku = [this](ZusWindow*) { ++dialogi; };
+  e->Check2->click();
+  e->Check3->click();
+  ASSERT_TRUE(e->Check2->isChecked());
+  ASSERT_EQ(e->Check3->checkState(), Qt::Unchecked);
+
+  EXPECT_TRUE(ekrany::przygotuj_wydruk_dokumentu(1, 1)) << msgs.texts_shown().join('\n').toStdString();
+  EXPECT_EQ(dialogi, 0);
+  EXPECT_EQ(db_row("SELECT COUNT(*) AS n FROM kartotekazus")["n"].toInt(), 1);
+  EXPECT_EQ(stan_wydruku().JakiDokument, RodzajDokumentu::Zus);
+  EXPECT_EQ(stan_zus_us().biezacy_zus.nazwaplatnik, "Stara");
+  EXPECT_EQ(stan_zus_us().biezacy_zus.bufor, StanDokumentu::Zatwierdzony);
+}
+
 TEST_F(ZusScreenTest, TheCalendarWritesTheClickedDayAndClosingClearsThePayer) {
   domyslna_firma();
   ZusWindow& e = otworz();

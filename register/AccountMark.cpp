@@ -1,0 +1,12 @@
+#include "register/AccountMark.h"
+
+#include <algorithm>
+
+#include "core/AccountCheck.h"
+
+bool rachunek_bledny(const QString& lk, const QString& bank, const QString& rachunek) {
+  const auto cyfry = std::count_if(rachunek.cbegin(), rachunek.cend(), [](QChar c) { return c.isDigit(); });
+  const QString konto = cyfry == 26 ? rachunek : lk + bank + rachunek;
+  const BladNumeru wynik = sprawdz_konto(QStringView(konto));
+  return wynik != BladNumeru::Brak && wynik != BladNumeru::Pusty;
+}
