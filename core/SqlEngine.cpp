@@ -69,6 +69,10 @@ QString likeNoCase(Engine e) {
   return e == Engine::Postgres ? QStringLiteral("ILIKE") : QStringLiteral("LIKE");
 }
 
+QString withoutIndex(const QString& column, Engine e) {
+  return e == Engine::Postgres ? column : QLatin1Char('+') + column;
+}
+
 namespace {
 
 QStringList names(const QSqlDatabase& db, const QString& sql, const QVariantList& values = {}) {

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "core/PagedRows.h"
+#include "core/SqlEngine.h"
 #include "core/SqlText.h"
 
 // The rows that the register and the cyclic documents window list, read
@@ -23,9 +24,10 @@ struct WierszDokumentu {
 };
 
 // The documents of the kind in the state (bufor 0 approved, 1 working copy)
-// dated within the range, in the order they were stored (nr_id); no part
-// for a kind that is none.
-std::optional<PagedRows::Czesc> dokumenty_rejestru(int rodzaj, const ZakresDat& zakres, int bufor);
+// dated within the range, in the order they were stored (nr_id), read from
+// a database of the engine; no part for a kind that is none.
+std::optional<PagedRows::Czesc> dokumenty_rejestru(int rodzaj, const ZakresDat& zakres, int bufor,
+                                                   sqlengine::Engine silnik);
 
 // The templates of the kind that the own company issues (id_my of bank
 // templates, id_platnik of ZUS and tax templates), in the order they were
