@@ -220,11 +220,15 @@ QWidget* DatabaseFolderWindow::stronaSerwera() {
       "Hasło nie jest zapisywane: program bierze je z pliku haseł użytkownika (~/.pgpass) albo pyta o nie "
       "przy starcie."));
   haslo->setWordWrap(true);
+  // The moves one above the other: side by side they would not fit the
+  // window's width beside "Zapisz".
+  auto* przeniesienia = new QVBoxLayout;
+  przeniesienia->addWidget(przenies);
+  przeniesienia->addWidget(przeniesDoPliku_);
   auto* przyciski = new QHBoxLayout;
-  przyciski->addWidget(przenies);
-  przyciski->addWidget(przeniesDoPliku_);
+  przyciski->addLayout(przeniesienia);
   przyciski->addStretch();
-  przyciski->addWidget(zapisz);
+  przyciski->addWidget(zapisz, 0, Qt::AlignBottom);
   auto* uklad = new QVBoxLayout(strona);
   uklad->addWidget(rodzajPlik_);
   uklad->addWidget(rodzajSerwer_);
