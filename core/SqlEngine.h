@@ -49,6 +49,14 @@ QString likeNoCase(Engine e);
 // weighs its indexes by their statistics, so there the column stays as it is.
 QString withoutIndex(const QString& column, Engine e);
 
+// An INSERT into a table with an autonumber key written so that its query
+// hands back the key it gave (the server names it with RETURNING; a file
+// tells the last key of its connection), and that key from the executed
+// query. For statements prepared once and run many times; Database::insert
+// runs one at once.
+QString insertReturningKey(const QString& insert, const QString& keyColumn, Engine e);
+qint64 insertedKey(QSqlQuery& q, Engine e);
+
 QStringList tables(const QSqlDatabase& db);
 QStringList columns(const QSqlDatabase& db, const QString& table);
 // Names of the indexes of the program's tables.

@@ -113,7 +113,7 @@ class Import {
          moje[1], moje[2], tekst_lub_null(platnik ? platnik->nazwa : s.nazwa),
          tekst_lub_null(platnik ? platnik->adres : QString()), ich[0], ich[1], ich[2], tekst_lub_null(tytul),
          kwota, platnik ? platnik->id1 : 0, firma.id1});
-    const qint32 nr_id = q.lastInsertId().toInt();
+    const auto nr_id = static_cast<qint32>(sqlengine::insertedKey(q, db_.engine()));
     zapamietaj(klucz, firma.rachunek, o, QStringLiteral("kartotekawplywy"), nr_id);
     ++wynik.wplywy;
     if (!platnik) {
@@ -159,10 +159,13 @@ class Import {
   Database& db_;
   const ProfilBanku& profil_;
   IndeksKontrahentow kontrahenci_;
-  Zapytanie wstaw_wplyw_{db_, QStringLiteral("INSERT INTO kartotekawplywy (data, my_nazwa, my_adres, my_lk, "
-                                             "my_bank, my_konto, dost_nazwa, dost_adres, dost_lk, dost_bank, "
-                                             "dost_konto, tytulem, kwota, id_kontrah, id_my, bufor) "
-                                             "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 0)")};
+  Zapytanie wstaw_wplyw_{
+      db_,
+      sqlengine::insertReturningKey(
+          QStringLiteral("INSERT INTO kartotekawplywy (data, my_nazwa, my_adres, my_lk, my_bank, my_konto, "
+                         "dost_nazwa, dost_adres, dost_lk, dost_bank, dost_konto, tytulem, kwota, "
+                         "id_kontrah, id_my, bufor) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 0)"),
+          QStringLiteral("nr_id"), db_.engine())};
   std::map<QString, Zapytanie> zaplac_;
   Zapytanie wstaw_klucz_{db_, QStringLiteral("INSERT INTO wyciag_operacje (klucz, rachunek, data, kwota, "
                                              "referencja, tabela, nr_id) VALUES (?, ?, ?, ?, ?, ?, ?)")};
