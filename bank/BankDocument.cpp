@@ -39,8 +39,9 @@ void usun_z(const QString& tabela, qint32 ktory, const QString& funkcja) {
 }  // namespace
 
 void BankDocument::zapisz_nowy_rekord(const QString& tabela, const DaneDokumentu& d) {
-  Transaction tx(stan().baza_danych);
-  stan().baza_danych.exec(
+  Database& db = stan().baza_danych;
+  Transaction tx(db);
+  const qint64 nr = db.insert(
       QStringLiteral("INSERT INTO ") + tabela +
           QStringLiteral(" (data, my_nazwa, my_adres, my_konto, dost_nazwa, dost_adres, dost_konto, "
                          "tytulem, tytulemcd, kwota, id_kontrah, id_my, dost_lk, dost_bank, my_lk, "
@@ -49,13 +50,13 @@ void BankDocument::zapisz_nowy_rekord(const QString& tabela, const DaneDokumentu
        tekst_lub_null(d.my_adres), tekst_lub_null(d.my_konto), tekst_lub_null(d.dost_nazwa),
        tekst_lub_null(d.dost_adres), tekst_lub_null(d.dost_konto), tekst_lub_null(d.tytulem),
        tekst_lub_null(d.tytulemcd), tekst_lub_null(d.kwota), d.id_kontrah, d.id_my, tekst_lub_null(d.dost_lk),
-       tekst_lub_null(d.dost_bank), tekst_lub_null(d.my_lk), tekst_lub_null(d.my_bank), bufor_sql(d.bufor)});
-  // Only stored transfers keep the split payment fields.
+       tekst_lub_null(d.dost_bank), tekst_lub_null(d.my_lk), tekst_lub_null(d.my_bank), bufor_sql(d.bufor)},
+      QStringLiteral("nr_id"));
+  // Only stored transfers keep the split payment fields; they go to the row
+  // just stored by its key (on a server another station's row may be newer).
   if (tabela == QLatin1String("kartoteka") && !d.mpp_vat.isEmpty()) {
-    stan().baza_danych.exec(
-        QStringLiteral("UPDATE kartoteka SET mpp_vat = ?, mpp_nip = ?, mpp_faktura = ? WHERE nr_id = "
-                       "(SELECT max(nr_id) FROM kartoteka)"),
-        {d.mpp_vat, tekst_lub_null(d.mpp_nip), tekst_lub_null(d.mpp_faktura)});
+    db.exec(QStringLiteral("UPDATE kartoteka SET mpp_vat = ?, mpp_nip = ?, mpp_faktura = ? WHERE nr_id = ?"),
+            {d.mpp_vat, tekst_lub_null(d.mpp_nip), tekst_lub_null(d.mpp_faktura), nr});
   }
   tx.commit();
 }

@@ -9,14 +9,16 @@
 // of every row read as text. Nothing of Qt in between.
 class PodlogaSqlite {
  public:
-  explicit PodlogaSqlite(const QString& plik);
+  // Read-only, or (for the floor of a store) reading and writing.
+  enum class Tryb { Odczyt, Zapis };
+  explicit PodlogaSqlite(const QString& plik, Tryb tryb = Tryb::Odczyt);
   ~PodlogaSqlite();
   PodlogaSqlite(const PodlogaSqlite&) = delete;
   PodlogaSqlite& operator=(const PodlogaSqlite&) = delete;
 
   // Runs one statement with its values bound in order (whole numbers as
-  // numbers, anything else as text, as the program binds them); the rows
-  // read.
+  // numbers, a null as NULL, anything else as text, as the program binds
+  // them); the rows read. Throws std::runtime_error when it fails.
   long long wykonaj(const QString& sql, const QVariantList& wartosci = {});
 
  private:

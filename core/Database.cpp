@@ -142,11 +142,8 @@ QSqlQuery Database::exec(const QString& sql, const QVariantList& values) {
 }
 
 qint64 Database::insert(const QString& sql, const QVariantList& values, const QString& keyColumn) {
-  if (engine() == sqlengine::Engine::Postgres) {
-    QSqlQuery q = exec(sql + QStringLiteral(" RETURNING ") + sqlengine::quoteIdentifier(keyColumn), values);
-    return q.next() ? q.value(0).toLongLong() : 0;
-  }
-  return exec(sql, values).lastInsertId().toLongLong();
+  QSqlQuery q = exec(sqlengine::insertReturningKey(sql, keyColumn, engine()), values);
+  return sqlengine::insertedKey(q, engine());
 }
 
 void Database::forEachRow(const QString& sql, const QVariantList& values,

@@ -2,6 +2,7 @@
 
 #include <QComboBox>
 #include <QDir>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QFileSystemModel>
 #include <QFormLayout>
@@ -53,6 +54,23 @@ QString opisWoluminu(const QStorageInfo& w) {
   const QString nazwa = w.displayName();
   const QString korzen = QDir::toNativeSeparators(w.rootPath());
   return nazwa == w.rootPath() ? korzen : QStringLiteral("%1  [%2]").arg(korzen, nazwa);
+}
+
+// Runs a step that connects to the server, first with the password of the
+// user's password file; when the server wants another, asks for it once and
+// runs the step again. `haslo` is the password that worked.
+bool z_haslem(const SerwerBazy& serwer, QString& haslo, QString& blad,
+              const std::function<bool(const QString&, QString*)>& krok) {
+  haslo.clear();
+  if (krok(haslo, &blad)) return true;
+  if (!brak_hasla(blad)) return false;
+  const std::optional<QString> podane =
+      messages().askSecret(QStringLiteral("Hasło użytkownika %1 do bazy danych %2 na serwerze %3:")
+                               .arg(serwer.uzytkownik, serwer.baza, serwer.host),
+                           kTytulProgramu);
+  if (!podane) return false;
+  haslo = *podane;
+  return krok(haslo, &blad);
 }
 
 }  // namespace
@@ -136,6 +154,13 @@ DatabaseFolderWindow::DatabaseFolderWindow(QWidget* parent) : QWidget(parent, Qt
   uklad->addWidget(zakladki);
 
   ustawEdycje(false);
+
+  wybierz_katalog_pliku = [this](const QString& obecny) -> std::optional<QString> {
+    const QString wybrany = QFileDialog::getExistingDirectory(
+        this, QStringLiteral("Wybierz folder nowego pliku bazy danych"), obecny);
+    if (wybrany.isEmpty()) return std::nullopt;
+    return wybrany;
+  };
 }
 
 DatabaseFolderWindow* DatabaseFolderWindow::pokaz() {
@@ -177,8 +202,13 @@ QWidget* DatabaseFolderWindow::stronaSerwera() {
   zapisz->setObjectName(QStringLiteral("zapisz_serwer"));
   auto* przenies = new QPushButton(QStringLiteral("Przenieś bazę na serwer…"));
   przenies->setObjectName(QStringLiteral("przenies_na_serwer"));
+  przeniesDoPliku_ = new QPushButton(QStringLiteral("Przenieś bazę do pliku…"));
+  przeniesDoPliku_->setObjectName(QStringLiteral("przenies_do_pliku"));
+  przeniesDoPliku_->setEnabled(rodzajSerwer_->isChecked());
   connect(zapisz, &QPushButton::clicked, this, &DatabaseFolderWindow::zapisz_serwer);
   connect(przenies, &QPushButton::clicked, this, &DatabaseFolderWindow::przenies_na_serwer);
+  connect(przeniesDoPliku_, &QPushButton::clicked, this, &DatabaseFolderWindow::przenies_do_pliku);
+  connect(rodzajSerwer_, &QRadioButton::toggled, przeniesDoPliku_, &QPushButton::setEnabled);
 
   auto* strona = new QWidget;
   auto* formularz = new QFormLayout;
@@ -190,10 +220,15 @@ QWidget* DatabaseFolderWindow::stronaSerwera() {
       "Hasło nie jest zapisywane: program bierze je z pliku haseł użytkownika (~/.pgpass) albo pyta o nie "
       "przy starcie."));
   haslo->setWordWrap(true);
+  // The moves one above the other: side by side they would not fit the
+  // window's width beside "Zapisz".
+  auto* przeniesienia = new QVBoxLayout;
+  przeniesienia->addWidget(przenies);
+  przeniesienia->addWidget(przeniesDoPliku_);
   auto* przyciski = new QHBoxLayout;
-  przyciski->addWidget(przenies);
+  przyciski->addLayout(przeniesienia);
   przyciski->addStretch();
-  przyciski->addWidget(zapisz);
+  przyciski->addWidget(zapisz, 0, Qt::AlignBottom);
   auto* uklad = new QVBoxLayout(strona);
   uklad->addWidget(rodzajPlik_);
   uklad->addWidget(rodzajSerwer_);
@@ -253,17 +288,9 @@ void DatabaseFolderWindow::przenies_na_serwer() {
   if (bylaOtwarta) s.baza_danych.close();
   QString blad;
   QString haslo;
-  bool gotowe = przenoszenie::przenies_na_serwer(plik, *serwer, haslo, ini, &blad);
-  if (!gotowe && brak_hasla(blad)) {
-    const std::optional<QString> podane =
-        messages().askSecret(QStringLiteral("Hasło użytkownika %1 do bazy danych %2 na serwerze %3:")
-                                 .arg(serwer->uzytkownik, serwer->baza, serwer->host),
-                             kTytulProgramu);
-    if (podane) {
-      haslo = *podane;
-      gotowe = przenoszenie::przenies_na_serwer(plik, *serwer, haslo, ini, &blad);
-    }
-  }
+  const bool gotowe = z_haslem(*serwer, haslo, blad, [&](const QString& h, QString* b) {
+    return przenoszenie::przenies_na_serwer(plik, *serwer, h, ini, b);
+  });
   if (!gotowe) {
     if (bylaOtwarta) s.baza_danych.open(s.plik_bazy);
     messages().show(blad, kTytulProgramu, Messages::Icon::Warning);
@@ -274,6 +301,46 @@ void DatabaseFolderWindow::przenies_na_serwer() {
   messages().show(QStringLiteral("Baza danych została przeniesiona na serwer %1. Ustaw tę samą bazę na "
                                  "pozostałych stanowiskach.")
                       .arg(serwer->opis()),
+                  kTytulProgramu, Messages::Icon::Information);
+}
+
+void DatabaseFolderWindow::przenies_do_pliku() {
+  const std::optional<SerwerBazy> serwer = serwer_z_pol();
+  if (!serwer) return;
+  const std::optional<QString> katalog = wybierz_katalog_pliku(sciezka_->text());
+  if (!katalog) return;
+  const QString plik = QDir(*katalog).filePath(QStringLiteral("przelewy.mdb"));
+  if (!messages().askYesNo(QStringLiteral("Przenieść bazę danych %1 do nowego pliku %2?\n"
+                                          "Na czas przenoszenia program nie może być używany na innych "
+                                          "stanowiskach.")
+                               .arg(serwer->opis(), QDir::toNativeSeparators(plik)),
+                           kTytulProgramu)) {
+    return;
+  }
+  const QString ini = sciezka_ini();
+  QString blad;
+  QString haslo;
+  if (!z_haslem(*serwer, haslo, blad, [&](const QString& h, QString* b) {
+        return przenoszenie::przenies_do_pliku(*serwer, h, *katalog, ini, b);
+      })) {
+    messages().show(blad, kTytulProgramu, Messages::Icon::Warning);
+    return;
+  }
+  rodzajPlik_->setChecked(true);
+  sciezka_->setText(QDir::toNativeSeparators(*katalog));
+  AppState& s = stan();
+  s.katalog_bazy = *katalog;
+  s.plik_bazy = plik;
+  if (s.baza_danych.isOpen()) {
+    s.baza_danych.close();
+    if (!s.baza_danych.open(plik, &blad)) {
+      messages().show(blad, kTytulProgramu, Messages::Icon::Warning);
+      return;
+    }
+  }
+  messages().show(QStringLiteral("Baza danych została przeniesiona do pliku %1. Ustaw ten sam plik na "
+                                 "pozostałych stanowiskach.")
+                      .arg(QDir::toNativeSeparators(plik)),
                   kTytulProgramu, Messages::Icon::Information);
 }
 

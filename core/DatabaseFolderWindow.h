@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QWidget>
+#include <functional>
 #include <optional>
 
 #include "core/DatabaseServerSettings.h"
@@ -20,7 +21,8 @@ class QTreeView;
 // password). The choice is written to bazapath.ini only; the program goes on
 // with the database it opened at start, the new choice counts from the next
 // start. "Przenieś bazę na serwer…" copies the database file into the empty
-// server database and switches to it at once.
+// server database and switches to it at once; "Przenieś bazę do pliku…"
+// copies the server's database into a new file and switches to the file.
 class DatabaseFolderWindow : public QWidget {
   Q_OBJECT
  public:
@@ -50,6 +52,16 @@ class DatabaseFolderWindow : public QWidget {
   // must be empty), the setting switches to it and the program goes on with
   // it. A failure is told and the program goes on with the file.
   void przenies_na_serwer();
+  // "Przenieś bazę do pliku…" (only with the server chosen): after the user
+  // picks a folder without przelewy.mdb and says yes, the server's database
+  // of the tab is copied into a new przelewy.mdb there, the settings switch
+  // to that file and the program goes on with it. A failure is told and
+  // nothing changes.
+  void przenies_do_pliku();
+
+  // Asks for the folder of the new database file, starting at `obecny`; no
+  // value when the user cancelled. The folder dialog; tests put their own.
+  std::function<std::optional<QString>(const QString& obecny)> wybierz_katalog_pliku;
 
   QLineEdit* sciezka() const { return sciezka_; }
   QRadioButton* rodzajPlik() const { return rodzajPlik_; }
@@ -83,4 +95,5 @@ class DatabaseFolderWindow : public QWidget {
   QSpinBox* port_;
   QLineEdit* bazaSerwera_;
   QLineEdit* uzytkownik_;
+  QPushButton* przeniesDoPliku_;
 };

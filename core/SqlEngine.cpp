@@ -69,6 +69,19 @@ QString likeNoCase(Engine e) {
   return e == Engine::Postgres ? QStringLiteral("ILIKE") : QStringLiteral("LIKE");
 }
 
+QString insertReturningKey(const QString& insert, const QString& keyColumn, Engine e) {
+  return e == Engine::Postgres ? insert + QStringLiteral(" RETURNING ") + quoteIdentifier(keyColumn) : insert;
+}
+
+qint64 insertedKey(QSqlQuery& q, Engine e) {
+  if (e == Engine::Postgres) return q.next() ? q.value(0).toLongLong() : 0;
+  return q.lastInsertId().toLongLong();
+}
+
+QString withoutIndex(const QString& column, Engine e) {
+  return e == Engine::Postgres ? column : QLatin1Char('+') + column;
+}
+
 namespace {
 
 QStringList names(const QSqlDatabase& db, const QString& sql, const QVariantList& values = {}) {

@@ -42,6 +42,20 @@ QString snapshotStatement(Engine e);
 // The pattern operator that folds the letter case (SQLite's LIKE folds
 // ASCII letters; the server's ILIKE every letter).
 QString likeNoCase(Engine e);
+// A column of a filter as the engine should check it row by row instead of
+// walking the column's index (for a filter that matches most rows of a list
+// read in another index's order): a file's planner takes the index of any
+// filtered column it can, "+column" keeps it off; the server's planner
+// weighs its indexes by their statistics, so there the column stays as it is.
+QString withoutIndex(const QString& column, Engine e);
+
+// An INSERT into a table with an autonumber key written so that its query
+// hands back the key it gave (the server names it with RETURNING; a file
+// tells the last key of its connection), and that key from the executed
+// query. For statements prepared once and run many times; Database::insert
+// runs one at once.
+QString insertReturningKey(const QString& insert, const QString& keyColumn, Engine e);
+qint64 insertedKey(QSqlQuery& q, Engine e);
 
 QStringList tables(const QSqlDatabase& db);
 QStringList columns(const QSqlDatabase& db, const QString& table);

@@ -103,7 +103,8 @@ bool DocumentListControl::GetTitles(int pubID, int rodzaj) {
   const std::optional<KryteriaGrupy> k = kryteria_grupy(pubID);
   if (!k) return false;
   try {
-    model_->ustaw(dokumenty_rejestru(rodzaj, k->zakres(stan().data_startu), k->bufor));
+    model_->ustaw(
+        dokumenty_rejestru(rodzaj, k->zakres(stan().data_startu), k->bufor, stan().baza_danych.engine()));
   } catch (const AppError& e) {
     pokaz_blad(e.opis(), e.numer(), kKlasa, QStringLiteral("GetTitles"));
     return false;

@@ -52,18 +52,21 @@ PagedRows::Czesc czesc(const ZrodloRodzaju& z, QString warunek, QVariantList war
 
 }  // namespace
 
-std::optional<PagedRows::Czesc> dokumenty_rejestru(int rodzaj, const ZakresDat& zakres, StanDokumentu bufor) {
+std::optional<PagedRows::Czesc> dokumenty_rejestru(int rodzaj, const ZakresDat& zakres, StanDokumentu bufor,
+                                                   sqlengine::Engine silnik) {
   const ZrodloRodzaju z = zrodlo(rodzaj, false);
   if (z.tabela.isEmpty()) return std::nullopt;
   QVariantList wartosci = zakres.wartosci();
   wartosci << bufor_sql(bufor);
   // A few thousand documents are found on the index of state and date and
   // sorted; more are read in the order they were stored, the filter
-  // checked on the way (the "+" keeps the engine off the filter's index),
-  // so a page of a long group costs a page.
+  // checked on the way (kept off the filter's index), so a page of a long
+  // group costs a page.
   PagedRows::Czesc c = czesc(z, zakres.warunek(QStringLiteral("data")) + QStringLiteral(" AND bufor = ?"),
                              std::move(wartosci));
-  c.warunek_dlugi = zakres.warunek(QStringLiteral("+data")) + QStringLiteral(" AND +bufor = ?");
+  c.warunek_dlugi = zakres.warunek(sqlengine::withoutIndex(QStringLiteral("data"), silnik)) +
+                    QStringLiteral(" AND ") + sqlengine::withoutIndex(QStringLiteral("bufor"), silnik) +
+                    QStringLiteral(" = ?");
   return c;
 }
 

@@ -7,6 +7,7 @@
 
 #include "core/DocumentState.h"
 #include "core/PagedRows.h"
+#include "core/SqlEngine.h"
 #include "core/SqlText.h"
 
 // The rows that the register and the cyclic documents window list, read
@@ -29,9 +30,10 @@ struct WierszDokumentu {
 };
 
 // The documents of the kind in the state (approved or working copy)
-// dated within the range, in the order they were stored (nr_id); no part
-// for a kind that is none.
-std::optional<PagedRows::Czesc> dokumenty_rejestru(int rodzaj, const ZakresDat& zakres, StanDokumentu bufor);
+// dated within the range, in the order they were stored (nr_id), read from
+// a database of the engine; no part for a kind that is none.
+std::optional<PagedRows::Czesc> dokumenty_rejestru(int rodzaj, const ZakresDat& zakres, StanDokumentu bufor,
+                                                   sqlengine::Engine silnik);
 
 // The templates of the kind that the own company issues (id_my of bank
 // templates, id_platnik of ZUS and tax templates), in the order they were

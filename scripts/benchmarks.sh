@@ -7,7 +7,11 @@
 # QPdfWriter) and their ratio. The lists are measured at 100,000 and
 # 1,000,000 documents, each with the peak memory of its benchmark. Times are CPU time (user and
 # system), which other work on a shared machine disturbs far less than the
-# wall clock; each is the median of several runs.
+# wall clock; each is the median of several runs. The program on a
+# PostgreSQL server is measured beside the same program on its file, in wall-
+# clock time (the server works in processes of its own), inside the
+# throw-away server of scripts/pg_cluster.sh, its floor psql running the
+# same SQL.
 #
 #   bash scripts/benchmarks.sh            # Release build in build-bench/
 #   BUILD=other-folder RUNS=9 bash scripts/benchmarks.sh
@@ -110,6 +114,28 @@ run_bench transfer_pdf_benchmark
 run_bench report_benchmark
 run_bench statement_import_benchmark
 
+# The program on a PostgreSQL server beside the same program on its file,
+# inside the throw-away server of scripts/pg_cluster.sh (the benchmark makes
+# its own database there), which flushes its commits to the disk as the file
+# does; without the PostgreSQL programs its rows stay empty. Three
+# repetitions: its thousand stores with a flush each take seconds.
+if [ -x "$B/database_server_benchmark" ]; then
+  echo "Mierzę database_server_benchmark (serwer PostgreSQL) ..." >&2
+  FORMULANT_PG_FSYNC=on bash scripts/pg_cluster.sh "$B/database_server_benchmark" --benchmark_format=json \
+    --benchmark_repetitions=3 --benchmark_report_aggregates_only=true \
+    >"$WORK/database_server_benchmark.json" 2>/dev/null || true
+fi
+
+# Milliseconds of wall-clock time of one benchmark, like bench_ms: for the
+# figures where a server's processes do part of the work.
+bench_wall_ms() {
+  local file="$WORK/$1.json"
+  [ -f "$file" ] || return 0
+  jq -r --arg p "$2" '[.benchmarks[] | select(.aggregate_name == "median")
+    | select(.run_name == $p or (.run_name | startswith($p + "/")))][0] // empty
+    | .real_time * ({"ns": 1e-6, "us": 1e-3, "ms": 1, "s": 1000}[.time_unit]) | . * 10 | round / 10' "$file"
+}
+
 # A user counter (peak memory in MB) of one benchmark, like bench_ms.
 bench_mb() {
   local file="$WORK/$1.json"
@@ -188,6 +214,22 @@ list_row report_benchmark "Report of two years, 1,000,000 documents" \
   BM_PokazWOknie/1000000/700 BM_PokazPodloga/1000000/700
 list_row statement_benchmark "Account statement of a year (220,000 documents)" \
   BM_StanKontaRok BM_StanKontaRokPodloga "$STATEMENT_TOOL"
+# The same measures on the file and on the server, wall clock; the file's
+# floor is the C API, the server's psql running the same SQL (the stores'
+# INSERTs in one transaction).
+for engine in "0 SQLite file|C API, same SQL" "1 PostgreSQL server|psql, same SQL"; do
+  arg=${engine%% *}
+  rest=${engine#* }
+  name=${rest%%|*}
+  floor=${rest#*|}
+  for measure in "BM_GrupaRejestru|Opening a register group, 100,000 documents" \
+    "BM_Raport|Report of two years, 200,000 documents" \
+    "BM_Zapis|Storing 1,000 bank transfers one by one"; do
+    bench=${measure%%|*}
+    row "${measure#*|}, $name (wall clock)" "$(bench_wall_ms database_server_benchmark "$bench/$arg")" \
+      "$floor" ms "$(bench_wall_ms database_server_benchmark "${bench}Podloga/$arg")"
+  done
+done
 row "1,000 full bank transfer forms into a PDF" "$(bench_ms transfer_pdf_benchmark BM_Przelewy1000Pdf)" \
   "same drawing on QPdfWriter" ms "$(bench_ms transfer_pdf_benchmark BM_Przelewy1000PdfPodloga)"
 row "Import of an MT940 statement of 10,000 movements (over reading the file: $(cell "$IMPORT_OVER" ms))" \

@@ -11,7 +11,9 @@
 # folder. Returns COMMAND's exit status. The server never runs as root: as
 # root the script uses the system user formulant-pg (made when missing).
 # Without the PostgreSQL programs COMMAND runs without the variables, and the
-# tests of the server database skip and say why.
+# tests of the server database skip and say why. The server does not flush
+# its commits to the disk (a test's data is thrown away); with
+# FORMULANT_PG_FSYNC=on it does, as a real server does (for the benchmarks).
 set -euo pipefail
 
 if [ $# -eq 0 ]; then
@@ -62,7 +64,7 @@ done
   exit 1
 }
 "${as_owner[@]}" "$bindir/pg_ctl" -D "$dir/data" -l "$dir/server.log" -w -t 60 \
-  -o "-c listen_addresses=127.0.0.1 -p $port -k $dir -c fsync=off -c max_connections=60" start >/dev/null || {
+  -o "-c listen_addresses=127.0.0.1 -p $port -k $dir -c fsync=${FORMULANT_PG_FSYNC:-off} -c max_connections=60" start >/dev/null || {
   cat "$dir/server.log" >&2
   exit 1
 }

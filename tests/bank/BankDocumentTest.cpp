@@ -137,6 +137,26 @@ TEST_P(BankDocumentTest, StoresTheBufferIntoTheTableOfEachOperationAndLoadsItBac
   EXPECT_TRUE(msgs.shown.empty());
 }
 
+// The split payment's fields go to the transfer just stored, also when a
+// newer row is there already (another station's, on a server, whose key
+// its own sequence handed out after this one's).
+TEST_P(BankDocumentTest, SplitPaymentFieldsGoToTheTransferStored) {
+  stan().baza_danych.exec(QStringLiteral(
+      "INSERT INTO kartoteka (nr_id, data, kwota, bufor) VALUES (900, '2009-03-05', '1,00', 0)"));
+  DaneDokumentu b = pelny_bufor();
+  b.mpp_vat = QStringLiteral("230,00");
+  b.mpp_nip = QStringLiteral("5261040828");
+  b.mpp_faktura = QStringLiteral("FV 7/2009");
+  stan_banku().bufor_dokumentu = b;
+  BankDocument().zapisz_kartoteka();
+  const QVariantMap zapisany =
+      db_row(QStringLiteral("SELECT * FROM kartoteka WHERE tytulem = ?"), {b.tytulem});
+  EXPECT_EQ(zapisany["mpp_vat"].toString(), "230,00");
+  EXPECT_EQ(zapisany["mpp_nip"].toString(), "5261040828");
+  EXPECT_EQ(zapisany["mpp_faktura"].toString(), "FV 7/2009");
+  EXPECT_TRUE(wiersz("kartoteka", 900)["mpp_vat"].isNull());
+}
+
 TEST_P(BankDocumentTest, EmptyTextsStayNullAndLoadingKeepsTheirProperties) {
   stan_banku().bufor_dokumentu = {};
   stan_banku().bufor_dokumentu.dost_nazwa = QStringLiteral("Nowy odbiorca");

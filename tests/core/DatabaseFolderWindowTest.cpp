@@ -2,6 +2,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QFileSystemModel>
 #include <QLineEdit>
 #include <QListView>
@@ -13,11 +14,15 @@
 #include <QTreeView>
 
 #include "core/AppState.h"
+#include "core/Database.h"
 #include "core/DatabaseFolderWindow.h"
 #include "core/DatabaseServerSettings.h"
 #include "core/IniFile.h"
 #include "core/Registration.h"
+#include "core/Schema.h"
 #include "core/ScreenRegistry.h"
+#include "core/SqlText.h"
+#include "tests/support/DatabaseRows.h"
 #include "tests/support/ProgramFolderFixture.h"
 #include "tests/support/TestServer.h"
 
@@ -191,6 +196,83 @@ TEST_F(DatabaseFolderWindowTest, MovesTheDatabaseToTheServerAndGoesOnWithIt) {
   EXPECT_EQ(czytaj_ustawienia_bazy(ini()).rodzaj, RodzajBazy::Plik);
   EXPECT_TRUE(stan().baza_danych.isOpen());
   EXPECT_FALSE(stan().baza_danych.isServer());
+}
+
+// "Przenieś bazę do pliku…" copies the server's database the program works
+// on into a new file in the folder chosen and the program goes on with it.
+TEST_F(DatabaseFolderWindowTest, MovesTheServerDatabaseIntoANewFileAndGoesOnWithIt) {
+  const QString powod = test_server::skip_reason();
+  if (!powod.isEmpty()) GTEST_SKIP() << powod.toStdString();
+  test_server::FreshDatabase serwer;
+  Database& db = stan().baza_danych;
+  db.close();
+  ASSERT_TRUE(db.openServer(serwer.server()));
+  schema::create(db);
+  {
+    Transaction tx(db);
+    for (int i = 1; i <= 300; ++i) {
+      db.exec(QStringLiteral("INSERT INTO kartoteka (data, kwota, dost_nazwa, bufor) VALUES (?, ?, ?, ?)"),
+              {QStringLiteral("2026-03-%1").arg(1 + i % 28, 2, 10, QLatin1Char('0')),
+               QStringLiteral("%1,50").arg(i), QStringLiteral("Łódzka Spółdzielnia nr %1").arg(i), i % 2});
+    }
+    nastepny_numer(db, QStringLiteral("tb_aukcje"));
+    tx.commit();
+  }
+  const QStringList naSerwerze = all_rows(db);
+  ASSERT_TRUE(zapisz_ustawienia_bazy({RodzajBazy::Serwer, serwer.server()}, ini()));
+
+  DatabaseFolderWindow okno;
+  ASSERT_TRUE(okno.rodzajSerwer()->isChecked());
+  auto* przycisk = okno.findChild<QPushButton*>(QStringLiteral("przenies_do_pliku"));
+  EXPECT_TRUE(przycisk->isEnabled());
+  okno.rodzajPlik()->setChecked(true);
+  EXPECT_FALSE(przycisk->isEnabled());
+  okno.rodzajSerwer()->setChecked(true);
+  std::optional<QString> wybrany;
+  okno.wybierz_katalog_pliku = [&](const QString&) { return wybrany; };
+
+  // Cancelling the folder, saying "Nie", or a folder that already holds a
+  // database file change nothing.
+  const QByteArray ustawienia = file_hash(ini());
+  const QByteArray plik = file_hash(databaseFile());
+  click(okno, "przenies_do_pliku");
+  EXPECT_TRUE(msgs.shown.empty());
+  wybrany = folder() + QStringLiteral("/nowe_dane");
+  ASSERT_TRUE(QDir().mkpath(*wybrany));
+  msgs.yesNo.push_back(false);
+  click(okno, "przenies_do_pliku");
+  ASSERT_EQ(msgs.shown.size(), 1u);
+  EXPECT_TRUE(msgs.shown[0].text.startsWith(QStringLiteral("Przenieść bazę danych ")))
+      << msgs.shown[0].text.toStdString();
+  EXPECT_FALSE(QFileInfo::exists(*wybrany + QStringLiteral("/przelewy.mdb")));
+  wybrany = folder() + QStringLiteral("/dane");
+  msgs.yesNo.push_back(true);
+  click(okno, "przenies_do_pliku");
+  EXPECT_TRUE(msgs.shown.back().text.contains(QStringLiteral("jest już plik przelewy.mdb")))
+      << msgs.shown.back().text.toStdString();
+  EXPECT_EQ(file_hash(ini()), ustawienia);
+  EXPECT_EQ(file_hash(databaseFile()), plik);
+  EXPECT_TRUE(db.isServer());
+  EXPECT_TRUE(okno.rodzajSerwer()->isChecked());
+
+  wybrany = folder() + QStringLiteral("/nowe_dane");
+  msgs.yesNo.push_back(true);
+  click(okno, "przenies_do_pliku");
+  const QString nowy = *wybrany + QStringLiteral("/przelewy.mdb");
+  EXPECT_EQ(msgs.shown.back().text,
+            QStringLiteral("Baza danych została przeniesiona do pliku %1. Ustaw ten sam plik na pozostałych "
+                           "stanowiskach.")
+                .arg(nowy));
+  EXPECT_EQ(czytaj_ustawienia_bazy(ini()).rodzaj, RodzajBazy::Plik);
+  EXPECT_EQ(baza(), *wybrany);
+  EXPECT_TRUE(okno.rodzajPlik()->isChecked());
+  EXPECT_FALSE(przycisk->isEnabled());
+  EXPECT_EQ(okno.sciezka()->text(), *wybrany);
+  ASSERT_TRUE(db.isOpen());
+  EXPECT_FALSE(db.isServer());
+  EXPECT_EQ(db.path(), nowy);
+  EXPECT_EQ(stan().plik_bazy, nowy);
+  EXPECT_EQ(all_rows(db), naSerwerze);
 }
 
 }  // namespace

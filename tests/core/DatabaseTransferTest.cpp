@@ -11,32 +11,11 @@
 #include "core/Schema.h"
 #include "core/SqlText.h"
 #include "core/StartUp.h"
+#include "tests/support/DatabaseRows.h"
 #include "tests/support/ProgramFolderFixture.h"
 #include "tests/support/TestServer.h"
 
 namespace {
-
-// The rows of every table of the program, as text, in key order.
-QStringList all_rows(Database& db) {
-  QStringList out;
-  for (const schema::Table& t : schema::tables()) {
-    QStringList kolumny;
-    for (const schema::Column& c : t.columns) {
-      kolumny << sqlengine::quoteIdentifier(sqlengine::columnName(c.name, db.engine()));
-    }
-    db.forEachRow(
-        QStringLiteral("SELECT %1 FROM %2 ORDER BY %3")
-            .arg(kolumny.join(QLatin1Char(',')), sqlengine::quoteIdentifier(t.name), kolumny.join(',')),
-        {}, [&](const sqlengine::Row& r) {
-          QString w = t.name;
-          for (int i = 0; i < kolumny.size(); ++i) {
-            w += QLatin1Char('|') + (r.text(i).isNull() ? QStringLiteral("NULL") : r.text(i));
-          }
-          out << w;
-        });
-  }
-  return out;
-}
 
 // The database file of a program folder, moved to an empty database on the
 // test server and back into a new file.

@@ -7,22 +7,27 @@
 #include "core/AppState.h"
 #include "core/Database.h"
 #include "core/PagedRows.h"
-#include "tests/support/ProgramFolderFixture.h"
+#include "core/SqlEngine.h"
+#include "tests/support/EngineFixture.h"
 
 namespace {
 
 // A table of a few pages of rows whose dates repeat (so the order by date
 // needs nr_id too), in two groups; the pages read are checked against the
-// same query read whole.
-class PagedRowsTest : public ProgramFolderTest {
+// same query read whole. The dates are a date column, so the keys read as
+// text are bound back against the engine's own type.
+class PagedRowsTest : public EngineTest {
  protected:
   static constexpr int kWierszy = 1300;
 
   void SetUp() override {
-    ProgramFolderTest::SetUp();
+    EngineTest::SetUp();
+    if (IsSkipped() || HasFatalFailure()) return;
     Database& db = stan().baza_danych;
-    db.exec(QStringLiteral(
-        "CREATE TABLE proba (nr_id INTEGER PRIMARY KEY, data TEXT, grupa INTEGER, opis TEXT)"));
+    using sqlengine::ColumnType;
+    const auto typ = [&](ColumnType t) { return sqlengine::typeName(t, db.engine()); };
+    db.exec(QStringLiteral("CREATE TABLE proba (nr_id %1 PRIMARY KEY, data %2, grupa %1, opis %3)")
+                .arg(typ(ColumnType::Long), typ(ColumnType::Date), typ(ColumnType::Text)));
     db.exec(QStringLiteral("CREATE INDEX ix_proba_data ON proba (data)"));
     Transaction tx(db);
     QRandomGenerator los(7);
@@ -69,6 +74,8 @@ class PagedRowsTest : public ProgramFolderTest {
   }
 };
 
+FORMULANT_ON_BOTH_ENGINES(PagedRowsTest);
+
 // The orders a view reads a list in: from the top, from the bottom
 // upwards, jumps to both ends and to the rows either side of every page
 // boundary, and at random.
@@ -88,13 +95,14 @@ std::vector<std::vector<int>> kolejnosci(int n) {
   return {wprzod, wstecz, granice, losowo};
 }
 
-TEST_F(PagedRowsTest, PagesGiveTheRowsOfTheWholeQueryInItsOrderHoweverTheyAreRead) {
+TEST_P(PagedRowsTest, PagesGiveTheRowsOfTheWholeQueryInItsOrderHoweverTheyAreRead) {
   const std::vector<std::vector<PagedRows::Czesc>> listy = {
       // Ordered by nr_id; the group with and without its long-list filter.
       {czesc(QStringLiteral("grupa = ?"), {0}, false)},
       {[] {
         PagedRows::Czesc c = czesc(QStringLiteral("grupa = ?"), {0}, false);
-        c.warunek_dlugi = QStringLiteral("+grupa = ?");
+        c.warunek_dlugi = sqlengine::withoutIndex(QStringLiteral("grupa"), stan().baza_danych.engine()) +
+                          QStringLiteral(" = ?");
         return c;
       }()},
       // Ordered by date, then nr_id.
@@ -115,7 +123,7 @@ TEST_F(PagedRowsTest, PagesGiveTheRowsOfTheWholeQueryInItsOrderHoweverTheyAreRea
   }
 }
 
-TEST_F(PagedRowsTest, OnlyThePagesShownAreRead) {
+TEST_P(PagedRowsTest, OnlyThePagesShownAreRead) {
   PagedRows strony;
   strony.ustaw(stan().baza_danych, {czesc(QStringLiteral("grupa >= ?"), {0}, true)});
   EXPECT_EQ(strony.przeczytane(), 0);
@@ -125,7 +133,7 @@ TEST_F(PagedRowsTest, OnlyThePagesShownAreRead) {
   EXPECT_EQ(strony.przeczytane(), PagedRows::kWierszyStrony + kWierszy % PagedRows::kWierszyStrony);
 }
 
-TEST_F(PagedRowsTest, AListOfNoRowsAndRowsRemovedSinceTheCount) {
+TEST_P(PagedRowsTest, AListOfNoRowsAndRowsRemovedSinceTheCount) {
   PagedRows strony;
   strony.ustaw(stan().baza_danych, {czesc(QStringLiteral("grupa = ?"), {7}, false)});
   EXPECT_EQ(strony.liczba(), 0);

@@ -10,8 +10,8 @@
 
 namespace {
 
-int wstaw(const QString& sql, const QVariantList& wartosci) {
-  return stan().baza_danych.exec(sql, wartosci).lastInsertId().toInt();
+int wstaw(const QString& sql, const QVariantList& wartosci, const QString& klucz = QStringLiteral("nr_id")) {
+  return static_cast<int>(stan().baza_danych.insert(sql, wartosci, klucz));
 }
 
 QVariant albo_null(const QString& t) { return tekst_lub_null(t); }
@@ -30,7 +30,7 @@ qint32 nasza_firma(const QString& nazwa, bool domyslna) {
                               "mnumermieszk, mlk, mnr_banku, mrachunek1, mdomyslnekonto, mdomyslnafirma) "
                               "VALUES (?, ?, 'Kraków', 'Długa', '5', '3', '12', '34567890', "
                               "'1111222233334444', 0, ?)"),
-               {nazwa.left(15), nazwa, domyslna ? 1 : 0});
+               {nazwa.left(15), nazwa, domyslna ? 1 : 0}, QStringLiteral("id1"));
 }
 
 int przelew(qint32 id_my, const QDate& data, const QString& kwota, const QString& odbiorca,

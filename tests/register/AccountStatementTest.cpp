@@ -23,6 +23,7 @@
 #include "register/ReportRows.h"
 #include "tests/register/AccountFixtures.h"
 #include "tests/support/DatabaseRows.h"
+#include "tests/support/EngineFixture.h"
 #include "tests/support/ProgramFolderFixture.h"
 
 namespace {
@@ -43,10 +44,11 @@ T* otwarte_okno() {
   return nullptr;
 }
 
-class AccountStatementTest : public ProgramFolderTest {
+class AccountStatementTest : public EngineTest {
  protected:
   void SetUp() override {
-    ProgramFolderTest::SetUp();
+    EngineTest::SetUp();
+    if (IsSkipped() || HasFatalFailure()) return;
     stan().data_startu = QDate(2023, 3, 15);
     zarejestruj_ekrany_bank();
   }
@@ -54,7 +56,7 @@ class AccountStatementTest : public ProgramFolderTest {
     okno.reset();
     for (QWidget* w : QApplication::topLevelWidgets()) w->close();
     ekrany::wyczysc();
-    ProgramFolderTest::TearDown();
+    EngineTest::TearDown();
   }
 
   void otworz(const QDate& od = k1Marca, const QDate& do_ = k31Marca) {
@@ -67,7 +69,9 @@ class AccountStatementTest : public ProgramFolderTest {
   std::unique_ptr<AccountStatementWindow> okno;
 };
 
-TEST_F(AccountStatementTest, ListsTheApprovedDocumentsOfTheCompanyAndPeriodTaxFirstThenBankThenZus) {
+FORMULANT_ON_BOTH_ENGINES(AccountStatementTest);
+
+TEST_P(AccountStatementTest, ListsTheApprovedDocumentsOfTheCompanyAndPeriodTaxFirstThenBankThenZus) {
   const qint32 firma = nasza_firma("Firma Testowa", true);
   const qint32 inna = nasza_firma("Inna", false);
   przelew(firma, k31Marca, "20,00", "Jan Nowak", "Faktura 1");
@@ -108,7 +112,7 @@ TEST_F(AccountStatementTest, ListsTheApprovedDocumentsOfTheCompanyAndPeriodTaxFi
   EXPECT_TRUE(msgs.shown.empty()) << msgs.texts_shown().join('|').toStdString();
 }
 
-TEST_F(AccountStatementTest, BalanceFollowsTheTickedRowsAndTheStartingBalance) {
+TEST_P(AccountStatementTest, BalanceFollowsTheTickedRowsAndTheStartingBalance) {
   const qint32 firma = nasza_firma("Firma", true);
   przelew(firma, QDate(2023, 3, 5), "30,00", "Dostawca", "");
   przelew(firma, QDate(2023, 3, 6), "12,34", "Drugi", "");
@@ -141,7 +145,7 @@ TEST_F(AccountStatementTest, BalanceFollowsTheTickedRowsAndTheStartingBalance) {
   EXPECT_EQ(okno->Saldo->text(), "70,00");
 }
 
-TEST_F(AccountStatementTest, SumsOfManyRowsAreExactToTheGrosz) {
+TEST_P(AccountStatementTest, SumsOfManyRowsAreExactToTheGrosz) {
   const qint32 firma = nasza_firma("Firma", true);
   for (int i = 0; i < 30; ++i) przelew(firma, QDate(2023, 3, 1 + i % 28), "0,10", "D", "");
   for (int i = 0; i < 333; ++i) wplyw(firma, QDate(2023, 3, 1 + i % 28), "0,03", "K", "");
@@ -151,7 +155,7 @@ TEST_F(AccountStatementTest, SumsOfManyRowsAreExactToTheGrosz) {
   EXPECT_EQ(okno->Saldo->text(), "6,99");
 }
 
-TEST_F(AccountStatementTest, APeriodWithoutCreditsShowsZeroAfterOneThatHadThem) {
+TEST_P(AccountStatementTest, APeriodWithoutCreditsShowsZeroAfterOneThatHadThem) {
   const qint32 firma = nasza_firma("Firma", true);
   wplyw(firma, QDate(2023, 3, 7), "100,00", "Klient", "");
   otworz();
@@ -165,7 +169,7 @@ TEST_F(AccountStatementTest, APeriodWithoutCreditsShowsZeroAfterOneThatHadThem) 
   EXPECT_EQ(okno->Saldo->text(), "0,00");
 }
 
-TEST_F(AccountStatementTest, StartingBalanceTakesAFullStopAsCommaAndRefusesANonAmount) {
+TEST_P(AccountStatementTest, StartingBalanceTakesAFullStopAsCommaAndRefusesANonAmount) {
   nasza_firma("Firma", true);
   otworz();
   QTest::mouseClick(okno->Check1, Qt::LeftButton);
@@ -183,7 +187,7 @@ TEST_F(AccountStatementTest, StartingBalanceTakesAFullStopAsCommaAndRefusesANonA
   EXPECT_EQ(okno->Saldo->text(), "12,50");
 }
 
-TEST_F(AccountStatementTest, AReversedPeriodIsToldOnceAndLeavesTheLists) {
+TEST_P(AccountStatementTest, AReversedPeriodIsToldOnceAndLeavesTheLists) {
   const qint32 firma = nasza_firma("Firma", true);
   przelew(firma, QDate(2023, 3, 5), "30,00", "Dostawca", "");
   otworz();
@@ -202,7 +206,7 @@ TEST_F(AccountStatementTest, AReversedPeriodIsToldOnceAndLeavesTheLists) {
   EXPECT_EQ(msgs.texts_shown(), QStringList({"13 - frmWnMa.przetworz_rsNiezgodność typów"}));
 }
 
-TEST_F(AccountStatementTest, WithoutADefaultCompanyTheListsWaitForOneToBePicked) {
+TEST_P(AccountStatementTest, WithoutADefaultCompanyTheListsWaitForOneToBePicked) {
   const qint32 firma = nasza_firma("Wybrana", false);
   przelew(firma, QDate(2023, 3, 5), "30,00", "Dostawca", "");
   okno = std::make_unique<AccountStatementWindow>();
@@ -231,7 +235,7 @@ TEST_F(AccountStatementTest, WithoutADefaultCompanyTheListsWaitForOneToBePicked)
   EXPECT_EQ(kolumna(okno->Obciazenia, ListaOperacji::kKontrahent), QStringList({"Dostawca"}));
 }
 
-TEST_F(AccountStatementTest, DeletesTheSelectedDocumentAfterTheQuestion) {
+TEST_P(AccountStatementTest, DeletesTheSelectedDocumentAfterTheQuestion) {
   const qint32 firma = nasza_firma("Firma", true);
   przelew(firma, QDate(2023, 3, 5), "30,00", "Dostawca", "");
   const int z = zus(firma, QDate(2023, 3, 6), "40,00", "FUS");
@@ -268,7 +272,7 @@ TEST_F(AccountStatementTest, DeletesTheSelectedDocumentAfterTheQuestion) {
 
 // "Dodaj" on each tab stores through the incoming payment dialog into the
 // tab's table, and the lists show the new entry.
-TEST_F(AccountStatementTest, AddOnEachTabStoresIntoItsTableAndRefreshes) {
+TEST_P(AccountStatementTest, AddOnEachTabStoresIntoItsTableAndRefreshes) {
   const qint32 firma = nasza_firma("Firma", true);
   otworz(k1Marca, QDate::currentDate());
   const struct {
@@ -303,7 +307,7 @@ TEST_F(AccountStatementTest, AddOnEachTabStoresIntoItsTableAndRefreshes) {
 
 // Printing hands the dialog the ticked rows with an amount, debits first,
 // and the header of the statement.
-TEST_F(AccountStatementTest, PrintPreparesTheTickedRowsAndTheHeader) {
+TEST_P(AccountStatementTest, PrintPreparesTheTickedRowsAndTheHeader) {
   const qint32 firma = nasza_firma("Firma", true);
   przelew(firma, QDate(2023, 3, 5), "30", "Dostawca", "");
   przelew(firma, QDate(2023, 3, 6), "99,99", "Nie zaznaczony", "");

@@ -38,8 +38,9 @@
 #include "register/ReportRows.h"
 #include "register/ReportsWindow.h"
 #include "tests/support/CupsPdfQueue.h"
-#include "tests/support/DrawnTexts.h"
 #include "tests/support/DatabaseRows.h"
+#include "tests/support/DrawnTexts.h"
+#include "tests/support/EngineFixture.h"
 #include "tests/support/ProgramFolderFixture.h"
 
 namespace {
@@ -60,10 +61,11 @@ struct Dokument {
   QString tytul = QStringLiteral("Tytuł");
 };
 
-class ReportsTest : public ProgramFolderTest {
+class ReportsTest : public EngineTest {
  protected:
   void SetUp() override {
-    ProgramFolderTest::SetUp();
+    EngineTest::SetUp();
+    if (IsSkipped() || HasFatalFailure()) return;
     stan().data_startu = QDate::currentDate();
     zarejestruj_ekrany_rejestr();
   }
@@ -73,12 +75,13 @@ class ReportsTest : public ProgramFolderTest {
     delete PrintPreviewWindow::zaladowany();
     ekrany::wyczysc();
     wyczysc_klasy_wydruku();
-    ProgramFolderTest::TearDown();
+    EngineTest::TearDown();
   }
 
   static QString data(int dni_temu) { return data_sql(QDate::currentDate().addDays(-dni_temu)); }
-  static qint32 wstaw(const QString& sql, const QVariantList& w) {
-    return stan().baza_danych.exec(sql, w).lastInsertId().toInt();
+  static qint32 wstaw(const QString& sql, const QVariantList& w,
+                      const QString& klucz = QStringLiteral("nr_id")) {
+    return static_cast<qint32>(stan().baza_danych.insert(sql, w, klucz));
   }
   qint32 przelew(const Dokument& d) {
     return wstaw(QStringLiteral("INSERT INTO kartoteka (data, kwota, dost_nazwa, my_nazwa, tytulem, id_my, "
@@ -141,7 +144,9 @@ class ReportsTest : public ProgramFolderTest {
   std::unique_ptr<ReportsWindow> okno;
 };
 
-TEST_F(ReportsTest, OpensFromTheToolbarKeyWithTodayAndEverythingChosen) {
+FORMULANT_ON_BOTH_ENGINES(ReportsTest);
+
+TEST_P(ReportsTest, OpensFromTheToolbarKeyWithTodayAndEverythingChosen) {
   ASSERT_TRUE(ekrany::otworz(QStringLiteral("rap")));
   ReportsWindow* r = nullptr;
   for (QWidget* w : QApplication::topLevelWidgets()) {
@@ -180,7 +185,7 @@ TEST_F(ReportsTest, OpensFromTheToolbarKeyWithTodayAndEverythingChosen) {
   EXPECT_EQ(ile, 1);
 }
 
-TEST_F(ReportsTest, TodayApprovedDocumentsTaxFirstThenBankThenZus) {
+TEST_P(ReportsTest, TodayApprovedDocumentsTaxFirstThenBankThenZus) {
   const qint32 bank = przelew({});
   przelew({.dni_temu = 1});
   przelew({.bufor = 1});
@@ -244,7 +249,7 @@ TEST_F(ReportsTest, TheListGoesToACsvFileASpreadsheetOpens) {
 // A report of several pages of each kind, with days shared by many
 // documents, lists the rows of the plain queries (tax, bank, ZUS, each by
 // date and nr_id) however it is scrolled, with and without the buffer.
-TEST_F(ReportsTest, ALongReportListsTheRowsOfThePlainQueriesHoweverItIsScrolled) {
+TEST_P(ReportsTest, ALongReportListsTheRowsOfThePlainQueriesHoweverItIsScrolled) {
   {
     Transaction tx(stan().baza_danych);
     for (int i = 0; i < 700; ++i) {
@@ -287,7 +292,7 @@ TEST_F(ReportsTest, ALongReportListsTheRowsOfThePlainQueriesHoweverItIsScrolled)
   }
 }
 
-TEST_F(ReportsTest, OwnCompanyAndRecipientFilterWithTheBuffer) {
+TEST_P(ReportsTest, OwnCompanyAndRecipientFilterWithTheBuffer) {
   ReportsWindow& r = raporty();
   const qint32 bank_buf = przelew({.bufor = 1});
   const qint32 bank = przelew({});
@@ -324,7 +329,7 @@ TEST_F(ReportsTest, OwnCompanyAndRecipientFilterWithTheBuffer) {
   EXPECT_TRUE(msgs.shown.empty());
 }
 
-TEST_F(ReportsTest, MissingPicksAndAReversedPeriodAreToldAndListNothing) {
+TEST_P(ReportsTest, MissingPicksAndAReversedPeriodAreToldAndListNothing) {
   ReportsWindow& r = raporty();
   przelew({});
   ASSERT_TRUE(r.GetTitles());
@@ -352,7 +357,7 @@ TEST_F(ReportsTest, MissingPicksAndAReversedPeriodAreToldAndListNothing) {
   EXPECT_EQ(lista(), (std::vector<std::pair<int, qint32>>{{0, stary}, {0, 1}}));
 }
 
-TEST_F(ReportsTest, DoubleClickOpensTheDocumentInTheScreenOfItsKind) {
+TEST_P(ReportsTest, DoubleClickOpensTheDocumentInTheScreenOfItsKind) {
   std::vector<std::tuple<int, qint32, bool>> otwarte;
   QWidget ekran;
   for (int rodzaj : {0, 1, 2}) {
@@ -377,7 +382,7 @@ TEST_F(ReportsTest, DoubleClickOpensTheDocumentInTheScreenOfItsKind) {
   EXPECT_TRUE(msgs.shown.empty());
 }
 
-TEST_F(ReportsTest, PrintingHandsTheRowsAndPeriodToThePrintDialog) {
+TEST_P(ReportsTest, PrintingHandsTheRowsAndPeriodToThePrintDialog) {
   raporty().drukuj();
   ASSERT_EQ(msgs.shown.size(), 1u);
   EXPECT_EQ(msgs.shown[0].text, "Nie ma żadnych operacji - sprawdź kryteria wyszukiwania");
@@ -609,10 +614,11 @@ TEST_F(ReportPrintTest, PrintsLandscapeThroughTheSystemQueue) {
   EXPECT_TRUE(find_word(slowa, "Odbiorca") && find_word(slowa, "60,25"));
 }
 
-TEST_F(ReportsTest, ACompanyOrRecipientInTheFilterIsNotDeleted) {
+TEST_P(ReportsTest, ACompanyOrRecipientInTheFilterIsNotDeleted) {
   const qint32 odbiorca =
-      wstaw(QStringLiteral("INSERT INTO kontrach (skrot, nazwa) VALUES ('HURT', 'Hurtownia')"), {});
-  const qint32 firma = wstaw(QStringLiteral("INSERT INTO my (mskrot, mnazwa) VALUES ('NASZA', 'Nasza')"), {});
+      wstaw(QStringLiteral("INSERT INTO kontrach (skrot, nazwa) VALUES ('HURT', 'Hurtownia')"), {}, "id1");
+  const qint32 firma =
+      wstaw(QStringLiteral("INSERT INTO my (mskrot, mnazwa) VALUES ('NASZA', 'Nasza')"), {}, "id1");
   raporty();
   wybierz(14, odbiorca, QStringLiteral("Hurtownia"));
   wybierz(13, firma, QStringLiteral("Nasza"));
@@ -620,7 +626,8 @@ TEST_F(ReportsTest, ACompanyOrRecipientInTheFilterIsNotDeleted) {
   QString odmowa;
   stan().tryb_kartoteki = 1;
   EXPECT_FALSE(ContractorRecord().usun_pracownika(QString::number(odbiorca), &odmowa));
-  EXPECT_EQ(odmowa, "Tego kontrahenta nie można usunąć, bo jest używany:\n- filtr otwartego okna „Raporty”: 1");
+  EXPECT_EQ(odmowa,
+            "Tego kontrahenta nie można usunąć, bo jest używany:\n- filtr otwartego okna „Raporty”: 1");
   stan().tryb_kartoteki = 2;
   EXPECT_FALSE(ContractorRecord().usun_pracownika(QString::number(firma), &odmowa));
   EXPECT_EQ(db_count("kontrach"), 1);

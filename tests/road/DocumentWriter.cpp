@@ -1,25 +1,34 @@
 // A second main program for the tests of tests/road: it opens the database
-// file given and stores documents the way the program does, reporting on its
-// standard output what it stored.
+// given (a file, or a server's database as "postgresql://user@host:port/db",
+// with the password from the user's password file) and stores documents the
+// way the program does, reporting on its standard output what it stored.
 //
-//   document_writer rownolegle <file> <count> <mark>
+//   document_writer rownolegle <database> <count> <mark>
 //     stores <count> bank transfers titled "<mark>-<n>" and as many auctions,
 //     each auction numbered by the counter; prints "numer <id>" for each. A
 //     store refused because the other program holds the file is tried again.
+//     Then waits until the register lists the transfers of the day of every
+//     program storing with it (<count> each, two programs) and prints
+//     "rejestr <mark>: <rows>" for each mark it lists.
 //   document_writer przerwany <file> <rows> <stop>
 //     stores documents of <rows> transfers each, one transaction a document,
 //     titled "DOK-<n>"; prints "zapisany <n>" after each. Halfway through
 //     document <stop> it prints "w trakcie" and waits to be killed.
 #include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QMap>
+#include <QRegularExpression>
 #include <QThread>
 #include <cstdio>
 #include <functional>
 
 #include "auctions/AuctionRecord.h"
 #include "bank/BankDocument.h"
+#include "bank/BankState.h"
 #include "core/AppError.h"
 #include "core/AppState.h"
-#include "bank/BankState.h"
+#include "core/PagedRows.h"
+#include "register/RegisterRows.h"
 
 namespace {
 
@@ -28,10 +37,12 @@ void powiedz(const QString& tekst) {
   std::fflush(stdout);
 }
 
+const QDate kDzien(2024, 3, 15);
+
 void dokument(const QString& tytul) {
   DaneDokumentu& d = stan_banku().bufor_dokumentu;
   d = DaneDokumentu{};
-  d.data = QDate(2024, 3, 15);
+  d.data = kDzien;
   d.my_nazwa = QStringLiteral("Nasza Firma");
   d.dost_nazwa = QStringLiteral("Odbiorca");
   d.dost_adres = QStringLiteral("Adres odbiorcy");
@@ -64,6 +75,24 @@ int rownolegle(int ile, const QString& znak) {
     do_skutku([&] { a.zapisz_nowa_aukcja(); });
     powiedz(QStringLiteral("numer %1").arg(a.Aukcje_id));
   }
+  // The approved transfers of the day as the register lists them, read
+  // again until the other program's are there too.
+  const std::optional<PagedRows::Czesc> czesc = dokumenty_rejestru(
+      0, ZakresDat{kDzien, kDzien}, StanDokumentu::Zatwierdzony, stan().baza_danych.engine());
+  PagedRows rejestr;
+  const QDeadlineTimer koniec(120000);
+  for (;;) {
+    rejestr.ustaw(stan().baza_danych, {*czesc});
+    if (rejestr.liczba() >= 2 * ile || koniec.hasExpired()) break;
+    QThread::msleep(50);
+  }
+  QMap<QString, int> znaki;
+  for (int i = 0; i < rejestr.liczba(); ++i) {
+    ++znaki[wiersz_dokumentu(0, rejestr.wiersz(i)).kolumna4.section(QLatin1Char('-'), 0, 0)];
+  }
+  for (auto it = znaki.cbegin(); it != znaki.cend(); ++it) {
+    powiedz(QStringLiteral("rejestr %1: %2").arg(it.key()).arg(it.value()));
+  }
   return 0;
 }
 
@@ -93,7 +122,14 @@ int main(int argc, char** argv) {
   const QStringList a = app.arguments();
   if (a.size() != 5) return 2;
   QString blad;
-  if (!stan().baza_danych.open(a[2], &blad)) {
+  static const QRegularExpression kSerwer(QStringLiteral("^postgresql://([^@]+)@([^:]+):(\\d+)/(.+)$"));
+  const QRegularExpressionMatch serwer = kSerwer.match(a[2]);
+  const bool otwarta = serwer.hasMatch()
+                           ? stan().baza_danych.openServer({serwer.captured(2), serwer.captured(3).toInt(),
+                                                            serwer.captured(4), serwer.captured(1)},
+                                                           {}, &blad)
+                           : stan().baza_danych.open(a[2], &blad);
+  if (!otwarta) {
     std::fprintf(stderr, "%s\n", blad.toUtf8().constData());
     return 1;
   }

@@ -7,14 +7,14 @@
 
 #include "core/AppState.h"
 #include "core/SqlText.h"
-#include "tests/support/ProgramFolderFixture.h"
+#include "tests/support/EngineFixture.h"
 #include "tests/support/WaitFor.h"
 
 namespace {
 
-// The database file worked on by other main programs, each a process of
-// its own (tests/road/DocumentWriter.cpp).
-class TwoProgramsTest : public ProgramFolderTest {
+// The database, a file or a server's, worked on by other main programs,
+// each a process of its own (tests/road/DocumentWriter.cpp).
+class TwoProgramsTest : public EngineTest {
  protected:
   void TearDown() override {
     for (QProcess* p : programy_) {
@@ -24,7 +24,16 @@ class TwoProgramsTest : public ProgramFolderTest {
       }
       delete p;
     }
-    ProgramFolderTest::TearDown();
+    EngineTest::TearDown();
+  }
+
+  // The database as the other programs are told it.
+  QString baza() const {
+    if (!server()) return databaseFile();
+    return QStringLiteral("postgresql://%1@%2:%3/%4")
+        .arg(server()->uzytkownik, server()->host)
+        .arg(server()->port)
+        .arg(server()->baza);
   }
 
   QProcess& uruchom(const QStringList& argumenty) {
@@ -52,11 +61,23 @@ class TwoProgramsTest : public ProgramFolderTest {
   std::vector<QProcess*> programy_;
 };
 
-TEST_F(TwoProgramsTest, DocumentsAndCounterNumbersOfTwoProgramsAtOnceAreNeitherLostNorRepeated) {
+FORMULANT_ON_BOTH_ENGINES(TwoProgramsTest);
+
+// Each program, once its own stores are done, lists in the register the
+// transfers of both.
+TEST_P(TwoProgramsTest, DocumentsAndCounterNumbersOfTwoProgramsAtOnceAreNeitherLostNorRepeated) {
   constexpr int kIle = 150;
-  QProcess& a = uruchom({QStringLiteral("rownolegle"), databaseFile(), QString::number(kIle), "A"});
-  QProcess& b = uruchom({QStringLiteral("rownolegle"), databaseFile(), QString::number(kIle), "B"});
-  QStringList linie = wynik(a) + wynik(b);
+  QProcess& a = uruchom({QStringLiteral("rownolegle"), baza(), QString::number(kIle), "A"});
+  QProcess& b = uruchom({QStringLiteral("rownolegle"), baza(), QString::number(kIle), "B"});
+  QStringList linie;
+  for (QProcess* p : {&a, &b}) {
+    QStringList wyjscie = wynik(*p);
+    const QStringList rejestr{QStringLiteral("rejestr A: %1").arg(kIle),
+                              QStringLiteral("rejestr B: %1").arg(kIle)};
+    ASSERT_GE(wyjscie.size(), 2);
+    EXPECT_EQ(wyjscie.mid(wyjscie.size() - 2), rejestr);
+    linie += wyjscie.mid(0, wyjscie.size() - 2);
+  }
 
   QSet<int> numery;
   for (const QString& l : linie) {
@@ -76,9 +97,10 @@ TEST_F(TwoProgramsTest, DocumentsAndCounterNumbersOfTwoProgramsAtOnceAreNeitherL
   EXPECT_EQ(nastepny_numer(stan().baza_danych, QStringLiteral("tb_aukcje")), 2 * kIle + 1);
 }
 
-TEST_F(TwoProgramsTest, AProgramKilledInTheMiddleOfAStoreLeavesWholeDocumentsAndASoundFile) {
+TEST_P(TwoProgramsTest, AProgramKilledInTheMiddleOfAStoreLeavesWholeDocumentsAndASoundFile) {
+  if (onServer()) GTEST_SKIP() << "the journal and the check of a file; the server recovers on its own";
   constexpr int kWiersze = 1000;
-  QProcess& p = uruchom({QStringLiteral("przerwany"), databaseFile(), QString::number(kWiersze), "3"});
+  QProcess& p = uruchom({QStringLiteral("przerwany"), baza(), QString::number(kWiersze), "3"});
   QString wyjscie;
   ASSERT_TRUE(czekaj_az(
       [&] {

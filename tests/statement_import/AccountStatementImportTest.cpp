@@ -27,6 +27,7 @@ class AccountStatementImportTest : public ImportFixture {
  protected:
   void SetUp() override {
     ImportFixture::SetUp();
+    if (IsSkipped() || HasFatalFailure()) return;
     db().exec(QStringLiteral("UPDATE my SET mdomyslnafirma = 1, mdomyslnekonto = 0 WHERE id1 = ?"), {firma_});
     stan().data_startu = QDate(2024, 11, 20);
     okno = std::make_unique<AccountStatementWindow>();
@@ -44,7 +45,9 @@ class AccountStatementImportTest : public ImportFixture {
   std::unique_ptr<AccountStatementWindow> okno;
 };
 
-TEST_F(AccountStatementImportTest, TheImportedMovementsAndTheBanksBalanceShowInTheStatement) {
+FORMULANT_ON_BOTH_ENGINES(AccountStatementImportTest);
+
+TEST_P(AccountStatementImportTest, TheImportedMovementsAndTheBanksBalanceShowInTheStatement) {
   ASSERT_EQ(okno->Ramka->Text1->text().toInt(), firma_);
   EXPECT_EQ(okno->Wplywy->LvwDB->model()->rowCount(), 0);
   EXPECT_TRUE(okno->SaldoBanku->isHidden());

@@ -9,7 +9,8 @@
 #include "tests/support/DatabaseRows.h"
 
 void ImportFixture::SetUp() {
-  ProgramFolderTest::SetUp();
+  EngineTest::SetUp();
+  if (IsSkipped() || HasFatalFailure()) return;
   firma_ = nasza_firma("Firma Testowa Sp. z o.o.", kKontoPko, kKontoPekao);
   firma_mbank_ = nasza_firma("Druga Firma", kKontoMbank, QString());
   hurtownia_ = kontrahent("Hurtownia Żółw Sp. z o.o.", kKontoHurtowni, QString());
@@ -21,7 +22,7 @@ void ImportFixture::SetUp() {
 void ImportFixture::TearDown() {
   wyczysc_czynnosci_po_wydruku();
   ekrany::wyczysc();
-  ProgramFolderTest::TearDown();
+  EngineTest::TearDown();
 }
 
 Database& ImportFixture::db() { return stan().baza_danych; }

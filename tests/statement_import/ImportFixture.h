@@ -7,13 +7,14 @@
 
 #include "core/Database.h"
 #include "statement_import/StatementImport.h"
-#include "tests/support/ProgramFolderFixture.h"
+#include "tests/support/EngineFixture.h"
 
 // The database of the import tests: two own companies (one with a PKO BP
 // and a Pekao account, one with an mBank account), the wholesaler known by
 // its account, a service firm known by its NIP, and a transfer to the
-// landlord printed two days before the PKO BP statement.
-class ImportFixture : public ProgramFolderTest {
+// landlord printed two days before the PKO BP statement; on a file or on a
+// server's database.
+class ImportFixture : public EngineTest {
  protected:
   void SetUp() override;
   void TearDown() override;

@@ -9,8 +9,9 @@
 namespace {
 
 using StatementImportTest = ImportFixture;
+FORMULANT_ON_BOTH_ENGINES(StatementImportTest);
 
-TEST_F(StatementImportTest, CreditsBecomeIncomingPaymentsAndTheDebitPaysThePrintedTransfer) {
+TEST_P(StatementImportTest, CreditsBecomeIncomingPaymentsAndTheDebitPaysThePrintedTransfer) {
   // Decoys: the same amount too long before, and to another recipient.
   const qint32 za_wczesny =
       wydrukowany_przelew(QDate(2024, 10, 25), kKontoZarzadcy, QStringLiteral("1230,00"));
@@ -60,7 +61,7 @@ TEST_F(StatementImportTest, CreditsBecomeIncomingPaymentsAndTheDebitPaysThePrint
   EXPECT_TRUE(zaplacono(inny_odbiorca).isNull());
 }
 
-TEST_F(StatementImportTest, EveryMovementIsStoredOnceAcrossRepeatedAndOverlappingFiles) {
+TEST_P(StatementImportTest, EveryMovementIsStoredOnceAcrossRepeatedAndOverlappingFiles) {
   const QByteArray pko = plik_testowy("pko_bp_windows1250.sta");
   importuj(pko);
   const WynikImportu drugi = importuj(pko);
@@ -87,7 +88,7 @@ TEST_F(StatementImportTest, EveryMovementIsStoredOnceAcrossRepeatedAndOverlappin
   EXPECT_EQ(db_count(QStringLiteral("wyciag_operacje")), 6);
 }
 
-TEST_F(StatementImportTest, ABadFileStoresNothingAndSaysWhy) {
+TEST_P(StatementImportTest, ABadFileStoresNothingAndSaysWhy) {
   const QByteArray pko = plik_testowy("pko_bp_windows1250.sta");
   QByteArray niezbilansowany = pko;
   niezbilansowany.replace(":62F:C241105PLN10270,00", ":62F:C241105PLN10370,00");
@@ -119,7 +120,8 @@ TEST_F(StatementImportTest, ABadFileStoresNothingAndSaysWhy) {
   }
 }
 
-TEST_F(StatementImportTest, ADatabaseFailureHalfwayUndoesTheWholeFile) {
+TEST_P(StatementImportTest, ADatabaseFailureHalfwayUndoesTheWholeFile) {
+  if (onServer()) GTEST_SKIP() << "the failure is made by a trigger of the file's engine";
   db().exec(
       QStringLiteral("CREATE TRIGGER odmowa BEFORE INSERT ON kartotekawplywy WHEN NEW.kwota = '99,50' "
                      "BEGIN SELECT RAISE(ABORT, 'odmowa'); END"));
@@ -129,7 +131,7 @@ TEST_F(StatementImportTest, ADatabaseFailureHalfwayUndoesTheWholeFile) {
   EXPECT_TRUE(zaplacono(przelew_).isNull());
 }
 
-TEST_F(StatementImportTest, OtherBanksFilesAndAnUnmatchedDebitThatALaterImportMayStillMatch) {
+TEST_P(StatementImportTest, OtherBanksFilesAndAnUnmatchedDebitThatALaterImportMayStillMatch) {
   const WynikImportu pekao = importuj(plik_testowy("pekao_cp852.sta"));
   EXPECT_EQ(pekao.profil, "Bank Pekao");
   EXPECT_EQ(pekao.wplywy, 1);
@@ -152,7 +154,7 @@ TEST_F(StatementImportTest, OtherBanksFilesAndAnUnmatchedDebitThatALaterImportMa
   EXPECT_EQ(wplyw("20,00").value("id_my").toInt(), firma_mbank_);
 }
 
-TEST_F(StatementImportTest, AProfileChosenByTheUserReadsTheDetailsItsWay) {
+TEST_P(StatementImportTest, AProfileChosenByTheUserReadsTheDetailsItsWay) {
   UstawieniaImportu u;
   u.profil = QStringLiteral("Inny bank, podpola „^”");
   const WynikImportu w = importuj(plik_testowy("pko_bp_windows1250.sta"), u);
@@ -164,7 +166,7 @@ TEST_F(StatementImportTest, AProfileChosenByTheUserReadsTheDetailsItsWay) {
   EXPECT_THROW(importuj(plik_testowy("pko_bp_windows1250.sta"), u), BladImportu);
 }
 
-TEST_F(StatementImportTest, AnUnmatchedPaymentIsGivenItsPayerByHand) {
+TEST_P(StatementImportTest, AnUnmatchedPaymentIsGivenItsPayerByHand) {
   const WynikImportu w = importuj(plik_testowy("mbank_utf8.sta"));
   ASSERT_EQ(w.wplywy_bez_kontrahenta.size(), 2u);
   const qint32 nr = w.wplywy_bez_kontrahenta[0].nr_id;
@@ -178,7 +180,7 @@ TEST_F(StatementImportTest, AnUnmatchedPaymentIsGivenItsPayerByHand) {
 }
 
 // The rules of matching a debit, one document at a time.
-TEST_F(StatementImportTest, ADebitPaysTheDocumentOfItsAmountNearestInDateAndAgreeingInAccount) {
+TEST_P(StatementImportTest, ADebitPaysTheDocumentOfItsAmountNearestInDateAndAgreeingInAccount) {
   const QDate dzien(2024, 11, 20);
   const struct {
     const char* opis;

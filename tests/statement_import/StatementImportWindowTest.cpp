@@ -29,7 +29,9 @@ class StatementImportWindowTest : public ImportFixture {
   }
 };
 
-TEST_F(StatementImportWindowTest, ImportsTheFileAndTellsWhatItDid) {
+FORMULANT_ON_BOTH_ENGINES(StatementImportWindowTest);
+
+TEST_P(StatementImportWindowTest, ImportsTheFileAndTellsWhatItDid) {
   std::vector<WynikImportu> zgloszone;
   StatementImportWindow okno([&zgloszone](const WynikImportu& w) { zgloszone.push_back(w); });
   okno.Plik->setText(kPko);
@@ -56,7 +58,7 @@ TEST_F(StatementImportWindowTest, ImportsTheFileAndTellsWhatItDid) {
   EXPECT_EQ(db_count(QStringLiteral("kartotekawplywy")), 3);
 }
 
-TEST_F(StatementImportWindowTest, AnUnmatchedPaymentGetsThePayerChosenInTheContractorList) {
+TEST_P(StatementImportWindowTest, AnUnmatchedPaymentGetsThePayerChosenInTheContractorList) {
   int otwarte_tryby = 0;
   ekrany::zarejestruj_kartoteke([&otwarte_tryby](int tryb, bool, bool) {
     otwarte_tryby = tryb;
@@ -85,7 +87,7 @@ TEST_F(StatementImportWindowTest, AnUnmatchedPaymentGetsThePayerChosenInTheContr
   EXPECT_FALSE(okno.Przypisz->isEnabled());
 }
 
-TEST_F(StatementImportWindowTest, ABadFileIsToldInPolishAndStoresNothing) {
+TEST_P(StatementImportWindowTest, ABadFileIsToldInPolishAndStoresNothing) {
   QTemporaryDir dir;
   const QString obcy = dir.filePath(QStringLiteral("obcy.sta"));
   QFile f(obcy);
@@ -109,7 +111,7 @@ TEST_F(StatementImportWindowTest, ABadFileIsToldInPolishAndStoresNothing) {
   EXPECT_EQ(file_hash(databaseFile()), przed);
 }
 
-TEST_F(StatementImportWindowTest, OpeningAsksForTheFileAndImportsItAtOnce) {
+TEST_P(StatementImportWindowTest, OpeningAsksForTheFileAndImportsItAtOnce) {
   int pytania = 0;
   QString odpowiedz;
   ustaw_wybor_pliku_wyciagu([&](QWidget*) {

@@ -4,6 +4,8 @@
 #include <QSqlRecord>
 
 #include "core/AppState.h"
+#include "core/Database.h"
+#include "core/Schema.h"
 
 QVariantMap db_row(const QString& sql, const QVariantList& values) {
   QSqlQuery q = stan().baza_danych.exec(sql, values);
@@ -18,4 +20,25 @@ int db_count(const QString& table) {
   QSqlQuery q = stan().baza_danych.exec(QStringLiteral("SELECT count(*) FROM \"%1\"").arg(table));
   q.next();
   return q.value(0).toInt();
+}
+
+QStringList all_rows(Database& db) {
+  QStringList out;
+  for (const schema::Table& t : schema::tables()) {
+    QStringList kolumny;
+    for (const schema::Column& c : t.columns) {
+      kolumny << sqlengine::quoteIdentifier(sqlengine::columnName(c.name, db.engine()));
+    }
+    db.forEachRow(
+        QStringLiteral("SELECT %1 FROM %2 ORDER BY %3")
+            .arg(kolumny.join(QLatin1Char(',')), sqlengine::quoteIdentifier(t.name), kolumny.join(',')),
+        {}, [&](const sqlengine::Row& r) {
+          QString w = t.name;
+          for (int i = 0; i < kolumny.size(); ++i) {
+            w += QLatin1Char('|') + (r.text(i).isNull() ? QStringLiteral("NULL") : r.text(i));
+          }
+          out << w;
+        });
+  }
+  return out;
 }

@@ -22,6 +22,8 @@ class EngineTest : public ProgramFolderTest, public ::testing::WithParamInterfac
   // Opens another connection to the same database, as a second program
   // (or station) would.
   bool openAnother(Database& db) const;
+  // The test server's database the test runs on; none on a file.
+  const SerwerBazy* server() const { return serwer_ ? &serwer_->server() : nullptr; }
 
  private:
   std::unique_ptr<test_server::FreshDatabase> serwer_;

@@ -1,0 +1,125 @@
+// The rows of the register and of the cyclic documents window, read a page
+// at a time from a database file and from a server database.
+#include <gtest/gtest.h>
+#include <QDate>
+
+#include "core/AppState.h"
+#include "core/Database.h"
+#include "core/PagedRows.h"
+#include "core/SqlText.h"
+#include "register/RegisterGroups.h"
+#include "register/RegisterRows.h"
+#include "tests/support/EngineFixture.h"
+
+namespace {
+
+using RegisterRowsTest = EngineTest;
+FORMULANT_ON_BOTH_ENGINES(RegisterRowsTest);
+
+QDate dzis() { return QDate::currentDate(); }
+
+// Every row of the part read through the pages: from the end, from the
+// start, around every page boundary and at both ends again.
+std::vector<QStringList> czytaj_strony(const PagedRows::Czesc& czesc) {
+  PagedRows strony;
+  strony.ustaw(stan().baza_danych, {czesc});
+  const int n = strony.liczba();
+  std::vector<int> kolejnosc;
+  for (int r = n - 1; r >= 0; --r) kolejnosc.push_back(r);
+  for (int s = PagedRows::kWierszyStrony; s < n; s += PagedRows::kWierszyStrony) {
+    kolejnosc.insert(kolejnosc.end(), {s, s - 1, n - 1, 0, s + 1});
+  }
+  std::vector<QStringList> wiersze(static_cast<size_t>(n));
+  for (int r : kolejnosc) {
+    if (r >= n) continue;
+    const QStringList& w = strony.wiersz(r);
+    if (!wiersze[static_cast<size_t>(r)].isEmpty()) {
+      EXPECT_EQ(w, wiersze[static_cast<size_t>(r)]) << "row " << r << " read again";
+    }
+    wiersze[static_cast<size_t>(r)] = w;
+  }
+  return wiersze;
+}
+
+// A group longer than the long-list limit is read in the order the
+// documents were stored with its filter checked on the way; it and the
+// short groups beside it give the rows of the plain query in its order.
+TEST_P(RegisterRowsTest, LongAndShortGroupsGiveTheRowsOfThePlainQuery) {
+  Database& db = stan().baza_danych;
+  {
+    Transaction tx(db);
+    for (int i = 0; i < PagedRows::kDlugaCzesc + 700; ++i) {
+      db.exec(QStringLiteral("INSERT INTO kartoteka (data, kwota, dost_nazwa, tytulem, bufor, id_my) "
+                             "VALUES (?, ?, ?, ?, ?, 1)"),
+              {data_sql(dzis().addDays(-(i % 800))),
+               QStringLiteral("%1,%2").arg(i).arg(i % 100, 2, 10, QChar('0')),
+               QStringLiteral("Zakład nr %1").arg(i),
+               i % 5 ? QVariant(QStringLiteral("Faktura")) : QVariant(), i % 9 == 0 ? 1 : 0});
+    }
+    tx.commit();
+  }
+  for (const int grupa : {8, 4, 2, 16}) {
+    SCOPED_TRACE(testing::Message() << "group " << grupa);
+    const KryteriaGrupy k = *kryteria_grupy(grupa);
+    QVariantList wartosci = k.zakres(dzis()).wartosci();
+    wartosci << k.bufor;
+    std::vector<QStringList> wzor;
+    db.forEachRow(QStringLiteral("SELECT data, kwota, dost_nazwa, tytulem, nr_id FROM kartoteka "
+                                 "WHERE data BETWEEN ? AND ? AND bufor = ? ORDER BY nr_id"),
+                  wartosci, [&](const sqlengine::Row& r) {
+                    wzor.push_back({r.text(0), r.text(1), r.text(2), r.text(3), r.text(4)});
+                  });
+    ASSERT_FALSE(wzor.empty());
+    const std::optional<PagedRows::Czesc> czesc =
+        dokumenty_rejestru(0, k.zakres(dzis()), k.bufor, db.engine());
+    ASSERT_TRUE(czesc);
+    EXPECT_EQ(czytaj_strony(*czesc), wzor);
+  }
+}
+
+// Each kind lists its own table's documents, and the cyclic documents
+// window the templates of one own company.
+TEST_P(RegisterRowsTest, EachKindListsItsOwnColumns) {
+  Database& db = stan().baza_danych;
+  const QString dzisiaj = data_sql(dzis());
+  db.exec(QStringLiteral("INSERT INTO kartoteka (data, kwota, dost_nazwa, tytulem, bufor) "
+                         "VALUES (?, '12,50', 'Łódzka Spółdzielnia', 'Czynsz', 0)"),
+          {dzisiaj});
+  db.exec(
+      QStringLiteral("INSERT INTO kartotekazus (data, kwota, celkontozus, bufor) VALUES (?, '99,00', ?, 0)"),
+      {dzisiaj, QStringLiteral("83101010230000261395100000")});
+  db.exec(QStringLiteral("INSERT INTO kartotekaskarbowy (data, kwota, identyfikacjazobowiazania, bufor) "
+                         "VALUES (?, '7,00', 'PIT-4R 2026', 0)"),
+          {dzisiaj});
+  for (const int firma : {1, 2, 1}) {
+    db.exec(
+        QStringLiteral("INSERT INTO kartotekacykl (data, kwota, dost_nazwa, id_my) VALUES (?, '1,00', ?, ?)"),
+        {dzisiaj, QStringLiteral("Szablon firmy %1").arg(firma), firma});
+  }
+  const ZakresDat dzien{dzis(), dzis()};
+  const auto jedyny = [&](int rodzaj) {
+    const std::vector<QStringList> w =
+        czytaj_strony(*dokumenty_rejestru(rodzaj, dzien, StanDokumentu::Zatwierdzony, db.engine()));
+    EXPECT_EQ(w.size(), 1u);
+    return w.empty() ? WierszDokumentu{} : wiersz_dokumentu(rodzaj, w[0]);
+  };
+  const WierszDokumentu bank = jedyny(0);
+  EXPECT_EQ(bank.data, dzisiaj);
+  EXPECT_EQ(bank.kwota, QStringLiteral("12,50"));
+  EXPECT_EQ(bank.kolumna3, QStringLiteral("Łódzka Spółdzielnia"));
+  EXPECT_EQ(bank.kolumna4, QStringLiteral("Czynsz"));
+  const WierszDokumentu zus = jedyny(1);
+  EXPECT_EQ(zus.kwota, QStringLiteral("99,00"));
+  EXPECT_EQ(zus.kolumna3, QStringLiteral("Zakład Ubezpieczeń Społecznych"));
+  EXPECT_EQ(zus.kolumna4, QStringLiteral("ZUS-Ubezpieczenie Społeczne"));
+  const WierszDokumentu podatek = jedyny(2);
+  EXPECT_EQ(podatek.kolumna4, QStringLiteral("PIT-4R 2026"));
+  EXPECT_FALSE(dokumenty_rejestru(3, dzien, StanDokumentu::Zatwierdzony, db.engine()));
+
+  const std::vector<QStringList> szablony = czytaj_strony(*szablony_firmy(0, 1));
+  ASSERT_EQ(szablony.size(), 2u);
+  for (const QStringList& s : szablony) EXPECT_EQ(s[2], QStringLiteral("Szablon firmy 1"));
+  EXPECT_LT(wiersz_dokumentu(0, szablony[0]).nr_id, wiersz_dokumentu(0, szablony[1]).nr_id);
+}
+
+}  // namespace
