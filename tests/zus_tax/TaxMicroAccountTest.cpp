@@ -88,7 +88,7 @@ class TaxMicroAccountScreenTest : public PrintoutTest {
     DaneKontrahenta& u = stan_kontrahentow().wybrany_urzad;
     u.id1 = 41;
     u.nazwa = "Urząd Skarbowy Kraków-Podgórze";
-    u.lk = "53";
+    u.lk = "97";
     u.nr_banku = "10101270";
     u.rachunek = "0000222223000000";
     ekrany::przekaz_odbiorcy(6);
@@ -109,7 +109,7 @@ TEST_F(TaxMicroAccountScreenTest, AVat7Of26M11IsPaidAndPrintedToThePayersMicroAc
   TaxWindow& e = *ekran;
   e.Combo2->setCurrentIndex(0);
   e.Text11->setText("856-734-62-15");
-  EXPECT_EQ(konto_urzedu(), "53101012700000222223000000");
+  EXPECT_EQ(konto_urzedu(), "97101012700000222223000000");
   e.Combo3->setCurrentText("VAT-7");
   EXPECT_EQ(konto_urzedu(), "88101000712222856734621500");
   EXPECT_TRUE(e.Text1_2->isReadOnly());
@@ -187,7 +187,7 @@ TEST_F(TaxMicroAccountScreenTest, OtherTaxesKeepTheOfficesAccountAndABadIdentifi
 
   // A tax the office collects goes to its account again.
   e.Combo3->setCurrentText("PCC-3");
-  EXPECT_EQ(konto_urzedu(), "53101012700000222223000000");
+  EXPECT_EQ(konto_urzedu(), "97101012700000222223000000");
   EXPECT_FALSE(e.Text1_2->isReadOnly());
   EXPECT_TRUE(e.lblMikrorachunek->text().isEmpty());
   e.Command3->click();
