@@ -2,6 +2,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTest>
@@ -333,6 +334,7 @@ TEST_F(TaxScreenTest, AWrongOfficeAccountOrIdentifierIsMarkedAtOnceAndNieKeepsIt
   auto* platnik = e.findChild<NumberStatusLabel*>("StanKontaPlatnika");
   auto* identyfikator = e.findChild<NumberStatusLabel*>("StanIdentyfikatora");
   ASSERT_TRUE(urzad && platnik && identyfikator);
+  EXPECT_LE(e.layout()->minimumSize().height(), e.height());
   EXPECT_FALSE(urzad->blad());
   EXPECT_FALSE(platnik->blad());
   // The sample NIP has a wrong check digit; a right one clears the mark.

@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateTime>
+#include <QLayout>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPageLayout>
@@ -114,6 +115,11 @@ TEST_F(ZusNrsPaymentTest, APayerWithAnNrsPaysToItOnTheTransferFormAndOverprintAn
   EXPECT_EQ(e.txtNrs->text(), kNrs);
   EXPECT_EQ(e.stanNrs->text(), "rachunek składkowy ZUS");
   EXPECT_EQ(e.txtTytul->text(), "Składki ZUS 11/2026");
+  // The fixed window holds the rows of either mode.
+  EXPECT_LE(e.layout()->minimumSize().height(), e.height());
+  e.optFundusze->setChecked(true);
+  EXPECT_LE(e.layout()->minimumSize().height(), e.height());
+  e.optNrs->setChecked(true);
   e.Text4_0->setText("2026");
   e.Text4_1->setText("10");
   EXPECT_EQ(e.txtTytul->text(), "Składki ZUS 10/2026");
