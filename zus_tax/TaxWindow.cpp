@@ -75,7 +75,9 @@ TaxWindow::TaxWindow(QWidget* parent) : QWidget(parent) {
   setWindowTitle(QStringLiteral("Podatki"));
   setWindowIcon(ikona_paska(QStringLiteral("newus")));
   utworz_kontrolki();
-  setFixedSize(twipy(8235) - 8, twipy(5610) - 30);
+  // The outer size is 8235 x 5610 twips, and room below for every row at
+  // its least height with the marks beside the account and identifier boxes.
+  setFixedSize(twipy(8235) - 8, twipy(5610) - 30 + 76);
   pokaz_dialog_wydruku = [](TaxWindow* ekran) {
     EkranWolajacy wolajacy;
     wolajacy.okno = ekran;

@@ -234,11 +234,11 @@ TEST_F(TaxMicroAccountScreenTest, ARealPrintOfAVat7Of26M11PutsTheMicroAccountOnP
   ASSERT_FALSE(slowa.empty()) << "no PDF with the printed form in " << kolejka->katalog.toStdString();
   QStringList tekst;
   for (const PdfWord& s : slowa) tekst << s.text;
-  const QString razem = tekst.join(QString());
-  EXPECT_TRUE(razem.contains("88101000712222856734621500")) << tekst.join(' ').toStdString();
-  EXPECT_TRUE(razem.contains("26M11")) << tekst.join(' ').toStdString();
-  EXPECT_TRUE(razem.contains("VAT-7"));
-  EXPECT_TRUE(razem.contains("1234,50"));
+  // The micro-account in its three fields, the period, the form and the amount.
+  for (const char* slowo : {"88", "10100071", "2222856734621500", "VAT-7", "1234,50", "8567346215"}) {
+    EXPECT_TRUE(tekst.contains(QString::fromLatin1(slowo))) << slowo << ": " << tekst.join(' ').toStdString();
+  }
+  EXPECT_TRUE(tekst.join(' ').contains("26 M 11")) << tekst.join(' ').toStdString();
   const QVariantMap r = db_row("SELECT * FROM kartotekaskarbowy");
   EXPECT_EQ(r["uslk"].toString() + r["usbank"].toString() + r["usrachunek"].toString(),
             "88101000712222856734621500");
