@@ -85,8 +85,8 @@ QString konto_zus(const DaneZus& d) {
 }
 
 bool platnosc_na_nrs(const DaneZus& d) {
-  const QString cel = d.celkontozus.isEmpty() ? konto_zus(d) : d.celkontozus;
-  return !cel.isEmpty() && pozycja_kodu(fundusze_zus(), cel) < 0;
+  return d.rachkontozus.size() == 26 && d.celkontozus == d.rachkontozus &&
+         pozycja_kodu(fundusze_zus(), d.rachkontozus) < 0;
 }
 
 QString domyslny_tytul_nrs(const QString& rok, const QString& miesiac, const QDate& data) {

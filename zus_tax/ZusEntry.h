@@ -65,8 +65,10 @@ void przepisz_dane_cykl(const PolaZus& p, DaneZus& d);
 QString konto_zus(const DaneZus& d);
 
 // Whether a stored document or template pays to the payer's contribution
-// account: its account is none of the four fund accounts. Documents made
-// before the NRS keep a fund account and open in the fund mode.
+// account: its whole 26-digit account stands in both rachkontozus and
+// celkontozus and is none of the four fund accounts. Documents made before
+// the NRS keep a fund account, templates the ZUS account of the settings
+// beside their fund, and open in the fund mode.
 bool platnosc_na_nrs(const DaneZus& d);
 
 // The title a payment to the NRS starts with: "Składki ZUS MM/RRRR" for the

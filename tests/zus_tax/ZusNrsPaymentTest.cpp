@@ -29,6 +29,8 @@
 #include "tests/zus_tax/TestPrinter.h"
 #include "tests/zus_tax/ZusSample.h"
 #include "zus_tax/Registration.h"
+#include "zus_tax/ZusBuffer.h"
+#include "zus_tax/ZusEntry.h"
 #include "zus_tax/ZusRecord.h"
 #include "zus_tax/ZusTaxState.h"
 #include "zus_tax/ZusWindow.h"
@@ -255,6 +257,32 @@ TEST_F(ZusNrsPaymentTest, ARealPrintThroughCupsPutsTheNrsTransferOnPaper) {
   EXPECT_TRUE(calosc.contains("321,09")) << calosc.toStdString();
   EXPECT_TRUE(calosc.contains("ZUS 11/2026")) << calosc.toStdString();
   EXPECT_EQ(db_count("kartotekazus"), 1);
+}
+
+TEST(PlatnoscNaNrs, OnlyAWholeAccountThatIsNoFundInBothColumnsPaysToTheNrs) {
+  const struct {
+    const char *lk, *rachunek, *cel;
+    bool nrs;
+  } przypadki[] = {
+      // A document to a fund; a template with the settings' account and its fund.
+      {"", "83101010230000261395100000", "83101010230000261395100000", false},
+      {"83", "101010230000261395100000", "78101010230000261395200000", false},
+      // Stored in the NRS mode, a document or a template.
+      {"", "87600000020000008567346215", "87600000020000008567346215", true},
+      // Older rows with another account and a fund name, or nothing.
+      {"", "10100071222314724400000000", "FUS", false},
+      {"", "", "", false},
+  };
+  for (const auto& p : przypadki) {
+    DaneZus d;
+    d.lkkontozus = p.lk;
+    d.rachkontozus = p.rachunek;
+    d.celkontozus = p.cel;
+    EXPECT_EQ(platnosc_na_nrs(d), p.nrs) << p.rachunek << " " << p.cel;
+  }
+  EXPECT_EQ(domyslny_tytul_nrs("2026", "1", QDate(2026, 5, 10)), "Składki ZUS 01/2026");
+  EXPECT_EQ(domyslny_tytul_nrs("", "", QDate(2026, 1, 10)), "Składki ZUS 12/2025");
+  EXPECT_EQ(domyslny_tytul_nrs("2026", "13", QDate()), "Składki ZUS");
 }
 
 }  // namespace
