@@ -807,6 +807,8 @@ void TransferWindow::Command3_Click() {
     return;
   }
   if (!konta_potwierdzone(bez_wydruku)) return;
+  // A list loaded since the boxes last changed answers too.
+  odswiez_biala_liste();
   if (!bez_wydruku &&
       !drukowac_mimo_braku_na_bialej_liscie(odpowiedz_bialej_listy(), Text4->text(),
                                             Text6[0]->text() + Text6[1]->text() + Text10->text())) {

@@ -844,14 +844,6 @@ TEST_F(TransferWindowTest, TheWhiteListAnswersForTheRecipientAndAPaymentAbove150
            skrot_bialej_listy(dzien + nip + konto, 1) +
            "\"], \"skrotyPodatnikowZwolnionych\": [], \"maski\": []}";
   };
-  QTemporaryDir katalog;
-  const QString sciezka = katalog.filePath(QStringLiteral("20240315.json"));
-  QFile f(sciezka);
-  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-  f.write(plik_listy("20240315"));
-  f.close();
-  QString blad;
-  ASSERT_EQ(zaladuj_biala_liste(sciezka, &blad), 1) << blad.toStdString();
 
   domyslna_firma();
   stan().tryb_kartoteki = 1;
@@ -866,15 +858,25 @@ TEST_F(TransferWindowTest, TheWhiteListAnswersForTheRecipientAndAPaymentAbove150
   stan().DrukujWKratkach = 1;
   TransferWindow& w = otworz();
   wypelnij(w);
-  EXPECT_TRUE(w.stanBialejListy->text().isEmpty());
   w.Text7->setText(QString::number(id));
-  EXPECT_EQ(w.stanBialejListy->text(), "na białej liście z dnia 15.03.2024");
-
-  // On the list: 20 000 zł print without a question of the list (the next
-  // question, a row the form cuts, is answered "Nie").
   w.Text2[0]->setText(QString(35, QLatin1Char('A')));
   w.Text4->setText(QStringLiteral("20000,00"));
+  // Without a list nothing is said.
+  EXPECT_TRUE(w.stanBialejListy->text().isEmpty());
+
+  // The list loaded while the screen is open answers when printing. On the
+  // list: 20 000 zł print without a question of the list (the next
+  // question, a row the form cuts, is answered "Nie").
+  QTemporaryDir katalog;
+  const QString sciezka = katalog.filePath(QStringLiteral("20240315.json"));
+  QFile f(sciezka);
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  f.write(plik_listy("20240315"));
+  f.close();
+  QString blad;
+  ASSERT_EQ(zaladuj_biala_liste(sciezka, &blad), 1) << blad.toStdString();
   w.Command3->click();
+  EXPECT_EQ(w.stanBialejListy->text(), "na białej liście z dnia 15.03.2024");
   ASSERT_EQ(msgs.shown.size(), 1u);
   EXPECT_TRUE(msgs.shown[0].text.startsWith("Wiersz formularza")) << msgs.shown[0].text.toStdString();
 
