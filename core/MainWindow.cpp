@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDir>
 #include <QFileDialog>
 #include <QKeyEvent>
 #include <QLabel>
@@ -143,13 +144,13 @@ void MainWindow::utworzMenu() {
   ustawienia->addAction(QStringLiteral("Baza"), this, otworz(QStringLiteral("baza")));
   ustawienia->addAction(QStringLiteral("Lista banków…"), this, [this] {
     const QString plik =
-        QFileDialog::getOpenFileName(this, QStringLiteral("Rejestr numerów rozliczeniowych NBP"), QString(),
+        QFileDialog::getOpenFileName(this, QStringLiteral("Rejestr numerów rozliczeniowych NBP"), QDir::homePath(),
                                      QStringLiteral("Pliki tekstowe (*.txt);;Wszystkie pliki (*)"));
     if (!plik.isEmpty()) importuj_liste_bankow(plik, QCoreApplication::applicationDirPath());
   });
   ustawienia->addAction(QStringLiteral("Biała lista…"), this, [this] {
     const QString plik = QFileDialog::getOpenFileName(
-        this, QStringLiteral("Plik płaski białej listy podatników VAT (rozpakowany)"), QString(),
+        this, QStringLiteral("Plik płaski białej listy podatników VAT (rozpakowany)"), QDir::homePath(),
         QStringLiteral("Pliki JSON (*.json);;Wszystkie pliki (*)"));
     if (!plik.isEmpty()) wczytaj_biala_liste(plik, QDate::currentDate());
   });

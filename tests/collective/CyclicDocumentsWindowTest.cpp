@@ -139,14 +139,15 @@ TEST_F(CyclicDocumentsWindowTest, EachKindListsItsTemplatesAndAZusTemplateNamesI
 
   okno().Combo1->setCurrentIndex(1);
   EXPECT_EQ(stan_zbiorczego().cykl_pzs, 1);
-  EXPECT_EQ(naglowki(), (QStringList{"Data", "Kwota", "Tytułem"}));
+  EXPECT_EQ(naglowki(), (QStringList{"Data", "Kwota", "Kontrahent", "Tytułem"}));
   ASSERT_EQ(lista(), (Lista{kod, konto, inny}));
-  EXPECT_EQ(komorka(0, 2), "ZUS-Ubezpieczenie Zdrowotne");
-  EXPECT_EQ(komorka(1, 2), "ZUS-Ubezpieczenie Społeczne");
-  EXPECT_EQ(komorka(2, 2), "");
+  EXPECT_EQ(komorka(0, 2), "Zakład Ubezpieczeń Społecznych");
+  EXPECT_EQ(komorka(0, 3), "ZUS-Ubezpieczenie Zdrowotne");
+  EXPECT_EQ(komorka(1, 3), "ZUS-Ubezpieczenie Społeczne");
+  EXPECT_EQ(komorka(2, 3), "");
 
   okno().Combo1->setCurrentIndex(2);
-  EXPECT_EQ(naglowki(), (QStringList{"Data", "Kwota", "Zobowiązanie"}));
+  EXPECT_EQ(naglowki(), (QStringList{"Data", "Kwota", "Kontrahent", "Tytułem"}));
   EXPECT_TRUE(lista().empty());
 }
 

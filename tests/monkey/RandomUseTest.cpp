@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <QAbstractButton>
 #include <QAbstractItemView>
+#include <QDir>
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
@@ -84,6 +85,10 @@ class RandomUseTest : public ProgramFolderTest, public ::testing::WithParamInter
     // "Zapisz PDF…" offers the documents folder of the home folder.
     dom_ = qgetenv("HOME");
     qputenv("HOME", folder().toLocal8Bit());
+    // The file dialogs the clicks open work in the test's own folder, never
+    // in the build's.
+    katalog_roboczy_ = QDir::currentPath();
+    QDir::setCurrent(folder());
     zarejestruj_ekrany_programu();
     dodaj_domyslna_firme([](ContractorRecord& k) {
       k.set_miejscowosc(QStringLiteral("Warszawa"));
@@ -108,6 +113,7 @@ class RandomUseTest : public ProgramFolderTest, public ::testing::WithParamInter
     for (const QPointer<QWidget>& w : okna) delete w.data();
     ekrany::wyczysc();
     qputenv("HOME", dom_);
+    QDir::setCurrent(katalog_roboczy_);
     ProgramFolderTest::TearDown();
   }
 
@@ -202,6 +208,7 @@ class RandomUseTest : public ProgramFolderTest, public ::testing::WithParamInter
 
   QPointer<QWidget> obslugiwane_;
   QByteArray dom_;
+  QString katalog_roboczy_;
 };
 
 TEST_P(RandomUseTest, NothingCrashesLosesDataOrReportsAProgramError) {

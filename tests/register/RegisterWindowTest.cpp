@@ -89,19 +89,22 @@ TEST_F(RegisterWindowTest, LoadingShowsBankTransfersWithTheGroupTreeAndNoGroupCh
   EXPECT_EQ(r.wybrana_grupa(), 0);
 }
 
-TEST_F(RegisterWindowTest, TheColumnsFollowTheKindWithTheZusFundNamed) {
+// Every kind lists its counterparty and title: ZUS with the fund it names,
+// the tax office with the liability.
+TEST_F(RegisterWindowTest, EveryKindListsItsCounterpartyAndTitleWithTheZusFundNamed) {
   dodaj_przelew(0, 0, QStringLiteral("Hurtownia Łódź"));
   const qint32 spoleczne = dodaj_zus(0, 0, QStringLiteral("51"));
   const qint32 inny = dodaj_zus(0, 0, QStringLiteral("99"));
-  dodaj_podatek(0, 0, QStringLiteral("PIT-4R 2024"));
+  const qint32 podatek = dodaj_podatek(0, 0, QStringLiteral("PIT-4R 2024"));
+  stan().baza_danych.exec(QStringLiteral("UPDATE kartotekaskarbowy SET nazwaus = ? WHERE nr_id = ?"),
+                          {QStringLiteral("Urząd Skarbowy Łódź-Bałuty"), podatek});
   const struct {
     int rodzaj;
-    QStringList naglowki;
-    QString trzecia;
+    QString kontrahent, tytul;
   } przypadki[] = {
-      {0, {"Data", "Kwota", "Kontrahent", "Tytułem", "Nr ID"}, "Hurtownia Łódź"},
-      {1, {"Data", "Kwota", "Tytułem", "Nr ID"}, "ZUS-Ubezpieczenie Społeczne"},
-      {2, {"Data", "Kwota", "Zobowiązanie", "Nr ID"}, "PIT-4R 2024"},
+      {0, "Hurtownia Łódź", "Faktura"},
+      {1, "Zakład Ubezpieczeń Społecznych", "ZUS-Ubezpieczenie Społeczne"},
+      {2, "Urząd Skarbowy Łódź-Bałuty", "PIT-4R 2024"},
   };
   for (const auto& p : przypadki) {
     SCOPED_TRACE(p.rodzaj);
@@ -110,17 +113,18 @@ TEST_F(RegisterWindowTest, TheColumnsFollowTheKindWithTheZusFundNamed) {
     const QAbstractItemModel* m = rejestr().LvwDB->model();
     QStringList naglowki;
     for (int k = 0; k < m->columnCount(); ++k) naglowki << m->headerData(k, Qt::Horizontal).toString();
-    EXPECT_EQ(naglowki, p.naglowki);
+    EXPECT_EQ(naglowki, QStringList({"Data", "Kwota", "Kontrahent", "Tytułem", "Nr ID"}));
     EXPECT_TRUE(rejestr().LvwDB->isColumnHidden(m->columnCount() - 1));
     EXPECT_FALSE(rejestr().LvwDB->isColumnHidden(0));
     ASSERT_GE(m->rowCount(), 1);
     EXPECT_EQ(komorka(0, 0), dzis().toString(QStringLiteral("dd.MM.yyyy")));
-    EXPECT_EQ(komorka(0, 2), p.trzecia);
+    EXPECT_EQ(komorka(0, 2), p.kontrahent);
+    EXPECT_EQ(komorka(0, 3), p.tytul);
   }
   wybierz_rodzaj(1);
   wybierz_grupe(2);
   ASSERT_EQ(lista(), (Lista{spoleczne, inny}));
-  EXPECT_EQ(komorka(1, 2), "");
+  EXPECT_EQ(komorka(1, 3), "");
 }
 
 TEST_F(RegisterWindowTest, SwitchingTheKindClearsTheListAndCollapsesTheTree) {
