@@ -44,6 +44,7 @@
 #include "core/ScreenRegistry.h"
 #include "core/Shell.h"
 #include "core/TextUtils.h"
+#include "core/VatWhiteList.h"
 #include "core/WrongNumberQuestion.h"
 #include "printing/PrintDialog.h"
 #include "printing/PrintState.h"
@@ -264,6 +265,25 @@ void TransferWindow::zbuduj() {
     static_cast<QGridLayout*>((i == 0 ? odbiorca : wystawiajacy)->layout())
         ->addWidget(stanKonta[i], 3, 1, 1, 6);
   }
+  stanBialejListy = new QLabel(odbiorca);
+  stanBialejListy->setObjectName(QStringLiteral("StanBialejListy"));
+  stanBialejListy->setTextFormat(Qt::PlainText);
+  static_cast<QGridLayout*>(odbiorca->layout())->addWidget(stanBialejListy, 4, 1, 1, 6);
+  for (QLineEdit* pole : {Text6[0], Text6[1], Text10}) {
+    connect(pole, &QLineEdit::textChanged, this, &TransferWindow::odswiez_biala_liste);
+  }
+  connect(Text7, &QLineEdit::textChanged, this, [this] {
+    nip_kontrahenta_.clear();
+    bool ok = false;
+    const qint32 id = Text7->text().toInt(&ok);
+    ContractorRecord k;
+    try {
+      if (ok && id > 0 && k.wczytaj(id, ContractorRecord::kKontrach)) nip_kontrahenta_ = k.nip();
+    } catch (const AppError&) {
+      // Without the contractor's row the list is not asked; the transfer goes on.
+    }
+    odswiez_biala_liste();
+  });
 
   // ---- title, amount, date, mode, currency
   Text3 = {pole("Text3_0", 54), pole("Text3_1", 54)};
@@ -369,6 +389,8 @@ void TransferWindow::zbuduj() {
     LabelMpp->setVisible(wlaczona);
   };
   connect(CheckMpp, &QCheckBox::toggled, this, przelacz_mpp);
+  connect(CheckMpp, &QCheckBox::toggled, this, &TransferWindow::odswiez_biala_liste);
+  connect(TextMppNip, &QLineEdit::textChanged, this, &TransferWindow::odswiez_biala_liste);
   przelacz_mpp(false);
 
   ProgressBar1 = new QProgressBar;
@@ -743,6 +765,23 @@ bool TransferWindow::konta_potwierdzone(bool zapis) const {
   return Option3[1]->isChecked() || potwierdzone({Text9[0]->text(), Text9[1]->text(), Text11->text()});
 }
 
+OdpowiedzBialejListy TransferWindow::odpowiedz_bialej_listy() const {
+  const QString nip = CheckMpp->isChecked() && !TextMppNip->text().trimmed().isEmpty() ? TextMppNip->text()
+                                                                                       : nip_kontrahenta_;
+  const QDate dzis = stan().data_startu.isValid() ? stan().data_startu : QDate::currentDate();
+  return ::odpowiedz_bialej_listy(biala_lista(), dzis, nip,
+                                  Text6[0]->text() + Text6[1]->text() + Text10->text());
+}
+
+void TransferWindow::odswiez_biala_liste() {
+  if (!stanBialejListy || !Text7 || !CheckMpp) return;
+  const OdpowiedzBialejListy o = odpowiedz_bialej_listy();
+  stanBialejListy->setText(o.tekst);
+  stanBialejListy->setStyleSheet(o.stan == OdpowiedzBialejListy::Stan::NaLiscie
+                                     ? QStringLiteral("color: #206020;")
+                                     : QStringLiteral("color: #c00000;"));
+}
+
 void TransferWindow::btnDoCyklicznych_Click() {
   if (!konta_potwierdzone(true)) return;
   stan_banku().bufor_dokumentu = dokument_z_pol(pola(), true);
@@ -789,7 +828,14 @@ bool TransferWindow::mozna_drukowac() {
     messages().show(LabelMpp->text(), kTytulProgramu, Messages::Icon::Information);
     return false;
   }
-  return konta_potwierdzone(false) && wiersze_mieszcza_sie();
+  if (!konta_potwierdzone(false)) return false;
+  // A list loaded since the boxes last changed answers too.
+  odswiez_biala_liste();
+  if (!drukowac_mimo_braku_na_bialej_liscie(odpowiedz_bialej_listy(), Text4->text(),
+                                            Text6[0]->text() + Text6[1]->text() + Text10->text())) {
+    return false;
+  }
+  return wiersze_mieszcza_sie();
 }
 
 bool TransferWindow::przygotuj_wydruk_zatwierdzonego() {

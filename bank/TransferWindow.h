@@ -7,6 +7,7 @@
 
 #include "bank/BankDocument.h"
 #include "bank/TransferFields.h"
+#include "bank/WhiteListAnswer.h"
 
 class FitIndicator;
 class PrintService;
@@ -129,6 +130,12 @@ class TransferWindow : public QWidget {
   std::array<FitIndicator*, 6> miejsce{};
   // Under each side's account: what is wrong with it, or its bank.
   std::array<NumberStatusLabel*, 2> stanKonta{};  // recipient, payer
+  // Under the recipient's account, with a VAT white list loaded and the
+  // recipient's NIP known (the split payment's supplier NIP, else the picked
+  // contractor's): whether the list of the day has the account.
+  QLabel* stanBialejListy = nullptr;
+  // The list's answer for the recipient as the boxes stand.
+  OdpowiedzBialejListy odpowiedz_bialej_listy() const;
 
  protected:
   // The window's keys come before its controls'.
@@ -160,6 +167,10 @@ class TransferWindow : public QWidget {
   // words); false when the user answered "Nie".
   bool konta_potwierdzone(bool zapis) const;
   void ustaw_postep(double wartosc);
+  void odswiez_biala_liste();
+
+  // The NIP of the contractor whose id1 the hidden recipient id holds.
+  QString nip_kontrahenta_;
 
   // The payer account of the last picked payer, for "Przelew" after
   // "Wpłata".

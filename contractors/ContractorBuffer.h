@@ -19,6 +19,8 @@ struct DaneKontrahenta {
   QString regon;
   QString pesel;
   QString nip;
+  // An own company's individual ZUS contribution account (NRS).
+  QString nrs;
   // Filled for the default own company only.
   QString skrot;
   QString w_banku;

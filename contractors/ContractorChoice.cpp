@@ -20,7 +20,9 @@ std::function<void(int, qint32)>& krok_wyboru() {
 }
 }  // namespace
 
-void przy_wyborze_kontrahenta(std::function<void(int tryb, qint32 id)> krok) { krok_wyboru() = std::move(krok); }
+void przy_wyborze_kontrahenta(std::function<void(int tryb, qint32 id)> krok) {
+  krok_wyboru() = std::move(krok);
+}
 
 void przekaz_wybrany(int tryb, const WybranaKarta& karta) {
   const qint32 id1 = karta.id1.trimmed().toInt();
@@ -38,6 +40,7 @@ void przekaz_wybrany(int tryb, const WybranaKarta& karta) {
   b.pesel = karta.pesel.trimmed();
   b.regon = karta.regon.trimmed();
   b.nip = karta.nip.trimmed();
+  b.nrs = karta.nrs.trimmed();
   b.kod = karta.kod;
   b.id1 = id1;
   if (&b == &stan_kontrahentow().wybrany_kontrahent) b.aukcja = karta.aukcja;

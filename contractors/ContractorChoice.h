@@ -19,6 +19,8 @@ struct WybranaKarta {
   QString nip;
   QString regon;
   QString pesel;
+  // An own company's NRS.
+  QString nrs;
   QString lk;
   QString nr_banku;
   QString rachunek;

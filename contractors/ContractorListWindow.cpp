@@ -36,6 +36,7 @@
 #include "core/ScreenRegistry.h"
 #include "core/TaxIdentifiers.h"
 #include "core/WrongNumberQuestion.h"
+#include "core/ZusNrs.h"
 
 namespace {
 
@@ -336,6 +337,18 @@ QWidget* ContractorListWindow::zakladka_dane() {
     auto* stan = NumberStatusLabel::dla_identyfikatora(i.e, i.sprawdz, identyfikacja);
     stan->setObjectName(QStringLiteral("stan_") + i.e->objectName());
     gi->addWidget(stan, 2, kolumna++);
+  }
+  if (tabela_ == K::kMy) {
+    // The company's own ZUS contribution account: the ZUS screen pays to it.
+    QLineEdit* nrs = pole("nrs", 40, &K::set_nrs, &K::nrs);
+    gi->addWidget(etykieta(QStringLiteral("NRS (rachunek składkowy ZUS)"), nrs), 3, 0, 1, 3);
+    gi->addWidget(nrs, 4, 0, 1, 3);
+    const QPointer<QLineEdit> p = nrs;
+    auto* stan =
+        NumberStatusLabel::dla_opisu([p] { return p ? opis_nrs(p->text()) : OpisNumeru{}; }, identyfikacja);
+    stan->setObjectName(QStringLiteral("stan_nrs"));
+    stan->obserwuj(nrs);
+    gi->addWidget(stan, 5, 0, 1, 3);
   }
   g->addWidget(identyfikacja, 5, 0, 1, 4);
 
@@ -768,6 +781,7 @@ void ContractorListWindow::zapisz(bool biale) {
        {std::array{"Lk", "NrBanku", "rachunek1"}, std::array{"lk2", "NrBanku2", "rachunek2"}}) {
     if (!zapisac_mimo_blednego_konta({tekst(lk), tekst(bank), tekst(rachunek)})) return;
   }
+  if (tabela_ == K::kMy && !zapisac_mimo_blednego_konta(rozbij_konto(tekst("nrs")))) return;
   LvwDB->setEnabled(true);
   for (const PoleKarty& p : pola_) (rekord_.*p.ustaw)(p.edit->text().trimmed());
   rekord_.set_notatki(notatki_->toPlainText().trimmed());
@@ -866,6 +880,7 @@ void ContractorListWindow::uzyj() {
   k.nip = tekst("nip");
   k.regon = tekst("regon");
   k.pesel = tekst("pesel");
+  if (tabela_ == K::kMy) k.nrs = tekst("nrs");
   k.lk = tekst(drugie ? "lk2" : "Lk");
   k.nr_banku = tekst(drugie ? "NrBanku2" : "NrBanku");
   k.rachunek = tekst(drugie ? "rachunek2" : "rachunek1");

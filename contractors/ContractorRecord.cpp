@@ -2,10 +2,10 @@
 
 #include <QStringList>
 
-#include "core/AppError.h"
-#include "core/AppState.h"
 #include "contractors/ContractorState.h"
 #include "contractors/ContractorUses.h"
+#include "core/AppError.h"
+#include "core/AppState.h"
 #include "core/Messages.h"
 
 namespace {
@@ -95,6 +95,7 @@ std::vector<std::pair<QString, QVariant>> ContractorRecord::kolumny_zapisu(Tabel
     k.emplace_back(QStringLiteral("klienturzad"), int(klienturzad_));
   } else {
     k.emplace_back(QStringLiteral("mdomyslnafirma"), int(domyslnafirma_));
+    k.emplace_back(QStringLiteral("mnrs"), tekst(nrs_));
   }
   return k;
 }
@@ -140,11 +141,12 @@ bool ContractorRecord::wczytaj(qint32 id1, Tabela t) {
     klienturzad_ = 0;
     domyslnafirma_ = liczba(QStringLiteral("mdomyslnafirma"), 0);
   }
+  nrs_ = t == kMy ? q.value(QStringLiteral("mnrs")).toString() : QString();
   return true;
 }
 
 std::optional<QSqlQuery> ContractorRecord::edytuj_pracownika(const QString& strSql,
-                                                         const QVariantList& wartosci) const {
+                                                             const QVariantList& wartosci) const {
   if (!stan().baza_danych.isOpen()) return std::nullopt;
   QSqlQuery q(stan().baza_danych.handle());
   if (!q.prepare(strSql)) return std::nullopt;
@@ -206,8 +208,7 @@ bool ContractorRecord::usun_pracownika(const QString& numer_pracownika, QString*
     if (tabela == kMy) {
       QSqlQuery q = db.exec(QStringLiteral("SELECT mdomyslnafirma FROM my WHERE id1 = ?"), {id1});
       if (q.next() && q.value(0).toInt() == 1) {
-        powod =
-            QStringLiteral("Firmy domyślnej nie można usunąć - najpierw ustaw jako domyślną inną firmę.");
+        powod = QStringLiteral("Firmy domyślnej nie można usunąć - najpierw ustaw jako domyślną inną firmę.");
       }
     }
     if (powod.isEmpty())
@@ -272,6 +273,7 @@ bool ContractorRecord::wyluskaj_domyslna_firme() {
     f.kod = t("mkod");
     f.telefon1 = t("mtelefon1");
     f.telefon2 = t("mtelefon2");
+    f.nrs = t("mnrs");
     // A company that suggests no account hands over none, never the
     // account of the company that was the default before.
     f.w_banku.clear();

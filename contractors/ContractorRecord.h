@@ -113,6 +113,10 @@ class ContractorRecord {
   void set_telefonosoba2(const QString& v) { telefonosoba2_ = v; }
   const QString& emailosoba2() const { return emailosoba2_; }
   void set_emailosoba2(const QString& v) { emailosoba2_ = v; }
+  // An own company's individual ZUS contribution account (NRS), as typed;
+  // contractors have none.
+  const QString& nrs() const { return nrs_; }
+  void set_nrs(const QString& v) { nrs_ = v.left(40); }
   const QString& notatki() const { return notatki_; }
   void set_notatki(const QString& v) { notatki_ = v; }
   // 1 = employee (contractors only).
@@ -205,6 +209,7 @@ class ContractorRecord {
   QString imienazwiskoosoba2_;
   QString telefonosoba2_;
   QString emailosoba2_;
+  QString nrs_;
   QString notatki_;
   qint16 czypracownik_ = 0;
   qint16 klienturzad_ = 0;

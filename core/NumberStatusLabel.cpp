@@ -1,5 +1,6 @@
 #include "core/NumberStatusLabel.h"
 
+#include <QComboBox>
 #include <QLineEdit>
 #include <QPointer>
 
@@ -50,8 +51,18 @@ NumberStatusLabel* NumberStatusLabel::dla_identyfikatora(QLineEdit* pole, BladNu
   return l;
 }
 
+NumberStatusLabel* NumberStatusLabel::dla_opisu(std::function<OpisNumeru()> opis, QWidget* rodzic) {
+  auto* l = new NumberStatusLabel(std::move(opis), rodzic);
+  l->odswiez();
+  return l;
+}
+
 void NumberStatusLabel::obserwuj(QLineEdit* pole) {
   connect(pole, &QLineEdit::textChanged, this, &NumberStatusLabel::odswiez);
+}
+
+void NumberStatusLabel::obserwuj(QComboBox* lista) {
+  connect(lista, &QComboBox::currentIndexChanged, this, &NumberStatusLabel::odswiez);
 }
 
 void NumberStatusLabel::odswiez() {

@@ -6,6 +6,7 @@
 #include "core/AccountRules.h"
 #include "core/NumberCheck.h"
 
+class QComboBox;
 class QLineEdit;
 
 // What the label beside a number's boxes says: for a wrong number its reason
@@ -30,13 +31,18 @@ class NumberStatusLabel : public QLabel {
   static NumberStatusLabel* dla_identyfikatora(QLineEdit* pole, BladNumeru (*sprawdz)(QStringView),
                                                QWidget* rodzic);
 
+  // Any other description, read again whenever a watched box or list
+  // changes.
+  static NumberStatusLabel* dla_opisu(std::function<OpisNumeru()> opis, QWidget* rodzic);
+
   bool blad() const { return blad_; }
   // Reads the boxes again (done on every change of their text).
   void odswiez();
+  void obserwuj(QLineEdit* pole);
+  void obserwuj(QComboBox* lista);
 
  private:
   NumberStatusLabel(std::function<OpisNumeru()> opis, QWidget* rodzic);
-  void obserwuj(QLineEdit* pole);
 
   std::function<OpisNumeru()> opis_;
   bool blad_ = false;

@@ -48,6 +48,8 @@ std::vector<Column> dokumentZus() {
   c.push_back({QStringLiteral("kwota"), T::Text});
   c.push_back({QStringLiteral("id_platnik"), T::Long});
   c.push_back({QStringLiteral("bufor"), T::Integer});
+  // The title of a payment to the payer's contribution account (NRS).
+  c.push_back({QStringLiteral("tytul"), T::Text});
   return c;
 }
 
@@ -242,8 +244,9 @@ constexpr const char* kIndeksy[][3] = {
 };
 
 // Tables and columns that later releases added (the own companies' NRS, the
-// imported statement movements, the paid dates, the bank export): a database made before them
-// gets them at start-up.
+// imported statement movements, the paid dates, the bank export, the title
+// of a ZUS payment to the NRS): a database made before them gets them at
+// start-up.
 constexpr const char* kDodaneTabele[] = {"wyciag_operacje"};
 constexpr const char* kDodaneKolumny[][2] = {
     {"my", "mnrs"},
@@ -256,6 +259,8 @@ constexpr const char* kDodaneKolumny[][2] = {
     {"kartoteka", "eksport"},
     {"kartotekazus", "eksport"},
     {"kartotekaskarbowy", "eksport"},
+    {"kartotekazus", "tytul"},
+    {"kartotekazuscykl", "tytul"},
 };
 
 const Column* kolumna(const QString& tabela, const QString& nazwa) {

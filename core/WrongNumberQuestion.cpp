@@ -17,6 +17,17 @@ bool zapytaj(const CzesciKonta& konto, const QString& pytanie) {
                                       kTytulProgramu);
 }
 
+bool zapytaj_o_identyfikatory(const QStringList& bledy) {
+  if (bledy.isEmpty()) return true;
+  return messages().askYesNoDefaultNo(
+      QStringLiteral("Błędny numer:\n%1\nZapisać mimo to?").arg(bledy.join(QLatin1Char('\n'))),
+      kTytulProgramu);
+}
+
+QString opis_bledu(const QString& nazwa, const QString& numer, BladNumeru blad) {
+  return QStringLiteral("%1 %2: %3").arg(nazwa, numer.trimmed(), powod_bledu(blad));
+}
+
 }  // namespace
 
 bool drukowac_mimo_blednego_konta(const CzesciKonta& konto) {
@@ -37,11 +48,13 @@ bool zapisac_mimo_blednych_identyfikatorow(const QString& nip, const QString& re
   for (const auto& p : pola) {
     const BladNumeru b = p.sprawdz(p.tekst);
     if (b != BladNumeru::Brak && b != BladNumeru::Pusty) {
-      bledy << QStringLiteral("%1 %2: %3").arg(QLatin1String(p.nazwa), p.tekst.trimmed(), powod_bledu(b));
+      bledy << opis_bledu(QLatin1String(p.nazwa), p.tekst, b);
     }
   }
-  if (bledy.isEmpty()) return true;
-  return messages().askYesNoDefaultNo(
-      QStringLiteral("Błędny numer:\n%1\nZapisać mimo to?").arg(bledy.join(QLatin1Char('\n'))),
-      kTytulProgramu);
+  return zapytaj_o_identyfikatory(bledy);
+}
+
+bool zapisac_mimo_blednego_identyfikatora(const QString& nazwa, const QString& numer, BladNumeru blad) {
+  if (blad == BladNumeru::Brak || blad == BladNumeru::Pusty) return true;
+  return zapytaj_o_identyfikatory({opis_bledu(nazwa, numer, blad)});
 }

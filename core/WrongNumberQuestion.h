@@ -3,6 +3,7 @@
 #include <QString>
 
 #include "core/AccountRules.h"
+#include "core/NumberCheck.h"
 
 // Before a document with a wrong account number is printed or stored: a
 // 26-digit account whose check digits or sort code are wrong asks
@@ -17,3 +18,6 @@ bool zapisac_mimo_blednego_konta(const CzesciKonta& konto);
 // "Nie" as the default; true when all are right or empty, or the user said
 // "Tak".
 bool zapisac_mimo_blednych_identyfikatorow(const QString& nip, const QString& regon, const QString& pesel);
+// The same for one identifier, named `nazwa` in the question, whose check
+// found `blad`.
+bool zapisac_mimo_blednego_identyfikatora(const QString& nazwa, const QString& numer, BladNumeru blad);

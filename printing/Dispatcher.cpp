@@ -47,7 +47,8 @@ bool wyslij_do_wydruku(int PodgladCzyWydruk, const PrzebiegWydruku& przebieg) {
     stan_wydruku().BladWydruku = false;
 
     const RodzajDokumentu rodzaj = stan_wydruku().JakiDokument;
-    PlanWydruku plan = plan_wydruku(rodzaj, sciezka_ini());
+    const bool przelew = rodzaj == RodzajDokumentu::Zus && stan_wydruku().zus_jako_przelew;
+    PlanWydruku plan = plan_wydruku(przelew ? RodzajDokumentu::Przelew : rodzaj, sciezka_ini());
     for (const bool pozioma : plan.orientacje) ustaw_orientacje(cel, pozioma, PodgladCzyWydruk);
     for (PlanWydruku::Krok& krok : plan.kopie) {
       krok.kopia.PodgladCzyWydruk = PodgladCzyWydruk;

@@ -6,8 +6,8 @@
 #include <QString>
 #include <array>
 
-#include "core/SubsystemState.h"
 #include "core/DocumentKind.h"
+#include "core/SubsystemState.h"
 #include "printing/PaymentMode.h"
 #include "printing/PrintPurpose.h"
 #include "printing/StatementHeader.h"
@@ -51,6 +51,10 @@ struct StanWydruku {
   // the print buffer of the full form and the per-character copies of the
   // overprint.
   TrybWplaty tryb_wplaty_bank = TrybWplaty::Przelew;
+  // A ZUS payment to the payer's contribution account (NRS) is an ordinary
+  // transfer: it prints on the bank transfer's layouts from the same print
+  // data, and is still stored as a ZUS document.
+  bool zus_jako_przelew = false;
   bool DrukujDate = false;
   QDate DataDoWydruku;
   DaneWydruku BuforWydruku;

@@ -14,9 +14,11 @@
 #include "contractors/ContractorBuffer.h"
 #include "contractors/ContractorState.h"
 #include "core/Messages.h"
+#include "core/NumberStatusLabel.h"
 #include "core/PictureButton.h"
 #include "core/Shell.h"
 #include "core/TextUtils.h"
+#include "core/WrongNumberQuestion.h"
 #include "zus_tax/PaymentControls.h"
 
 namespace {
@@ -46,13 +48,18 @@ void uloz_platnika(CzesciPlatnosci& c, const OpisCzesci& opis) {
   konto->addWidget(etykieta(QStringLiteral("Rachunek"), c.rachunek));
   konto->addWidget(c.rachunek, 1);
   uklad->addLayout(konto, 2, 1, 1, 2);
+  QSizePolicy miejsce = c.stan_konta->sizePolicy();
+  miejsce.setRetainSizeWhenHidden(true);
+  c.stan_konta->setSizePolicy(miejsce);
+  uklad->addWidget(c.stan_konta, 3, 1, 1, 2);
   auto* identyfikator = new QHBoxLayout;
   identyfikator->addWidget(etykieta(opis.podpis_typu, c.typ_identyfikatora));
   identyfikator->addWidget(c.typ_identyfikatora);
   identyfikator->addSpacing(8);
   identyfikator->addWidget(c.podpis_identyfikatora);
   identyfikator->addWidget(c.identyfikator, 1);
-  uklad->addLayout(identyfikator, 3, 0, 1, 3);
+  identyfikator->addWidget(c.stan_identyfikatora);
+  uklad->addLayout(identyfikator, 4, 0, 1, 3);
   uklad->setColumnStretch(1, 1);
 }
 
@@ -78,6 +85,21 @@ CzesciPlatnosci utworz_czesci_platnosci(QWidget* ekran, const OpisCzesci& opis, 
   c.podpis_identyfikatora->setMinimumWidth(opis.szerokosc_podpisu);
   c.identyfikator = pole(g, opis.nazwa_identyfikatora, 32767);
   c.podpis_identyfikatora->setBuddy(c.identyfikator);
+  c.stan_konta = NumberStatusLabel::dla_konta(c.lk, c.bank, c.rachunek, g);
+  c.stan_konta->setObjectName(QStringLiteral("StanKontaPlatnika"));
+  const QPointer<QComboBox> typ = c.typ_identyfikatora;
+  const QPointer<QLineEdit> numer = c.identyfikator;
+  c.stan_identyfikatora = NumberStatusLabel::dla_opisu(
+      [typ, numer, lista = opis.identyfikatory]() -> OpisNumeru {
+        if (!typ || !numer || !lista) return {};
+        const int i = typ->currentIndex();
+        if (i < 0 || i >= static_cast<int>(lista->size())) return {};
+        return opis_numeru(sprawdz_identyfikator((*lista)[i].kod, numer->text()));
+      },
+      g);
+  c.stan_identyfikatora->setObjectName(QStringLiteral("StanIdentyfikatora"));
+  c.stan_identyfikatora->obserwuj(c.typ_identyfikatora);
+  c.stan_identyfikatora->obserwuj(c.identyfikator);
   uloz_platnika(c, opis);
 
   c.kwota = pole(ekran, "Text7", 32767, opis.szerokosc_kwoty);
@@ -105,6 +127,8 @@ CzesciPlatnosci utworz_czesci_platnosci(QWidget* ekran, const OpisCzesci& opis, 
 }
 
 void ustaw_tryb_wplaty(const CzesciPlatnosci& c, TrybWplaty tryb, const DaneKontrahenta* platnik) {
+  // A deposit's account fields hold the amount in words, no account.
+  c.stan_konta->setVisible(tryb == TrybWplaty::Przelew);
   if (tryb == TrybWplaty::Przelew) {
     kontrolki_przelew(c.lk, c.bank, c.rachunek, platnik);
   } else {
@@ -138,4 +162,20 @@ bool sprawdz_kwote_platnosci(const CzesciPlatnosci& c) {
   }
   c.kwota->setText(*kwota);
   return true;
+}
+
+bool numery_potwierdzone(const CzesciPlatnosci& c, TrybWplaty tryb, const CzesciKonta& odbiorca, bool zapis,
+                         const std::vector<PozycjaListy>& identyfikatory) {
+  const auto potwierdzone = [zapis](const CzesciKonta& k) {
+    return zapis ? zapisac_mimo_blednego_konta(k) : drukowac_mimo_blednego_konta(k);
+  };
+  if (!potwierdzone(odbiorca)) return false;
+  if (tryb == TrybWplaty::Przelew && !potwierdzone({c.lk->text(), c.bank->text(), c.rachunek->text()}))
+    return false;
+  if (!zapis) return true;
+  const int i = c.typ_identyfikatora->currentIndex();
+  if (i < 0 || i >= static_cast<int>(identyfikatory.size())) return true;
+  const QString& kod = identyfikatory[i].kod;
+  return zapisac_mimo_blednego_identyfikatora(nazwa_identyfikatora(kod), c.identyfikator->text(),
+                                              sprawdz_identyfikator(kod, c.identyfikator->text()));
 }

@@ -3,11 +3,13 @@
 #include <QPointer>
 #include <QString>
 
+#include "core/AccountRules.h"
 #include "core/FixedWindow.h"
 #include "printing/PaymentMode.h"
 #include "zus_tax/FormWidgets.h"
 #include "zus_tax/PaymentRules.h"
 
+class NumberStatusLabel;
 class QGroupBox;
 struct DaneKontrahenta;
 
@@ -33,6 +35,9 @@ struct OpisCzesci {
   QString i_drukuj;
   int szerokosc_daty = 80;
   int szerokosc_kwoty = 100;
+  // The identifier types of the list, by whose code the identifier is
+  // checked.
+  const std::vector<PozycjaListy>* identyfikatory = nullptr;
 };
 
 struct CzesciPlatnosci {
@@ -49,6 +54,10 @@ struct CzesciPlatnosci {
   QComboBox* typ_identyfikatora;
   QLabel* podpis_identyfikatora;
   QLineEdit* identyfikator;
+  // Beside the payer's account (hidden for a deposit) and the identifier:
+  // what is wrong with them, or the bank's name.
+  NumberStatusLabel* stan_konta;
+  NumberStatusLabel* stan_identyfikatora;
   QLineEdit* kwota;
   // "Kwota", bold.
   QLabel* podpis_kwoty;
@@ -71,6 +80,13 @@ void ustaw_tryb_wplaty(const CzesciPlatnosci& c, TrybWplaty tryb, const DaneKont
 // kwota_platnosci refuses shows the complaint under "Złe dane" and gives
 // false; a good one is written back with two decimals.
 bool sprawdz_kwote_platnosci(const CzesciPlatnosci& c);
+
+// Before printing (`zapis` false) or storing: a wrong 26-digit account of
+// the payer (in transfer mode) or of the recipient asks whether to go on,
+// with "Nie" as the default; storing also asks about a wrong identifier.
+// True when nothing is wrong or the user said "Tak" to each question.
+bool numery_potwierdzone(const CzesciPlatnosci& c, TrybWplaty tryb, const CzesciKonta& odbiorca, bool zapis,
+                         const std::vector<PozycjaListy>& identyfikatory);
 
 // Shows the payer: names (the address as the second line), NIP, REGON, id,
 // in transfer mode its account, and its identifier when the chosen type

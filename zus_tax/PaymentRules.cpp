@@ -7,6 +7,7 @@
 #include "core/AppState.h"
 #include "core/IniFile.h"
 #include "core/Money.h"
+#include "core/TaxIdentifiers.h"
 #include "core/TextUtils.h"
 
 int pozycja_kodu(const std::vector<PozycjaListy>& lista, const QString& kod) {
@@ -47,6 +48,7 @@ void przejmij_domyslna_firme(DaneKontrahenta& p) {
   p.regon = f.regon;
   p.pesel = f.pesel;
   p.nip = f.nip;
+  p.nrs = f.nrs;
   p.kod = f.kod;
 }
 
@@ -55,6 +57,20 @@ std::optional<QString> identyfikator_platnika(const QString& kod, const DaneKont
   if (kod == QLatin1String("R")) return p.regon;
   if (kod == QLatin1String("P")) return p.pesel;
   return std::nullopt;
+}
+
+BladNumeru sprawdz_identyfikator(const QString& kod, QStringView identyfikator) {
+  if (kod == QLatin1String("N")) return sprawdz_nip(identyfikator);
+  if (kod == QLatin1String("R")) return sprawdz_regon(identyfikator);
+  if (kod == QLatin1String("P")) return sprawdz_pesel(identyfikator);
+  return BladNumeru::Brak;
+}
+
+QString nazwa_identyfikatora(const QString& kod) {
+  if (kod == QLatin1String("N")) return QStringLiteral("NIP");
+  if (kod == QLatin1String("R")) return QStringLiteral("REGON");
+  if (kod == QLatin1String("P")) return QStringLiteral("PESEL");
+  return {};
 }
 
 QString tekst_ini(const QString& sekcja, const QString& klucz) {

@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include "core/NumberCheck.h"
 #include "core/TextUtils.h"
 
 struct DaneKontrahenta;
@@ -36,6 +37,14 @@ void przejmij_domyslna_firme(DaneKontrahenta& platnik);
 // The payer's identifier of a type code: "N" the NIP, "R" the REGON, "P"
 // the PESEL; no value for the other types.
 std::optional<QString> identyfikator_platnika(const QString& kod, const DaneKontrahenta& platnik);
+
+// The identifier checked by its type code: "N" as a NIP, "R" as a REGON of
+// 9 or 14 digits, "P" as a PESEL; the other types (identity card, passport,
+// other) have no check and give Brak.
+BladNumeru sprawdz_identyfikator(const QString& kod, QStringView identyfikator);
+// The name of the type in a message: "NIP", "REGON", "PESEL"; empty for the
+// others.
+QString nazwa_identyfikatora(const QString& kod);
 
 // A text setting of bazapath.ini for a screen field: a missing key gives an
 // empty text.

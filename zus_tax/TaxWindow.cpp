@@ -25,6 +25,7 @@
 #include "core/DocumentState.h"
 #include "core/FixedWindow.h"
 #include "core/Messages.h"
+#include "core/NumberStatusLabel.h"
 #include "core/PictureButton.h"
 #include "core/ScreenRegistry.h"
 #include "core/Shell.h"
@@ -74,7 +75,9 @@ TaxWindow::TaxWindow(QWidget* parent) : QWidget(parent) {
   setWindowTitle(QStringLiteral("Podatki"));
   setWindowIcon(ikona_paska(QStringLiteral("newus")));
   utworz_kontrolki();
-  setFixedSize(twipy(8235) - 8, twipy(5610) - 30);
+  // The outer size is 8235 x 5610 twips, and room below for every row at
+  // its least height with the marks beside the account and identifier boxes.
+  setFixedSize(twipy(8235) - 8, twipy(5610) - 30 + 76);
   pokaz_dialog_wydruku = [](TaxWindow* ekran) {
     EkranWolajacy wolajacy;
     wolajacy.okno = ekran;
@@ -124,6 +127,9 @@ void TaxWindow::utworz_kontrolki() {
   lblMikrorachunek = new QLabel(urzad);
   lblMikrorachunek->setObjectName(QStringLiteral("lblMikrorachunek"));
   ukladUrzedu->addWidget(lblMikrorachunek, 3, 1, 1, 2);
+  stanKontaUrzedu = NumberStatusLabel::dla_konta(Text1_0, Text1_1, Text1_2, urzad);
+  stanKontaUrzedu->setObjectName(QStringLiteral("StanKontaUrzedu"));
+  ukladUrzedu->addWidget(stanKontaUrzedu, 4, 1, 1, 2);
   ukladUrzedu->setColumnStretch(1, 1);
 
   // The payer, the amount, date, mode and options.
@@ -133,6 +139,7 @@ void TaxWindow::utworz_kontrolki() {
   opis.podpis_typu = QStringLiteral("Identyfikator uzup.");
   opis.podpis_identyfikatora = QStringLiteral("Identyfikator");
   opis.szerokosc_podpisu = 60;
+  opis.identyfikatory = &identyfikatory_us();
   opis.podpowiedz_kartoteki = QStringLiteral("Katroteka");
   opis.i_drukuj = QStringLiteral("... i drukuj");
   czesci_ = utworz_czesci_platnosci(this, opis, stan_zus_us().tryb_wplaty_us,
@@ -393,8 +400,15 @@ PolaSkarbowe TaxWindow::pola() const {
   return p;
 }
 
+bool TaxWindow::numery_potwierdzone(bool zapis) const {
+  return ::numery_potwierdzone(czesci_, stan_zus_us().tryb_wplaty_us,
+                               {Text1_0->text(), Text1_1->text(), Text1_2->text()}, zapis,
+                               identyfikatory_us());
+}
+
 void TaxWindow::Command3_Click() {
   if (!sprawdz_kwote_platnosci(czesci_) || !sprawdz_mikrorachunek()) return;
+  if (!numery_potwierdzone(Check2->isChecked() && Check3->checkState() != Qt::Checked)) return;
   KursorOczekiwania klepsydra;
   StanZusUs& s = stan_zus_us();
   stan_wydruku().JakiDokument = RodzajDokumentu::Skarbowy;
@@ -443,7 +457,7 @@ void TaxWindow::btnEksport_Click() {
 }
 
 void TaxWindow::Command8_Click() {
-  if (!sprawdz_kwote_platnosci(czesci_) || !sprawdz_mikrorachunek()) return;
+  if (!sprawdz_kwote_platnosci(czesci_) || !sprawdz_mikrorachunek() || !numery_potwierdzone(true)) return;
   TaxRecord wzor;
   DaneSkarbowe bufor;
   przepisz_skarbowy(pola(), bufor, wzor);

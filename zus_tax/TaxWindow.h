@@ -15,6 +15,7 @@ class QLineEdit;
 class QRadioButton;
 class QPushButton;
 class QToolButton;
+class NumberStatusLabel;
 class TaxRecord;
 
 // The tax payment screen "Podatki": one payment to a tax office filled in,
@@ -66,6 +67,8 @@ class TaxWindow : public QWidget {
   // The micro-account with its check digits, or why there is none, while
   // the form symbol is one paid to the micro-account.
   QLabel* lblMikrorachunek;
+  // Beside the recipient's account: what is wrong with it, or its bank.
+  NumberStatusLabel* stanKontaUrzedu;
   // The payer.
   QLineEdit* Text2_0;
   QLineEdit* Text2_1;
@@ -124,6 +127,9 @@ class TaxWindow : public QWidget {
   // False (after the complaint) when the symbol needs a micro-account the
   // identifier does not give.
   bool sprawdz_mikrorachunek();
+  // A wrong account of the office or the payer (or, when storing, a wrong
+  // identifier) asks before going on.
+  bool numery_potwierdzone(bool zapis) const;
 
   bool mikrorachunek_ = false;
 

@@ -11,11 +11,16 @@
 // kartotekazuscykl.
 struct DaneZus {
   // ZUS account: check digits and the other 24 digits as a template keeps
-  // them, or the whole 26-digit fund account of a document in rachkontozus.
+  // them, or the whole 26-digit fund account of a document in rachkontozus;
+  // for a payment to the payer's contribution account (NRS) its 26 digits
+  // in rachkontozus and celkontozus.
   QString lkkontozus;
   QString rachkontozus;
-  // Fund account of a template.
+  // Fund account of a template; the NRS of a payment to it.
   QString celkontozus;
+  // The title of a payment to the NRS ("Składki ZUS 11/2026"); empty for
+  // a payment to a fund.
+  QString tytul;
   QString nazwaplatnik;
   QString nazwacdplatnik;
   // Digits only.

@@ -55,22 +55,51 @@ SprawdzeniePol sprawdz_pola(const PolaZus& p, TrybWplaty tryb_wplaty_zus) {
 void przepisz_dane(const PolaZus& p, DaneZus& d) {
   przepisz_wspolne(p, d);
   d.nrdecyzji = p.nrdecyzji.trimmed();
-  // The whole account of the chosen fund; nothing of a template shown
-  // before stays with the document.
-  d.rachkontozus = kod(fundusze_zus(), p.fundusz);
+  // The whole account of the chosen fund or the NRS; nothing of a template
+  // shown before stays with the document.
+  d.rachkontozus = p.na_nrs ? wyluskaj_numeryczny_nip(p.nrs) : kod(fundusze_zus(), p.fundusz);
   d.celkontozus = d.rachkontozus;
+  d.tytul = p.na_nrs ? p.tytul.trimmed() : QString();
   d.lkkontozus.clear();
   d.bufor = p.do_bufora ? StanDokumentu::KopiaRobocza : StanDokumentu::Zatwierdzony;
 }
 
 void przepisz_dane_cykl(const PolaZus& p, DaneZus& d) {
+  przepisz_wspolne(p, d);
+  if (p.na_nrs) {
+    d.lkkontozus.clear();
+    d.rachkontozus = wyluskaj_numeryczny_nip(p.nrs);
+    d.celkontozus = d.rachkontozus;
+    d.tytul = p.tytul.trimmed();
+    return;
+  }
   d.lkkontozus = p.lkzus;
   d.rachkontozus = p.kontozus;
-  przepisz_wspolne(p, d);
   d.celkontozus = kod(fundusze_zus(), p.fundusz);
+  d.tytul.clear();
 }
 
 QString konto_zus(const DaneZus& d) {
   if (d.rachkontozus.size() == 26) return d.rachkontozus;
   return d.lkkontozus + d.rachkontozus;
+}
+
+bool platnosc_na_nrs(const DaneZus& d) {
+  return d.rachkontozus.size() == 26 && d.celkontozus == d.rachkontozus &&
+         pozycja_kodu(fundusze_zus(), d.rachkontozus) < 0;
+}
+
+QString domyslny_tytul_nrs(const QString& rok, const QString& miesiac, const QDate& data) {
+  bool okRok = false, okMiesiac = false;
+  const int r = rok.trimmed().toInt(&okRok);
+  const int m = miesiac.trimmed().toInt(&okMiesiac);
+  QDate okres;
+  if (okRok && okMiesiac && r >= 1999 && m >= 1 && m <= 12) {
+    okres = QDate(r, m, 1);
+  } else if (data.isValid()) {
+    okres = data.addMonths(-1);
+  } else {
+    return QStringLiteral("Składki ZUS");
+  }
+  return QStringLiteral("Składki ZUS %1/%2").arg(okres.month(), 2, 10, QLatin1Char('0')).arg(okres.year());
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDate>
 #include <QString>
 
 #include "printing/PaymentMode.h"
@@ -26,6 +27,11 @@ struct PolaZus {
   QString kwota;
   QString data;
   QString id_platnik;
+  // Paid to the payer's contribution account (NRS) typed in `nrs`, with
+  // `tytul` as the transfer's title, in place of a fund.
+  bool na_nrs = false;
+  QString nrs;
+  QString tytul;
   // Positions chosen in the fund, identifier type and payment type lists.
   int fundusz = 0;
   int identyfikator = 0;
@@ -44,15 +50,28 @@ struct SprawdzeniePol {
 SprawdzeniePol sprawdz_pola(const PolaZus& p, TrybWplaty tryb_wplaty_zus);
 
 // The screen into the document buffer for printing or storing: the chosen
-// fund's 26-digit account in rachkontozus and celkontozus (the fund the
-// register and the reports list), lkkontozus empty. AppError 13 when the
-// date field holds no date.
+// fund's 26-digit account (or the digits of the NRS, with the title) in
+// rachkontozus and celkontozus (what the register and the reports list),
+// lkkontozus empty. AppError 13 when the date field holds no date.
 void przepisz_dane(const PolaZus& p, DaneZus& d);
 // The screen into the buffer as a template: the ZUS account from the
-// settings and the fund in celkontozus; the decision number and the
-// buffer state are not copied.
+// settings and the fund in celkontozus (a payment to the NRS keeps the NRS
+// in both, and its title); the decision number and the buffer state are
+// not copied.
 void przepisz_dane_cykl(const PolaZus& p, DaneZus& d);
 
 // The 26-digit ZUS account of the document, whichever way it was stored:
 // whole in rachkontozus, or split into lkkontozus and rachkontozus.
 QString konto_zus(const DaneZus& d);
+
+// Whether a stored document or template pays to the payer's contribution
+// account: its whole 26-digit account stands in both rachkontozus and
+// celkontozus and is none of the four fund accounts. Documents made before
+// the NRS keep a fund account, templates the ZUS account of the settings
+// beside their fund, and open in the fund mode.
+bool platnosc_na_nrs(const DaneZus& d);
+
+// The title a payment to the NRS starts with: "Składki ZUS MM/RRRR" for the
+// month of the declaration (year and month typed), else for the month
+// before the payment date (contributions are paid the month after).
+QString domyslny_tytul_nrs(const QString& rok, const QString& miesiac, const QDate& data);

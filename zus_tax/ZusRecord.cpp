@@ -42,6 +42,7 @@ const PoleTekstowe kPolaTekstowe[] = {
     {"typwplaty", &DaneZus::typwplaty},
     {"symbol", &DaneZus::symbol},
     {"kwota", &DaneZus::kwota},
+    {"tytul", &DaneZus::tytul},
 };
 
 // The payer's id as the long column takes it; an empty one stays NULL.

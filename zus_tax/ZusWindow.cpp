@@ -23,9 +23,11 @@
 #include "contractors/ContractorState.h"
 #include "core/AppError.h"
 #include "core/AppState.h"
+#include "core/DateText.h"
 #include "core/ErrorBox.h"
 #include "core/FixedWindow.h"
 #include "core/Messages.h"
+#include "core/NumberStatusLabel.h"
 #include "core/PictureButton.h"
 #include "core/ScreenRegistry.h"
 #include "core/Shell.h"
@@ -33,6 +35,7 @@
 #include "core/ToolbarIcons.h"
 #include "core/Twips.h"
 #include "core/WaitCursor.h"
+#include "core/ZusNrs.h"
 #include "printing/PrintDialog.h"
 #include "printing/PrintState.h"
 #include "zus_tax/FormWidgets.h"
@@ -41,6 +44,7 @@
 #include "zus_tax/PaymentRules.h"
 #include "zus_tax/ScreenOrders.h"
 #include "zus_tax/ZusLists.h"
+#include "zus_tax/ZusNrsTransfer.h"
 #include "zus_tax/ZusRecord.h"
 #include "zus_tax/ZusTaxState.h"
 
@@ -65,8 +69,9 @@ ZusWindow::ZusWindow(QWidget* parent) : QWidget(parent) {
   setWindowTitle(QStringLiteral("ZUS"));
   setWindowIcon(ikona_paska(QStringLiteral("newzus")));
   utworz_kontrolki();
-  // The outer size is 8235 x 5610 twips; the frame takes the rest.
-  setFixedSize(twipy(8235) - 8, twipy(5610) - 30);
+  // The outer size is 8235 x 5610 twips; the frame takes the rest, and the
+  // rows of the NRS and of the number marks are added below.
+  setFixedSize(twipy(8235) - 8, twipy(5610) - 30 + 64);
   pokaz_dialog_wydruku = [](ZusWindow* ekran) {
     EkranWolajacy wolajacy;
     wolajacy.okno = ekran;
@@ -83,8 +88,13 @@ ZusWindow* ZusWindow::otwarty() { return otwarty_ekran(); }
 ZusWindow* ZusWindow::otworz() { return otworz_jeden(otwarty_ekran()); }
 
 void ZusWindow::utworz_kontrolki() {
-  // The ZUS account.
+  // The ZUS account: a fund, or the payer's contribution account (NRS).
   auto* kontoZus = new QGroupBox(QStringLiteral("Konto ZUS"), this);
+  optFundusze = new QRadioButton(QStringLiteral("Fundusze"), kontoZus);
+  optFundusze->setObjectName(QStringLiteral("optFundusze"));
+  optNrs = new QRadioButton(QStringLiteral("Rachunek składkowy (NRS)"), kontoZus);
+  optNrs->setObjectName(QStringLiteral("optNrs"));
+  optFundusze->setChecked(true);
   Combo1 = lista(kontoZus, "Combo1");
   // A fixed-pitch font: the fund entries line up their numbers with blanks.
   QFont staly(QStringLiteral("Courier new CE"));
@@ -103,12 +113,45 @@ void ZusWindow::utworz_kontrolki() {
   Label9->setStyleSheet(QStringLiteral("color: #808080;"));
   Text1_0 = ukryte(kontoZus, "Text1_0");
   Text1_1 = ukryte(kontoZus, "Text1_1");
-  auto* ukladZus = new QHBoxLayout(kontoZus);
+  txtNrs = pole(kontoZus, "txtNrs", 40);
+  txtTytul = pole(kontoZus, "txtTytul", 54);
+  stanNrs = NumberStatusLabel::dla_opisu(
+      [p = QPointer<QLineEdit>(txtNrs)] { return p ? opis_nrs(p->text()) : OpisNumeru{}; }, kontoZus);
+  stanNrs->setObjectName(QStringLiteral("stanNrs"));
+  stanNrs->obserwuj(txtNrs);
+
+  wierszFunduszy_ = new QWidget(kontoZus);
+  auto* fundusze = new QHBoxLayout(wierszFunduszy_);
+  fundusze->setContentsMargins(0, 0, 0, 0);
+  fundusze->addWidget(etykieta(QStringLiteral("Cel"), Combo1));
+  fundusze->addWidget(Combo1, 1);
+  wierszNrs_ = new QWidget(kontoZus);
+  auto* nrs = new QGridLayout(wierszNrs_);
+  nrs->setContentsMargins(0, 0, 0, 0);
+  nrs->setVerticalSpacing(2);
+  nrs->addWidget(etykieta(QStringLiteral("NRS"), txtNrs), 0, 0);
+  nrs->addWidget(txtNrs, 0, 1);
+  nrs->addWidget(stanNrs, 0, 2);
+  nrs->addWidget(etykieta(QStringLiteral("Tytułem"), txtTytul), 1, 0);
+  nrs->addWidget(txtTytul, 1, 1, 1, 2);
+  nrs->setColumnStretch(1, 1);
+
+  auto* wybor = new QHBoxLayout;
+  wybor->addWidget(optFundusze);
+  wybor->addWidget(optNrs);
+  wybor->addStretch(1);
+  auto* ukladZus = new QGridLayout(kontoZus);
   ukladZus->setContentsMargins(6, 2, 6, 2);
-  ukladZus->addWidget(etykieta(QStringLiteral("Cel"), Combo1));
-  ukladZus->addWidget(Combo1, 1);
-  ukladZus->addSpacing(10);
-  ukladZus->addWidget(Label9);
+  ukladZus->setVerticalSpacing(2);
+  ukladZus->addLayout(wybor, 0, 0);
+  ukladZus->addWidget(wierszFunduszy_, 1, 0);
+  ukladZus->addWidget(wierszNrs_, 2, 0);
+  ukladZus->addWidget(Label9, 0, 1, 3, 1, Qt::AlignCenter);
+  ukladZus->setColumnStretch(0, 1);
+  wierszNrs_->hide();
+  connect(optNrs, &QRadioButton::toggled, this, &ZusWindow::ustaw_na_nrs);
+  connect(txtTytul, &QLineEdit::textEdited, this,
+          [this](const QString& tekst) { tytul_wpisany_ = !tekst.trimmed().isEmpty(); });
 
   // The payer, the amount, date, mode and options.
   OpisCzesci opis;
@@ -121,6 +164,7 @@ void ZusWindow::utworz_kontrolki() {
   opis.i_drukuj = QStringLiteral("... i  drukuj");
   opis.szerokosc_daty = 84;
   opis.szerokosc_kwoty = 110;
+  opis.identyfikatory = &identyfikatory_zus();
   czesci_ = utworz_czesci_platnosci(this, opis, stan_zus_us().tryb_wplaty_zus,
                                     &stan_kontrahentow().wybrany_platnik_zus);
   QGroupBox* platnik = czesci_.platnik;
@@ -193,6 +237,9 @@ void ZusWindow::utworz_kontrolki() {
   uklad->addStretch(1);
   uklad->addLayout(dol);
 
+  for (QLineEdit* pole : {Text4_0, Text4_1, Text8}) {
+    connect(pole, &QLineEdit::textChanged, this, &ZusWindow::odswiez_tytul);
+  }
   connect(Combo2, &QComboBox::currentIndexChanged, this, &ZusWindow::Combo2_Click);
   connect(Command1_1, &QToolButton::clicked, this, &ZusWindow::Command1_Click);
   connect(Command3, &QToolButton::clicked, this, &ZusWindow::Command3_Click);
@@ -266,8 +313,32 @@ void ZusWindow::przypisz_domyslnego_odbiorce() {
 }
 
 void ZusWindow::przypisz_odbiorce() {
-  pokaz_platnika(czesci_, stan_kontrahentow().wybrany_platnik_zus, stan_zus_us().tryb_wplaty_zus,
-                 identyfikatory_zus());
+  const DaneKontrahenta& p = stan_kontrahentow().wybrany_platnik_zus;
+  pokaz_platnika(czesci_, p, stan_zus_us().tryb_wplaty_zus, identyfikatory_zus());
+  // A payer with a contribution account pays to it.
+  if (!p.nrs.trimmed().isEmpty()) {
+    txtNrs->setText(p.nrs.trimmed());
+    optNrs->setChecked(true);
+  }
+}
+
+void ZusWindow::ustaw_na_nrs(bool na_nrs) {
+  if (optNrs->isChecked() != na_nrs) (na_nrs ? optNrs : optFundusze)->setChecked(true);
+  wierszFunduszy_->setVisible(!na_nrs);
+  wierszNrs_->setVisible(na_nrs);
+  odswiez_tytul();
+}
+
+void ZusWindow::odswiez_tytul() {
+  if (tytul_wpisany_) return;
+  txtTytul->setText(domyslny_tytul_nrs(Text4_0->text(), Text4_1->text(), data_z_tekstu(Text8->text())));
+}
+
+bool ZusWindow::sprawdz_nrs() {
+  if (!optNrs->isChecked() || wyluskaj_numeryczny_nip(txtNrs->text()).size() == 26) return true;
+  messages().show(QStringLiteral("Podaj numer rachunku składkowego płatnika (NRS): 26 cyfr."),
+                  QStringLiteral("Złe dane"), Messages::Icon::Warning);
+  return false;
 }
 
 void ZusWindow::wypelnij_z_kartoteki() {
@@ -279,6 +350,9 @@ void ZusWindow::wypelnij_z_kartoteki() {
   wybierz_kod(Combo2, identyfikatory_zus(), d.iduzup);
   wybierz_kod(Combo3, typy_wplaty_zus(), d.typwplaty);
   identyfikator_za_platnikiem_ = true;
+  const bool na_nrs = platnosc_na_nrs(d);
+  txtNrs->setText(na_nrs ? d.rachkontozus : QString());
+  ustaw_na_nrs(na_nrs);
 
   Text1_0->setText(d.lkkontozus);
   Text1_1->setText(d.rachkontozus);
@@ -297,6 +371,10 @@ void ZusWindow::wypelnij_z_kartoteki() {
   Text8->setText(d.data.isValid() ? data_krotka(d.data) : QString());
   Text11->setText(d.id_platnik);
   txtNrDecyzji->setText(d.nrdecyzji);
+  // A stored title stays as it was stored.
+  tytul_wpisany_ = na_nrs && !d.tytul.isEmpty();
+  if (tytul_wpisany_) txtTytul->setText(d.tytul);
+  odswiez_tytul();
 }
 
 PolaZus ZusWindow::pola() const {
@@ -318,6 +396,9 @@ PolaZus ZusWindow::pola() const {
   p.kwota = Text7->text();
   p.data = Text8->text();
   p.id_platnik = Text11->text();
+  p.na_nrs = optNrs->isChecked();
+  p.nrs = txtNrs->text();
+  p.tytul = txtTytul->text();
   p.fundusz = Combo1->currentIndex();
   p.identyfikator = Combo2->currentIndex();
   p.typ_wplaty = Combo3->currentIndex();
@@ -326,13 +407,20 @@ PolaZus ZusWindow::pola() const {
   return p;
 }
 
+CzesciKonta ZusWindow::konto_odbiorcy() const {
+  return optNrs->isChecked() ? rozbij_konto(txtNrs->text()) : CzesciKonta{};
+}
+
 void ZusWindow::Command3_Click() {
-  if (!sprawdz_kwote_platnosci(czesci_)) return;
+  if (!sprawdz_kwote_platnosci(czesci_) || !sprawdz_nrs()) return;
   KursorOczekiwania klepsydra;
   try {
     const PolaZus p = pola();
     if (p.do_bufora && Check3->checkState() != Qt::Checked) {
-      przepisz_dane(p, stan_zus_us().biezacy_zus);
+      StanZusUs& s = stan_zus_us();
+      if (!numery_potwierdzone(czesci_, s.tryb_wplaty_zus, konto_odbiorcy(), true, identyfikatory_zus()))
+        return;
+      przepisz_dane(p, s.biezacy_zus);
       if (ZusRecord().zapisz_kartoteka()) {
         messages().show(QStringLiteral("Przelew został zapisany do bufora bez wydruku"), kTytulProgramu);
       }
@@ -356,16 +444,25 @@ bool ZusWindow::ustaw_zadanie_wydruku(const PolaZus& p) {
     messages().show(QStringLiteral("Niestety musisz uzupełnić wszystkie wymagane pola"), kTytulProgramu);
     return false;
   }
+  if (!numery_potwierdzone(czesci_, s.tryb_wplaty_zus, konto_odbiorcy(), false, identyfikatory_zus()))
+    return false;
   stan_wydruku().JakiDokument = RodzajDokumentu::Zus;
   przepisz_dane(p, s.biezacy_zus);
   s.DrukujDateZus = Check4->isChecked() ? 1 : 0;
   s.DataDoWydrukuZus = Text8->text();
   s.zus_w_kratkach = Check1->isChecked() ? 1 : 0;
+  // A payment to the contribution account prints as a bank transfer.
+  if (p.na_nrs) {
+    przygotuj_wydruk_na_nrs(s.biezacy_zus, s.tryb_wplaty_zus, Check4->isChecked(), Text8->text(),
+                            Check1->isChecked());
+  } else {
+    stan_wydruku().zus_jako_przelew = false;
+  }
   return true;
 }
 
 bool ZusWindow::przygotuj_wydruk_zatwierdzonego() {
-  if (!sprawdz_kwote_platnosci(czesci_)) return false;
+  if (!sprawdz_kwote_platnosci(czesci_) || !sprawdz_nrs()) return false;
   try {
     if (!ustaw_zadanie_wydruku(pola())) return false;
   } catch (const AppError& e) {
@@ -377,7 +474,7 @@ bool ZusWindow::przygotuj_wydruk_zatwierdzonego() {
 }
 
 void ZusWindow::btnEksport_Click() {
-  if (!sprawdz_kwote_platnosci(czesci_)) return;
+  if (!sprawdz_kwote_platnosci(czesci_) || !sprawdz_nrs()) return;
   DaneZus d;
   try {
     przepisz_dane(pola(), d);
@@ -389,7 +486,11 @@ void ZusWindow::btnEksport_Click() {
 }
 
 void ZusWindow::Command8_Click() {
-  if (!sprawdz_kwote_platnosci(czesci_)) return;
+  if (!sprawdz_kwote_platnosci(czesci_) || !sprawdz_nrs()) return;
+  if (!numery_potwierdzone(czesci_, stan_zus_us().tryb_wplaty_zus, konto_odbiorcy(), true,
+                           identyfikatory_zus())) {
+    return;
+  }
   try {
     przepisz_dane_cykl(pola(), stan_zus_us().biezacy_zus);
   } catch (const AppError& e) {
@@ -410,7 +511,7 @@ void ZusWindow::czysc_zmienne() {
   DaneKontrahenta& p = stan_kontrahentow().wybrany_platnik_zus;
   p.id1 = 0;
   for (QString* t : {&p.nazwa, &p.ulica, &p.lk, &p.nr_banku, &p.numerdomu, &p.numermieszk, &p.rachunek,
-                     &p.miejscowosc, &p.regon, &p.pesel, &p.nip}) {
+                     &p.miejscowosc, &p.regon, &p.pesel, &p.nip, &p.nrs}) {
     t->clear();
   }
   stan_wydruku().JakiDokument = RodzajDokumentu::Przelew;

@@ -14,6 +14,7 @@ class QLineEdit;
 class QRadioButton;
 class QPushButton;
 class QToolButton;
+class NumberStatusLabel;
 
 // The ZUS payment screen "ZUS": one ZUS payment order filled in, printed
 // through the print dialog (and stored after printing), stored for later
@@ -51,11 +52,21 @@ class ZusWindow : public QWidget {
   void Command8_Click();
   // Choose the payer from the own companies.
   void Command1_Click();
+  // Pays to the payer's contribution account (NRS) or to the chosen fund.
+  void ustaw_na_nrs(bool na_nrs);
 
   // Opens the print dialog for the prepared job; the dialog enables the
   // screen again when it closes.
   std::function<void(ZusWindow* ekran)> pokaz_dialog_wydruku;
 
+  // Where the payment goes: "Fundusze" (the fund list) or "Rachunek
+  // składkowy (NRS)" (the payer's NRS with its mark and the transfer's
+  // title).
+  QRadioButton* optFundusze;
+  QRadioButton* optNrs;
+  QLineEdit* txtNrs;
+  NumberStatusLabel* stanNrs;
+  QLineEdit* txtTytul;
   QComboBox* Combo1;
   QLabel* Label9;
   QLineEdit* Text1_0;
@@ -108,7 +119,17 @@ class ZusWindow : public QWidget {
   void Combo2_Click();
   void czysc_zmienne();
 
+  // The title follows the declaration and the date until one is typed.
+  void odswiez_tytul();
+  // False (after the complaint) when the NRS mode has no 26-digit NRS.
+  bool sprawdz_nrs();
+  // The NRS split as an account in the NRS mode; none for a fund.
+  CzesciKonta konto_odbiorcy() const;
+
   CzesciPlatnosci czesci_;
+  QWidget* wierszFunduszy_ = nullptr;
+  QWidget* wierszNrs_ = nullptr;
+  bool tytul_wpisany_ = false;
 
   // While a stored document is shown, choosing its identifier type changes
   // only the caption, not the identifier.

@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSqlQuery>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -31,6 +32,7 @@
 #include "core/IniFile.h"
 #include "core/NumberStatusLabel.h"
 #include "core/ScreenRegistry.h"
+#include "core/VatWhiteList.h"
 #include "printing/PrintDialog.h"
 #include "printing/PrintState.h"
 #include "tests/bank/DefaultCompany.h"
@@ -902,6 +904,100 @@ TEST_F(TransferWindowTest, AStoredTransferIsPreparedForAPrintWithoutItsDialog) {
   EXPECT_EQ(msgs.texts_shown(), QStringList{w.LabelMpp->text()});
   // A kind whose entry screen is not registered is never printed.
   EXPECT_FALSE(ekrany::przygotuj_wydruk_dokumentu(1, 1));
+}
+
+// The VAT white list of the start day with the account of one contractor,
+// made as the published flat file is: day + NIP + account hashed once.
+TEST_F(TransferWindowTest, TheWhiteListAnswersForTheRecipientAndAPaymentAbove15000ToAnAccountNotOnItAsks) {
+  const QByteArray nip = "8567346215", konto = "30114020040000320201234567";
+  const auto plik_listy = [&](const QByteArray& dzien) {
+    return "{\"naglowek\": {\"dataGenerowaniaDanych\": \"" + dzien +
+           "\", \"liczbaTransformacji\": \"1\"}, \"skrotyPodatnikowCzynnych\": [\"" +
+           skrot_bialej_listy(dzien + nip + konto, 1) +
+           "\"], \"skrotyPodatnikowZwolnionych\": [], \"maski\": []}";
+  };
+
+  domyslna_firma();
+  stan().tryb_kartoteki = 1;
+  ContractorRecord k;
+  k.set_skrot(QStringLiteral("ABC"));
+  k.set_nazwa(QStringLiteral("ABC Handel Jan Kowalski"));
+  k.set_nip(QStringLiteral("856-734-62-15"));
+  const qint32 id = k.Zapisz_nowego_kontrahenta().id1;
+  stan().tryb_kartoteki = 0;
+
+  zapisz_ini(QStringLiteral("wydruk_nadruk"), QStringLiteral("wn"), QStringLiteral("1"), ini());
+  stan().DrukujWKratkach = 1;
+  TransferWindow& w = otworz();
+  wypelnij(w);
+  w.Text7->setText(QString::number(id));
+  w.Text2[0]->setText(QString(35, QLatin1Char('A')));
+  w.Text4->setText(QStringLiteral("20000,00"));
+  // Without a list nothing is said.
+  EXPECT_TRUE(w.stanBialejListy->text().isEmpty());
+
+  // The list loaded while the screen is open answers when printing. On the
+  // list: 20 000 zł print without a question of the list (the next
+  // question, a row the form cuts, is answered "Nie").
+  QTemporaryDir katalog;
+  const QString sciezka = katalog.filePath(QStringLiteral("20240315.json"));
+  QFile f(sciezka);
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  f.write(plik_listy("20240315"));
+  f.close();
+  QString blad;
+  ASSERT_EQ(zaladuj_biala_liste(sciezka, &blad), 1) << blad.toStdString();
+  w.Command3->click();
+  EXPECT_EQ(w.stanBialejListy->text(), "na białej liście z dnia 15.03.2024");
+  ASSERT_EQ(msgs.shown.size(), 1u);
+  EXPECT_TRUE(msgs.shown[0].text.startsWith("Wiersz formularza")) << msgs.shown[0].text.toStdString();
+
+  // Another account of the same taxpayer is not on the list.
+  wpisz(w.Text10, QStringLiteral("0000320201234568"));
+  EXPECT_EQ(w.stanBialejListy->text(), "");  // no whole right account, nothing to ask the list
+  w.Text6[0]->setText(QStringLiteral("08"));
+  w.Text6[1]->setText(QStringLiteral("10901014"));
+  w.Text10->setText(QStringLiteral("0000000112233445"));
+  EXPECT_EQ(w.stanBialejListy->text(), "nie ma na białej liście z dnia 15.03.2024");
+  msgs.shown.clear();
+  w.Command3->click();
+  EXPECT_EQ(
+      msgs.texts_shown(),
+      QStringList{"Rachunku 08 1090 1014 0000 0001 1223 3445 nie ma na białej liście podatników VAT z dnia "
+                  "15.03.2024, a kwota przekracza 15 000 zł. Drukować mimo to?"});
+  EXPECT_TRUE(w.isEnabled());
+  EXPECT_EQ(db_count(QStringLiteral("kartoteka")), 0);
+  // 15 000 zł itself is not above the limit.
+  w.Text4->setText(QStringLiteral("15000,00"));
+  msgs.shown.clear();
+  w.Command3->click();
+  ASSERT_EQ(msgs.shown.size(), 1u);
+  EXPECT_TRUE(msgs.shown[0].text.startsWith("Wiersz formularza"));
+
+  // The split payment's supplier NIP is asked in place of the contractor's.
+  w.CheckMpp->setChecked(true);
+  w.TextMppNip->setText(QStringLiteral("5252248481"));
+  EXPECT_EQ(w.stanBialejListy->text(), "nie ma na białej liście z dnia 15.03.2024");
+  w.TextMppNip->setText(QStringLiteral("8567346215"));
+  w.Text6[0]->setText(QStringLiteral("30"));
+  w.Text6[1]->setText(QStringLiteral("11402004"));
+  w.Text10->setText(QStringLiteral("0000320201234567"));
+  EXPECT_EQ(w.stanBialejListy->text(), "na białej liście z dnia 15.03.2024");
+
+  // A list of an earlier day answers for nothing on the next one.
+  const auto dnia = [&](const QDate& dzis) {
+    return odpowiedz_bialej_listy(biala_lista(), dzis, QString::fromLatin1(nip), QString::fromLatin1(konto));
+  };
+  EXPECT_EQ(dnia(QDate(2024, 3, 16)).tekst, "lista z dnia 15.03.2024 jest nieaktualna");
+  EXPECT_TRUE(drukowac_mimo_braku_na_bialej_liscie(dnia(QDate(2024, 3, 16)), "99999,00", QString()));
+  EXPECT_EQ(odpowiedz_bialej_listy(nullptr, QDate(2024, 3, 15), QString::fromLatin1(nip),
+                                   QString::fromLatin1(konto))
+                .stan,
+            OdpowiedzBialejListy::Stan::Brak);
+  EXPECT_EQ(
+      odpowiedz_bialej_listy(biala_lista(), QDate(2024, 3, 15), "8567346216", QString::fromLatin1(konto))
+          .stan,
+      OdpowiedzBialejListy::Stan::Brak);
 }
 
 }  // namespace

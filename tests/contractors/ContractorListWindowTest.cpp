@@ -593,6 +593,42 @@ TEST_F(ContractorListWindowTest, OwnCompaniesAndTheDefaultOne) {
   EXPECT_TRUE(msgs.texts_shown().size() == 1);
 }
 
+TEST_F(ContractorListWindowTest, AnOwnCompanyKeepsItsNrsCheckedAsAnAccountAndHandsItToTheZusPayer) {
+  otworz(2);
+  kliknij("nowy");
+  w("skrot")->setText("NRS");
+  w("nazwa")->setText("Firma z NRS");
+  QTest::keyClicks(w("nrs"), "87 6000 0002 0000 0085 6734 621");
+  EXPECT_EQ(w<QLabel>("stan_nrs")->text(), "za mało cyfr");
+  QTest::keyClicks(w("nrs"), "6");
+  EXPECT_EQ(w<QLabel>("stan_nrs")->text(), "błędne cyfry kontrolne");
+  w("nrs")->setText("88101000712222856734621500");
+  EXPECT_EQ(w<QLabel>("stan_nrs")->text(), "nietypowy numer rozliczeniowy dla NRS");
+  w("nrs")->setText("87 6000 0002 0000 0085 6734 6216");
+
+  // A wrong NRS asks before saving; "Nie" stores nothing.
+  kliknij("zatwierdz");
+  EXPECT_EQ(msgs.texts_shown(),
+            QStringList{"Numer rachunku 87 6000 0002 0000 0085 6734 6216 jest błędny. Zapisać mimo to?"});
+  EXPECT_EQ(db_count("my"), 0);
+  QTest::keyClick(w("nrs"), Qt::Key_Backspace);
+  QTest::keyClicks(w("nrs"), "5");
+  EXPECT_EQ(w<QLabel>("stan_nrs")->text(), "rachunek składkowy ZUS");
+  kliknij("zatwierdz");
+  EXPECT_EQ(db_row("SELECT mnrs FROM my")["mnrs"].toString(), "87 6000 0002 0000 0085 6734 6215");
+
+  // The ZUS screen's payer comes with it.
+  okno.reset();
+  otworz(4);
+  kliknij("uzyj");
+  EXPECT_EQ(stan_kontrahentow().wybrany_platnik_zus.nrs, "87 6000 0002 0000 0085 6734 6215");
+
+  // Contractors have no NRS.
+  okno.reset();
+  otworz(1);
+  EXPECT_FALSE(okno->findChild<QLineEdit*>("nrs"));
+}
+
 TEST_F(ContractorListWindowTest, AccountWizard) {
   otworz(1);
   EXPECT_FALSE(w<QPushButton>("cmdKonto_0")->isEnabled());
@@ -807,9 +843,11 @@ TEST_F(ContractorListWindowTest, UsedRowsAreNotDeleted) {
   msgs.shown.clear();
   kliknij("kasuj");
   ASSERT_EQ(msgs.shown.size(), 2u);
-  EXPECT_EQ(msgs.shown[1].text, "Firmy domyślnej nie można usunąć - najpierw ustaw jako domyślną inną firmę.");
+  EXPECT_EQ(msgs.shown[1].text,
+            "Firmy domyślnej nie można usunąć - najpierw ustaw jako domyślną inną firmę.");
   EXPECT_EQ(db_count("my"), 2);
-  EXPECT_EQ(db_row("SELECT COUNT(*) AS n FROM kartoteka WHERE id_my NOT IN (SELECT id1 FROM my)")["n"].toInt(), 0);
+  EXPECT_EQ(
+      db_row("SELECT COUNT(*) AS n FROM kartoteka WHERE id_my NOT IN (SELECT id1 FROM my)")["n"].toInt(), 0);
 
   // A company the reports window filters by stays; once free, it goes.
   db.exec("DELETE FROM kartoteka");
@@ -825,7 +863,8 @@ TEST_F(ContractorListWindowTest, UsedRowsAreNotDeleted) {
   msgs.yesNo = {true, true};
   kliknij("kasuj");
   ASSERT_EQ(msgs.shown.size(), 2u);
-  EXPECT_EQ(msgs.shown[1].text, "Tej firmy nie można usunąć, bo jest używana:\n- filtr otwartego okna „Raporty”: 1");
+  EXPECT_EQ(msgs.shown[1].text,
+            "Tej firmy nie można usunąć, bo jest używana:\n- filtr otwartego okna „Raporty”: 1");
   stan_kontrahentow().w_filtrze_raportu = {};
   kliknij("kasuj");
   EXPECT_EQ(skroty(), QStringList{"GLOWNA"});

@@ -365,6 +365,29 @@ TEST_P(UpgradeTest, AnOwnCompanyTableWithoutTheNrsColumnGetsItAndKeepsEveryRow) 
   EXPECT_FALSE(vertabel::uaktualnij_tabele(db));
 }
 
+TEST_P(UpgradeTest, ZusDocumentsAndTemplatesWithoutTheTitleColumnGetItAndKeepTheirRows) {
+  Database& db = stan().baza_danych;
+  for (const char* tabela : {"kartotekazus", "kartotekazuscykl"}) {
+    db.exec(QStringLiteral("ALTER TABLE %1 DROP COLUMN tytul").arg(QLatin1String(tabela)));
+    db.exec(
+        QStringLiteral("INSERT INTO %1 (rachkontozus, kwota, bufor) VALUES ('83101010230000261395100000', "
+                       "'10,00', 0)")
+            .arg(QLatin1String(tabela)));
+  }
+  EXPECT_TRUE(vertabel::uaktualnij_przy_starcie(db));
+  for (const char* tabela : {"kartotekazus", "kartotekazuscykl"}) {
+    SCOPED_TRACE(tabela);
+    QSqlQuery q =
+        db.exec(QStringLiteral("SELECT rachkontozus, kwota, tytul FROM %1").arg(QLatin1String(tabela)));
+    ASSERT_TRUE(q.next());
+    EXPECT_EQ(q.value(0).toString(), "83101010230000261395100000");
+    EXPECT_EQ(q.value(1).toString(), "10,00");
+    EXPECT_TRUE(q.value(2).isNull());
+    EXPECT_FALSE(q.next());
+  }
+  EXPECT_TRUE(msgs.shown.empty());
+}
+
 TEST_P(UpgradeTest, AddsBothMissingColumns) {
   dropColumn("kartotekazus");
   dropColumn("kartotekazuscykl");

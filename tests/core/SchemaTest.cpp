@@ -21,7 +21,7 @@ const QStringList kBank = words(
 const QStringList kZus = words(
     "nr_id data lkkontozus rachkontozus celkontozus nazwaplatnik nazwacdplatnik nipplatnik "
     "lkplatnik bankplatnik rachunekplatnik iduzup numeriduzup deklaracja1 deklaracja2 "
-    "nrdeklaracji typwplaty symbol nrdecyzji kwota id_platnik bufor");
+    "nrdeklaracji typwplaty symbol nrdecyzji kwota id_platnik bufor tytul");
 // Stored documents (not templates) also keep their bank export date; stored
 // transfers the split payment fields.
 const QStringList kEksport = words("eksport");

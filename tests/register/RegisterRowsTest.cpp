@@ -62,7 +62,7 @@ TEST_P(RegisterRowsTest, LongAndShortGroupsGiveTheRowsOfThePlainQuery) {
     SCOPED_TRACE(testing::Message() << "group " << grupa);
     const KryteriaGrupy k = *kryteria_grupy(grupa);
     QVariantList wartosci = k.zakres(dzis()).wartosci();
-    wartosci << k.bufor;
+    wartosci << bufor_sql(k.bufor);
     std::vector<QStringList> wzor;
     db.forEachRow(QStringLiteral("SELECT data, kwota, dost_nazwa, tytulem, nr_id FROM kartoteka "
                                  "WHERE data BETWEEN ? AND ? AND bufor = ? ORDER BY nr_id"),

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDateTime>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QToolButton>
 #include <memory>
 
@@ -13,6 +15,9 @@
 #include "core/IniFile.h"
 #include "core/ScreenRegistry.h"
 #include "core/TaxMicroAccount.h"
+#include "printing/PrintDialog.h"
+#include "printing/SystemPrintService.h"
+#include "tests/support/CupsPdfQueue.h"
 #include "tests/support/DatabaseRows.h"
 #include "tests/zus_tax/PrintoutFixture.h"
 #include "tests/zus_tax/ZusSample.h"
@@ -88,7 +93,7 @@ class TaxMicroAccountScreenTest : public PrintoutTest {
     DaneKontrahenta& u = stan_kontrahentow().wybrany_urzad;
     u.id1 = 41;
     u.nazwa = "Urząd Skarbowy Kraków-Podgórze";
-    u.lk = "53";
+    u.lk = "97";
     u.nr_banku = "10101270";
     u.rachunek = "0000222223000000";
     ekrany::przekaz_odbiorcy(6);
@@ -109,7 +114,7 @@ TEST_F(TaxMicroAccountScreenTest, AVat7Of26M11IsPaidAndPrintedToThePayersMicroAc
   TaxWindow& e = *ekran;
   e.Combo2->setCurrentIndex(0);
   e.Text11->setText("856-734-62-15");
-  EXPECT_EQ(konto_urzedu(), "53101012700000222223000000");
+  EXPECT_EQ(konto_urzedu(), "97101012700000222223000000");
   e.Combo3->setCurrentText("VAT-7");
   EXPECT_EQ(konto_urzedu(), "88101000712222856734621500");
   EXPECT_TRUE(e.Text1_2->isReadOnly());
@@ -187,11 +192,56 @@ TEST_F(TaxMicroAccountScreenTest, OtherTaxesKeepTheOfficesAccountAndABadIdentifi
 
   // A tax the office collects goes to its account again.
   e.Combo3->setCurrentText("PCC-3");
-  EXPECT_EQ(konto_urzedu(), "53101012700000222223000000");
+  EXPECT_EQ(konto_urzedu(), "97101012700000222223000000");
   EXPECT_FALSE(e.Text1_2->isReadOnly());
   EXPECT_TRUE(e.lblMikrorachunek->text().isEmpty());
   e.Command3->click();
   EXPECT_EQ(dialogi, 1);
+}
+
+TEST_F(TaxMicroAccountScreenTest, ARealPrintOfAVat7Of26M11PutsTheMicroAccountOnPaper) {
+  const auto kolejka = znajdz_kolejke_pdf();
+  if (!kolejka)
+    GTEST_SKIP() << "No CUPS-PDF printer queue: run scripts/cups_pdf.sh as root (make test does it)";
+  zarejestruj_ekrany_zus_tax();
+  SystemPrintService usluga;
+  ASSERT_TRUE(usluga.drukarki().contains(kolejka->nazwa));
+  std::unique_ptr<PrintDialog> dialog;
+  ekran->pokaz_dialog_wydruku = [&](TaxWindow* e) {
+    EkranWolajacy wolajacy;
+    wolajacy.okno = e;
+    dialog = std::make_unique<PrintDialog>(usluga, wolajacy);
+  };
+  TaxWindow& e = *ekran;
+  const QString znacznik = QStringLiteral("VAT%1").arg(QDateTime::currentMSecsSinceEpoch() % 100000000);
+  e.Text2_0->setText(znacznik);
+  e.Combo2->setCurrentIndex(0);
+  e.Text11->setText("856-734-62-15");
+  e.Combo3->setCurrentText("VAT-7");
+  e.Text3->setText("26");
+  e.Combo4->setCurrentIndex(3);
+  e.Text4_2->setText("11");
+  e.Text7->setText("1234,5");
+  e.Check1->setChecked(false);
+  e.Command3->click();
+  ASSERT_TRUE(dialog) << msgs.texts_shown().join("|").toStdString();
+  dialog->lst->setCurrentRow(usluga.drukarki().indexOf(kolejka->nazwa));
+  const QDateTime start = QDateTime::currentDateTime().addSecs(-1);
+  dialog->Command1_Click();
+  EXPECT_TRUE(msgs.shown.empty()) << msgs.texts_shown().join("|").toStdString();
+
+  const std::vector<PdfWord> slowa = czekaj_na_pdf(*kolejka, start, znacznik);
+  ASSERT_FALSE(slowa.empty()) << "no PDF with the printed form in " << kolejka->katalog.toStdString();
+  QStringList tekst;
+  for (const PdfWord& s : slowa) tekst << s.text;
+  // The micro-account in its three fields, the period, the form and the amount.
+  for (const char* slowo : {"88", "10100071", "2222856734621500", "VAT-7", "1234,50", "8567346215"}) {
+    EXPECT_TRUE(tekst.contains(QString::fromLatin1(slowo))) << slowo << ": " << tekst.join(' ').toStdString();
+  }
+  EXPECT_TRUE(tekst.join(' ').contains("26 M 11")) << tekst.join(' ').toStdString();
+  const QVariantMap r = db_row("SELECT * FROM kartotekaskarbowy");
+  EXPECT_EQ(r["uslk"].toString() + r["usbank"].toString() + r["usrachunek"].toString(),
+            "88101000712222856734621500");
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTest>
@@ -12,6 +13,7 @@
 #include "core/AppError.h"
 #include "core/AppState.h"
 #include "core/IniFile.h"
+#include "core/NumberStatusLabel.h"
 #include "core/ScreenRegistry.h"
 #include "printing/PrintState.h"
 #include "tests/support/DatabaseRows.h"
@@ -55,7 +57,7 @@ class TaxScreenTest : public ProgramFolderTest {
     u.miejscowosc = "Kraków";
     u.ulica = "Wielicka";
     u.numerdomu = "72";
-    u.lk = "53";
+    u.lk = "97";
     u.nr_banku = "10101270";
     u.rachunek = "0000222223000000";
     ASSERT_TRUE(ekrany::przekaz_odbiorcy(6));
@@ -78,7 +80,7 @@ TEST_F(TaxScreenTest, OpensWithTheDefaultPayerItsNipAndTheLists) {
   EXPECT_EQ(e.Text2_0->text(), "Firma Kowalski");
   EXPECT_EQ(e.Text2_1->text(), "30-001 Kraków Długa 5/7");
   EXPECT_EQ(e.Text6_0->text() + "|" + e.Text6_1->text() + "|" + e.Text6_2->text(),
-            "12|10201026|0000111122223333");
+            "38|10201026|0000111122223333");
   EXPECT_EQ(e.Text14->text(), QString::number(id));
   EXPECT_EQ(e.Label4->text(), "Nip");
   EXPECT_EQ(e.Text11->text(), "123-456-78-90");
@@ -107,7 +109,7 @@ TEST_F(TaxScreenTest, TheIdentifierFollowsItsTypeAndALaterPayer) {
     const char* podpis;
     const char* identyfikator;
   } kPrzypadki[] = {
-      {1, "Regon", "351234567"},   {2, "Pesel", ""}, {3, "Dow.osob", ""}, {4, "Paszport", ""},
+      {1, "Regon", "351234565"},   {2, "Pesel", ""}, {3, "Dow.osob", ""}, {4, "Paszport", ""},
       {0, "Nip", "123-456-78-90"},
   };
   for (const auto& p : kPrzypadki) {
@@ -180,7 +182,7 @@ TEST_F(TaxScreenTest, WithAChosenOfficeThePrintPathFillsTheBufferAndStoresNothin
   EXPECT_EQ(e.Text9->text(), "Urząd Skarbowy Kraków-Podgórze");
   EXPECT_EQ(e.Text10->text(), "Kraków Wielicka 72");
   EXPECT_EQ(e.Text1_0->text() + "|" + e.Text1_1->text() + "|" + e.Text1_2->text(),
-            "53|10101270|0000222223000000");
+            "97|10101270|0000222223000000");
   e.Check1->setChecked(true);
   e.Combo4->setEditText("P");
   e.Command3->click();
@@ -278,8 +280,12 @@ TEST_F(TaxScreenTest, ATemplateIsStoredAndClosingEmptiesTheBuffers) {
   TaxWindow& e = otworz();
   wybierz_urzad();
   e.Text7->setText("7,00");
+  // The sample NIP's check digit is wrong: storing asks, "Tak" stores.
+  msgs.yesNo = {true};
   e.Command8->click();
-  EXPECT_EQ(msgs.texts_shown(), QStringList{"Przelew został zapisany do cyklicznych"});
+  EXPECT_EQ(msgs.texts_shown(),
+            (QStringList{"Błędny numer:\nNIP 123-456-78-90: błędna cyfra kontrolna\nZapisać mimo to?",
+                         "Przelew został zapisany do cyklicznych"}));
   TaxRecord wzor;
   wzor.edytuj_wybrany_cykl(db_row("SELECT max(nr_id) AS id FROM kartotekaskarbowycykl")["id"].toInt());
   EXPECT_EQ(wzor.nazwaus, "Urząd Skarbowy Kraków-Podgórze");
@@ -340,6 +346,55 @@ TEST_F(TaxScreenTest, TheToolbarKeyOpensOneScreen) {
   EXPECT_EQ(ekrany::otworz_dokument(2, nr + 1, false), nullptr);
   EXPECT_EQ(msgs.shown.size(), 1u);
   e->close();
+}
+
+TEST_F(TaxScreenTest, AWrongOfficeAccountOrIdentifierIsMarkedAtOnceAndNieKeepsItFromPrinterAndDatabase) {
+  domyslna_firma();
+  zapisz_ini("wydruk", "uzywacbufora", "0", ini());
+  TaxWindow& e = otworz();
+  wybierz_urzad();
+  auto* urzad = e.findChild<NumberStatusLabel*>("StanKontaUrzedu");
+  auto* platnik = e.findChild<NumberStatusLabel*>("StanKontaPlatnika");
+  auto* identyfikator = e.findChild<NumberStatusLabel*>("StanIdentyfikatora");
+  ASSERT_TRUE(urzad && platnik && identyfikator);
+  EXPECT_LE(e.layout()->minimumSize().height(), e.height());
+  EXPECT_FALSE(urzad->blad());
+  EXPECT_FALSE(platnik->blad());
+  // The sample NIP has a wrong check digit; a right one clears the mark.
+  EXPECT_EQ(identyfikator->text(), "błędna cyfra kontrolna");
+  e.Text11->setText("856-734-62-15");
+  EXPECT_FALSE(identyfikator->blad());
+  e.Combo2->setCurrentIndex(1);
+  e.Text11->setText("12345678512347");
+  EXPECT_FALSE(identyfikator->blad());
+  e.Text11->setText("1234567851234");
+  EXPECT_EQ(identyfikator->text(), "zła liczba cyfr");
+  e.Combo2->setCurrentIndex(5);
+  EXPECT_TRUE(identyfikator->text().isEmpty());
+  e.Combo2->setCurrentIndex(0);
+  e.Text11->setText("856-734-62-15");
+
+  QTest::keyClick(e.Text1_2, Qt::Key_Backspace);
+  QTest::keyClicks(e.Text1_2, "1");
+  EXPECT_TRUE(urzad->blad());
+  EXPECT_EQ(urzad->text(), "błędne cyfry kontrolne");
+
+  e.Text7->setText("50,00");
+  e.Command3->click();
+  EXPECT_EQ(msgs.texts_shown(),
+            QStringList{"Numer rachunku 97 1010 1270 0000 2222 2300 0001 jest błędny. Drukować mimo to?"});
+  EXPECT_EQ(dialogi, 0);
+  e.Command8->click();
+  e.Check2->setChecked(true);
+  e.Check3->setChecked(false);
+  e.Command3->click();
+  EXPECT_EQ(db_count("kartotekaskarbowy"), 0);
+  EXPECT_EQ(db_count("kartotekaskarbowycykl"), 0);
+
+  msgs.yesNo = {true};
+  e.Check2->setChecked(false);
+  e.Command3->click();
+  EXPECT_EQ(dialogi, 1);
 }
 
 }  // namespace

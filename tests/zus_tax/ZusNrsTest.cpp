@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "zus_tax/ZusNrs.h"
+#include "core/ZusNrs.h"
 
 namespace {
 
@@ -18,7 +18,17 @@ TEST(Nrs, IsAnNrbAccountWithZusSortCode) {
       {"87600000020000008567346215x", OcenaNrs::Bledny},
       {"", OcenaNrs::Bledny},
   };
-  for (const auto& p : przypadki) EXPECT_EQ(ocen_nrs(p.nrs), p.ocena) << p.nrs;
+  for (const auto& p : przypadki) EXPECT_EQ(ocen_nrs(QString::fromLatin1(p.nrs)), p.ocena) << p.nrs;
+
+  // What the label beside an NRS box says.
+  EXPECT_EQ(opis_nrs(u"87600000020000008567346215").tekst, "rachunek składkowy ZUS");
+  EXPECT_FALSE(opis_nrs(u"87600000020000008567346215").blad);
+  EXPECT_EQ(opis_nrs(u"88101000712222856734621500").tekst, "nietypowy numer rozliczeniowy dla NRS");
+  EXPECT_EQ(opis_nrs(u"88600000020000008567346215").tekst, "błędne cyfry kontrolne");
+  EXPECT_EQ(opis_nrs(u"876000000200").tekst, "za mało cyfr");
+  EXPECT_TRUE(opis_nrs(u"876000000200").blad);
+  EXPECT_FALSE(opis_nrs(u"").blad);
+  EXPECT_TRUE(opis_nrs(u"").tekst.isEmpty());
 }
 
 }  // namespace

@@ -293,7 +293,7 @@ TEST_F(ZusPrintoutTest, TheScreenPreviewsAndPrintsBothCopiesOnOnePortraitSheetAn
   ekran.Text2_0->setText("Firma Kowalski");
   ekran.Text2_1->setText("Kraków");
   ekran.Text6_3->setText("123-456-78-90");
-  ekran.Text6_0->setText("12");
+  ekran.Text6_0->setText("38");
   ekran.Text6_1->setText("10201026");
   ekran.Text6_2->setText("0000111122223333");
   ekran.Text7->setText("99,00");

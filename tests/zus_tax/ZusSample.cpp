@@ -30,7 +30,7 @@ qint32 wstaw_domyslna_firme() {
   stan().baza_danych.exec(
       "INSERT INTO my (mskrot, mnazwa, mulica, mnumerdomu, mnumermieszk, mkod, mmiejscowosc, mnip, mregon, "
       "mpesel, mlk, mnr_banku, mrachunek1, mdomyslnekonto, mdomyslnafirma) VALUES ('KOW', 'Firma Kowalski', "
-      "'Długa', '5', '7', '30-001', 'Kraków', '123-456-78-90', '351234567', '80010112345', '12', '10201026', "
+      "'Długa', '5', '7', '30-001', 'Kraków', '123-456-78-90', '351234565', '80010112340', '38', '10201026', "
       "'0000111122223333', 0, 1)");
   return db_row("SELECT max(id1) AS id FROM my")["id"].toInt();
 }

@@ -8,7 +8,7 @@
 // insurance fund by an own company, second identifier REGON.
 DaneZus przykladowy_zus();
 
-// Stores the default own company "Firma Kowalski" (NIP 123-456-78-90, REGON
-// 351234567, PESEL 80010112345, account 12 10201026 0000111122223333) and
-// returns its id1.
+// Stores the default own company "Firma Kowalski" (NIP 123-456-78-90 with a
+// wrong check digit; REGON 351234565, PESEL 80010112340 and account
+// 38 10201026 0000111122223333 right) and returns its id1.
 qint32 wstaw_domyslna_firme();

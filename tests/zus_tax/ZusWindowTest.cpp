@@ -13,6 +13,7 @@
 #include "contractors/ContractorState.h"
 #include "core/AppState.h"
 #include "core/IniFile.h"
+#include "core/NumberStatusLabel.h"
 #include "core/ScreenRegistry.h"
 #include "core/TextUtils.h"
 #include "printing/PrintState.h"
@@ -86,10 +87,10 @@ TEST_F(ZusScreenTest, OpensWithTheDefaultPayerTheListsAndTheSettings) {
   EXPECT_EQ(e.Text2_1->text(), "30-001 Kraków Długa 5/7");
   EXPECT_EQ(e.Text6_3->text(), "123-456-78-90");
   EXPECT_EQ(e.Text6_0->text() + "|" + e.Text6_1->text() + "|" + e.Text6_2->text(),
-            "12|10201026|0000111122223333");
+            "38|10201026|0000111122223333");
   EXPECT_EQ(e.Text11->text(), QString::number(id));
   EXPECT_EQ(e.Label4->text(), "Regon");
-  EXPECT_EQ(e.Text3->text(), "351234567");
+  EXPECT_EQ(e.Text3->text(), "351234565");
   EXPECT_EQ(e.Text8->text(), "05.03.2009");
   EXPECT_EQ(e.Text5->text(), "ZU");
   EXPECT_TRUE(e.Check4->isChecked());
@@ -126,7 +127,7 @@ TEST_F(ZusScreenTest, TheIdentifierFollowsItsTypeAndThePayerPickedInMode4) {
   ZusWindow& e = otworz();
   e.Combo2->setCurrentIndex(1);
   EXPECT_EQ(e.Label4->text(), "Pesel");
-  EXPECT_EQ(e.Text3->text(), "80010112345");
+  EXPECT_EQ(e.Text3->text(), "80010112340");
   e.Combo2->setCurrentIndex(2);
   EXPECT_EQ(e.Label4->text(), "Dowód osobisty");
   EXPECT_TRUE(e.Text3->text().isEmpty());
@@ -188,7 +189,7 @@ TEST_F(ZusScreenTest, DepositSpellsTheAmountInPlaceOfThePayersAccount) {
   e.Option1->click();
   EXPECT_EQ(stan_zus_us().tryb_wplaty_zus, TrybWplaty::Przelew);
   EXPECT_EQ(e.Text6_0->text() + "|" + e.Text6_1->text() + "|" + e.Text6_2->text(),
-            "12|10201026|0000111122223333");
+            "38|10201026|0000111122223333");
   EXPECT_FALSE(e.Text6_0->isReadOnly());
 
   // Without a payer the account becomes empty.
@@ -467,6 +468,71 @@ TEST_F(ZusScreenTest, TheCalendarWritesTheClickedDayAndClosingClearsThePayer) {
   EXPECT_TRUE(p.nip.isEmpty());
   EXPECT_TRUE(p.rachunek.isEmpty());
   EXPECT_EQ(stan_wydruku().JakiDokument, RodzajDokumentu::Przelew);
+}
+
+TEST_F(ZusScreenTest, AWrongAccountOrIdentifierIsMarkedAtOnceAndNieKeepsItFromPrinterAndDatabase) {
+  domyslna_firma();
+  zapisz_ini("wydruk", "uzywacbufora", "0", ini());
+  ZusWindow& e = otworz();
+  auto* konto = e.findChild<NumberStatusLabel*>("StanKontaPlatnika");
+  auto* identyfikator = e.findChild<NumberStatusLabel*>("StanIdentyfikatora");
+  ASSERT_TRUE(konto && identyfikator);
+  EXPECT_FALSE(konto->blad());
+  EXPECT_FALSE(konto->text().isEmpty());
+  EXPECT_FALSE(identyfikator->blad());
+
+  // Every keystroke is judged.
+  e.Text6_2->setText("000011112222");
+  EXPECT_EQ(konto->text(), "za mało cyfr");
+  e.Text6_2->setText("0000111122223333");
+  QTest::keyClick(e.Text6_0, Qt::Key_Backspace);
+  QTest::keyClicks(e.Text6_0, "9");
+  EXPECT_TRUE(konto->blad());
+  EXPECT_EQ(konto->text(), "błędne cyfry kontrolne");
+
+  // The identifier by its type: a REGON, a PESEL; an identity card has no check.
+  e.Text3->setText("351234567");
+  EXPECT_EQ(identyfikator->text(), "błędna cyfra kontrolna");
+  e.Combo2->setCurrentIndex(1);
+  EXPECT_EQ(e.Text3->text(), "80010112340");
+  EXPECT_FALSE(identyfikator->blad());
+  e.Text3->setText("8001011234");
+  EXPECT_EQ(identyfikator->text(), "za mało cyfr");
+  e.Combo2->setCurrentIndex(2);
+  e.Text3->setText("ABC 123456");
+  EXPECT_FALSE(identyfikator->blad());
+  EXPECT_TRUE(identyfikator->text().isEmpty());
+  e.Combo2->setCurrentIndex(0);
+  e.Text3->setText("351234567");
+
+  // Printing asks about the account; "Nie" (also the unscripted answer) prints nothing.
+  e.Text7->setText("100,00");
+  e.Command3->click();
+  ASSERT_EQ(msgs.shown.size(), 1u);
+  EXPECT_EQ(msgs.shown[0].text,
+            "Numer rachunku 39 1020 1026 0000 1111 2222 3333 jest błędny. Drukować mimo to?");
+  EXPECT_EQ(dialogi, 0);
+  EXPECT_TRUE(e.isEnabled());
+
+  // Storing without printing asks about the account, then the identifier.
+  e.Check2->setChecked(true);
+  e.Check3->setChecked(false);
+  msgs.shown.clear();
+  msgs.yesNo = {true, false};
+  e.Command3->click();
+  EXPECT_EQ(msgs.texts_shown(),
+            (QStringList{"Numer rachunku 39 1020 1026 0000 1111 2222 3333 jest błędny. Zapisać mimo to?",
+                         "Błędny numer:\nREGON 351234567: błędna cyfra kontrolna\nZapisać mimo to?"}));
+  e.Command8->click();
+  EXPECT_EQ(db_count("kartotekazus"), 0);
+  EXPECT_EQ(db_count("kartotekazuscykl"), 0);
+
+  // "Tak" goes on to the print dialog.
+  e.Check2->setChecked(false);
+  msgs.yesNo = {true};
+  e.Command3->click();
+  EXPECT_EQ(dialogi, 1);
+  EXPECT_EQ(stan_zus_us().biezacy_zus.lkplatnik, "39");
 }
 
 }  // namespace

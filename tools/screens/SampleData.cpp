@@ -96,16 +96,19 @@ QString adres(const Strona& s) {
   return pelny.size() <= 27 ? pelny : ulica;
 }
 
+// The office's contribution account at ZUS: ZUS's sort code and its NIP.
+const QString kNrsBiura = QStringLiteral("19600000020000007251234561");
+
 void wstaw_strony() {
   Database& db = stan().baza_danych;
   for (int i = 0; i < kFirmy.size(); ++i) {
     const Strona& f = kFirmy[i];
     db.exec(QStringLiteral("INSERT INTO my (mskrot, mnazwa, mulica, mnumerdomu, mkod, mmiejscowosc, mlk, "
                            "mnr_banku, mrachunek1, mw_banku1, mnip, mtelefon1, memail, mdomyslnekonto, "
-                           "mdomyslnafirma) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 0, ?)"),
+                           "mdomyslnafirma, mnrs) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 0, ?, ?)"),
             {f.skrot, f.nazwa, f.ulica, f.nr, f.kod, f.miasto, lk(f.bank, f.rachunek), f.bank, f.rachunek,
              QStringLiteral("PKO BP"), f.nip, QStringLiteral("42 630 12 34"),
-             QStringLiteral("biuro@zuraw.com.pl"), i == 0 ? 1 : 0});
+             QStringLiteral("biuro@zuraw.com.pl"), i == 0 ? 1 : 0, i == 0 ? kNrsBiura : QString()});
   }
   for (int i = 0; i < kKontrahenci.size(); ++i) {
     const Strona& k = kKontrahenci[i];
@@ -150,6 +153,18 @@ void wstaw_dokumenty() {
              QStringLiteral("%1,00").arg(1200 + 150 * (i % 5))});
   }
 
+  // This month's contributions paid to the office's NRS, the way ZUS is
+  // paid now; the months before to the funds, as documents from before.
+  db.exec(QStringLiteral("INSERT INTO kartotekazus (data, rachkontozus, celkontozus, nazwaplatnik, "
+                         "nazwacdplatnik, nipplatnik, lkplatnik, bankplatnik, rachunekplatnik, iduzup, "
+                         "numeriduzup, deklaracja1, deklaracja2, typwplaty, kwota, tytul, id_platnik, bufor) "
+                         "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, 'R', ?, ?, ?, 'S', '2755,87', ?, 1, 0)"),
+          {data_sql(stan().data_startu), kNrsBiura, kNrsBiura, my.nazwa, adres_my, my.nip,
+           lk(my.bank, my.rachunek), my.bank, my.rachunek, my.nip,
+           stan().data_startu.addMonths(-1).toString(QStringLiteral("yyyy")),
+           stan().data_startu.addMonths(-1).toString(QStringLiteral("MM")),
+           QStringLiteral("Składki ZUS %1")
+               .arg(stan().data_startu.addMonths(-1).toString(QStringLiteral("MM/yyyy")))});
   const QString zus = QStringLiteral(
       "INSERT INTO %1 (data, lkkontozus, rachkontozus, celkontozus, nazwaplatnik, nazwacdplatnik, "
       "nipplatnik, "
@@ -158,12 +173,12 @@ void wstaw_dokumenty() {
   const QStringList fundusze{QStringLiteral("FUS"), QStringLiteral("FUZ"), QStringLiteral("FP")};
   const QStringList kwoty_zus{QStringLiteral("1832,64"), QStringLiteral("718,33"), QStringLiteral("204,90")};
   const QString rach_zus = QStringLiteral("2223147244000000");
-  for (int m = 0; m < 3; ++m) {
+  for (int m = 1; m < 3; ++m) {
     for (int f = 0; f < 3; ++f) {
       const QDate d = stan().data_startu.addMonths(-m);
-      // This month's social insurance is also a monthly template.
+      // Last month's social insurance is also a monthly template.
       for (const QString& tabela :
-           m == 0 && f == 0 ? QStringList{QStringLiteral("kartotekazus"), QStringLiteral("kartotekazuscykl")}
+           m == 1 && f == 0 ? QStringList{QStringLiteral("kartotekazus"), QStringLiteral("kartotekazuscykl")}
                             : QStringList{QStringLiteral("kartotekazus")})
         db.exec(zus.arg(tabela),
                 {data_sql(d), lk(QStringLiteral("10100071"), rach_zus), QStringLiteral("10100071") + rach_zus,

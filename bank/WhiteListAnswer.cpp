@@ -1,0 +1,47 @@
+#include "bank/WhiteListAnswer.h"
+
+#include "core/AccountCheck.h"
+#include "core/AccountRules.h"
+#include "core/Messages.h"
+#include "core/Money.h"
+#include "core/TaxIdentifiers.h"
+#include "core/VatWhiteList.h"
+
+namespace {
+
+QString dzien_tekstem(const QDate& d) { return d.toString(QStringLiteral("dd.MM.yyyy")); }
+
+}  // namespace
+
+OdpowiedzBialejListy odpowiedz_bialej_listy(const BialaLista* lista, const QDate& dzis, const QString& nip,
+                                            const QString& konto) {
+  using S = OdpowiedzBialejListy::Stan;
+  OdpowiedzBialejListy o;
+  if (!lista || sprawdz_nip(nip) != BladNumeru::Brak || sprawdz_konto(konto) != BladNumeru::Brak) return o;
+  o.dzien = lista->data();
+  if (lista->nieaktualna(dzis)) {
+    o.stan = S::Nieaktualna;
+    o.tekst = QStringLiteral("lista z dnia %1 jest nieaktualna").arg(dzien_tekstem(o.dzien));
+    return o;
+  }
+  const WynikBialejListy w = lista->sprawdz(o.dzien, nip, konto);
+  if (w == WynikBialejListy::InnyDzien) return {};
+  o.stan = w == WynikBialejListy::BrakNaLiscie ? S::NieMaNaLiscie : S::NaLiscie;
+  o.tekst = (o.stan == S::NaLiscie ? QStringLiteral("na białej liście z dnia %1")
+                                   : QStringLiteral("nie ma na białej liście z dnia %1"))
+                .arg(dzien_tekstem(o.dzien));
+  return o;
+}
+
+bool drukowac_mimo_braku_na_bialej_liscie(const OdpowiedzBialejListy& odpowiedz, const QString& kwota,
+                                          const QString& konto) {
+  if (odpowiedz.stan != OdpowiedzBialejListy::Stan::NieMaNaLiscie) return true;
+  if (Money::parseOrZero(kwota) <= Money::fromUnits(std::int64_t{kProgBialejListyZl} * Money::kJednostka)) {
+    return true;
+  }
+  return messages().askYesNoDefaultNo(
+      QStringLiteral("Rachunku %1 nie ma na białej liście podatników VAT z dnia %2, a kwota przekracza "
+                     "15 000 zł. Drukować mimo to?")
+          .arg(grupuj_konto(konto).trimmed(), dzien_tekstem(odpowiedz.dzien)),
+      kTytulProgramu);
+}

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QString>
+
+#include "printing/PaymentMode.h"
+
+struct DaneZus;
+struct PolaPrzelewu;
+
+// A ZUS payment to the payer's contribution account (NRS) goes on paper as
+// an ordinary transfer to "Zakład Ubezpieczeń Społecznych": the bank
+// transfer's full form and overprint, with their calibration.
+
+inline const QString kOdbiorcaZus = QStringLiteral("Zakład Ubezpieczeń Społecznych");
+
+// The transfer boxes of the document: ZUS with the NRS as the recipient, the
+// payer (in deposit mode its account row holds the amount in words), the
+// amount in PLN, the title and the date text.
+PolaPrzelewu przelew_na_nrs(const DaneZus& d, TrybWplaty tryb, const QString& data);
+
+// Hands the document to the transfer printouts of the next print or preview
+// run: their print data, the mode, the date to print (when `drukuj_date`)
+// and "in cells" as FlagaKratek.
+void przygotuj_wydruk_na_nrs(const DaneZus& d, TrybWplaty tryb, bool drukuj_date, const QString& data,
+                             bool w_kratkach);
