@@ -355,7 +355,7 @@ TEST_P(AccountStatementTest, PrintPreparesTheTickedRowsAndTheHeader) {
 // mixed, so that its running balance follows the account; the starting
 // balance may be negative, and one that is no amount stops the printing
 // with "Złe dane" before the print dialog.
-TEST_F(AccountStatementTest, PrintListsTheRowsInDateOrderFromANegativeStartingBalance) {
+TEST_P(AccountStatementTest, PrintListsTheRowsInDateOrderFromANegativeStartingBalance) {
   const qint32 firma = nasza_firma("Firma", true);
   przelew(firma, QDate(2023, 3, 9), "30", "Dostawca", "");
   wplyw(firma, QDate(2023, 3, 8), "100,00", "Klient", "Wpłata");

@@ -73,7 +73,11 @@ TEST_P(RegisterRowsTest, LongAndShortGroupsGiveTheRowsOfThePlainQuery) {
     const std::optional<PagedRows::Czesc> czesc =
         dokumenty_rejestru(0, k.zakres(dzis()), k.bufor, db.engine());
     ASSERT_TRUE(czesc);
-    EXPECT_EQ(czytaj_strony(*czesc), wzor);
+    // The list's own columns; the account and split payment columns after
+    // them serve the row's marks.
+    std::vector<QStringList> wiersze = czytaj_strony(*czesc);
+    for (QStringList& w : wiersze) w = w.mid(0, 5);
+    EXPECT_EQ(wiersze, wzor);
   }
 }
 

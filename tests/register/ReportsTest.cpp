@@ -220,7 +220,7 @@ TEST_P(ReportsTest, TodayApprovedDocumentsTaxFirstThenBankThenZus) {
 
 // "Eksport CSV…" writes the rows as listed, without the hidden columns,
 // for a spreadsheet: Polish letters and amounts read back as they stand.
-TEST_F(ReportsTest, TheListGoesToACsvFileASpreadsheetOpens) {
+TEST_P(ReportsTest, TheListGoesToACsvFileASpreadsheetOpens) {
   przelew({.kwota = "1 234,50", .tytul = "Faktura; zaliczka"});
   zus({.tytul = "51"});
   ASSERT_TRUE(raporty().GetTitles());
