@@ -26,6 +26,8 @@ BannerWindow::BannerWindow(const QUrl& strona, QWidget* parent) : QWidget(parent
   zamknij_->setObjectName(QStringLiteral("zamknij_baner"));
   zamknij_->setText(QStringLiteral("×"));
   zamknij_->setAutoRaise(true);
+  // Over the page's dark blue heading.
+  zamknij_->setStyleSheet(QStringLiteral("QToolButton { color: white; font-weight: bold; font-size: 14px; }"));
   zamknij_->setToolTip(QStringLiteral("Zamknij wskazówkę (nie będzie już pokazywana)"));
   zamknij_->setAccessibleName(QStringLiteral("Zamknij wskazówkę"));
   zamknij_->adjustSize();
