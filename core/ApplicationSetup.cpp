@@ -6,6 +6,8 @@
 #include <QLocale>
 #include <QTranslator>
 
+#include "core/AccessibleNames.h"
+
 void przygotuj_aplikacje(QApplication& app) {
   QLocale::setDefault(QLocale(QLocale::Polish, QLocale::Poland));
 
@@ -22,4 +24,6 @@ void przygotuj_aplikacje(QApplication& app) {
   QFont::insertSubstitution(QStringLiteral("Courier new CE"), QStringLiteral("Liberation Mono"));
   QFont::insertSubstitution(QStringLiteral("Courier New"), QStringLiteral("Liberation Mono"));
   QFont::insertSubstitution(QStringLiteral("Verdana"), QStringLiteral("DejaVu Sans"));
+
+  nadawaj_nazwy_dostepnosci(app);
 }

@@ -4,5 +4,6 @@ class QApplication;
 
 // What every program of the suite sets up first: Polish texts of the
 // standard dialogs ("Tak"/"Nie"), the Polish number format, and metric
-// stand-ins for the fonts the printed forms are designed with.
+// stand-ins for the fonts the printed forms are designed with, and the
+// names screen readers announce (core/AccessibleNames.h).
 void przygotuj_aplikacje(QApplication& app);

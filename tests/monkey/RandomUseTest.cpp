@@ -244,6 +244,32 @@ TEST_P(RandomUseTest, NothingCrashesLosesDataOrReportsAProgramError) {
       QStringLiteral("ok"));
 }
 
+// A screen reader announces each window by its caption and each list by the
+// caption of its frame or window.
+TEST_P(RandomUseTest, EveryWindowAndListIsNamedForScreenReaders) {
+  const QString klucz = QString::fromLatin1(GetParam());
+  if (!ekrany::zarejestrowany(klucz)) GTEST_SKIP() << "no screen under " << GetParam();
+  ekrany::otworz(klucz);
+  QApplication::processEvents();
+  int okien = 0;
+  for (QWidget* w : QApplication::topLevelWidgets()) {
+    if (!w->isVisible()) continue;
+    ++okien;
+    SCOPED_TRACE(w->windowTitle().toStdString());
+    if (!w->windowTitle().isEmpty()) {
+      EXPECT_EQ(w->accessibleName(), w->windowTitle());
+    }
+    for (QAbstractItemView* lista : w->findChildren<QAbstractItemView*>()) {
+      if (lista->isVisible()) {
+        EXPECT_FALSE(lista->accessibleName().isEmpty()) << lista->objectName().toStdString();
+      }
+    }
+  }
+  EXPECT_GT(okien, 0);
+  for (QWidget* w : QApplication::topLevelWidgets()) w->close();
+  QApplication::processEvents();
+}
+
 INSTANTIATE_TEST_SUITE_P(Screens, RandomUseTest,
                          ::testing::Values("new", "newzus", "newus", "newzbior", "drzewo", "cykl", "WnMa",
                                            "kontrachenci", "my", "waluty", "opcje", "baza", "aukcje", "rap"),
