@@ -7,6 +7,7 @@
 #include <QTranslator>
 
 #include "core/AccessibleNames.h"
+#include "core/SingleLineBoxes.h"
 
 void przygotuj_aplikacje(QApplication& app) {
   QLocale::setDefault(QLocale(QLocale::Polish, QLocale::Poland));
@@ -26,4 +27,5 @@ void przygotuj_aplikacje(QApplication& app) {
   QFont::insertSubstitution(QStringLiteral("Verdana"), QStringLiteral("DejaVu Sans"));
 
   nadawaj_nazwy_dostepnosci(app);
+  pola_jednowierszowe(app);
 }
