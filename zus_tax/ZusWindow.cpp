@@ -181,6 +181,18 @@ void ZusWindow::utworz_kontrolki() {
   Combo3 = lista(this, "Combo3");
   Text5 = ukryte(this, "Text5", 2);
 
+  // What each declaration box holds, for the tooltip and the screen reader.
+  const struct {
+    QLineEdit* pole;
+    const char* opis;
+  } opisy[] = {{Text4_0, "Rok deklaracji (RRRR)"},
+               {Text4_1, "Miesiąc deklaracji (MM)"},
+               {Text4_2, "Numer deklaracji (dwie cyfry, np. 01)"},
+               {txtNrDecyzji, "Numer decyzji, umowy lub tytułu wykonawczego"}};
+  for (const auto& o : opisy) {
+    o.pole->setToolTip(QString::fromUtf8(o.opis));
+    o.pole->setAccessibleName(QString::fromUtf8(o.opis));
+  }
   auto* deklaracja = new QHBoxLayout;
   deklaracja->addWidget(etykieta(QStringLiteral("Deklaracja"), Text4_0));
   deklaracja->addWidget(Text4_0);

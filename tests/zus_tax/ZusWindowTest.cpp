@@ -122,6 +122,15 @@ TEST_F(ZusScreenTest, OpensWithTheDefaultPayerTheListsAndTheSettings) {
   EXPECT_EQ(e.Check3->checkState(), Qt::PartiallyChecked);
 }
 
+// The declaration's unlabelled boxes say what they hold.
+TEST_F(ZusScreenTest, TheDeclarationBoxesSayWhatTheyHold) {
+  ZusWindow& w = otworz();
+  EXPECT_EQ(w.Text4_0->accessibleName(), QStringLiteral("Rok deklaracji (RRRR)"));
+  EXPECT_EQ(w.Text4_1->accessibleName(), QStringLiteral("Miesiąc deklaracji (MM)"));
+  EXPECT_EQ(w.Text4_1->toolTip(), w.Text4_1->accessibleName());
+  EXPECT_FALSE(w.Text4_2->accessibleName().isEmpty());
+}
+
 TEST_F(ZusScreenTest, TheIdentifierFollowsItsTypeAndThePayerPickedInMode4) {
   domyslna_firma();
   ZusWindow& e = otworz();
