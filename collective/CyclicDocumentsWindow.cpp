@@ -12,20 +12,21 @@
 #include <QTreeView>
 #include <QVBoxLayout>
 
-#include "core/AppError.h"
 #include "collective/CollectiveState.h"
+#include "core/AppError.h"
 #include "core/DateField.h"
 #include "core/FixedWindow.h"
 #include "core/ScreenRegistry.h"
 #include "core/Shell.h"
+#include "core/TabOrder.h"
 #include "core/ToolbarIcons.h"
 #include "core/Twips.h"
 #include "core/WaitCursor.h"
 #include "register/AccountPeriodPanel.h"
+#include "register/DocumentListControl.h"
 #include "register/DocumentListModel.h"
 #include "register/OwnAccountFrame.h"
 #include "register/RegisterRows.h"
-#include "register/DocumentListControl.h"
 
 namespace {
 
@@ -77,7 +78,8 @@ CyclicDocumentsWindow::CyclicDocumentsWindow(QWidget* parent) : QWidget(parent) 
   Text5 = gora->Text5;
   Command2 = gora->Command2;
 
-  obsluga_ = std::make_unique<DocumentListControl>(DocumentListControl::kCykliczne, this, [this] { GetTitles(); });
+  obsluga_ =
+      std::make_unique<DocumentListControl>(DocumentListControl::kCykliczne, this, [this] { GetTitles(); });
   LvwDB = obsluga_->lista();
   model_ = obsluga_->model();
 
@@ -138,6 +140,8 @@ CyclicDocumentsWindow::CyclicDocumentsWindow(QWidget* parent) : QWidget(parent) 
   gora->pokaz_domyslna_firme(kTrybFirmy);
   Combo1->addItems({QStringLiteral("Bankowe"), QStringLiteral("Zus"), QStringLiteral("Podatki")});
   zaladowany_ = true;
+  // Tab runs as the boxes are read, whatever order they were made in.
+  kolejnosc_czytania(this);
 }
 
 CyclicDocumentsWindow::~CyclicDocumentsWindow() = default;
@@ -184,6 +188,10 @@ void CyclicDocumentsWindow::Command1_Click() {
   ekrany::otworz_kartoteke(kTrybFirmy, true);
 }
 
-void CyclicDocumentsWindow::Command8_Click() { obsluga_->usun_zaznaczony_dokument_cykl(stan_zbiorczego().cykl_pzs); }
+void CyclicDocumentsWindow::Command8_Click() {
+  obsluga_->usun_zaznaczony_dokument_cykl(stan_zbiorczego().cykl_pzs);
+}
 
-void CyclicDocumentsWindow::LvwDB_DblClick() { obsluga_->otworz_aktualny_dokument(stan_zbiorczego().cykl_pzs); }
+void CyclicDocumentsWindow::LvwDB_DblClick() {
+  obsluga_->otworz_aktualny_dokument(stan_zbiorczego().cykl_pzs);
+}

@@ -29,6 +29,7 @@
 #include "core/PictureButton.h"
 #include "core/ScreenRegistry.h"
 #include "core/Shell.h"
+#include "core/TabOrder.h"
 #include "core/TaxMicroAccount.h"
 #include "core/TextUtils.h"
 #include "core/ToolbarIcons.h"
@@ -90,6 +91,8 @@ TaxWindow::TaxWindow(QWidget* parent) : QWidget(parent) {
   ekrany::zarejestruj_odbiorce(7, [ekran = QPointer<TaxWindow>(this)] {
     if (ekran) ekran->przypisz_odbiorce();
   });
+  // Tab runs as the boxes are read, whatever order they were made in.
+  kolejnosc_czytania(this);
 }
 
 TaxWindow* TaxWindow::otwarty() { return otwarty_ekran(); }

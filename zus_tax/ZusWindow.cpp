@@ -31,6 +31,7 @@
 #include "core/PictureButton.h"
 #include "core/ScreenRegistry.h"
 #include "core/Shell.h"
+#include "core/TabOrder.h"
 #include "core/TextUtils.h"
 #include "core/ToolbarIcons.h"
 #include "core/Twips.h"
@@ -81,6 +82,8 @@ ZusWindow::ZusWindow(QWidget* parent) : QWidget(parent) {
   ekrany::zarejestruj_odbiorce(4, [ekran = QPointer<ZusWindow>(this)] {
     if (ekran) ekran->przypisz_odbiorce();
   });
+  // Tab runs as the boxes are read, whatever order they were made in.
+  kolejnosc_czytania(this);
 }
 
 ZusWindow* ZusWindow::otwarty() { return otwarty_ekran(); }

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <QAbstractButton>
 #include <QAbstractItemView>
+#include <QMainWindow>
 #include <QDir>
 #include <QApplication>
 #include <QComboBox>
@@ -16,6 +17,7 @@
 #include <QPointer>
 #include <QRandomGenerator>
 #include <QSpinBox>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
@@ -267,6 +269,45 @@ TEST_P(RandomUseTest, EveryWindowAndListIsNamedForScreenReaders) {
   }
   EXPECT_GT(okien, 0);
   for (QWidget* w : QApplication::topLevelWidgets()) w->close();
+  QApplication::processEvents();
+}
+
+// Tab goes through a screen's boxes in reading order: row by row from the
+// top, left to right within a row (boxes whose middles lie within half a
+// box's height of each other share a row), or on to a column wholly to the
+// right. Tab bars and buttons are left out.
+TEST_P(RandomUseTest, TabFollowsTheBoxesInReadingOrder) {
+  const QString klucz = QString::fromLatin1(GetParam());
+  if (!ekrany::zarejestrowany(klucz)) GTEST_SKIP() << "no screen under " << GetParam();
+  ekrany::otworz(klucz);
+  QApplication::processEvents();
+  QWidget* okno = nullptr;
+  for (QWidget* w : QApplication::topLevelWidgets()) {
+    if (w->isVisible() && !qobject_cast<QMainWindow*>(w)) okno = w;
+  }
+  ASSERT_TRUE(okno);
+  std::vector<QWidget*> kolejnosc;
+  QWidget* w = okno;
+  for (int i = 0; i < 500; ++i) {
+    w = w->nextInFocusChain();
+    if (w == okno) break;
+    if (w->isVisibleTo(okno) && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus) &&
+        !qobject_cast<QAbstractButton*>(w) && !qobject_cast<QTabBar*>(w) && !qobject_cast<QTabWidget*>(w) &&
+        w->window() == okno) {
+      kolejnosc.push_back(w);
+    }
+  }
+  QStringList zle;
+  for (std::size_t i = 1; i < kolejnosc.size(); ++i) {
+    const QRect a(kolejnosc[i - 1]->mapTo(okno, QPoint()), kolejnosc[i - 1]->size());
+    const QRect b(kolejnosc[i]->mapTo(okno, QPoint()), kolejnosc[i]->size());
+    const bool tenSamWiersz = qAbs(a.center().y() - b.center().y()) <= qMin(a.height(), b.height()) / 2;
+    const bool dobrze =
+        b.left() >= a.right() || (tenSamWiersz ? b.left() >= a.left() : b.center().y() > a.center().y());
+    if (!dobrze) zle << kolejnosc[i - 1]->objectName() + QStringLiteral(" -> ") + kolejnosc[i]->objectName();
+  }
+  EXPECT_TRUE(zle.isEmpty()) << zle.join(QLatin1Char('\n')).toStdString();
+  for (QWidget* o : QApplication::topLevelWidgets()) o->close();
   QApplication::processEvents();
 }
 
