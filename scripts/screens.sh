@@ -23,10 +23,13 @@ mkdir -p "$OUT" "$PRINTOUTS"
 # Same look on every machine: no desktop theme, the Fusion style.
 run() {
   env -u QT_QPA_PLATFORM -u QT_STYLE_OVERRIDE QT_QPA_PLATFORMTHEME= \
-    xvfb-run -a -s "-screen 0 1280x1024x24" \
+    xvfb-run -a -s "-screen 0 ${SCREEN:-1280x1024}x24" \
     "$BUILD/tools/formulant_screens" "$@" -style Fusion
 }
 run "$OUT"
+# The same windows at 200% (a high-density display), beside the others.
+mkdir -p "$OUT/200"
+QT_SCALE_FACTOR=2 SCREEN=2560x2048 run "$OUT/200"
 
 # The printouts go to PDF through the print dialog, then the first page of
 # each becomes a picture.
