@@ -27,7 +27,7 @@ ZrodloRodzaju zrodlo(int rodzaj, bool cykl) {
               QStringLiteral("id_my")};
     case 1:
       return {QStringLiteral("kartotekazus") + c,
-              QStringLiteral("data, kwota, NULL, celkontozus, nr_id, NULL, lkkontozus, NULL, rachkontozus"),
+              QStringLiteral("data, kwota, NULL, celkontozus, nr_id, tytul, lkkontozus, NULL, rachkontozus"),
               QStringLiteral("id_platnik")};
     case 2:
       return {QStringLiteral("kartotekaskarbowy") + c,
@@ -86,7 +86,10 @@ WierszDokumentu wiersz_dokumentu(int rodzaj, const QStringList& t) {
   d.kolumna4 = rodzaj == 1 ? nazwa_funduszu_zus(t[3]) : t[3];
   d.nr_id = t[4].toInt();
   if (t.size() >= 9) {
-    d.mpp = !t[5].trimmed().isEmpty();
+    // The sixth column: a transfer's VAT amount, a ZUS payment's own title
+    // (a payment to the contribution account names no fund).
+    if (rodzaj == 1 && d.kolumna4.isEmpty()) d.kolumna4 = t[5];
+    d.mpp = rodzaj == 0 && !t[5].trimmed().isEmpty();
     d.bledny_rachunek = rachunek_bledny(t[6], t[7], t[8]);
   }
   return d;

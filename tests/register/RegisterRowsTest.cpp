@@ -127,3 +127,21 @@ TEST_P(RegisterRowsTest, EachKindListsItsOwnColumns) {
 }
 
 }  // namespace
+
+namespace {
+
+// A ZUS payment to the contribution account names no fund: the register
+// shows its own title; one to a fund shows the fund.
+TEST(RegisterRowTest, AZusPaymentToTheContributionAccountShowsItsTitle) {
+  const QString nrs = QStringLiteral("19600000020000007251234561");
+  const WierszDokumentu doNrs = wiersz_dokumentu(
+      1, {"2026-12-15", "10,00", "", nrs, "5", QStringLiteral("Składki ZUS 11/2026"), "19", "", nrs.mid(2)});
+  EXPECT_EQ(doNrs.kolumna3, QStringLiteral("Zakład Ubezpieczeń Społecznych"));
+  EXPECT_EQ(doNrs.kolumna4, QStringLiteral("Składki ZUS 11/2026"));
+  EXPECT_FALSE(doNrs.mpp);
+  const WierszDokumentu doFunduszu =
+      wiersz_dokumentu(1, {"2026-12-15", "10,00", "", "51", "6", "", "", "", ""});
+  EXPECT_EQ(doFunduszu.kolumna4, QStringLiteral("ZUS-Ubezpieczenie Społeczne"));
+}
+
+}  // namespace
