@@ -83,9 +83,12 @@ ZlecenieBankowe zlecenie_zus(const PoleDokumentu& w) {
     z.rodzaj = RodzajZlecenia::ZusFundusze;
   } else {
     z.rodzaj = RodzajZlecenia::ZusNrs;
-    z.tytul = {
-        QStringLiteral("Składki ZUS, NIP %1").arg(z.zus.nip),
-        QStringLiteral("deklaracja %1, typ wpłaty %2").arg(z.zus.deklaracja, QString(z.zus.typWplaty))};
+    // The title typed on the screen, else one made of the declaration.
+    const QString wlasny = w("tytul").trimmed();
+    z.tytul = !wlasny.isEmpty() ? QStringList{wlasny}
+                                : QStringList{QStringLiteral("Składki ZUS, NIP %1").arg(z.zus.nip),
+                                              QStringLiteral("deklaracja %1, typ wpłaty %2")
+                                                  .arg(z.zus.deklaracja, QString(z.zus.typWplaty))};
   }
   return z;
 }

@@ -98,6 +98,12 @@ TEST_F(DokumentyDoEksportu, ZusDocumentToAFundOrToAContributionAccount) {
       zlecenie_z_dokumentu(db(), {RodzajDokumentu::Zus, dodaj({}, "21124000010000000000000001")});
   EXPECT_EQ(nrs->rodzaj, RodzajZlecenia::ZusNrs);
   EXPECT_EQ(nrs->tytul, (QStringList{"Składki ZUS, NIP 5252248481", "deklaracja 20261101, typ wpłaty S"}));
+  // A payment with its own title sends that title.
+  const qint32 zTytulem = dodaj({}, "21124000010000000000000001");
+  db().exec(QStringLiteral("UPDATE kartotekazus SET tytul = 'Składki ZUS 11/2026' WHERE nr_id = ?"),
+            {zTytulem});
+  EXPECT_EQ(zlecenie_z_dokumentu(db(), {RodzajDokumentu::Zus, zTytulem})->tytul,
+            QStringList{"Składki ZUS 11/2026"});
   EXPECT_EQ(eksport_elixir({*fundusz, *podzielony, *nrs}).zapisane, 3);
 }
 
