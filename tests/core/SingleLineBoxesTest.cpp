@@ -2,6 +2,8 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QLineEdit>
+#include <QTest>
+#include <QToolTip>
 
 namespace {
 
@@ -21,6 +23,19 @@ TEST(SingleLineBoxesTest, PastedLineBreaksAndTabsBecomeBlanks) {
 
   pole.setText(QStringLiteral("a\tb"));
   EXPECT_EQ(pole.text(), QStringLiteral("a\tb"));
+}
+
+// Ctrl+V of a text longer than the box's room: the box takes what fits and
+// a tooltip says the rest was cut.
+TEST(SingleLineBoxesTest, APasteCutToTheBoxSaysSo) {
+  QLineEdit pole;
+  pole.setMaxLength(10);
+  pole.show();
+  QApplication::processEvents();
+  QGuiApplication::clipboard()->setText(QStringLiteral("Hurtownia Papiernicza"));
+  QTest::keyClick(&pole, Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(pole.text(), QStringLiteral("Hurtownia "));
+  EXPECT_TRUE(QToolTip::text().contains(QStringLiteral("skrócony"))) << QToolTip::text().toStdString();
 }
 
 }  // namespace
