@@ -44,7 +44,7 @@ const QList<Strona> kKontrahenci{
     {"ŚLUSARZ", "Ślusarstwo Grzegorz Wójcik", "ul. Pomorska", "210", "91-402", "Łódź", "10501445",
      "1000009078654321", "7262678905"},
     {"DRUKPOL", "Drukpol sp. z o.o.", "ul. Brzezińska", "27", "92-103", "Łódź", "10201026",
-     "0000130204445556", "7282789016"},
+     "0000130204445556", "7282789018"},
     {"ZIELIŃSKA", "Kancelaria Ewa Zielińska", "ul. Zachodnia", "81", "90-402", "Łódź", "12401037",
      "0000660208889990", "7252890127"},
     {"US BAŁUTY", "Urząd Skarbowy Łódź-Bałuty", "ul. Wólczańska", "33", "90-607", "Łódź", "10100039",
@@ -98,6 +98,8 @@ QString adres(const Strona& s) {
 
 // The office's contribution account at ZUS: ZUS's sort code and its NIP.
 const QString kNrsBiura = QStringLiteral("19600000020000007251234561");
+// The office's REGON, the identifier its ZUS payments carry.
+const QString kRegonBiura = QStringLiteral("351234565");
 
 void wstaw_strony() {
   Database& db = stan().baza_danych;
@@ -160,7 +162,7 @@ void wstaw_dokumenty() {
                          "numeriduzup, deklaracja1, deklaracja2, typwplaty, kwota, tytul, id_platnik, bufor) "
                          "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, 'R', ?, ?, ?, 'S', '2755,87', ?, 1, 0)"),
           {data_sql(stan().data_startu), kNrsBiura, kNrsBiura, my.nazwa, adres_my, my.nip,
-           lk(my.bank, my.rachunek), my.bank, my.rachunek, my.nip,
+           lk(my.bank, my.rachunek), my.bank, my.rachunek, kRegonBiura,
            stan().data_startu.addMonths(-1).toString(QStringLiteral("yyyy")),
            stan().data_startu.addMonths(-1).toString(QStringLiteral("MM")),
            QStringLiteral("Składki ZUS %1")
@@ -182,7 +184,7 @@ void wstaw_dokumenty() {
                             : QStringList{QStringLiteral("kartotekazus")})
         db.exec(zus.arg(tabela),
                 {data_sql(d), lk(QStringLiteral("10100071"), rach_zus), QStringLiteral("10100071") + rach_zus,
-                 fundusze[f], my.nazwa, my.nip, lk(my.bank, my.rachunek), my.bank, my.rachunek, my.nip,
+                 fundusze[f], my.nazwa, my.nip, lk(my.bank, my.rachunek), my.bank, my.rachunek, kRegonBiura,
                  d.addMonths(-1).toString(QStringLiteral("yyyyMM")), kwoty_zus[f]});
     }
   }
