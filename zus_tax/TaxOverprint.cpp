@@ -88,3 +88,24 @@ void TaxOverprint::wypelnij_pola(PrintSurface& s, double rozX, double rozY) {
     pokaz_blad(e.opis(), e.numer(), kKlasa, QStringLiteral("wypelnij_pola"));
   }
 }
+
+SiatkaKalibracji siatka_nadruku_us(const QString& plik) {
+  const QString sekcja = QStringLiteral("nadruk_us");
+  const auto R = [&](int n) { return liczba_ini(sekcja, QString::number(n), plik); };
+  // The origin of the first copy, as the print plan places it.
+  constexpr double K = 4.86;
+  const bool jeden = calkowita_ini(sekcja, QStringLiteral("jakinadruk"), plik) == 0;
+  const double rozX = jeden ? K + R(15) : K;
+  const double rozY = jeden ? R(16) : 0;
+  SiatkaKalibracji g;
+  g.nazwa = QStringLiteral("nadruk US");
+  for (int n = 2; n <= 10; ++n) {
+    WierszKalibracji w;
+    w.podpis = QString::number(n);
+    w.y = rozY + R(n) + R(1);
+    w.szerokosc = R(14);
+    for (int c = 0; c <= 26; ++c) w.kratki.push_back(rozX + R(0) + 1 + c * R(14));
+    g.wiersze.push_back(w);
+  }
+  return g;
+}
