@@ -310,9 +310,9 @@ void OptionsWindow::drukuj_arkusz(Grupa g) {
     rysuj_arkusz_kalibracyjny(drukarka, siatka);
     drukarka.EndDoc();
   } catch (const AppError& e) {
-    messages().show(QStringLiteral("Arkusz kalibracyjny: ") + e.opis() + QLatin1Char(' ') +
-                        QString::number(e.numer()),
-                    kTytulProgramu);
+    messages().show(
+        QStringLiteral("Arkusz kalibracyjny: ") + e.opis() + QLatin1Char(' ') + QString::number(e.numer()),
+        kTytulProgramu);
   }
 }
 

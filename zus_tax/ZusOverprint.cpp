@@ -2,7 +2,6 @@
 
 #include "core/AppError.h"
 #include "core/AppState.h"
-#include "zus_tax/ZusTaxState.h"
 #include "core/ErrorBox.h"
 #include "core/IniFile.h"
 #include "printing/PrintPlan.h"
@@ -92,7 +91,9 @@ void ZusOverprint::wypelnij_pola(PrintSurface& s, double rozX, double rozY) {
 }
 
 SiatkaKalibracji siatka_nadruku_zus(const QString& plik) {
-  const auto R = [&plik](int n) { return liczba_ini(QStringLiteral("nadruk_zus"), QString::number(n), plik); };
+  const auto R = [&plik](int n) {
+    return liczba_ini(QStringLiteral("nadruk_zus"), QString::number(n), plik);
+  };
   // The first copy stands at (10, 10), as the print plan places it.
   const double rozX = 10, rozY = 10;
   SiatkaKalibracji g;

@@ -32,10 +32,10 @@
 #include "printing/PrintService.h"
 #include "printing/RecordingSurface.h"
 #include "tests/options/ScriptedChoosers.h"
-#include "zus_tax/TaxOverprint.h"
-#include "zus_tax/ZusOverprint.h"
 #include "tests/support/ProgramFolderFixture.h"
 #include "tests/support/WaitFor.h"
+#include "zus_tax/TaxOverprint.h"
+#include "zus_tax/ZusOverprint.h"
 
 namespace {
 
@@ -651,7 +651,8 @@ TEST_F(OptionsWindowTest, TheCalibrationSheetButtonPrintsTheGroupsCellsAndShowsT
     EXPECT_EQ(cells, outlines(expected.calls()));
     EXPECT_GT(cells.size(), 100);
     bool titled = false;
-    for (const DrawCall& d : sheet) titled |= d.text.startsWith(QStringLiteral("Arkusz kalibracyjny – ") + c.title);
+    for (const DrawCall& d : sheet)
+      titled |= d.text.startsWith(QStringLiteral("Arkusz kalibracyjny – ") + c.title);
     EXPECT_TRUE(titled);
 
     PrintPreviewWindow* preview = PrintPreviewWindow::zaladowany();
@@ -669,8 +670,10 @@ TEST_F(OptionsWindowTest, TheCalibrationSheetButtonPrintsTheGroupsCellsAndShowsT
     for (const DrawCall& d : sheet) {
       if (d.kind != DrawCall::Kind::Rectangle) continue;
       const double by = dy[i++] - d.y1;
-      if (std::abs(by - 1) < 1e-9) ++moved;
-      else EXPECT_NEAR(by, 0, 1e-9);
+      if (std::abs(by - 1) < 1e-9)
+        ++moved;
+      else
+        EXPECT_NEAR(by, 0, 1e-9);
     }
     EXPECT_GE(moved, 27u);
 

@@ -30,7 +30,8 @@ class CalibrationSheetTest : public ProgramFolderTest {
     ustaw(QStringLiteral("0"), QStringLiteral("7"));
     ustaw(QStringLiteral("1"), QStringLiteral("12"));
     ustaw(QStringLiteral("20"), QStringLiteral("4,7"));
-    for (const char* klucz : {"pw", "waluta", "symbol"}) ustaw(QString::fromLatin1(klucz), QStringLiteral("0"));
+    for (const char* klucz : {"pw", "waluta", "symbol"})
+      ustaw(QString::fromLatin1(klucz), QStringLiteral("0"));
     zapisz_ini(QStringLiteral("wydruk"), QStringLiteral("rodzajnadruk"), QStringLiteral("0"), ini());
   }
   void ustaw(const QString& klucz, const QString& wartosc) {
