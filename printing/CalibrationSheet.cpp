@@ -8,6 +8,8 @@ namespace {
 
 // Where the ruler numbers and the title sit, clear of the ruler ticks.
 constexpr double kTytulY = 12;
+// The width of the left ruler with its numbers.
+constexpr double kLinijka = 10;
 
 void linijka(PrintSurface& s) {
   const int szer = static_cast<int>(s.ScaleWidth());
@@ -64,6 +66,17 @@ void rysuj_arkusz_kalibracyjny(PrintSurface& s, const SiatkaKalibracji& siatka) 
   const double h = wysokosc_kratki_kalibracji(s);
   s.FontSize = 5;
   s.FontBold = false;
+  const auto podpis = [&](std::size_t w) {
+    const WierszKalibracji& r = siatka.wiersze[w];
+    return r.podpis.isEmpty() ? QString::number(w + 1) : r.podpis;
+  };
+  // The row numbers stand left of the rows; where that would run into the
+  // numbers of the left ruler, all of them stand right of the rows.
+  bool z_lewej = true;
+  for (std::size_t w = 0; w < siatka.wiersze.size(); ++w) {
+    const WierszKalibracji& r = siatka.wiersze[w];
+    if (!r.kratki.empty() && r.kratki.front() - s.TextWidth(podpis(w)) - 0.5 < kLinijka) z_lewej = false;
+  }
   for (std::size_t w = 0; w < siatka.wiersze.size(); ++w) {
     const WierszKalibracji& r = siatka.wiersze[w];
     for (std::size_t k = 0; k < r.kratki.size(); ++k) {
@@ -77,8 +90,8 @@ void rysuj_arkusz_kalibracyjny(PrintSurface& s, const SiatkaKalibracji& siatka) 
       }
     }
     if (r.kratki.empty()) continue;
-    const QString t = r.podpis.isEmpty() ? QString::number(w + 1) : r.podpis;
-    s.CurrentX = r.kratki.front() - s.TextWidth(t) - 0.5;
+    const QString t = podpis(w);
+    s.CurrentX = z_lewej ? r.kratki.front() - s.TextWidth(t) - 0.5 : r.kratki.back() + r.szerokosc + 0.5;
     s.CurrentY = r.y + (h - s.TextHeight()) / 2;
     s.Print(t);
   }
