@@ -194,10 +194,8 @@ void BankTransferOverprint::dodatki() {
 SiatkaKalibracji siatka_nadruku_przelewu(const QString& plik) {
   std::array<double, 26> P{};
   for (int i = 0; i <= 25; ++i) P[i] = liczba_ini(kNadruk, QString::number(i), plik);
-  // The origin of the first copy, as the print plan places it.
-  const bool poprzek = calkowita_ini(kWydruk, QStringLiteral("rodzajnadruk"), plik) == 1;
-  const double X = poprzek ? P[24] + P[0] : P[0];
-  const double Y = poprzek ? P[25] + P[1] : P[1];
+  const Kopia kopia = pierwsza_kopia_nadruku(RodzajDokumentu::Przelew, plik);
+  const double X = kopia.rozX, Y = kopia.rozY;
   const double s = P[20];
 
   SiatkaKalibracji g;

@@ -91,11 +91,8 @@ void TaxOverprint::wypelnij_pola(PrintSurface& s, double rozX, double rozY) {
 SiatkaKalibracji siatka_nadruku_us(const QString& plik) {
   const QString sekcja = QStringLiteral("nadruk_us");
   const auto R = [&](int n) { return liczba_ini(sekcja, QString::number(n), plik); };
-  // The origin of the first copy, as the print plan places it.
-  constexpr double K = 4.86;
-  const bool jeden = calkowita_ini(sekcja, QStringLiteral("jakinadruk"), plik) == 0;
-  const double rozX = jeden ? K + R(15) : K;
-  const double rozY = jeden ? R(16) : 0;
+  const Kopia kopia = pierwsza_kopia_nadruku(RodzajDokumentu::Skarbowy, plik);
+  const double rozX = kopia.rozX, rozY = kopia.rozY;
   SiatkaKalibracji g;
   g.nazwa = QStringLiteral("nadruk US");
   for (int n = 2; n <= 10; ++n) {

@@ -94,8 +94,8 @@ SiatkaKalibracji siatka_nadruku_zus(const QString& plik) {
   const auto R = [&plik](int n) {
     return liczba_ini(QStringLiteral("nadruk_zus"), QString::number(n), plik);
   };
-  // The first copy stands at (10, 10), as the print plan places it.
-  const double rozX = 10, rozY = 10;
+  const Kopia kopia = pierwsza_kopia_nadruku(RodzajDokumentu::Zus, plik);
+  const double rozX = kopia.rozX, rozY = kopia.rozY;
   SiatkaKalibracji g;
   g.nazwa = QStringLiteral("nadruk ZUS");
   for (int n = 2; n <= 9; ++n) {
