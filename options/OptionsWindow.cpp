@@ -36,8 +36,16 @@
 #include "options/LayoutLists.h"
 #include "options/SettingNumbers.h"
 #include "options/SpacingDrawing.h"
+#include "printing/BankTransferOverprint.h"
+#include "printing/CalibrationSheet.h"
 #include "printing/LayoutPictures.h"
+#include "printing/PagePicture.h"
 #include "printing/PaymentQrPrint.h"
+#include "printing/PrintPreviewWindow.h"
+#include "printing/PrintService.h"
+#include "printing/SystemPrintService.h"
+#include "zus_tax/TaxOverprint.h"
+#include "zus_tax/ZusOverprint.h"
 
 namespace {
 
@@ -129,6 +137,7 @@ QToolButton* strzalka(Qt::ArrowType kierunek, const QColor& kolor, const QString
 OptionsWindow::OptionsWindow(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("frmOpcje"));
   setWindowTitle(QStringLiteral("Opcje"));
+  drukarki = []() -> PrintService& { return drukarki_systemu(); };
 
   zakladki_ = new QTabWidget(this);
   zakladki_->setObjectName(QStringLiteral("zakladki"));
@@ -269,6 +278,42 @@ QWidget* OptionsWindow::pole_kalibracji(Grupa g, int indeks) {
   uklad->addSpacing(2);
   uklad->addWidget(new QLabel(QStringLiteral("mm")));
   return w;
+}
+
+QPushButton* OptionsWindow::przycisk_arkusza(Grupa g) {
+  auto* b = new QPushButton(QStringLiteral("Arkusz kalibracyjny"));
+  b->setObjectName(kSekcjaKalibracji[g] + QStringLiteral("_arkusz"));
+  b->setToolTip(QStringLiteral(
+      "Drukuje na zwykłym papierze kratki nadruku z zapisanym przesunięciem i linijkę milimetrową: "
+      "przyłóż arkusz do blankietu pod światło i odczytaj przesunięcie"));
+  connect(b, &QPushButton::clicked, this, [this, g] { drukuj_arkusz(g); });
+  return b;
+}
+
+void OptionsWindow::drukuj_arkusz(Grupa g) {
+  try {
+    const QString plik = sciezka_ini();
+    const SiatkaKalibracji siatka = g == kBank  ? siatka_nadruku_przelewu(plik)
+                                    : g == kZus ? siatka_nadruku_zus(plik)
+                                                : siatka_nadruku_us(plik);
+    PrintPreviewWindow& podglad = PrintPreviewWindow::zaladuj();
+    podglad.nowy_przebieg();
+    podglad.ustaw_podglad(0);
+    rysuj_arkusz_kalibracyjny(podglad.strona(0).surface(), siatka);
+    podglad.wyswietl_status();
+    podglad.pokaz();
+
+    PrintService& usluga = drukarki();
+    usluga.ustaw_orientacje(false);
+    PrintSurface& drukarka = usluga.printer();
+    drukarka.NowyDokument();
+    rysuj_arkusz_kalibracyjny(drukarka, siatka);
+    drukarka.EndDoc();
+  } catch (const AppError& e) {
+    messages().show(
+        QStringLiteral("Arkusz kalibracyjny: ") + e.opis() + QLatin1Char(' ') + QString::number(e.numer()),
+        kTytulProgramu);
+  }
 }
 
 QGridLayout* OptionsWindow::siatka_kalibracji(Grupa g, const QList<QPair<QString, int>>& wiersze) {
@@ -437,7 +482,9 @@ QWidget* OptionsWindow::zakladka_bank_nadruk() {
        QStringLiteral("WP i kwota"), QStringLiteral("Nr.rach.zlec"), QStringLiteral("Nazwa zlec."),
        QStringLiteral("Nazwa zlec.cd."), QStringLiteral("Tytułem"), QStringLiteral("Tytułem cd.")},
       3, 2);
-  (new QVBoxLayout(polozenie))->addWidget(osY);
+  auto* lewa = new QVBoxLayout(polozenie);
+  lewa->addWidget(osY);
+  lewa->addWidget(przycisk_arkusza(kBank));
 
   auto* odstepy = new QGroupBox(QStringLiteral("Odstępy między formularzami (4 kopie)"));
   odstepy_ = new RysunekOdstepow;
@@ -572,8 +619,12 @@ QWidget* OptionsWindow::zakladka_zus_nadruk() {
   for (QCheckBox* c : {waluta, pw, symbol, rachunek}) prawa->addWidget(c);
   prawa->addStretch();
 
+  auto* lewa = new QVBoxLayout;
+  lewa->addWidget(wiersze);
+  lewa->addWidget(przycisk_arkusza(kZus));
+  lewa->addStretch();
   auto* uklad = new QHBoxLayout(strona);
-  uklad->addWidget(wiersze, 0, Qt::AlignTop);
+  uklad->addLayout(lewa);
   uklad->addLayout(prawa, 1);
   return strona;
 }
@@ -645,8 +696,12 @@ QWidget* OptionsWindow::zakladka_us_nadruk() {
   for (QCheckBox* c : {waluta, symbol, pw}) prawa->addWidget(c);
   prawa->addStretch();
 
+  auto* lewa = new QVBoxLayout;
+  lewa->addWidget(wiersze);
+  lewa->addWidget(przycisk_arkusza(kUs));
+  lewa->addStretch();
   auto* uklad = new QHBoxLayout(strona);
-  uklad->addWidget(wiersze, 0, Qt::AlignTop);
+  uklad->addLayout(lewa);
   uklad->addLayout(prawa, 1);
   return strona;
 }

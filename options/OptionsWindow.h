@@ -21,6 +21,7 @@ class QToolButton;
 class PoleWaluty;
 class ProbkaKoloru;
 class RysunekOdstepow;
+class PrintService;
 
 // The options window "Opcje": every print setting of bazapath.ini, read when
 // the window opens and shown read-only; "Popraw" makes everything editable
@@ -46,6 +47,13 @@ class OptionsWindow : public QWidget {
   bool zapisz();
   // 0 while browsing, -1 while editing.
   int tryb_edycji() const { return tryb_edycji_; }
+  // "Arkusz kalibracyjny" of the group: the cells of its overprint with the
+  // saved calibration, printed on the current printer and shown in the
+  // preview.
+  void drukuj_arkusz(Grupa g);
+  // Where the calibration sheets are printed.
+  std::function<PrintService&()> drukarki;
+
   // The picture file shown for the chosen bank layout.
   QString pokazany_obrazek() const { return pokazany_obrazek_; }
 
@@ -73,6 +81,8 @@ class OptionsWindow : public QWidget {
   QGroupBox* ramka_wn(Grupa g);
   // A calibration box with its two arrows, for the index of the group.
   QWidget* pole_kalibracji(Grupa g, int indeks);
+  // The button that prints the calibration sheet of the group.
+  QPushButton* przycisk_arkusza(Grupa g);
   // Rows of captions and calibration boxes: (caption, index) each.
   QGridLayout* siatka_kalibracji(Grupa g, const QList<QPair<QString, int>>& wiersze);
   // A frame of such rows for the indexes pierwszy, pierwszy + co_ile, ...

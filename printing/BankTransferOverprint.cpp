@@ -190,3 +190,45 @@ void BankTransferOverprint::dodatki() {
     pole("standardowy_data", [&] { tekst(stan_wydruku().BuforWydruku.data, s + 1.5, P_[19] + 10); });
   }
 }
+
+SiatkaKalibracji siatka_nadruku_przelewu(const QString& plik) {
+  std::array<double, 26> P{};
+  for (int i = 0; i <= 25; ++i) P[i] = liczba_ini(kNadruk, QString::number(i), plik);
+  const Kopia kopia = pierwsza_kopia_nadruku(RodzajDokumentu::Przelew, plik);
+  const double X = kopia.rozX, Y = kopia.rozY;
+  const double s = P[20];
+
+  SiatkaKalibracji g;
+  g.nazwa = QStringLiteral("nadruk przelewu");
+  const auto wiersz = [&](int klucz, const std::vector<double>& kratki) {
+    WierszKalibracji w;
+    w.podpis = QString::number(klucz);
+    w.y = Y + P[klucz];
+    w.szerokosc = s;
+    for (double x : kratki) w.kratki.push_back(X + x);
+    g.wiersze.push_back(w);
+  };
+  const auto od = [&](double poczatek, int ile) {
+    std::vector<double> k;
+    for (int i = 0; i < ile; ++i) k.push_back(poczatek + i * s);
+    return k;
+  };
+  // Check digits from x 1, then bank and account from the next cell on,
+  // half a millimetre further (see standardowy()).
+  const auto rachunek = [&](int ile) {
+    std::vector<double> k = od(1, 2);
+    for (double x : od(2 * s + 1.5, 8 + ile)) k.push_back(x);
+    return k;
+  };
+  wiersz(3, od(1, 27));
+  wiersz(5, od(1, 27));
+  wiersz(7, rachunek(17));
+  // P/W, currency and amount.
+  wiersz(9, od(8 * s + 1.5, 19));
+  wiersz(11, rachunek(16));
+  wiersz(13, od(1, 27));
+  wiersz(15, od(1, 27));
+  wiersz(17, od(1, 27));
+  wiersz(19, od(1, 27));
+  return g;
+}

@@ -4,6 +4,7 @@
 #include <array>
 #include <functional>
 
+#include "printing/CalibrationSheet.h"
 #include "printing/PrintingClasses.h"
 
 class PrintSurface;
@@ -40,3 +41,7 @@ class BankTransferOverprint {
   bool duzeLitery_ = false;
   bool blad_ = false;
 };
+
+// The cells of the first copy of the standard mode, from the calibration of
+// [parametry_nadruku] and the layout [wydruk] rodzajnadruk in the file.
+SiatkaKalibracji siatka_nadruku_przelewu(const QString& plik);

@@ -116,6 +116,42 @@ void zus(const QString& plik, PlanWydruku& plan) {
   }
 }
 
+// The tax overprint after [nadruk_us] jakinadruk.
+void skarbowy_nadruk(const QString& plik, PlanWydruku& plan) {
+  const QString us = QStringLiteral("us");
+  const QString nus = QStringLiteral("nadruk_us");
+  constexpr double K_ = 4.86;
+  const double prawa = 30 * K_;
+  auto kolor = [&](int klucz) { return calkowita_ini(us, QString::number(klucz), plik); };
+  auto kopia = [&](double x, double y, int nr, int wypelnienie) {
+    Kopia k;
+    k.rozX = x;
+    k.rozY = y;
+    k.przebiegt = nr;
+    k.kolorwypelnienia = wypelnienie;
+    k.skok = K_;
+    plan.kopie.push_back({K::TaxOverprint, k});
+  };
+  plan.orientacje = {true};
+  const int jaki = calkowita_ini(nus, QStringLiteral("jakinadruk"), plik);
+  const double dol = 90 + liczba_ini(nus, QStringLiteral("13"), plik);
+  if (jaki == 0) {
+    plan.orientacje.push_back(false);
+    const double S = liczba_ini(nus, QStringLiteral("15"), plik);
+    const double T = liczba_ini(nus, QStringLiteral("16"), plik);
+    kopia(K_ + S, T, 1, kolor(1));
+    kopia(K_ + S, T + dol, 3, kolor(1));
+  } else if (jaki == 1) {
+    const double x2 = prawa + liczba_ini(nus, QStringLiteral("12"), plik);
+    kopia(K_, 0, 1, kolor(1));
+    kopia(x2, 0, 2, kolor(2));
+    kopia(K_, dol, 3, kolor(1));
+    kopia(x2, dol, 4, kolor(2));
+  } else {
+    throw nieznany_uklad(QStringLiteral("jakinadruk"), jaki);
+  }
+}
+
 void skarbowy(const QString& plik, PlanWydruku& plan) {
   const QString us = QStringLiteral("us");
   const QString nus = QStringLiteral("nadruk_us");
@@ -150,23 +186,7 @@ void skarbowy(const QString& plik, PlanWydruku& plan) {
     }
     return;
   }
-  const int jaki = calkowita_ini(nus, QStringLiteral("jakinadruk"), plik);
-  const double dol = 90 + liczba_ini(nus, QStringLiteral("13"), plik);
-  if (jaki == 0) {
-    plan.orientacje.push_back(false);
-    const double S = liczba_ini(nus, QStringLiteral("15"), plik);
-    const double T = liczba_ini(nus, QStringLiteral("16"), plik);
-    kopia(K::TaxOverprint, K_ + S, T, 1, kolor(1), 0);
-    kopia(K::TaxOverprint, K_ + S, T + dol, 3, kolor(1), 0);
-  } else if (jaki == 1) {
-    const double x2 = prawa + liczba_ini(nus, QStringLiteral("12"), plik);
-    kopia(K::TaxOverprint, K_, 0, 1, kolor(1), 0);
-    kopia(K::TaxOverprint, x2, 0, 2, kolor(2), 0);
-    kopia(K::TaxOverprint, K_, dol, 3, kolor(1), 0);
-    kopia(K::TaxOverprint, x2, dol, 4, kolor(2), 0);
-  } else {
-    throw nieznany_uklad(QStringLiteral("jakinadruk"), jaki);
-  }
+  skarbowy_nadruk(plik, plan);
 }
 
 // The collective order, the statement and the report.
@@ -224,6 +244,17 @@ void odczytaj_parametry_nadruku(const QString& plik) {
     pokaz_blad(e.opis(), e.numer(), QStringLiteral("frmDrukarka"),
                QStringLiteral("odczytaj_parametry_nadruku"));
   }
+}
+
+Kopia pierwsza_kopia_nadruku(RodzajDokumentu JakiDokument, const QString& plik) {
+  PlanWydruku plan;
+  switch (JakiDokument) {
+    case RodzajDokumentu::Przelew: bank_nadruk(plik, plan); break;
+    case RodzajDokumentu::Zus: zus(plik, plan); break;
+    case RodzajDokumentu::Skarbowy: skarbowy_nadruk(plik, plan); break;
+    default: throw nieznany_uklad(QStringLiteral("JakiDokument"), static_cast<int>(JakiDokument));
+  }
+  return plan.kopie.front().kopia;
 }
 
 PlanWydruku plan_wydruku(RodzajDokumentu JakiDokument, const QString& plik) {

@@ -34,3 +34,6 @@ struct PlanWydruku {
 // settings in plik; the overprint of a bank transfer loads ParametryNadruku
 // first. AppError 5 for a layout number the program does not know.
 PlanWydruku plan_wydruku(RodzajDokumentu JakiDokument, const QString& plik);
+// The first copy of the overprint of a bank transfer, ZUS or tax payment as
+// the plan places it, whatever print is chosen (the calibration sheet).
+Kopia pierwsza_kopia_nadruku(RodzajDokumentu JakiDokument, const QString& plik);

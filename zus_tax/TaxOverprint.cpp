@@ -2,7 +2,6 @@
 
 #include "core/AppError.h"
 #include "core/AppState.h"
-#include "zus_tax/ZusTaxState.h"
 #include "core/ErrorBox.h"
 #include "core/IniFile.h"
 #include "printing/PrintPlan.h"
@@ -87,4 +86,22 @@ void TaxOverprint::wypelnij_pola(PrintSurface& s, double rozX, double rozY) {
     oznacz_blad_wydruku();
     pokaz_blad(e.opis(), e.numer(), kKlasa, QStringLiteral("wypelnij_pola"));
   }
+}
+
+SiatkaKalibracji siatka_nadruku_us(const QString& plik) {
+  const QString sekcja = QStringLiteral("nadruk_us");
+  const auto R = [&](int n) { return liczba_ini(sekcja, QString::number(n), plik); };
+  const Kopia kopia = pierwsza_kopia_nadruku(RodzajDokumentu::Skarbowy, plik);
+  const double rozX = kopia.rozX, rozY = kopia.rozY;
+  SiatkaKalibracji g;
+  g.nazwa = QStringLiteral("nadruk US");
+  for (int n = 2; n <= 10; ++n) {
+    WierszKalibracji w;
+    w.podpis = QString::number(n);
+    w.y = rozY + R(n) + R(1);
+    w.szerokosc = R(14);
+    for (int c = 0; c <= 26; ++c) w.kratki.push_back(rozX + R(0) + 1 + c * R(14));
+    g.wiersze.push_back(w);
+  }
+  return g;
 }

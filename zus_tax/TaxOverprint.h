@@ -1,5 +1,9 @@
 #pragma once
 
+#include <QString>
+
+#include "printing/CalibrationSheet.h"
+
 class PrintSurface;
 
 // The tax document of biezacy_skarbowy overprinted onto a pre-printed tax
@@ -15,3 +19,7 @@ class TaxOverprint {
  private:
   void wypelnij_pola(PrintSurface& s, double rozX, double rozY);
 };
+
+// The cells of the first copy, from the calibration of [nadruk_us] and the
+// layout jakinadruk in the file: rows 2 to 10, cells 0 to 26.
+SiatkaKalibracji siatka_nadruku_us(const QString& plik);

@@ -2,7 +2,6 @@
 
 #include "core/AppError.h"
 #include "core/AppState.h"
-#include "zus_tax/ZusTaxState.h"
 #include "core/ErrorBox.h"
 #include "core/IniFile.h"
 #include "printing/PrintPlan.h"
@@ -89,4 +88,23 @@ void ZusOverprint::wypelnij_pola(PrintSurface& s, double rozX, double rozY) {
     oznacz_blad_wydruku();
     pokaz_blad(e.opis(), e.numer(), QStringLiteral("claNadrukZus"), QStringLiteral("wypelnij_pola"));
   }
+}
+
+SiatkaKalibracji siatka_nadruku_zus(const QString& plik) {
+  const auto R = [&plik](int n) {
+    return liczba_ini(QStringLiteral("nadruk_zus"), QString::number(n), plik);
+  };
+  const Kopia kopia = pierwsza_kopia_nadruku(RodzajDokumentu::Zus, plik);
+  const double rozX = kopia.rozX, rozY = kopia.rozY;
+  SiatkaKalibracji g;
+  g.nazwa = QStringLiteral("nadruk ZUS");
+  for (int n = 2; n <= 9; ++n) {
+    WierszKalibracji w;
+    w.podpis = QString::number(n);
+    w.y = rozY + R(n) + R(1);
+    w.szerokosc = R(11);
+    for (int k = 1; k <= 28; ++k) w.kratki.push_back(rozX + R(0) + 10.5 + k * R(11));
+    g.wiersze.push_back(w);
+  }
+  return g;
 }

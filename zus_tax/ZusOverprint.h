@@ -1,5 +1,9 @@
 #pragma once
 
+#include <QString>
+
+#include "printing/CalibrationSheet.h"
+
 class PrintSurface;
 
 // The data of biezacy_zus alone, overprinted onto a pre-printed ZUS blank at
@@ -16,3 +20,7 @@ class ZusOverprint {
  private:
   void wypelnij_pola(PrintSurface& s, double rozX, double rozY);
 };
+
+// The cells of the first copy, from the calibration of [nadruk_zus] in the
+// file: rows 2 to 9, cells 1 to 28.
+SiatkaKalibracji siatka_nadruku_zus(const QString& plik);

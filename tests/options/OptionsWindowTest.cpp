@@ -11,6 +11,7 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QToolButton>
+#include <cmath>
 
 #include "bank/Currencies.h"
 #include "core/AppState.h"
@@ -23,10 +24,18 @@
 #include "options/OptionsWindow.h"
 #include "options/Registration.h"
 #include "options/SpacingDrawing.h"
+#include "printing/BankTransferOverprint.h"
+#include "printing/CalibrationSheet.h"
 #include "printing/LayoutPictures.h"
+#include "printing/PagePicture.h"
+#include "printing/PrintPreviewWindow.h"
+#include "printing/PrintService.h"
+#include "printing/RecordingSurface.h"
 #include "tests/options/ScriptedChoosers.h"
 #include "tests/support/ProgramFolderFixture.h"
 #include "tests/support/WaitFor.h"
+#include "zus_tax/TaxOverprint.h"
+#include "zus_tax/ZusOverprint.h"
 
 namespace {
 
@@ -588,3 +597,88 @@ TEST_F(OptionsWindowTest, MarginsAndCalibrationTakeOnlyNumbersInRange) {
 }
 
 }  // namespace
+
+namespace {
+
+// The printer of the calibration sheets: a recording surface.
+class SheetPrinter final : public PrintService {
+ public:
+  RecordingSurface powierzchnia;
+  QStringList drukarki() const override { return {QStringLiteral("Testowa")}; }
+  void wybierz_drukarke(const QString&) override {}
+  bool ustaw_kopie(int) override { return false; }
+  bool ustaw_orientacje(bool) override { return true; }
+  PrintSurface& printer() override { return powierzchnia; }
+  void ustaw_strone(QWidget*) override {}
+};
+
+// The cell outlines of a drawing, as "x,y" to a tenth of a millimetre.
+QStringList outlines(const std::vector<DrawCall>& calls) {
+  QStringList l;
+  for (const DrawCall& c : calls)
+    if (c.kind == DrawCall::Kind::Rectangle)
+      l << QString::number(c.x1, 'f', 1) + ',' + QString::number(c.y1, 'f', 1);
+  return l;
+}
+
+}  // namespace
+
+// Each group's button prints one sheet with the cells of its own overprint
+// as the file calibrates them, and the preview shows the same drawing.
+TEST_F(OptionsWindowTest, TheCalibrationSheetButtonPrintsTheGroupsCellsAndShowsThemInThePreview) {
+  struct Case {
+    const char* section;
+    int key;  // a row's calibration value
+    SiatkaKalibracji (*siatka)(const QString&);
+    const char* title;
+  };
+  for (const Case& c : {Case{"parametry_nadruku", 3, siatka_nadruku_przelewu, "nadruk przelewu"},
+                        Case{"nadruk_zus", 2, siatka_nadruku_zus, "nadruk ZUS"},
+                        Case{"nadruk_us", 2, siatka_nadruku_us, "nadruk US"}}) {
+    SCOPED_TRACE(c.section);
+    const QString section = QString::fromLatin1(c.section);
+    set(section, QString::number(c.key), " 17,5");
+    open();
+    SheetPrinter printer;
+    window->drukarki = [&printer]() -> PrintService& { return printer; };
+    click(section + "_arkusz");
+
+    ASSERT_EQ(printer.powierzchnia.documents().size(), 1u);
+    const std::vector<DrawCall> sheet = printer.powierzchnia.documents()[0];
+    RecordingSurface expected;
+    rysuj_arkusz_kalibracyjny(expected, c.siatka(ini()));
+    const QStringList cells = outlines(sheet);
+    EXPECT_EQ(cells, outlines(expected.calls()));
+    EXPECT_GT(cells.size(), 100);
+    bool titled = false;
+    for (const DrawCall& d : sheet)
+      titled |= d.text.startsWith(QStringLiteral("Arkusz kalibracyjny – ") + c.title);
+    EXPECT_TRUE(titled);
+
+    PrintPreviewWindow* preview = PrintPreviewWindow::zaladowany();
+    ASSERT_TRUE(preview);
+    EXPECT_EQ(outlines(preview->strona(0).surface().calls()), cells);
+
+    // The saved value is read again: its row goes 1 mm further down.
+    set(section, QString::number(c.key), " 18,5");
+    click(section + "_arkusz");
+    ASSERT_EQ(printer.powierzchnia.documents().size(), 2u);
+    std::vector<double> dy;
+    for (const DrawCall& d : printer.powierzchnia.documents()[1])
+      if (d.kind == DrawCall::Kind::Rectangle) dy.push_back(d.y1);
+    std::size_t i = 0, moved = 0;
+    for (const DrawCall& d : sheet) {
+      if (d.kind != DrawCall::Kind::Rectangle) continue;
+      const double by = dy[i++] - d.y1;
+      if (std::abs(by - 1) < 1e-9)
+        ++moved;
+      else
+        EXPECT_NEAR(by, 0, 1e-9);
+    }
+    EXPECT_GE(moved, 27u);
+
+    window->setAttribute(Qt::WA_DeleteOnClose, false);
+    delete window;
+    window = nullptr;
+  }
+}

@@ -11,6 +11,7 @@
 #include "core/IniFile.h"
 #include "core/ScreenRegistry.h"
 #include "printing/AfterPrint.h"
+#include "printing/CalibrationSheet.h"
 #include "printing/PrintDialog.h"
 #include "printing/PrintPreviewWindow.h"
 #include "printing/PrintState.h"
@@ -168,6 +169,37 @@ TEST_F(TaxPrintoutTest, TheDataGoIntoTheirCellsAndTheDepositSpellsFromTheRowStar
   EXPECT_EQ(teksty_w(kx(6), 91), QStringList{"ZALEGŁOŚĆ"});
   EXPECT_EQ(teksty_w(kx(10), 41), QStringList{"0000222223000000"});
   EXPECT_EQ(teksty_w(kx(0), 91), QStringList{"VAT7"});
+}
+
+// In cells, every character of the overprint on the rows of the blank starts
+// at the top-left corner of a cell outline of the calibration sheet.
+TEST_F(TaxPrintoutTest, TheCalibrationSheetHasACellUnderEveryCharacterOfTheOverprint) {
+  zapisz_ini("nadruk_us", "0", "2,5", ini());
+  zapisz_ini("nadruk_us", "1", "-1,5", ini());
+  for (int n = 2; n <= 10; ++n) zapisz_ini("nadruk_us", QString::number(n), QString::number(n * 9), ini());
+  zapisz_ini("nadruk_us", "14", "4,9", ini());
+  // The first copy at (10, 20), where the test draws it.
+  zapisz_ini("nadruk_us", "jakinadruk", "0", ini());
+  zapisz_ini("nadruk_us", "15", "5,14", ini());
+  zapisz_ini("nadruk_us", "16", "20", ini());
+  for (const char* k : {"waluta", "pw"}) zapisz_ini("nadruk_us", k, "1", ini());
+  zapisz_ini("nadruk_us", "symbol", "0", ini());
+  stan_zus_us().us_w_kratkach = 1;
+  stan_zus_us().DrukujDateUs = 0;
+  nadruk();
+  const std::vector<DrawCall> znaki =
+      wywolania([](const DrawCall& c) { return c.kind == DrawCall::Kind::Text; });
+  ASSERT_GT(znaki.size(), 60u);
+
+  RecordingSurface arkusz;
+  rysuj_arkusz_kalibracyjny(arkusz, siatka_nadruku_us(ini()));
+  for (const DrawCall& z : znaki) {
+    const bool trafia = std::any_of(arkusz.calls().begin(), arkusz.calls().end(), [&](const DrawCall& c) {
+      return c.kind == DrawCall::Kind::Rectangle && blisko(c.x1, z.x1) && blisko(c.y1, z.y1) &&
+             blisko(c.x2 - c.x1, 4.9);
+    });
+    EXPECT_TRUE(trafia) << z.text.toStdString() << " at " << z.x1 << ", " << z.y1;
+  }
 }
 
 TEST_F(TaxPrintoutTest, TheOverprintPutsTheDataWhereTheCalibrationSays) {

@@ -14,6 +14,7 @@
 #include "core/IniFile.h"
 #include "core/ScreenRegistry.h"
 #include "printing/AfterPrint.h"
+#include "printing/CalibrationSheet.h"
 #include "printing/PrintDialog.h"
 #include "printing/PrintPreviewWindow.h"
 #include "printing/PrintService.h"
@@ -266,6 +267,30 @@ TEST_F(ZusPrintoutTest, TheOverprintPutsTheDataWhereTheCalibrationSays) {
   EXPECT_TRUE(wywolania([&](const DrawCall& c) { return blisko(c.y1, wy(2)); }).empty());
   EXPECT_EQ(w_kratkach(kx(16), wy(3), 5.08, 7), "1234,50");
   EXPECT_TRUE(msgs.shown.empty());
+}
+
+// In cells, every character of the overprint but the date starts at the
+// top-left corner of a cell outline of the calibration sheet.
+TEST_F(ZusPrintoutTest, TheCalibrationSheetHasACellUnderEveryCharacterOfTheOverprint) {
+  zapisz_ini("nadruk_zus", "0", "2,5", ini());
+  zapisz_ini("nadruk_zus", "1", "-1,5", ini());
+  for (int n = 2; n <= 9; ++n) zapisz_ini("nadruk_zus", QString::number(n), QString::number(n * 11), ini());
+  zapisz_ini("nadruk_zus", "11", "4,9", ini());
+  for (const char* k : {"rachunek", "waluta", "pw", "symbol"}) zapisz_ini("nadruk_zus", k, "1", ini());
+  stan_zus_us().zus_w_kratkach = 1;
+  stan_zus_us().DrukujDateZus = 0;
+  nadruk();
+  const std::vector<DrawCall> znaki = wywolania([](const DrawCall& c) { return c.kind == K::Text; });
+  ASSERT_GT(znaki.size(), 60u);
+
+  RecordingSurface arkusz;
+  rysuj_arkusz_kalibracyjny(arkusz, siatka_nadruku_zus(ini()));
+  for (const DrawCall& z : znaki) {
+    const bool trafia = std::any_of(arkusz.calls().begin(), arkusz.calls().end(), [&](const DrawCall& c) {
+      return c.kind == K::Rectangle && blisko(c.x1, z.x1) && blisko(c.y1, z.y1) && blisko(c.x2 - c.x1, 4.9);
+    });
+    EXPECT_TRUE(trafia) << z.text.toStdString() << " at " << z.x1 << ", " << z.y1;
+  }
 }
 
 TEST_F(ZusPrintoutTest, ACalibrationValueThatIsNoNumberStopsTheOverprintThere) {
