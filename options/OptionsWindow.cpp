@@ -303,6 +303,9 @@ void OptionsWindow::drukuj_arkusz(Grupa g) {
     podglad.wyswietl_status();
     podglad.pokaz();
 
+    // The sheet is on the screen; paper only when the user wants it.
+    if (!messages().askYesNo(QStringLiteral("Wydrukować arkusz kalibracyjny na zwykłej kartce?"), kTytulProgramu))
+      return;
     PrintService& usluga = drukarki();
     usluga.ustaw_orientacje(false);
     PrintSurface& drukarka = usluga.printer();

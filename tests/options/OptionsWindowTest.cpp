@@ -641,6 +641,11 @@ TEST_F(OptionsWindowTest, TheCalibrationSheetButtonPrintsTheGroupsCellsAndShowsT
     open();
     SheetPrinter printer;
     window->drukarki = [&printer]() -> PrintService& { return printer; };
+    // "Nie" leaves the sheet in the preview only; "Tak" prints it.
+    msgs.yesNo.push_back(false);
+    click(section + "_arkusz");
+    EXPECT_TRUE(printer.powierzchnia.documents().empty());
+    msgs.yesNo.push_back(true);
     click(section + "_arkusz");
 
     ASSERT_EQ(printer.powierzchnia.documents().size(), 1u);
@@ -661,6 +666,7 @@ TEST_F(OptionsWindowTest, TheCalibrationSheetButtonPrintsTheGroupsCellsAndShowsT
 
     // The saved value is read again: its row goes 1 mm further down.
     set(section, QString::number(c.key), " 18,5");
+    msgs.yesNo.push_back(true);
     click(section + "_arkusz");
     ASSERT_EQ(printer.powierzchnia.documents().size(), 2u);
     std::vector<double> dy;
