@@ -6,7 +6,8 @@
 
 namespace {
 
-// Where the ruler numbers and the title sit, clear of the ruler ticks.
+// Where the title sits when there is no room under the rows, clear of the
+// ruler.
 constexpr double kTytulY = 12;
 // The width of the left ruler with its numbers.
 constexpr double kLinijka = 10;
@@ -56,14 +57,18 @@ void rysuj_arkusz_kalibracyjny(PrintSurface& s, const SiatkaKalibracji& siatka) 
   s.FontName = QStringLiteral("Arial");
   linijka(s);
 
+  const double h = wysokosc_kratki_kalibracji(s);
+  // The overprint's rows may start right under the ruler: the title and the
+  // column numbers go under the last row, where the sheet is free.
+  double dol = 0;
+  for (const WierszKalibracji& r : siatka.wiersze) dol = qMax(dol, r.y + h);
   s.FontSize = 10;
   s.FontBold = true;
   s.CurrentX = 15;
-  s.CurrentY = kTytulY;
+  s.CurrentY = dol + 10 + s.TextHeight() < s.ScaleHeight() ? dol + 8 : kTytulY;
   s.Print(QStringLiteral("Arkusz kalibracyjny – %1, %2")
               .arg(siatka.nazwa, QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy"))));
 
-  const double h = wysokosc_kratki_kalibracji(s);
   s.FontSize = 5;
   s.FontBold = false;
   const auto podpis = [&](std::size_t w) {
@@ -82,10 +87,10 @@ void rysuj_arkusz_kalibracyjny(PrintSurface& s, const SiatkaKalibracji& siatka) 
     for (std::size_t k = 0; k < r.kratki.size(); ++k) {
       const double x = r.kratki[k];
       s.Line(x, r.y, x + r.szerokosc, r.y + h, PrintSurface::Box::B);
-      if (w == 0) {
+      if (w + 1 == siatka.wiersze.size()) {
         const QString t = QString::number(k + 1);
         s.CurrentX = x + (r.szerokosc - s.TextWidth(t)) / 2;
-        s.CurrentY = r.y - s.TextHeight();
+        s.CurrentY = r.y + h + 0.3;
         s.Print(t);
       }
     }

@@ -26,7 +26,7 @@ struct SiatkaKalibracji {
 // left edges (a tick every mm, longer every 5 mm, a number every 10 mm), the
 // outline of every cell of the grid where a 9-point character printed at its
 // place lands, the row numbers at the left of each row, the column numbers
-// above the first row and a title line with the date. Held against a blank
+// under the last row and a title line with the date below them. Held against a blank
 // form in the light it shows how far the calibration is off.
 void rysuj_arkusz_kalibracyjny(PrintSurface& s, const SiatkaKalibracji& siatka);
 
