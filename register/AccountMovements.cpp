@@ -39,7 +39,8 @@ std::vector<Operacja> AccountMovements::obciazenia(qint32 id_my, const ZakresDat
                       data +
                       QStringLiteral(
                           " UNION ALL SELECT data, kwota, ?, "
-                          "CASE WHEN celkontozus IS NULL OR celkontozus = '' THEN NULL "
+                          "CASE WHEN tytul IS NOT NULL AND tytul <> '' THEN 'Zus - ' || tytul "
+                          "WHEN celkontozus IS NULL OR celkontozus = '' THEN NULL "
                           "ELSE 'Zus - ' || celkontozus END, 1, nr_id, 2 "
                           "FROM kartotekazus WHERE id_platnik = ? AND bufor = 0 AND ") +
                       data + QStringLiteral(" ORDER BY rodzaj, nr_id");

@@ -26,7 +26,9 @@ constexpr ZrodloRaportu kZrodla[] = {
      "id_platnik", "id_us"},
     {0, "kartoteka", "data, kwota, dost_nazwa, my_nazwa, tytulem, nr_id, dost_lk, dost_bank, dost_konto",
      "id_my", "id_kontrah"},
-    {1, "kartotekazus", "data, kwota, NULL, nazwaplatnik, celkontozus, nr_id, lkkontozus, NULL, rachkontozus",
+    {1, "kartotekazus",
+     "data, kwota, NULL, nazwaplatnik, COALESCE(NULLIF(tytul, ''), celkontozus), nr_id, lkkontozus, NULL, "
+     "rachkontozus",
      "id_platnik", nullptr},
 };
 

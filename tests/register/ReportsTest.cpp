@@ -218,6 +218,15 @@ TEST_P(ReportsTest, TodayApprovedDocumentsTaxFirstThenBankThenZus) {
   EXPECT_TRUE(msgs.shown.empty());
 }
 
+// A ZUS payment to the contribution account is titled with its own title.
+TEST_P(ReportsTest, AZusPaymentToTheContributionAccountShowsItsTitle) {
+  const qint32 nr = zus({.tytul = "19600000020000007251234561"});
+  stan().baza_danych.exec(QStringLiteral("UPDATE kartotekazus SET tytul = ? WHERE nr_id = ?"),
+                          {QStringLiteral("Składki ZUS 11/2026"), nr});
+  ASSERT_TRUE(raporty().GetTitles());
+  EXPECT_EQ(wiersz(0)[3], QStringLiteral("Zus - Składki ZUS 11/2026"));
+}
+
 // "Eksport CSV…" writes the rows as listed, without the hidden columns,
 // for a spreadsheet: Polish letters and amounts read back as they stand.
 TEST_P(ReportsTest, TheListGoesToACsvFileASpreadsheetOpens) {
