@@ -84,13 +84,16 @@ class RandomUseTest : public ProgramFolderTest, public ::testing::WithParamInter
  protected:
   void SetUp() override {
     ProgramFolderTest::SetUp();
-    // "Zapisz PDF…" offers the documents folder of the home folder.
+    // "Zapisz PDF…" offers the documents folder of the home folder. The file
+    // dialogs the clicks open work in a folder of the test's own, never in
+    // the build's, and away from the database: a random F2 in a file list
+    // renames the file under the cursor.
+    const QString domowy = folder() + QStringLiteral("/dom");
+    QDir().mkpath(domowy);
     dom_ = qgetenv("HOME");
-    qputenv("HOME", folder().toLocal8Bit());
-    // The file dialogs the clicks open work in the test's own folder, never
-    // in the build's.
+    qputenv("HOME", domowy.toLocal8Bit());
     katalog_roboczy_ = QDir::currentPath();
-    QDir::setCurrent(folder());
+    QDir::setCurrent(domowy);
     zarejestruj_ekrany_programu();
     dodaj_domyslna_firme([](ContractorRecord& k) {
       k.set_miejscowosc(QStringLiteral("Warszawa"));
@@ -125,6 +128,11 @@ class RandomUseTest : public ProgramFolderTest, public ::testing::WithParamInter
     for (QWidget* okno : okna) {
       if (!okno->isVisible()) continue;
       for (QWidget* w : okno->findChildren<QWidget*>()) {
+        // A file dialog's way up the folders would lead back to the
+        // database's own folder.
+        if (w->objectName() == QLatin1String("toParentButton") ||
+            w->objectName() == QLatin1String("lookInCombo"))
+          continue;
         if (w->isVisible() && w->isEnabled()) wynik << w;
       }
     }
