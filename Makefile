@@ -20,8 +20,10 @@ install: build
 run: install
 	cd "$(PREFIX)" && ./formulant
 
+# The benchmarks are built with the tests, so that they keep compiling; they
+# run only through scripts/benchmarks.sh.
 test: setup
-	cmake -S . -B build-test -DCMAKE_BUILD_TYPE=Debug -DFORMULANT_WERROR=ON
+	cmake -S . -B build-test -DCMAKE_BUILD_TYPE=Debug -DFORMULANT_WERROR=ON -DFORMULANT_BENCHMARKS=ON
 	cmake --build build-test -j$(JOBS)
 	bash scripts/cups_pdf.sh
 	# The tests of the server database run against a throw-away PostgreSQL server.

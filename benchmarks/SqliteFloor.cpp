@@ -2,7 +2,6 @@
 
 #include <sqlite3.h>
 #include <QByteArray>
-#include <QFile>
 #include <QVariant>
 #include <stdexcept>
 
@@ -43,19 +42,4 @@ long long PodlogaSqlite::wykonaj(const QString& sql, const QVariantList& wartosc
   sqlite3_finalize(s);
   if (krok != SQLITE_DONE) throw std::runtime_error(sqlite3_errmsg(baza_));
   return wierszy;
-}
-
-double szczyt_pamieci_mb() {
-  QFile f(QStringLiteral("/proc/self/status"));
-  if (!f.open(QIODevice::ReadOnly)) return 0;
-  for (const QByteArray& linia : f.readAll().split('\n')) {
-    if (linia.startsWith("VmHWM:")) return linia.mid(6).trimmed().split(' ').first().toDouble() / 1024.0;
-  }
-  return 0;
-}
-
-void zeruj_szczyt_pamieci() {
-  // "5" resets the peak to the present size (Linux 4.0 and later).
-  QFile f(QStringLiteral("/proc/self/clear_refs"));
-  if (f.open(QIODevice::WriteOnly)) f.write("5");
 }

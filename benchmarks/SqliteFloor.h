@@ -24,8 +24,3 @@ class PodlogaSqlite {
  private:
   struct sqlite3* baza_ = nullptr;
 };
-
-// Peak resident memory of the process in MB since the last
-// zeruj_szczyt_pamieci() (Linux: VmHWM).
-double szczyt_pamieci_mb();
-void zeruj_szczyt_pamieci();

@@ -176,7 +176,7 @@ void BM_GrupaRejestru(benchmark::State& state) {
 // The group's count and the first page the view shows, of both groups.
 void BM_GrupaRejestruPodloga(benchmark::State& state) {
   const auto wartosci = [](int grupa) {
-    return kryteria_grupy(grupa)->zakres(QDate::currentDate()).wartosci() << kryteria_grupy(grupa)->bufor;
+    return kryteria_grupy(grupa)->zakres(QDate::currentDate()).wartosci() << bufor_sql(kryteria_grupy(grupa)->bufor);
   };
   const auto strona = [&](int grupa) { return wartosci(grupa) << PagedRows::kWierszyStrony << 0; };
   const QString liczba =

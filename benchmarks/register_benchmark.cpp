@@ -5,11 +5,13 @@
 // the view shows) stepped through the sqlite3 C API. Every benchmark also
 // reports the peak memory of the process while it ran.
 #include <benchmark/benchmark.h>
+#include <QApplication>
 #include <QTemporaryDir>
 #include <QTreeView>
 #include <QTreeWidget>
 #include <memory>
 
+#include "benchmarks/PeakMemory.h"
 #include "benchmarks/SampleDatabase.h"
 #include "benchmarks/SqliteFloor.h"
 #include "core/AppState.h"
@@ -39,6 +41,8 @@ class Kartoteka {
 // The database of the size asked for; one at a time.
 Kartoteka& kartoteka(int przelewow) {
   static std::unique_ptr<Kartoteka> k;
+  // Dropped while the application still stands.
+  if (!k) qAddPostRoutine([] { k.reset(); });
   if (!k || k->przelewow() != przelewow) {
     k.reset();
     k = std::make_unique<Kartoteka>(przelewow);
@@ -49,7 +53,7 @@ Kartoteka& kartoteka(int przelewow) {
 // The dates of a group as the list binds them.
 // The values of a group's count, and of its first page.
 QVariantList wartosci(int grupa) {
-  return kryteria_grupy(grupa)->zakres(stan().data_startu).wartosci() << kryteria_grupy(grupa)->bufor;
+  return kryteria_grupy(grupa)->zakres(stan().data_startu).wartosci() << bufor_sql(kryteria_grupy(grupa)->bufor);
 }
 QVariantList strona(int grupa) { return wartosci(grupa) << PagedRows::kWierszyStrony << 0; }
 
@@ -66,8 +70,6 @@ const QString kDlugaOdPoczatku =
 const QString kDlugaOdKonca =
     kKolumny + QStringLiteral("(+data BETWEEN ? AND ? AND +bufor = ?) ORDER BY nr_id DESC LIMIT ? OFFSET ?");
 
-void pamiec(benchmark::State& state) { state.counters["szczyt_MB"] = szczyt_pamieci_mb(); }
-
 // From the group "today" to "the last two years" (every transfer) and back,
 // each until the list has been painted: both choices are timed, so the
 // list dropped is paid for too.
@@ -78,7 +80,7 @@ void BM_OtwarcieGrupyWOknie(benchmark::State& state) {
   okno.show();
   QTreeWidget* drzewo = okno.TreeView1;
   QTreeWidgetItem* zatwierdzone = drzewo->topLevelItem(1);
-  zeruj_szczyt_pamieci();
+  zacznij_pomiar_pamieci();
   for (auto _ : state) {
     drzewo->setCurrentItem(zatwierdzone->child(6));
     okno.repaint();
@@ -86,23 +88,23 @@ void BM_OtwarcieGrupyWOknie(benchmark::State& state) {
     okno.repaint();
   }
   state.counters["wierszy"] = okno.LvwDB->model()->rowCount();
-  pamiec(state);
+  zapisz_pomiar_pamieci(state);
 }
 
 void BM_OtwarcieGrupyPodloga(benchmark::State& state) {
   PodlogaSqlite podloga(kartoteka(static_cast<int>(state.range(0))).plik());
-  zeruj_szczyt_pamieci();
+  zacznij_pomiar_pamieci();
   for (auto _ : state) {
     podloga.wykonaj(kLiczba, wartosci(8));
     podloga.wykonaj(kDlugaOdPoczatku, strona(8));
     podloga.wykonaj(kLiczba, wartosci(2));
     podloga.wykonaj(kKrotka, strona(2));
   }
-  pamiec(state);
+  zapisz_pomiar_pamieci(state);
 }
 
 // In the open group of every transfer: Ctrl+End to the last row and
-// Ctrl+Home back to the first, each painted.
+// Ctrl+Home back to the first, each laid out and painted.
 void BM_KoniecListy(benchmark::State& state) {
   kartoteka(static_cast<int>(state.range(0)));
   RegisterWindow okno;
@@ -110,14 +112,16 @@ void BM_KoniecListy(benchmark::State& state) {
   okno.show();
   okno.TreeView1->setCurrentItem(okno.TreeView1->topLevelItem(1)->child(6));
   okno.repaint();
-  zeruj_szczyt_pamieci();
+  zacznij_pomiar_pamieci();
   for (auto _ : state) {
     okno.LvwDB->scrollToBottom();
+    QApplication::processEvents();
     okno.LvwDB->viewport()->repaint();
     okno.LvwDB->scrollToTop();
+    QApplication::processEvents();
     okno.LvwDB->viewport()->repaint();
   }
-  pamiec(state);
+  zapisz_pomiar_pamieci(state);
 }
 
 void BM_KoniecListyPodloga(benchmark::State& state) {

@@ -15,6 +15,7 @@
 #include <QTreeView>
 #include <memory>
 
+#include "benchmarks/PeakMemory.h"
 #include "benchmarks/SqliteFloor.h"
 #include "core/AppState.h"
 #include "core/DateField.h"
@@ -74,14 +75,14 @@ class Kartoteka {
 // The database of the size asked for; one at a time.
 Kartoteka& kartoteka(int dokumentow = 100000) {
   static std::unique_ptr<Kartoteka> k;
+  // Dropped while the application still stands.
+  if (!k) qAddPostRoutine([] { k.reset(); });
   if (!k || k->dokumentow() != dokumentow) {
     k.reset();
     k = std::make_unique<Kartoteka>(dokumentow);
   }
   return *k;
 }
-
-void pamiec(benchmark::State& state) { state.counters["szczyt_MB"] = szczyt_pamieci_mb(); }
 
 // The period of the benchmark's argument in days back from today (0: today
 // only), with the working copies.
@@ -121,13 +122,13 @@ void BM_PokazWOknie(benchmark::State& state) {
   okno.show();
   okno.Text1->ustaw_date(stan().data_startu.addDays(-state.range(1)));
   okno.Check1->setChecked(true);
-  zeruj_szczyt_pamieci();
+  zacznij_pomiar_pamieci();
   for (auto _ : state) {
     okno.GetTitles();
     okno.repaint();
   }
   state.counters["wierszy"] = okno.LvwDB->model()->rowCount();
-  pamiec(state);
+  zapisz_pomiar_pamieci(state);
 }
 
 // The floor of "Pokaż !": the count of each kind and the first page, of
@@ -136,7 +137,7 @@ void BM_PokazPodloga(benchmark::State& state) {
   PodlogaSqlite podloga(kartoteka(static_cast<int>(state.range(0))).plik());
   const QVariantList daty = {data_sql(stan().data_startu.addDays(-state.range(1))),
                              data_sql(stan().data_startu)};
-  zeruj_szczyt_pamieci();
+  zacznij_pomiar_pamieci();
   for (auto _ : state) {
     for (const char* tabela : {"kartotekaskarbowy", "kartoteka", "kartotekazus"}) {
       podloga.wykonaj(
@@ -149,7 +150,7 @@ void BM_PokazPodloga(benchmark::State& state) {
                        "ORDER BY data ASC, nr_id ASC LIMIT ? OFFSET ?"),
         daty + QVariantList{PagedRows::kWierszyStrony, 0});
   }
-  pamiec(state);
+  zapisz_pomiar_pamieci(state);
 }
 
 // Paging through the list of all 100,000 rows: ten pages down from ten

@@ -8,6 +8,7 @@
 #include <benchmark/benchmark.h>
 #include <QTemporaryDir>
 
+#include "benchmarks/PeakMemory.h"
 #include "benchmarks/SampleDatabase.h"
 #include "benchmarks/SqliteFloor.h"
 #include "core/AppState.h"
@@ -58,12 +59,12 @@ void BM_StanKontaRok(benchmark::State& state) {
   okno.show();
   okno.Text7->ustaw_date(rok.od);
   okno.Text5->ustaw_date(rok.do_);
-  zeruj_szczyt_pamieci();
+  zacznij_pomiar_pamieci();
   for (auto _ : state) {
     okno.odswiez_listy();
     okno.repaint();
   }
-  state.counters["szczyt_MB"] = szczyt_pamieci_mb();
+  zapisz_pomiar_pamieci(state);
 }
 BENCHMARK(BM_StanKontaRok)->Unit(benchmark::kMillisecond);
 
@@ -90,12 +91,12 @@ void BM_StanKontaRokPodloga(benchmark::State& state) {
                              "SELECT data, kwota, dost_nazwa, tytulem, 0, nr_id FROM kartotekawplywy "
                              "WHERE id_my = ? AND bufor = 0") +
                          data + QStringLiteral(" ORDER BY nr_id");
-  zeruj_szczyt_pamieci();
+  zacznij_pomiar_pamieci();
   for (auto _ : state) {
     podloga.wykonaj(obciazenia, {1, od, do_, 1, od, do_, 1, od, do_});
     podloga.wykonaj(wplywy, {1, od, do_});
   }
-  state.counters["szczyt_MB"] = szczyt_pamieci_mb();
+  zapisz_pomiar_pamieci(state);
 }
 BENCHMARK(BM_StanKontaRokPodloga)->Unit(benchmark::kMillisecond);
 

@@ -136,12 +136,14 @@ bench_wall_ms() {
     | .real_time * ({"ns": 1e-6, "us": 1e-3, "ms": 1, "s": 1000}[.time_unit]) | . * 10 | round / 10' "$file"
 }
 
-# A user counter (peak memory in MB) of one benchmark, like bench_ms.
+# The peak memory in MB of one benchmark's process and, in brackets, how far
+# it rose while the benchmark ran (its user counters), like bench_ms.
 bench_mb() {
   local file="$WORK/$1.json"
   [ -f "$file" ] || return 0
   jq -r --arg p "$2" '[.benchmarks[] | select(.aggregate_name == "median")
-    | select(.run_name == $p)][0].szczyt_MB // empty | . * 10 | round / 10' "$file"
+    | select(.run_name == $p)][0] // empty | select(.szczyt_MB)
+    | "\(.szczyt_MB * 10 | round / 10) (+\(.przyrost_MB * 10 | round / 10))"' "$file"
 }
 
 # The sqlite3 tool's figure of the same SQL, for reference: the register
@@ -197,7 +199,7 @@ list_row() {
 echo
 echo "Measured $(date '+%Y-%m-%d') on $(nproc) cores, $(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2 | sed 's/^ //'), QT_QPA_PLATFORM=$QT_QPA_PLATFORM; CPU time, medians of $RUNS runs."
 echo
-echo "| Measure | Formulant | Floor | Ratio | Peak memory (Formulant / floor) | sqlite3 tool |"
+echo "| Measure | Formulant | Floor | Ratio | Peak memory (+ growth while measured), Formulant / floor | sqlite3 tool |"
 echo "|---|---|---|---|---|---|"
 row "Start-up to a usable main window, 100,000 documents" "$START" "bare Qt window" ms "$START_FLOOR"
 list_row register_benchmark "Opening a register group, 100,000 documents" \
