@@ -257,6 +257,7 @@ TEST_F(SplashTest, UpToDateDatabaseIsNotReopenedNorWritten) {
   EXPECT_TRUE(stan().baza_danych.isOpen());
   EXPECT_EQ(file_hash(databaseFile()), before);
 }
+
 TEST_F(SplashTest, DatabaseWithoutTheDecisionNumberIsUpgradedAndOpenedAgain) {
   {
     Database stara(QStringLiteral("stara"));
