@@ -58,12 +58,14 @@ PowodOdrzucenia sprawdz(Database& db, const QString& plik) {
   } catch (const AppError& e) {
     return z_bledu(e, PowodOdrzucenia::Nieczytelna);
   }
+  // The program writes to the file and beside it (the rollback journal);
+  // the engine itself opens a write-protected file for reading alone.
+  if (!info.isWritable() || !QFileInfo(info.absolutePath()).isWritable())
+    return PowodOdrzucenia::TylkoDoOdczytu;
   try {
-    // A write that is rolled back changes nothing in the file, but fails
-    // for a read-only file or one that another program writes to (taking
-    // the write lock alone succeeds on a read-only file).
+    // The write lock taken and given back writes nothing, but waits for and
+    // then fails on a file that another program is writing to.
     Transaction proba(db);
-    db.exec(QStringLiteral("UPDATE \"123\" SET \"123\" = \"123\""));
   } catch (const AppError& e) {
     return z_bledu(e, PowodOdrzucenia::Nieczytelna);
   }

@@ -88,7 +88,9 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
   utworzMenu();
 
   wczytaj_ustawienia_wydruku(sciezka_ini());
-  pokazBaner();
+  // The banner waits until the window has been painted once: the window
+  // comes up first, its tip a moment later.
+  obszar_->viewport()->installEventFilter(this);
   stan().data_startu = QDate::currentDate();
   setWindowTitle(QStringLiteral("Formulant"));
   utworzPasekStanu();
@@ -220,7 +222,7 @@ void MainWindow::pokazBaner() {
   ramkaBanera_ = obszar_->addSubWindow(baner, Qt::SubWindow | Qt::FramelessWindowHint);
   ramkaBanera_->setAttribute(Qt::WA_DeleteOnClose);
   ramkaBanera_->setFixedSize(baner->size());
-  ustawBaner(0);
+  ustawBaner(twipy(200));
   ramkaBanera_->show();
 }
 
@@ -231,6 +233,10 @@ void MainWindow::ustawBaner(int gora) {
 
 bool MainWindow::eventFilter(QObject* o, QEvent* e) {
   if (o == obszar_ && e->type() == QEvent::Resize) ustawBaner(twipy(200));
+  if (o == obszar_->viewport() && e->type() == QEvent::Paint) {
+    obszar_->viewport()->removeEventFilter(this);
+    QTimer::singleShot(0, this, &MainWindow::pokazBaner);
+  }
   if (e->type() == QEvent::KeyRelease) {
     const int klawisz = static_cast<QKeyEvent*>(e)->key();
     if (klawisz == Qt::Key_CapsLock || klawisz == Qt::Key_NumLock) odswiezKlawisze();

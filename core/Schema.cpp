@@ -1,7 +1,9 @@
 #include "core/Schema.h"
 
+#include <QHash>
 #include <QSqlQuery>
 #include <QStringList>
+#include <utility>
 
 #include "core/Database.h"
 
@@ -314,26 +316,35 @@ void create_tables(Database& db) {
 }
 
 bool upgrade(Database& db) {
-  Transaction tx(db);
-  bool kolumny = false;
+  // Read first: a database that has everything is not written to at all.
   const QStringList tabele = db.tables();
+  QStringList noweTabele;
   for (const char* nazwa : kDodaneTabele) {
     const QString t = QLatin1String(nazwa);
-    if (!tabele.contains(t, Qt::CaseSensitive)) db.exec(createStatement(*tabela(t), db.engine()));
+    if (!tabele.contains(t, Qt::CaseSensitive)) noweTabele << t;
   }
+  QList<std::pair<QString, QString>> noweKolumny;
+  QHash<QString, QStringList> kolumny;  // each table's columns read once
   for (const auto& k : kDodaneKolumny) {
     const QString t = QLatin1String(k[0]);
     const QString nazwa = QLatin1String(k[1]);
-    if (!tabele.contains(t, Qt::CaseSensitive) || db.columns(t).contains(nazwa, Qt::CaseInsensitive))
-      continue;
+    if (!tabele.contains(t, Qt::CaseSensitive)) continue;
+    auto it = kolumny.find(t);
+    if (it == kolumny.end()) it = kolumny.insert(t, db.columns(t));
+    if (!it->contains(nazwa, Qt::CaseInsensitive)) noweKolumny.append({t, nazwa});
+  }
+  if (noweTabele.isEmpty() && noweKolumny.isEmpty()) return false;
+
+  Transaction tx(db);
+  for (const QString& t : noweTabele) db.exec(createStatement(*tabela(t), db.engine()));
+  for (const auto& [t, nazwa] : noweKolumny) {
     db.exec(QStringLiteral("ALTER TABLE %1 ADD COLUMN %2 %3")
                 .arg(sqlengine::quoteIdentifier(t),
                      sqlengine::quoteIdentifier(sqlengine::columnName(nazwa, db.engine())),
                      sqlengine::typeName(kolumna(t, nazwa)->type, db.engine())));
-    kolumny = true;
   }
   tx.commit();
-  return kolumny;
+  return !noweKolumny.isEmpty();
 }
 
 void create(Database& db) {

@@ -1,6 +1,7 @@
 #include "core/SplashWindow.h"
 
 #include <QCloseEvent>
+#include <QFontDatabase>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -23,7 +24,12 @@ const QColor kGranat(20, 50, 110);
 const QColor kSzary(128, 128, 128);
 
 QFont verdana(qreal punkty, bool gruba = false) {
-  QFont f(QStringLiteral("Verdana"));
+  // A missing Verdana is its stand-in straight away, rather than after a
+  // search of every font for a near match.
+  static const QString rodzina = QFontDatabase::hasFamily(QStringLiteral("Verdana"))
+                                     ? QStringLiteral("Verdana")
+                                     : QFont::substitute(QStringLiteral("Verdana"));
+  QFont f(rodzina);
   f.setPointSizeF(punkty);
   f.setBold(gruba);
   return f;

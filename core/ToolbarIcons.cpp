@@ -1,13 +1,19 @@
 #include "core/ToolbarIcons.h"
 
+#include <QApplication>
 #include <QFont>
 #include <QHash>
+#include <QIconEngine>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
+#include <QStyle>
+#include <QStyleOption>
 #include <QtMath>
 #include <cmath>
 #include <functional>
+
+#include "core/PictureCache.h"
 
 namespace {
 
@@ -342,11 +348,57 @@ QPixmap narysuj(const Rysunek& r, int rozmiar) {
   return pm;
 }
 
-QIcon ikona(const Rysunek& r) {
-  QIcon i;
-  for (int rozmiar : {16, 24, 32, 48, 64}) i.addPixmap(narysuj(r, rozmiar));
-  return i;
-}
+// Draws the picture at a size when it is first asked for, and keeps it: the
+// toolbar shows one size, the window icon another, and no other size is
+// ever drawn. A picture drawn once is read back from the user's cache
+// folder at later starts (core/PictureCache.h). A disabled or selected key
+// gets the style's own variant of the picture, as for any icon of pictures.
+class IkonaRysowana : public QIconEngine {
+ public:
+  IkonaRysowana(QString klucz, Rysunek rysunek) : klucz_(std::move(klucz)), rysunek_(std::move(rysunek)) {}
+
+  void paint(QPainter* p, const QRect& r, QIcon::Mode tryb, QIcon::State stan) override {
+    const qreal skala = p->device() ? p->device()->devicePixelRatio() : 1.0;
+    p->drawPixmap(r, pixmap((QSizeF(r.size()) * skala).toSize(), tryb, stan));
+  }
+
+  // The size in the device's own pixels: the icon sets the pixel ratio.
+  QPixmap pixmap(const QSize& rozmiar, QIcon::Mode tryb, QIcon::State stan) override {
+    const int bok = qMin(rozmiar.width(), rozmiar.height());
+    if (bok <= 0) return {};
+    const quint64 klucz = (quint64(bok) << 8) | quint64(tryb);
+    const auto it = gotowe_.constFind(klucz);
+    if (it != gotowe_.constEnd()) return it.value();
+    QPixmap pm;
+    if (tryb == QIcon::Normal) {
+      const QImage zapisany = pamiec_obrazow::wczytaj(klucz_, bok);
+      if (zapisany.isNull()) {
+        pm = narysuj(rysunek_, bok);
+        pamiec_obrazow::zapisz(klucz_, pm.toImage());
+      } else {
+        pm = QPixmap::fromImage(zapisany);
+      }
+    } else {
+      pm = pixmap(rozmiar, QIcon::Normal, stan);
+      if (qobject_cast<QApplication*>(QCoreApplication::instance())) {
+        QStyleOption opcje;
+        opcje.palette = QGuiApplication::palette();
+        const QPixmap odmiana = QApplication::style()->generatedIconPixmap(tryb, pm, &opcje);
+        if (!odmiana.isNull()) pm = odmiana;
+      }
+    }
+    gotowe_.insert(klucz, pm);
+    return pm;
+  }
+
+  QIconEngine* clone() const override { return new IkonaRysowana(klucz_, rysunek_); }
+  QString key() const override { return QStringLiteral("IkonaRysowana"); }
+
+ private:
+  QString klucz_;
+  Rysunek rysunek_;
+  QHash<quint64, QPixmap> gotowe_;
+};
 
 const QHash<QString, Rysunek>& rysunki() {
   static const QHash<QString, Rysunek> r{
@@ -376,7 +428,7 @@ const QHash<QString, Rysunek>& rysunki() {
 
 QIcon ikona_paska(const QString& klucz) {
   const auto it = rysunki().constFind(klucz);
-  return it == rysunki().constEnd() ? QIcon() : ikona(it.value());
+  return it == rysunki().constEnd() ? QIcon() : QIcon(new IkonaRysowana(klucz, it.value()));
 }
 
 QIcon ikona_programu() { return ikona_paska(QStringLiteral("new")); }

@@ -5,7 +5,9 @@
 # stepped in-process through the sqlite3 C API, with the sqlite3 tool's
 # figure beside it for reference; the same drawing painted straight onto a
 # QPdfWriter) and their ratio. The lists are measured at 100,000 and
-# 1,000,000 documents, each with the peak memory of its benchmark. Times are CPU time (user and
+# 1,000,000 documents, each with the peak memory of its benchmark, and so is
+# the start-up, its peak memory beside the bare window's (which loads the
+# same Polish translations and fonts). Times are CPU time (user and
 # system), which other work on a shared machine disturbs far less than the
 # wall clock; each is the median of several runs. The program on a
 # PostgreSQL server is measured beside the same program on its file, in wall-
@@ -43,7 +45,7 @@ echo "Buduję bazy danych ..." >&2
 "$B/formulant_bench_db" "$WORK/100k" 100000 0 0 0
 "$B/formulant_bench_db" "$WORK/1m" 1000000 0 0 0
 "$B/formulant_bench_db" "$WORK/200k" 100000 50000 50000 20000
-for d in 100k 200k; do cp "$BUILD/apps/formulant" "$WORK/$d/"; done
+for d in 100k 1m 200k; do cp "$BUILD/apps/formulant" "$WORK/$d/"; done
 DB100="$WORK/100k/dane/przelewy.mdb"
 DB1M="$WORK/1m/dane/przelewy.mdb"
 DB200="$WORK/200k/dane/przelewy.mdb"
@@ -61,10 +63,13 @@ cpu_ms() {
   done | median | awk '{printf "%.1f", $1}'
 }
 
-# Peak resident memory of a command in MB.
+# Peak resident memory of a command in MB, median of three runs.
 peak_mb() {
-  /usr/bin/time -f '%M' -o "$WORK/time.txt" "$@" >/dev/null 2>&1
-  awk '{printf "%.1f", $1 / 1024}' "$WORK/time.txt"
+  local i
+  for i in 1 2 3; do
+    /usr/bin/time -f '%M' -o "$WORK/time.txt" "$@" >/dev/null 2>&1
+    awk '{print $1 / 1024}' "$WORK/time.txt"
+  done | median | awk '{printf "%.1f", $1}'
 }
 
 # Milliseconds of CPU time of one benchmark (the median of its repetitions)
@@ -103,7 +108,10 @@ YEAR=$(date -d "-364 days" +%F)
 
 echo "Mierzę start programu i pamięć ..." >&2
 START=$(cd "$WORK/100k" && cpu_ms "${FORMULANT_ENV[@]}" ./formulant)
+START_1M=$(cd "$WORK/1m" && cpu_ms "${FORMULANT_ENV[@]}" ./formulant)
 START_FLOOR=$(cpu_ms "$B/bare_qt_window")
+START_MEM=$(cd "$WORK/100k" && peak_mb "${FORMULANT_ENV[@]}" ./formulant)
+START_MEM_1M=$(cd "$WORK/1m" && peak_mb "${FORMULANT_ENV[@]}" ./formulant)
 MEM=$(cd "$WORK/200k" && peak_mb "${FORMULANT_ENV[@]}" ./formulant)
 MEM_FLOOR=$(peak_mb "$B/bare_qt_window")
 
@@ -201,7 +209,10 @@ echo "Measured $(date '+%Y-%m-%d') on $(nproc) cores, $(grep -m1 'model name' /p
 echo
 echo "| Measure | Formulant | Floor | Ratio | Peak memory (+ growth while measured), Formulant / floor | sqlite3 tool |"
 echo "|---|---|---|---|---|---|"
-row "Start-up to a usable main window, 100,000 documents" "$START" "bare Qt window" ms "$START_FLOOR"
+row "Start-up to a usable main window, 100,000 documents" "$START" "bare Qt window" ms "$START_FLOOR" \
+  "$START_MEM" "$MEM_FLOOR"
+row "Start-up to a usable main window, 1,000,000 documents" "$START_1M" "bare Qt window" ms "$START_FLOOR" \
+  "$START_MEM_1M" "$MEM_FLOOR"
 list_row register_benchmark "Opening a register group, 100,000 documents" \
   BM_OtwarcieGrupyWOknie/100000 BM_OtwarcieGrupyPodloga/100000 "$REGISTER_TOOL_100"
 list_row register_benchmark "Opening a register group, 1,000,000 documents" \

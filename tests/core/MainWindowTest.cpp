@@ -21,6 +21,7 @@
 #include "core/PrintSettings.h"
 #include "core/ReportTables.h"
 #include "core/ScreenRegistry.h"
+#include "core/ToolbarIcons.h"
 #include "core/Twips.h"
 #include "tests/support/DatabaseLock.h"
 #include "tests/support/ProgramFolderFixture.h"
@@ -106,6 +107,25 @@ TEST_F(MainWindowTest, ToolbarHasEveryKeyWithItsHintInOrder) {
   }
 }
 
+// A picture is drawn at the size shown, once, the same as its file picture;
+// a disabled key shows it greyed.
+TEST(ToolbarPicturesTest, DrawnAtTheSizeAskedForOnceAndGreyedWhenDisabled) {
+  for (const KlawiszPaska& k : klawisze_paska()) {
+    if (k.podpowiedz.isEmpty()) continue;
+    const QIcon ikona = ikona_paska(k.klucz);
+    for (const int bok : {16, 32, 48}) {
+      const QImage obraz =
+          ikona.pixmap(bok, bok).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+      EXPECT_EQ(obraz, obraz_ikony(k.klucz, bok).convertToFormat(QImage::Format_ARGB32_Premultiplied))
+          << k.klucz.toStdString() << " " << bok;
+    }
+    EXPECT_EQ(ikona.pixmap(32, 32).cacheKey(), ikona.pixmap(32, 32).cacheKey()) << k.klucz.toStdString();
+    EXPECT_NE(ikona.pixmap(QSize(32, 32), QIcon::Disabled).toImage(), ikona.pixmap(32, 32).toImage())
+        << k.klucz.toStdString();
+  }
+  EXPECT_TRUE(ikona_paska(QStringLiteral("nieznany")).isNull());
+}
+
 TEST_F(MainWindowTest, ToolbarKeysOpenTheirScreens) {
   const QStringList keys{QStringLiteral("new"),      QStringLiteral("newzus"), QStringLiteral("newus"),
                          QStringLiteral("newzbior"), QStringLiteral("drzewo"), QStringLiteral("WnMa"),
@@ -163,6 +183,7 @@ TEST_F(MainWindowTest, MenusAndTheirEntries) {
 }
 
 TEST_F(MainWindowTest, WindowMenuListsTheOpenScreensButNotTheBanner) {
+  ASSERT_TRUE(czekaj_az([&] { return okno->baner() != nullptr; }));
   auto* first = new QWidget;
   first->setWindowTitle(QStringLiteral("Pierwszy"));
   auto* second = new QWidget;
@@ -214,8 +235,14 @@ TEST_F(MainWindowTest, StatusBarPanelsInTheirOrder) {
 }
 
 TEST_F(MainWindowTest, BannerShowsTheOwnPageAtTheTopRightAndFollowsResizes) {
+  // It comes once the window has been painted, already in its place.
+  ASSERT_TRUE(czekaj_az([&] { return okno->baner() != nullptr; }));
   BannerWindow* baner = okno->baner();
-  ASSERT_NE(baner, nullptr);
+  {
+    const QRect r = okno->ramka_banera()->geometry();
+    EXPECT_EQ(r.right() + 1 + twipy(200), okno->obszar()->width());
+    EXPECT_EQ(r.top(), twipy(200));
+  }
   EXPECT_FALSE(baner->blad());
   EXPECT_TRUE(baner->przegladarka()->isVisible());
   EXPECT_TRUE(baner->przegladarka()->toPlainText().contains(QStringLiteral("Formulant")));
@@ -232,12 +259,15 @@ TEST_F(MainWindowTest, BannerShowsTheOwnPageAtTheTopRightAndFollowsResizes) {
 
 // Closed by its "×", the banner stays closed in the next run.
 TEST_F(MainWindowTest, AClosedBannerStaysClosed) {
-  ASSERT_NE(okno->baner(), nullptr);
+  ASSERT_TRUE(czekaj_az([&] { return okno->baner() != nullptr; }));
   okno->baner()->zamknij()->click();
   ASSERT_TRUE(czekaj_az([&] { return okno->ramka_banera() == nullptr; }));
   okno->resize(1000, 700);
   QApplication::processEvents();
   MainWindow drugie;
+  drugie.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&drugie));
+  QTest::qWait(50);
   EXPECT_EQ(drugie.baner(), nullptr);
 }
 

@@ -278,23 +278,24 @@ TEST_F(SplashTest, DatabaseWithoutTheDecisionNumberIsUpgradedAndOpenedAgain) {
   EXPECT_EQ(jak_tam_baza(ini()), StanBazy::Przyjeta);
 }
 
-// The schema statements (CREATE, ALTER, DROP) a connection runs while it lives.
-class SchemaStatements {
+// The statements that write (schema, rows, a write transaction) a connection
+// runs while it lives.
+class WritingStatements {
  public:
-  explicit SchemaStatements(Database& db) {
+  explicit WritingStatements(Database& db) {
     const QVariant v = db.handle().driver()->handle();
     db_ = *static_cast<sqlite3* const*>(v.constData());
-    sqlite3_trace_v2(db_, SQLITE_TRACE_STMT, &SchemaStatements::trace, this);
+    sqlite3_trace_v2(db_, SQLITE_TRACE_STMT, &WritingStatements::trace, this);
   }
-  ~SchemaStatements() { sqlite3_trace_v2(db_, 0, nullptr, nullptr); }
+  ~WritingStatements() { sqlite3_trace_v2(db_, 0, nullptr, nullptr); }
   QStringList seen;
 
  private:
   static int trace(unsigned, void* self, void*, void* text) {
     const QString sql = QString::fromUtf8(static_cast<const char*>(text)).trimmed();
-    for (const char* word : {"CREATE", "ALTER", "DROP"}) {
+    for (const char* word : {"CREATE", "ALTER", "DROP", "INSERT", "UPDATE", "DELETE", "BEGIN"}) {
       if (sql.startsWith(QLatin1String(word), Qt::CaseInsensitive)) {
-        static_cast<SchemaStatements*>(self)->seen << sql;
+        static_cast<WritingStatements*>(self)->seen << sql;
       }
     }
     return 0;
@@ -302,17 +303,17 @@ class SchemaStatements {
   sqlite3* db_ = nullptr;
 };
 
-TEST_F(SplashTest, AnUpToDateDatabaseRunsNoSchemaStatementAtStart) {
+TEST_F(SplashTest, AnUpToDateDatabaseRunsNoWritingStatementAtStart) {
   ASSERT_TRUE(stan().baza_danych.open(databaseFile()));
   {
-    SchemaStatements s(stan().baza_danych);
+    WritingStatements s(stan().baza_danych);
     EXPECT_FALSE(vertabel::uaktualnij_przy_starcie(stan().baza_danych));
     EXPECT_EQ(s.seen, QStringList{}) << s.seen.join('\n').toStdString();
   }
   // A missing index is the only statement.
   stan().baza_danych.exec(QStringLiteral("DROP INDEX ix_kartoteka_data"));
   {
-    SchemaStatements s(stan().baza_danych);
+    WritingStatements s(stan().baza_danych);
     vertabel::uaktualnij_przy_starcie(stan().baza_danych);
     ASSERT_EQ(s.seen.size(), 1);
     EXPECT_TRUE(s.seen[0].contains("ix_kartoteka_data"));
