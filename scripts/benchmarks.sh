@@ -195,7 +195,9 @@ cell() { if [ -z "$1" ]; then echo "—"; else echo "$1 $2"; fi; }
 # then the peak memory of both (MB) and the sqlite3 tool's figure, when
 # there are such.
 row() {
-  echo "| $1 | $(cell "$2" "$4") | $3: $(cell "$5" "$4") | $(ratio "$2" "$5") | $(cell "$6" MB) / $(cell "$7" MB) | $(cell "$8" ms) |"
+  local memory=""
+  if [ -n "${6:-}${7:-}" ]; then memory="$(cell "${6:-}" MB) / $(cell "${7:-}" MB)"; fi
+  echo "| $1 | $(cell "$2" "$4") | $3: $(cell "$5" "$4") | $(ratio "$2" "$5") | $memory | $(cell "${8:-}" ms) |"
 }
 # A list benchmark and its floor, by name, from a benchmark program.
 list_row() {
