@@ -7,6 +7,7 @@
 #include <QTranslator>
 
 #include "core/AccessibleNames.h"
+#include "core/Mnemonics.h"
 #include "core/SingleLineBoxes.h"
 
 void przygotuj_aplikacje(QApplication& app) {
@@ -27,5 +28,6 @@ void przygotuj_aplikacje(QApplication& app) {
   QFont::insertSubstitution(QStringLiteral("Verdana"), QStringLiteral("DejaVu Sans"));
 
   nadawaj_nazwy_dostepnosci(app);
+  nadawaj_skroty(app);
   pola_jednowierszowe(app);
 }
