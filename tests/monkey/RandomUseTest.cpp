@@ -6,14 +6,14 @@
 #include <gtest/gtest.h>
 #include <QAbstractButton>
 #include <QAbstractItemView>
-#include <QMainWindow>
-#include <QDir>
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
+#include <QDir>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMainWindow>
 #include <QMenu>
 #include <QPointer>
 #include <QRandomGenerator>
@@ -341,7 +341,7 @@ TEST_P(RandomUseTest, EveryButtonAndLabelledBoxHasALetterOfItsOwn) {
     EXPECT_EQ(etykiety_bez_pola(w).join(QLatin1Char('\n')).toStdString(), "");
     // Alt with a label's letter puts the cursor into its box.
     w->activateWindow();
-    if (!QTest::qWaitForWindowActive(w)) continue;
+    EXPECT_TRUE(QTest::qWaitForWindowActive(w));
     for (QLabel* l : w->findChildren<QLabel*>()) {
       QWidget* pole = l->buddy();
       const QChar c = litera_skrotu(l->text());

@@ -22,6 +22,7 @@
 #include "core/DateField.h"
 #include "core/DateText.h"
 #include "core/ListExport.h"
+#include "core/Mnemonics.h"
 #include "core/PagedRows.h"
 #include "core/ScreenRegistry.h"
 #include "printing/Dispatcher.h"
@@ -161,8 +162,8 @@ TEST_P(ReportsTest, OpensFromTheToolbarKeyWithTodayAndEverythingChosen) {
   EXPECT_TRUE(r->NaszeKonta->Wszystkie->isChecked());
   EXPECT_TRUE(r->Odbiorca->Wszystkie->isChecked());
   EXPECT_FALSE(r->Check1->isChecked());
-  EXPECT_EQ(r->Odbiorca->Wszystkie->text(), "Wszyscy");
-  EXPECT_EQ(r->NaszeKonta->Wybrany->text(), "Wybrane");
+  EXPECT_EQ(bez_skrotu(r->Odbiorca->Wszystkie->text()), "Wszyscy");
+  EXPECT_EQ(bez_skrotu(r->NaszeKonta->Wybrany->text()), "Wybrane");
 
   // The boxes of a frame and its pick button follow its second choice.
   for (RamkaFiltru* f : {r->NaszeKonta, r->Odbiorca}) {
@@ -249,8 +250,9 @@ TEST_P(ReportsTest, TheListGoesToACsvFileASpreadsheetOpens) {
   ASSERT_TRUE(t.startsWith("\xEF\xBB\xBF"));
   const QStringList wiersze = QString::fromUtf8(t.mid(3)).split(QStringLiteral("\r\n"));
   const QString dzis = data_krotka(QDate::currentDate());
-  EXPECT_EQ(wiersze, (QStringList{"Data;Kwota;Kontrahent;Tytułem", dzis + ";1234,50;Hurtownia;\"Faktura; zaliczka\"",
-                                  dzis + ";10,00;Zakład Ubezpieczeń Społecznych;Zus - 51", ""}));
+  EXPECT_EQ(wiersze,
+            (QStringList{"Data;Kwota;Kontrahent;Tytułem", dzis + ";1234,50;Hurtownia;\"Faktura; zaliczka\"",
+                         dzis + ";10,00;Zakład Ubezpieczeń Społecznych;Zus - 51", ""}));
   ASSERT_EQ(msgs.shown.size(), 1u);
   EXPECT_TRUE(msgs.texts_shown().first().startsWith(QStringLiteral("Zapisano 2 wierszy")));
 }

@@ -32,20 +32,25 @@ QString podpis(const QWidget* w) {
 
 void sprawdz_widok(QWidget* okno, QStringList& bledy) {
   QHash<QChar, QString> litery;
+  QList<QPair<QWidget*, QString>> bez;
   for (QWidget* w : okno->findChildren<QWidget*>()) {
-    if (!w->isVisibleTo(okno) || w->window() != okno->window()) continue;
     const QString p = podpis(w);
-    if (p.isEmpty()) continue;
+    if (p.isEmpty() || !w->isVisibleTo(okno) || w->window() != okno->window()) continue;
     const QChar c = litera_skrotu(p);
     if (c.isNull()) {
-      if (std::any_of(p.begin(), p.end(), [](QChar z) { return z.isLetterOrNumber(); }))
-        bledy << QStringLiteral("bez litery: ") + opis(w, p);
+      bez.append({w, p});
       continue;
     }
     const QString ten = opis(w, p);
     if (litery.contains(c) && litery.value(c) != ten)
       bledy << QStringLiteral("ta sama litera '%1': %2 i %3").arg(c).arg(litery.value(c), ten);
     litery.insert(c, ten);
+  }
+  // A caption goes without only when every letter of it serves another.
+  for (const auto& [w, p] : bez) {
+    if (std::any_of(p.begin(), p.end(),
+                    [&](QChar z) { return z.isLetterOrNumber() && !litery.contains(z.toLower()); }))
+      bledy << QStringLiteral("bez litery: ") + opis(w, p);
   }
 }
 

@@ -6,8 +6,9 @@ class QWidget;
 
 // What keeps Alt+letter from working the window as shown: a button, a
 // checkable frame or a label with a buddy box that shows without a letter
-// (a caption with no letter or digit at all needs none), and two captions
-// shown at once with the same letter. Each page of every tab widget is
+// though one of its letters is free (a caption whose every letter serves
+// another caption goes without), and two captions shown at once with the
+// same letter. Each page of every tab widget is
 // looked at in turn; the window is left on the pages it showed.
 QStringList bledy_skrotow(QWidget* okno);
 
