@@ -250,9 +250,8 @@ TEST_P(ReportsTest, TheListGoesToACsvFileASpreadsheetOpens) {
   ASSERT_TRUE(t.startsWith("\xEF\xBB\xBF"));
   const QStringList wiersze = QString::fromUtf8(t.mid(3)).split(QStringLiteral("\r\n"));
   const QString dzis = data_krotka(QDate::currentDate());
-  EXPECT_EQ(wiersze,
-            (QStringList{"Data;Kwota;Kontrahent;Tytułem", dzis + ";1234,50;Hurtownia;\"Faktura; zaliczka\"",
-                         dzis + ";10,00;Zakład Ubezpieczeń Społecznych;Zus - 51", ""}));
+  EXPECT_EQ(wiersze, (QStringList{"Data;Kwota;Kontrahent;Tytułem", dzis + ";1234,50;Hurtownia;\"Faktura; zaliczka\"",
+                                  dzis + ";10,00;Zakład Ubezpieczeń Społecznych;Zus - 51", ""}));
   ASSERT_EQ(msgs.shown.size(), 1u);
   EXPECT_TRUE(msgs.texts_shown().first().startsWith(QStringLiteral("Zapisano 2 wierszy")));
 }
