@@ -163,8 +163,7 @@ std::vector<QWidget*> bez_litery(const Zakres& z, const QWidget* korzen) {
 
 // Letters for captions, as many as can have one: each takes the best free
 // one; when none of its letters is free, a caption that came before moves
-// to another of its own to make room (an augmenting path). A push button
-// keeps the letter it took.
+// to another of its own to make room (an augmenting path).
 class Dobor {
  public:
   explicit Dobor(const QSet<QChar>& zajete) : zajete_(zajete) {}
@@ -172,8 +171,7 @@ class Dobor {
   void dodaj(QWidget* w) {
     const QString t = podpis(w);
     const QString dawna = w->property(kLitera).toString();
-    podpisy_.push_back({w, t, miejsca_litery(t, dawna.isEmpty() ? QChar() : dawna.front()), -1,
-                        qobject_cast<QPushButton*>(w) != nullptr});
+    podpisy_.push_back({w, t, miejsca_litery(t, dawna.isEmpty() ? QChar() : dawna.front()), -1});
     const int i = static_cast<int>(podpisy_.size()) - 1;
     for (std::size_t k = 0; k < podpisy_[i].miejsca.size(); ++k) {
       const QChar c = litera(i, k);
@@ -211,7 +209,6 @@ class Dobor {
     QString tekst;
     std::vector<qsizetype> miejsca;
     int wybrane;
-    bool staly;
   };
 
   QChar litera(int i, std::size_t k) const { return podpisy_[i].tekst[podpisy_[i].miejsca[k]].toLower(); }
@@ -227,7 +224,7 @@ class Dobor {
       if (zajete_.contains(c) || odwiedzone.contains(c)) continue;
       odwiedzone.insert(c);
       const auto it = wlasciciel_.constFind(c);
-      if (it == wlasciciel_.cend() || (!podpisy_[*it].staly && sprobuj(*it, odwiedzone))) {
+      if (it == wlasciciel_.cend() || sprobuj(*it, odwiedzone)) {
         przypisz(i, k);
         return true;
       }
