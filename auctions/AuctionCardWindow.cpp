@@ -118,9 +118,14 @@ QWidget* AuctionCardWindow::zakladka_kontrahenta() {
   // The three parts of the account with their labels above them.
   auto* konto = new QGridLayout;
   konto->setVerticalSpacing(1);
-  konto->addWidget(new QLabel(QStringLiteral("Lk"), strona), 0, 0);
-  konto->addWidget(new QLabel(QStringLiteral("Bank"), strona), 0, 1);
-  konto->addWidget(new QLabel(QStringLiteral("Konto"), strona), 0, 2);
+  const auto podpis = [strona](const QString& tekst, QWidget* pole) {
+    auto* l = new QLabel(tekst, strona);
+    l->setBuddy(pole);
+    return l;
+  };
+  konto->addWidget(podpis(QStringLiteral("Lk"), lk_), 0, 0);
+  konto->addWidget(podpis(QStringLiteral("Bank"), bank_), 0, 1);
+  konto->addWidget(podpis(QStringLiteral("Konto"), konto_), 0, 2);
   konto->addWidget(lk_, 1, 0);
   konto->addWidget(bank_, 1, 1);
   konto->addWidget(konto_, 1, 2);
@@ -132,7 +137,7 @@ QWidget* AuctionCardWindow::zakladka_kontrahenta() {
 
   auto* miejsce = new QHBoxLayout;
   miejsce->addWidget(kod_);
-  miejsce->addWidget(new QLabel(QStringLiteral("Miejscowość"), strona));
+  miejsce->addWidget(podpis(QStringLiteral("Miejscowość"), miejscowosc_));
   miejsce->addWidget(miejscowosc_, 1);
 
   auto* uklad = new QFormLayout(strona);

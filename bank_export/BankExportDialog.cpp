@@ -76,7 +76,9 @@ void BankExportDialog::zbuduj() {
   przyciski->addButton(QStringLiteral("Anuluj"), QDialogButtonBox::RejectRole);
   auto* uklad = new QVBoxLayout(this);
   uklad->addLayout(formularz);
-  uklad->addWidget(new QLabel(QStringLiteral("Co trafi do pliku:"), this));
+  auto* podpisPodsumowania = new QLabel(QStringLiteral("Co trafi do pliku:"), this);
+  podpisPodsumowania->setBuddy(podsumowanie_);
+  uklad->addWidget(podpisPodsumowania);
   uklad->addWidget(podsumowanie_, 1);
   uklad->addWidget(przyciski);
 

@@ -451,9 +451,6 @@ QWidget* ContractorListWindow::zakladka_kontakt() {
 
   auto* osoby = new QGroupBox(QStringLiteral("Osoby do kontaktu"));
   auto* go = new QGridLayout(osoby);
-  go->addWidget(new QLabel(QStringLiteral("Imię i nazwisko")), 0, 1);
-  go->addWidget(new QLabel(QStringLiteral("Telefon")), 0, 2);
-  go->addWidget(new QLabel(QStringLiteral("Email")), 0, 3);
   const std::vector<std::vector<QLineEdit*>> wiersze{
       {pole("imienazwiskoosoba1", 0, &K::set_imienazwiskoosoba1, &K::imienazwiskoosoba1),
        pole("telefonosoba1", 0, &K::set_telefonosoba1, &K::telefonosoba1),
@@ -461,6 +458,10 @@ QWidget* ContractorListWindow::zakladka_kontakt() {
       {pole("imienazwiskoosoba2", 0, &K::set_imienazwiskoosoba2, &K::imienazwiskoosoba2),
        pole("telefonosoba2", 0, &K::set_telefonosoba2, &K::telefonosoba2),
        pole("emailosoba2", 0, &K::set_emailosoba2, &K::emailosoba2)}};
+  // The column headings lead to the boxes of the first person.
+  go->addWidget(etykieta(QStringLiteral("Imię i nazwisko"), wiersze[0][0]), 0, 1);
+  go->addWidget(etykieta(QStringLiteral("Telefon"), wiersze[0][1]), 0, 2);
+  go->addWidget(etykieta(QStringLiteral("Email"), wiersze[0][2]), 0, 3);
   for (int i = 0; i < 2; ++i) {
     go->addWidget(new QLabel(QString::number(i + 1)), i + 1, 0);
     for (int j = 0; j < 3; ++j) go->addWidget(wiersze[size_t(i)][size_t(j)], i + 1, j + 1);

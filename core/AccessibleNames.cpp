@@ -6,6 +6,8 @@
 #include <QGroupBox>
 #include <QMdiSubWindow>
 
+#include "core/Mnemonics.h"
+
 namespace {
 
 // Marks a name this filter gave, so that a later title replaces it.
@@ -18,7 +20,7 @@ bool okno(const QWidget* w) {
 QString podpis_listy(const QWidget* lista) {
   for (const QWidget* w = lista->parentWidget(); w; w = w->parentWidget()) {
     if (const auto* ramka = qobject_cast<const QGroupBox*>(w); ramka && !ramka->title().isEmpty())
-      return QString(ramka->title()).remove(QLatin1Char('&'));
+      return bez_skrotu(ramka->title());
     if (okno(w) && !w->windowTitle().isEmpty()) return w->windowTitle();
   }
   return {};

@@ -118,7 +118,12 @@ QString kolor(const ProbkaKoloru* p) { return QString::number(p->kolor()); }
 // A font size as the number it is, with the decimal comma.
 QString rozmiar_czcionki(double punkty) { return QLocale(QLocale::Polish).toString(punkty, 'g', 6); }
 
-QLabel* podpis(const QString& tekst, QWidget* rodzic) { return new QLabel(tekst, rodzic); }
+// A label; with a box, Alt and its letter put the cursor there.
+QLabel* podpis(const QString& tekst, QWidget* rodzic, QWidget* pole = nullptr) {
+  auto* l = new QLabel(tekst, rodzic);
+  l->setBuddy(pole);
+  return l;
+}
 
 QToolButton* strzalka(Qt::ArrowType kierunek, const QColor& kolor, const QString& nazwa) {
   auto* b = new QToolButton;
@@ -323,8 +328,9 @@ QGridLayout* OptionsWindow::siatka_kalibracji(Grupa g, const QList<QPair<QString
   auto* siatka = new QGridLayout;
   siatka->setVerticalSpacing(2);
   for (int w = 0; w < wiersze.size(); ++w) {
-    siatka->addWidget(podpis(wiersze[w].first, this), w, 0);
-    siatka->addWidget(pole_kalibracji(g, wiersze[w].second), w, 1);
+    QWidget* pole = pole_kalibracji(g, wiersze[w].second);
+    siatka->addWidget(podpis(wiersze[w].first, this, pola_[g][wiersze[w].second].pole), w, 0);
+    siatka->addWidget(pole, w, 1);
   }
   siatka->setColumnStretch(3, 1);
   return siatka;
@@ -369,14 +375,14 @@ QWidget* OptionsWindow::zakladka_ogolne() {
   connect(czcionka_, &QPushButton::clicked, this, &OptionsWindow::wybierz_czcionke);
 
   auto* marginesy = new QGridLayout;
-  marginesy->addWidget(podpis(QStringLiteral("Margines lewy"), this), 0, 0);
+  marginesy->addWidget(podpis(QStringLiteral("Margines lewy"), this, poczatekx_), 0, 0);
   marginesy->addWidget(poczatekx_, 0, 1);
-  marginesy->addWidget(podpis(QStringLiteral("Margines góra"), this), 1, 0);
+  marginesy->addWidget(podpis(QStringLiteral("Margines góra"), this, poczateky_), 1, 0);
   marginesy->addWidget(poczateky_, 1, 1);
   marginesy->setColumnStretch(2, 1);
 
   auto* czcionka = new QHBoxLayout;
-  czcionka->addWidget(podpis(QStringLiteral("Rozmiar i rodzaj czcionki "), this));
+  czcionka->addWidget(podpis(QStringLiteral("Rozmiar i rodzaj czcionki "), this, czcionkarozmiar_));
   czcionka->addWidget(czcionkarozmiar_);
   czcionka->addWidget(czcionkarodzaj_);
   czcionka->addWidget(czcionka_);
@@ -421,10 +427,10 @@ QWidget* OptionsWindow::zakladka_bank_ogolne() {
   connect(rodzaj_bank_, &QComboBox::currentIndexChanged, this, &OptionsWindow::pokaz_kod_qr);
 
   auto* lewa = new QGridLayout;
-  lewa->addWidget(podpis(QStringLiteral("Domyślna waluta"), this), 0, 0);
+  lewa->addWidget(podpis(QStringLiteral("Domyślna waluta"), this, waluta_), 0, 0);
   lewa->addWidget(waluta_, 0, 1, Qt::AlignLeft);
   lewa->addWidget(ramka_wn(kBank), 1, 0, 1, 2);
-  lewa->addWidget(podpis(QStringLiteral("Rodzaj wydruku"), this), 2, 0, 1, 2);
+  lewa->addWidget(podpis(QStringLiteral("Rodzaj wydruku"), this, rodzaj_bank_), 2, 0, 1, 2);
   lewa->addWidget(rodzaj_bank_, 3, 0, 1, 2);
   lewa->addWidget(obrazek_, 4, 0, 1, 2, Qt::AlignCenter);
   lewa->addWidget(kodqr_, 5, 0, 1, 2);
@@ -575,9 +581,9 @@ QWidget* OptionsWindow::zakladka_zus_ogolne() {
   kontozus_ = new QLineEdit;
   kontozus_->setObjectName(QStringLiteral("zus_kontozus"));
   auto* k = new QGridLayout(konto);
-  k->addWidget(podpis(QStringLiteral("Lk."), this), 0, 0);
+  k->addWidget(podpis(QStringLiteral("Lk."), this, lkzus_), 0, 0);
   k->addWidget(lkzus_, 1, 0);
-  k->addWidget(podpis(QStringLiteral("Numer Konta Zus"), this), 0, 1);
+  k->addWidget(podpis(QStringLiteral("Numer Konta Zus"), this, kontozus_), 0, 1);
   k->addWidget(kontozus_, 1, 1);
   do_edycji(lkzus_);
   do_edycji(kontozus_);
@@ -653,7 +659,7 @@ QWidget* OptionsWindow::zakladka_us_ogolne() {
   siatka->setColumnStretch(3, 1);
 
   auto* rodzaj = new QHBoxLayout;
-  rodzaj->addWidget(podpis(QStringLiteral("Rodzaj wydruku"), this));
+  rodzaj->addWidget(podpis(QStringLiteral("Rodzaj wydruku"), this, rodzaj_us_));
   rodzaj->addWidget(rodzaj_us_);
   rodzaj->addStretch();
 

@@ -15,6 +15,7 @@
 #include <QStandardPaths>
 #include <QStatusBar>
 #include <QVBoxLayout>
+#include <iterator>
 
 #include "core/AppError.h"
 #include "core/AppState.h"
@@ -51,9 +52,10 @@ int twipy(int t, int dpi) { return qRound(t * dpi / 1440.0); }
 }  // namespace
 
 QString proponowany_plik_pdf(RodzajDokumentu JakiDokument, const QDate& data) {
-  static const char* const kNazwy[] = {"przelew", "zus", "podatek", "zbiorowka", "zestawienie", "raport"};
+  static const char* const kNazwy[] = {"przelew", "zus", "podatek", "zbiorowka", "zestawienie", "raport", "dokumenty"};
   const int n = static_cast<int>(JakiDokument);
-  const QString nazwa = n >= 0 && n <= 5 ? QString::fromLatin1(kNazwy[n]) : QStringLiteral("wydruk");
+  const QString nazwa =
+      n >= 0 && n < static_cast<int>(std::size(kNazwy)) ? QString::fromLatin1(kNazwy[n]) : QStringLiteral("wydruk");
   QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
   if (folder.isEmpty()) folder = QDir::homePath();
   return QDir(folder).filePath(nazwa + QLatin1Char('_') + data.toString(Qt::ISODate) +

@@ -189,12 +189,13 @@ void skarbowy(const QString& plik, PlanWydruku& plan) {
   skarbowy_nadruk(plik, plan);
 }
 
-// The collective order, the statement and the report.
+// The collective order, the statement, the report and the register's list.
 void zestawienie(RodzajDokumentu JakiDokument, const QString& plik, PlanWydruku& plan) {
   plan.orientacje = {JakiDokument == RodzajDokumentu::Raport};
-  const KlasaWydruku klasa = JakiDokument == RodzajDokumentu::Zbiorczy      ? K::CollectiveOrderPrint
-                             : JakiDokument == RodzajDokumentu::Zestawienie ? K::StatementPrint
-                                                                            : K::ReportPrint;
+  const KlasaWydruku klasa = JakiDokument == RodzajDokumentu::Zbiorczy        ? K::CollectiveOrderPrint
+                             : JakiDokument == RodzajDokumentu::Zestawienie   ? K::StatementPrint
+                             : JakiDokument == RodzajDokumentu::ListaRejestru ? K::RegisterListPrint
+                                                                              : K::ReportPrint;
   Kopia k;
   k.KolorLini = calkowita_ini(QStringLiteral("wlasny"), QStringLiteral("8"), plik);
   if (JakiDokument != RodzajDokumentu::Zbiorczy) {
@@ -271,7 +272,8 @@ PlanWydruku plan_wydruku(RodzajDokumentu JakiDokument, const QString& plik) {
     case RodzajDokumentu::Skarbowy: skarbowy(plik, plan); break;
     case RodzajDokumentu::Zbiorczy:
     case RodzajDokumentu::Zestawienie:
-    case RodzajDokumentu::Raport: zestawienie(JakiDokument, plik, plan); break;
+    case RodzajDokumentu::Raport:
+    case RodzajDokumentu::ListaRejestru: zestawienie(JakiDokument, plik, plan); break;
     default: throw nieznany_uklad(QStringLiteral("JakiDokument"), static_cast<int>(JakiDokument));
   }
   return plan;

@@ -54,6 +54,7 @@ QString nazwa_wejscia(KlasaWydruku klasa) {
     case KlasaWydruku::StatementPrint:
       return QStringLiteral("clsWydrukZbiorowkaWplywy.DrukujZbiorowka");
     case KlasaWydruku::ReportPrint: return QStringLiteral("clsRaporty.DrukujZbiorowka");
+    case KlasaWydruku::RegisterListPrint: return QStringLiteral("clsRejestr.DrukujListe");
   }
   return {};
 }

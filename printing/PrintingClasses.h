@@ -44,6 +44,7 @@ enum class KlasaWydruku {
   CollectiveOrderPrint,        // DrukujZbiorowka: collective order
   StatementPrint,  // DrukujZbiorowka: account statement
   ReportPrint,                // DrukujZbiorowka: report
+  RegisterListPrint,          // DrukujListe: the register's list
 };
 
 // The entry of a printing class: draws one copy; printerk is the printer

@@ -35,7 +35,9 @@ ReportPrintOptionsDialog::ReportPrintOptionsDialog(QWidget* rodzic)
   connect(anuluj, &QPushButton::clicked, this, &QDialog::reject);
 
   auto* lewa = new QVBoxLayout;
-  lewa->addWidget(new QLabel(QStringLiteral("Rodzaj Wydruku"), this));
+  auto* podpisRodzaju = new QLabel(QStringLiteral("Rodzaj Wydruku"), this);
+  podpisRodzaju->setBuddy(rodzajWydruku);
+  lewa->addWidget(podpisRodzaju);
   lewa->addWidget(rodzajWydruku);
   lewa->addWidget(lista, 1);
   auto* prawa = new QVBoxLayout;

@@ -2,6 +2,7 @@
 
 #include "printing/PrintState.h"
 #include "printing/PrintPreviewWindow.h"
+#include "printing/PrintingClasses.h"
 
 PrintSurface& strona_podgladu() { return PrintPreviewWindow::zaladuj().strona(stan_wydruku().NrStronyPodgladu).surface(); }
 
@@ -20,4 +21,19 @@ PrintSurface& nastepna_strona_podgladu(const PrintSurface& poprzednia) {
   nowa.ForeColor = poprzednia.ForeColor;
   nowa.DrawWidth = poprzednia.DrawWidth;
   return nowa;
+}
+
+PrintSurface& poczatek_tabeli(const Kopia& kopia, PrintSurface& printerk, const QString& czcionka) {
+  PrintSurface& s = powierzchnia_przebiegu(printerk, kopia.PodgladCzyWydruk);
+  s.ScaleMode(6);
+  s.DrawWidth = 2;
+  s.ForeColor = kopia.KolorLini;
+  s.FontName = czcionka;
+  return s;
+}
+
+PrintSurface& dalsza_strona_tabeli(PrintSurface& s, const Kopia& kopia) {
+  if (kopia.PodgladCzyWydruk != 1) return nastepna_strona_podgladu(s);
+  s.NewPage();
+  return s;
 }

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <QString>
+
+struct Kopia;
 class PrintSurface;
 
 // The current preview page: page NrStronyPodgladu of the preview window
@@ -14,3 +17,11 @@ PrintSurface& powierzchnia_przebiegu(PrintSurface& printerk, int PodgladCzyWydru
 // printout that runs over several pages, and returns it with the scale,
 // font, colour and line width of the previous page's surface.
 PrintSurface& nastepna_strona_podgladu(const PrintSurface& poprzednia);
+
+// Printouts that are ruled tables running over pages (the report, the
+// register's list). The surface of the copy in millimetres, with lines of
+// width 2 in the copy's line colour and the font given.
+PrintSurface& poczatek_tabeli(const Kopia& kopia, PrintSurface& printerk, const QString& czcionka);
+// Where a table goes on when its page is full: the printer's next page in
+// a print run, the next preview page otherwise.
+PrintSurface& dalsza_strona_tabeli(PrintSurface& s, const Kopia& kopia);

@@ -3,6 +3,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 
 #include "core/AppState.h"
@@ -21,9 +22,13 @@ PanelKontaIOkresu::PanelKontaIOkresu(const QString& tytulRamki, QWidget* rodzic)
 
   auto* daty = new QGridLayout;
   daty->setVerticalSpacing(3);
-  daty->addWidget(new QLabel(QStringLiteral("OD"), this), 0, 0);
+  auto* od = new QLabel(QStringLiteral("OD"), this);
+  od->setBuddy(Text7->tekst);
+  auto* do_ = new QLabel(QStringLiteral("DO"), this);
+  do_->setBuddy(Text5->tekst);
+  daty->addWidget(od, 0, 0);
   daty->addWidget(Text7, 0, 1);
-  daty->addWidget(new QLabel(QStringLiteral("DO"), this), 1, 0);
+  daty->addWidget(do_, 1, 0);
   daty->addWidget(Text5, 1, 1);
   daty->addWidget(Command2, 2, 1);
   daty->setRowStretch(3, 1);

@@ -23,6 +23,7 @@
 #include "core/KeyFilters.h"
 #include "core/ListExport.h"
 #include "core/Messages.h"
+#include "core/Mnemonics.h"
 #include "core/Money.h"
 #include "core/PictureButton.h"
 #include "core/ScreenRegistry.h"
@@ -395,7 +396,7 @@ void AccountStatementWindow::pokaz_saldo_banku() {
   EtykietaSaldaBanku->setVisible(s);
   SaldoBanku->setVisible(s);
   if (!s) return;
-  EtykietaSaldaBanku->setText(
-      QStringLiteral("Saldo wg banku na %1").arg(s->data.toString(QStringLiteral("dd.MM.yyyy"))));
+  zmien_podpis(EtykietaSaldaBanku,
+               QStringLiteral("Saldo wg banku na %1").arg(s->data.toString(QStringLiteral("dd.MM.yyyy"))));
   SaldoBanku->setText(s->kwota.toText());
 }

@@ -98,13 +98,18 @@ void DocumentListControl::wypelnij_drzewo2_robocze(QTreeWidget* drzewo) {
   if (pierwszy) pierwszy->setExpanded(true);
 }
 
+std::optional<PagedRows::Czesc> DocumentListControl::dokumenty_grupy(int pubID, int rodzaj) {
+  const std::optional<KryteriaGrupy> k = kryteria_grupy(pubID);
+  if (!k) return std::nullopt;
+  return dokumenty_rejestru(rodzaj, k->zakres(stan().data_startu), k->bufor, stan().baza_danych.engine());
+}
+
 bool DocumentListControl::GetTitles(int pubID, int rodzaj) {
   model_->wyczysc();
-  const std::optional<KryteriaGrupy> k = kryteria_grupy(pubID);
-  if (!k) return false;
+  const std::optional<PagedRows::Czesc> czesc = dokumenty_grupy(pubID, rodzaj);
+  if (!czesc) return false;
   try {
-    model_->ustaw(
-        dokumenty_rejestru(rodzaj, k->zakres(stan().data_startu), k->bufor, stan().baza_danych.engine()));
+    model_->ustaw(czesc);
   } catch (const AppError& e) {
     pokaz_blad(e.opis(), e.numer(), kKlasa, QStringLiteral("GetTitles"));
     return false;

@@ -5,6 +5,8 @@
 #include <functional>
 #include <optional>
 
+#include "core/PagedRows.h"
+
 class ListaDokumentow;
 class QTreeView;
 class QTreeWidget;
@@ -39,6 +41,9 @@ class DocumentListControl {
   // Fills the list with the documents of the group and kind (register);
   // true when documents were listed. The headings list nothing.
   bool GetTitles(int pubID, int rodzaj);
+  // The rows GetTitles lists for the group and kind, as a query; none for
+  // a heading.
+  static std::optional<PagedRows::Czesc> dokumenty_grupy(int pubID, int rodzaj);
 
   // Opens the selected document (register) or template (cyclic window) in
   // the entry screen of the kind. In the register a working copy (a group

@@ -29,6 +29,7 @@
 #include "register/BatchPrint.h"
 #include "register/DocumentListModel.h"
 #include "register/RegisterGroups.h"
+#include "register/RegisterState.h"
 
 namespace {
 
@@ -124,6 +125,9 @@ void RegisterWindow::zbuduj_paski() {
   drukuj = przycisk(Toolbar1, QStringLiteral("drukuj"), s->standardIcon(QStyle::SP_FileDialogDetailedView),
                     QStringLiteral("Drukuj zaznaczone"));
   connect(drukuj, &QAction::triggered, this, [this] { drukuj_Click(); });
+  drukujListe = przycisk(Toolbar1, QStringLiteral("drukujListe"), s->standardIcon(QStyle::SP_FileDialogInfoView),
+                         QStringLiteral("Drukuj listę"));
+  connect(drukujListe, &QAction::triggered, this, [this] { drukuj_liste_Click(); });
   eksportCsv = przycisk(Toolbar1, QStringLiteral("eksportCsv"), s->standardIcon(QStyle::SP_FileDialogListView),
                         QStringLiteral("Eksport CSV…"));
   connect(eksportCsv, &QAction::triggered, this, [this] {
@@ -190,6 +194,24 @@ PrintDialog* RegisterWindow::drukuj_Click() {
         drukuj_serie(dokumenty, p, przebiegi);
         if (okno) okno->odswiez_lvw();
       });
+  dialog->show();
+  return dialog;
+}
+
+PrintDialog* RegisterWindow::drukuj_liste_Click() {
+  if (model_->rowCount() == 0) {
+    messages().show(QStringLiteral("Na liście nie ma dokumentów do wydruku."), kTytulProgramu,
+                    Messages::Icon::Information);
+    return nullptr;
+  }
+  StanRejestru& r = stan_rejestru();
+  r.rodzaj_listy = std::clamp(Combo1->currentIndex(), 0, 2);
+  r.lista_do_wydruku = DocumentListControl::dokumenty_grupy(wybrana_grupa_, r.rodzaj_listy);
+  r.tytul_listy = TreeView1->currentItem() ? TreeView1->currentItem()->text(0) : QString();
+  stan_wydruku().JakiDokument = RodzajDokumentu::ListaRejestru;
+  QWidget* glowne = ekrany::obszar() ? ekrany::obszar()->window() : nullptr;
+  auto* dialog = new PrintDialog(drukarki(), {}, glowne);
+  dialog->setAttribute(Qt::WA_DeleteOnClose);
   dialog->show();
   return dialog;
 }

@@ -55,6 +55,10 @@ class RegisterWindow : public QWidget {
   // opens and returns (nullptr when nothing is selected); the list is
   // refilled after the run.
   PrintDialog* drukuj_Click();
+  // "Drukuj listę": the documents of the group shown, in the list's order,
+  // as one printout (register/RegisterListPrint.h) through the print
+  // dialog, which it opens and returns (nullptr when the list is empty).
+  PrintDialog* drukuj_liste_Click();
 
   // The printers of the print dialog (the system's).
   std::function<PrintService&()> drukarki;
@@ -74,6 +78,7 @@ class RegisterWindow : public QWidget {
   QAction* usunDrzewo = nullptr;
   QAction* eksport = nullptr;
   QAction* drukuj = nullptr;
+  QAction* drukujListe = nullptr;
   QAction* eksportCsv = nullptr;
 
  protected:

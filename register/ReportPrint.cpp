@@ -61,13 +61,9 @@ void naglowek(PrintSurface& s, double X, double Y, int KolorTekstu) {
 }  // namespace
 
 void ReportPrint::DrukujZbiorowka(const Kopia& kopia, PrintSurface& printerk) {
-  PrintSurface* s = &powierzchnia_przebiegu(printerk, kopia.PodgladCzyWydruk);
+  PrintSurface* s = &poczatek_tabeli(kopia, printerk, kArial);
   const double X = kopia.rozX;
   const double Y = kopia.rozY;
-  s->ScaleMode(6);
-  s->DrawWidth = 2;
-  s->ForeColor = kopia.KolorLini;
-  s->FontName = kArial;
   naglowek(*s, X, Y, kopia.KolorTekstu);
 
   // An amount that is no number is printed as it stands and left out of
@@ -81,11 +77,7 @@ void ReportPrint::DrukujZbiorowka(const Kopia& kopia, PrintSurface& printerk) {
                                    ? s->CurrentY > s->ScaleHeight() - s->ScaleHeight() / 10
                                    : s->CurrentY > kKoniecPodgladu;
     if (koniec_strony) {
-      if (kopia.PodgladCzyWydruk == 1) {
-        s->NewPage();
-      } else {
-        s = &nastepna_strona_podgladu(*s);
-      }
+      s = &dalsza_strona_tabeli(*s, kopia);
       naglowek(*s, X, Y, kopia.KolorTekstu);
       k = 0;
     }

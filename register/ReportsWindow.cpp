@@ -104,7 +104,9 @@ ReportsWindow::ReportsWindow(QWidget* rodzic) : QWidget(rodzic) {
   ramki->addWidget(Odbiorca, 1);
 
   auto* daty = new QHBoxLayout;
-  daty->addWidget(new QLabel(QStringLiteral("Zakres dat."), this));
+  auto* zakres = new QLabel(QStringLiteral("Zakres dat."), this);
+  zakres->setBuddy(Text1->tekst);
+  daty->addWidget(zakres);
   daty->addWidget(Text1);
   daty->addWidget(Text2);
   daty->addSpacing(12);

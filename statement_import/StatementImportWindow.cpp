@@ -79,13 +79,19 @@ StatementImportWindow::StatementImportWindow(PoImporcie po_imporcie, QWidget* ro
   Przypisz = przycisk(QStringLiteral("Przypisz kontrahenta…"), "Przypisz", this);
   Przypisz->setEnabled(false);
 
+  // Each label with its box: Alt and the label's letter reach the box.
+  const auto podpis = [this](const QString& tekst, QWidget* pole) {
+    auto* l = new QLabel(tekst, this);
+    l->setBuddy(pole);
+    return l;
+  };
   auto* gora = new QGridLayout;
-  gora->addWidget(new QLabel(QStringLiteral("Plik:"), this), 0, 0);
+  gora->addWidget(podpis(QStringLiteral("Plik:"), Plik), 0, 0);
   gora->addWidget(Plik, 0, 1, 1, 3);
   gora->addWidget(WybierzPlik, 0, 4);
-  gora->addWidget(new QLabel(QStringLiteral("Bank:"), this), 1, 0);
+  gora->addWidget(podpis(QStringLiteral("Bank:"), Profil), 1, 0);
   gora->addWidget(Profil, 1, 1);
-  gora->addWidget(new QLabel(QStringLiteral("Kodowanie:"), this), 1, 2);
+  gora->addWidget(podpis(QStringLiteral("Kodowanie:"), KodStrony), 1, 2);
   gora->addWidget(KodStrony, 1, 3);
   gora->addWidget(Importuj, 1, 4);
   gora->setColumnStretch(1, 1);
@@ -95,7 +101,7 @@ StatementImportWindow::StatementImportWindow(PoImporcie po_imporcie, QWidget* ro
   auto* uklad = new QVBoxLayout(this);
   uklad->addLayout(gora);
   uklad->addWidget(Podsumowanie);
-  uklad->addWidget(new QLabel(QStringLiteral("Operacje bez pary:"), this));
+  uklad->addWidget(podpis(QStringLiteral("Operacje bez pary:"), BezPary));
   uklad->addWidget(BezPary, 1);
   uklad->addLayout(dol);
   resize(760, 460);

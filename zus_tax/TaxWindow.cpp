@@ -25,6 +25,7 @@
 #include "core/DocumentState.h"
 #include "core/FixedWindow.h"
 #include "core/Messages.h"
+#include "core/Mnemonics.h"
 #include "core/NumberStatusLabel.h"
 #include "core/PictureButton.h"
 #include "core/ScreenRegistry.h"
@@ -278,7 +279,7 @@ void TaxWindow::form_load() {
 void TaxWindow::Combo2_Click() {
   const int i = Combo2->currentIndex();
   if (i < 0) return;
-  Label4->setText(podpisy_identyfikatora_us().value(i));
+  zmien_podpis(Label4, podpisy_identyfikatora_us().value(i));
   if (!identyfikator_za_platnikiem_) return;
   const QString kod = identyfikatory_us()[i].kod;
   // Only the NIP and the REGON follow the type; the other types start empty.

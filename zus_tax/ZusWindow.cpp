@@ -27,6 +27,7 @@
 #include "core/ErrorBox.h"
 #include "core/FixedWindow.h"
 #include "core/Messages.h"
+#include "core/Mnemonics.h"
 #include "core/NumberStatusLabel.h"
 #include "core/PictureButton.h"
 #include "core/ScreenRegistry.h"
@@ -317,7 +318,7 @@ void ZusWindow::wypelnij_listy() {
 void ZusWindow::Combo2_Click() {
   const int i = Combo2->currentIndex();
   if (i < 0) return;
-  Label4->setText(Combo2->currentText());
+  zmien_podpis(Label4, Combo2->currentText());
   if (!identyfikator_za_platnikiem_) return;
   const QString kod = identyfikatory_zus()[i].kod;
   Text3->setText(identyfikator_platnika(kod, stan_kontrahentow().wybrany_platnik_zus).value_or(QString()));

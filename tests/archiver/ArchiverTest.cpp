@@ -24,6 +24,7 @@
 #include "core/DatabaseTransfer.h"
 #include "core/IniFile.h"
 #include "core/Schema.h"
+#include "tests/support/MnemonicCheck.h"
 #include "tests/support/ProgramFolderFixture.h"
 #include "tests/support/TestServer.h"
 
@@ -347,6 +348,13 @@ TEST_F(ArchiverWindowTest, FolderFromTheSettingsAndTheBrowser) {
   click("BitBtn1");
   EXPECT_FALSE(window->isVisible());
   EXPECT_EQ(czytaj_ini(QStringLiteral("archiwum"), QStringLiteral("sciezka"), ini()), "/nowe/archiwa");
+}
+
+// Alt with a letter reaches each button and labelled box of the window.
+TEST_F(ArchiverWindowTest, EveryButtonAndLabelledBoxHasALetterOfItsOwn) {
+  window->show();
+  EXPECT_EQ(bledy_skrotow(window.get()), QStringList());
+  EXPECT_EQ(etykiety_bez_pola(window.get()), QStringList());
 }
 
 TEST_F(ArchiverWindowTest, ArchiveEndsWithTheArchiveName) {

@@ -15,15 +15,16 @@
 #include "auctions/AuctionCardWindow.h"
 #include "auctions/AuctionListWindow.h"
 #include "auctions/AuctionRecord.h"
+#include "auctions/AuctionState.h"
 #include "auctions/Registration.h"
 #include "contractors/ContractorListWindow.h"
 #include "contractors/ContractorRecord.h"
 #include "contractors/Registration.h"
 #include "core/AppState.h"
-#include "auctions/AuctionState.h"
 #include "core/ScreenRegistry.h"
 #include "tests/support/DatabaseLock.h"
 #include "tests/support/DatabaseRows.h"
+#include "tests/support/MnemonicCheck.h"
 #include "tests/support/ProgramFolderFixture.h"
 
 namespace {
@@ -153,6 +154,16 @@ TEST_F(AuctionListTest, ListsEveryAuctionByTitleAndSearchesByItsBeginning) {
     EXPECT_EQ(tytuly(), p.tytuly) << p.szukane.toStdString();
     EXPECT_EQ(wybrany_tytul(), p.tytuly.value(0)) << p.szukane.toStdString();
   }
+}
+
+// Alt with a letter reaches each button and labelled box of the card.
+TEST_F(AuctionListTest, TheCardHasALetterForEveryButtonAndLabelledBox) {
+  otworz();
+  kliknij(okno.get(), "btnDodaj");
+  ASSERT_TRUE(karta());
+  EXPECT_EQ(bledy_skrotow(karta()), QStringList());
+  EXPECT_EQ(etykiety_bez_pola(karta()), QStringList());
+  kliknij(karta(), "btnAnuluj");
 }
 
 TEST_F(AuctionListTest, DeletesWithoutAQuestionAndListsAllAgain) {

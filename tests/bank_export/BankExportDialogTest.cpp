@@ -13,6 +13,7 @@
 #include "core/IniFile.h"
 #include "tests/bank_export/ElixirReader.h"
 #include "tests/bank_export/SampleOrders.h"
+#include "tests/support/MnemonicCheck.h"
 #include "tests/support/ProgramFolderFixture.h"
 
 namespace {
@@ -66,6 +67,14 @@ TEST_F(OknoEksportu, ListsTheLeftOutOrderAndWritesTheRestWithTheMark) {
   EXPECT_FALSE(data_eksportu(db(), zly).isValid());
   EXPECT_EQ(czytaj_ini(QStringLiteral("eksport_bankowy"), QStringLiteral("kodowanie"), ini()), "cp852");
   EXPECT_EQ(czytaj_ini(QStringLiteral("eksport_bankowy"), QStringLiteral("format"), ini()), "elixir");
+}
+
+// Alt with a letter reaches each button and labelled box of the dialog.
+TEST_F(OknoEksportu, EveryButtonAndLabelledBoxHasALetterOfItsOwn) {
+  BankExportDialog okno(db(), {przelew(QStringLiteral("100,00"), QStringLiteral("Faktura 1"))});
+  okno.show();
+  EXPECT_EQ(bledy_skrotow(&okno), QStringList());
+  EXPECT_EQ(etykiety_bez_pola(&okno), QStringList());
 }
 
 TEST_F(OknoEksportu, RemembersTheChoiceAndAsksBeforeASecondExport) {

@@ -6,13 +6,14 @@
 #include <gtest/gtest.h>
 #include <QAbstractButton>
 #include <QAbstractItemView>
-#include <QMainWindow>
-#include <QDir>
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
+#include <QDir>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
+#include <QMainWindow>
 #include <QMenu>
 #include <QPointer>
 #include <QRandomGenerator>
@@ -25,9 +26,11 @@
 #include "apps/ProgramScreens.h"
 #include "contractors/ContractorRecord.h"
 #include "core/AppState.h"
+#include "core/Mnemonics.h"
 #include "core/ScreenRegistry.h"
 #include "tests/bank/DefaultCompany.h"
 #include "tests/support/DatabaseRows.h"
+#include "tests/support/MnemonicCheck.h"
 #include "tests/support/ProgramFolderFixture.h"
 
 namespace {
@@ -216,6 +219,17 @@ class RandomUseTest : public ProgramFolderTest, public ::testing::WithParamInter
     }
   }
 
+  // Opens the screen of the test's key; its windows as shown.
+  static QList<QWidget*> otworz_okna(const QString& klucz) {
+    ekrany::otworz(klucz);
+    QApplication::processEvents();
+    QList<QWidget*> okna;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+      if (w->isVisible()) okna << w;
+    }
+    return okna;
+  }
+
   QPointer<QWidget> obslugiwane_;
   QByteArray dom_;
   QString katalog_roboczy_;
@@ -259,12 +273,8 @@ TEST_P(RandomUseTest, NothingCrashesLosesDataOrReportsAProgramError) {
 TEST_P(RandomUseTest, EveryWindowAndListIsNamedForScreenReaders) {
   const QString klucz = QString::fromLatin1(GetParam());
   if (!ekrany::zarejestrowany(klucz)) GTEST_SKIP() << "no screen under " << GetParam();
-  ekrany::otworz(klucz);
-  QApplication::processEvents();
-  int okien = 0;
-  for (QWidget* w : QApplication::topLevelWidgets()) {
-    if (!w->isVisible()) continue;
-    ++okien;
+  const QList<QWidget*> okna = otworz_okna(klucz);
+  for (QWidget* w : okna) {
     SCOPED_TRACE(w->windowTitle().toStdString());
     if (!w->windowTitle().isEmpty()) {
       EXPECT_EQ(w->accessibleName(), w->windowTitle());
@@ -275,7 +285,7 @@ TEST_P(RandomUseTest, EveryWindowAndListIsNamedForScreenReaders) {
       }
     }
   }
-  EXPECT_GT(okien, 0);
+  EXPECT_FALSE(okna.isEmpty());
   for (QWidget* w : QApplication::topLevelWidgets()) w->close();
   QApplication::processEvents();
 }
@@ -316,6 +326,35 @@ TEST_P(RandomUseTest, TabFollowsTheBoxesInReadingOrder) {
   }
   EXPECT_TRUE(zle.isEmpty()) << zle.join(QLatin1Char('\n')).toStdString();
   for (QWidget* o : QApplication::topLevelWidgets()) o->close();
+  QApplication::processEvents();
+}
+
+// Alt with a letter reaches every button and labelled box of a screen: each
+// has its underlined letter, and no two shown at once share one.
+TEST_P(RandomUseTest, EveryButtonAndLabelledBoxHasALetterOfItsOwn) {
+  const QString klucz = QString::fromLatin1(GetParam());
+  if (!ekrany::zarejestrowany(klucz)) GTEST_SKIP() << "no screen under " << GetParam();
+  const QList<QWidget*> okna = otworz_okna(klucz);
+  for (QWidget* w : okna) {
+    SCOPED_TRACE(w->windowTitle().toStdString());
+    EXPECT_EQ(bledy_skrotow(w).join(QLatin1Char('\n')).toStdString(), "");
+    EXPECT_EQ(etykiety_bez_pola(w).join(QLatin1Char('\n')).toStdString(), "");
+    // Alt with a label's letter puts the cursor into its box.
+    w->activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(w));
+    for (QLabel* l : w->findChildren<QLabel*>()) {
+      QWidget* pole = l->buddy();
+      const QChar c = litera_skrotu(l->text());
+      if (!pole || c.isNull() || c.unicode() >= 128 || !l->isVisibleTo(w) || !pole->isEnabled() ||
+          !pole->isVisibleTo(w))
+        continue;
+      QTest::keyClick(w, static_cast<Qt::Key>(c.toUpper().unicode()), Qt::AltModifier);
+      QWidget* cel = pole->focusProxy() ? pole->focusProxy() : pole;
+      EXPECT_EQ(QApplication::focusWidget(), cel) << l->text().toStdString();
+    }
+  }
+  EXPECT_FALSE(okna.isEmpty());
+  for (QWidget* w : QApplication::topLevelWidgets()) w->close();
   QApplication::processEvents();
 }
 

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 #include <QCheckBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPushButton>
 #include <QSqlField>
 #include <QSqlRecord>
 #include <QTemporaryDir>
@@ -12,6 +14,7 @@
 
 #include "core/AppState.h"
 #include "core/IniFile.h"
+#include "core/Mnemonics.h"
 #include "printing/AfterPrint.h"
 #include "printing/FullPageBuffer.h"
 #include "printing/PrintDialog.h"
@@ -19,6 +22,7 @@
 #include "printing/PrintState.h"
 #include "printing/RunFailure.h"
 #include "tests/printing/FakePrinting.h"
+#include "tests/support/MnemonicCheck.h"
 #include "tests/support/PdfWords.h"
 #include "tests/support/ProgramFolderFixture.h"
 
@@ -118,6 +122,32 @@ TEST_F(PrintDialogTest, APrinterWithoutCopiesGetsTheJobOncePerCopyAndTheDocument
   EXPECT_EQ(postep.back(), 0.0001);
   EXPECT_TRUE(okno.isEnabled());
   EXPECT_EQ(d->result(), QDialog::Accepted);
+}
+
+// The dialog is worked from the keyboard: Alt with the letter of the copies'
+// label puts the cursor into its box, with the letter of "Drukuj" prints.
+TEST_F(PrintDialogTest, AltWithTheUnderlinedLettersReachesTheCopiesAndPrints) {
+  stan_wydruku().JakiDokument = RodzajDokumentu::Przelew;
+  auto d = dialog();
+  d->show();
+  d->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(d.get()));
+  EXPECT_EQ(bledy_skrotow(d.get()), QStringList());
+  EXPECT_EQ(etykiety_bez_pola(d.get()), QStringList());
+  const auto klawisz = [](const QString& podpis) {
+    return static_cast<Qt::Key>(litera_skrotu(podpis).toUpper().unicode());
+  };
+  const auto etykiety = d->findChildren<QLabel*>();
+  const auto ilosc =
+      std::find_if(etykiety.begin(), etykiety.end(), [&](QLabel* l) { return l->buddy() == d->Text2; });
+  ASSERT_NE(ilosc, etykiety.end());
+  EXPECT_EQ(bez_skrotu((*ilosc)->text()), "Ilość");
+  QTest::keyClick(d.get(), klawisz((*ilosc)->text()), Qt::AltModifier);
+  EXPECT_EQ(QApplication::focusWidget(), d->Text2);
+  EXPECT_EQ(bez_skrotu(d->Command1->text()), "Drukuj");
+  QTest::keyClick(d.get(), klawisz(d->Command1->text()), Qt::AltModifier);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return wyslane() == 1; }, 2000));
+  EXPECT_EQ(zapisy[RodzajDokumentu::Przelew], 1);
 }
 
 TEST_F(PrintDialogTest, APrinterThatMakesTheCopiesGetsTheJobOnce) {

@@ -20,23 +20,11 @@
 #include "printing/RecordingSurface.h"
 #include "printing/RunFailure.h"
 #include "register/BatchPrint.h"
+#include "tests/register/RecordingPrinter.h"
 #include "tests/register/RegisterFixture.h"
 #include "tests/support/DatabaseRows.h"
 
 namespace {
-
-// One printer that prints whatever it is given and makes no copies itself.
-class Drukarka final : public PrintService {
- public:
-  QStringList drukarki() const override { return {QStringLiteral("Testowa")}; }
-  void wybierz_drukarke(const QString&) override {}
-  bool ustaw_kopie(int) override { return false; }
-  bool ustaw_orientacje(bool) override { return true; }
-  PrintSurface& printer() override { return powierzchnia; }
-  void ustaw_strone(QWidget*) override {}
-
-  RecordingSurface powierzchnia;
-};
 
 enum class Awaria { Brak, Przygotowanie, Wydruk, Zapis };
 

@@ -22,6 +22,7 @@
 #include "core/DateField.h"
 #include "core/DateText.h"
 #include "core/ListExport.h"
+#include "core/Mnemonics.h"
 #include "core/PagedRows.h"
 #include "core/ScreenRegistry.h"
 #include "printing/Dispatcher.h"
@@ -161,8 +162,8 @@ TEST_P(ReportsTest, OpensFromTheToolbarKeyWithTodayAndEverythingChosen) {
   EXPECT_TRUE(r->NaszeKonta->Wszystkie->isChecked());
   EXPECT_TRUE(r->Odbiorca->Wszystkie->isChecked());
   EXPECT_FALSE(r->Check1->isChecked());
-  EXPECT_EQ(r->Odbiorca->Wszystkie->text(), "Wszyscy");
-  EXPECT_EQ(r->NaszeKonta->Wybrany->text(), "Wybrane");
+  EXPECT_EQ(bez_skrotu(r->Odbiorca->Wszystkie->text()), "Wszyscy");
+  EXPECT_EQ(bez_skrotu(r->NaszeKonta->Wybrany->text()), "Wybrane");
 
   // The boxes of a frame and its pick button follow its second choice.
   for (RamkaFiltru* f : {r->NaszeKonta, r->Odbiorca}) {

@@ -22,6 +22,7 @@
 #include "core/Schema.h"
 #include "repair/DatabaseRebuild.h"
 #include "repair/RepairWindow.h"
+#include "tests/support/MnemonicCheck.h"
 #include "tests/support/OtherProgramLock.h"
 #include "tests/support/ProgramFolderFixture.h"
 #include "tests/support/TestServer.h"
@@ -152,6 +153,14 @@ TEST_F(BazologTest, LoadShowsTheDatabaseOnlyWhenItIsThisProgramsOwn) {
     EXPECT_NE(lastMessage(), kGratulacje);
     EXPECT_EQ(file_hash(foreign), before);
   }
+}
+
+// Alt with a letter reaches each button and labelled box of the window.
+TEST_F(BazologTest, EveryButtonAndLabelledBoxHasALetterOfItsOwn) {
+  const auto w = openWindow();
+  w->show();
+  EXPECT_EQ(bledy_skrotow(w.get()), QStringList());
+  EXPECT_EQ(etykiety_bez_pola(w.get()), QStringList());
 }
 
 TEST_F(BazologTest, CompactShrinksTheFileAndKeepsEveryRow) {

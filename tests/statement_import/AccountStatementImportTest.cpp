@@ -10,6 +10,7 @@
 #include "contractors/ContractorState.h"
 #include "core/AppState.h"
 #include "core/DateField.h"
+#include "core/Mnemonics.h"
 #include "core/ScreenRegistry.h"
 #include "register/AccountStatementWindow.h"
 #include "register/MovementList.h"
@@ -72,7 +73,7 @@ TEST_P(AccountStatementImportTest, TheImportedMovementsAndTheBanksBalanceShowInT
   EXPECT_EQ(okno->Wplywy->LvwDB->model()->rowCount(), 3);
   EXPECT_FALSE(okno->SaldoBanku->isHidden());
   EXPECT_EQ(okno->SaldoBanku->text(), "10270,00");
-  EXPECT_EQ(okno->EtykietaSaldaBanku->text(), "Saldo wg banku na 05.11.2024");
+  EXPECT_EQ(bez_skrotu(okno->EtykietaSaldaBanku->text()), "Saldo wg banku na 05.11.2024");
 
   // Another company shown: the balance of this bank file is not its own.
   DaneKontrahenta& k = stan_kontrahentow().wybrany_kontrahent;

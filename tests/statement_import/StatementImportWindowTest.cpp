@@ -16,6 +16,7 @@
 #include "tests/statement_import/Fixtures.h"
 #include "tests/statement_import/ImportFixture.h"
 #include "tests/support/DatabaseRows.h"
+#include "tests/support/MnemonicCheck.h"
 
 namespace {
 
@@ -85,6 +86,14 @@ TEST_P(StatementImportWindowTest, AnUnmatchedPaymentGetsThePayerChosenInTheContr
   EXPECT_EQ(w.value("dost_nazwa").toString(), "Hurtownia Żółw Sp. z o.o.");
   EXPECT_EQ(okno.BezPary->topLevelItem(0)->text(2), "przypisano: Hurtownia Żółw Sp. z o.o.");
   EXPECT_FALSE(okno.Przypisz->isEnabled());
+}
+
+// Alt with a letter reaches each button and labelled box of the window.
+TEST_P(StatementImportWindowTest, EveryButtonAndLabelledBoxHasALetterOfItsOwn) {
+  StatementImportWindow okno;
+  okno.show();
+  EXPECT_EQ(bledy_skrotow(&okno), QStringList());
+  EXPECT_EQ(etykiety_bez_pola(&okno), QStringList());
 }
 
 TEST_P(StatementImportWindowTest, ABadFileIsToldInPolishAndStoresNothing) {

@@ -13,6 +13,7 @@
 #include "core/AppError.h"
 #include "core/AppState.h"
 #include "core/IniFile.h"
+#include "core/Mnemonics.h"
 #include "core/NumberStatusLabel.h"
 #include "core/ScreenRegistry.h"
 #include "printing/PrintState.h"
@@ -82,7 +83,7 @@ TEST_F(TaxScreenTest, OpensWithTheDefaultPayerItsNipAndTheLists) {
   EXPECT_EQ(e.Text6_0->text() + "|" + e.Text6_1->text() + "|" + e.Text6_2->text(),
             "38|10201026|0000111122223333");
   EXPECT_EQ(e.Text14->text(), QString::number(id));
-  EXPECT_EQ(e.Label4->text(), "Nip");
+  EXPECT_EQ(bez_skrotu(e.Label4->text()), "Nip");
   EXPECT_EQ(e.Text11->text(), "123-456-78-90");
   EXPECT_EQ(e.Text12->text(), "07");
   EXPECT_EQ(e.Text8->text(), "05.03.2009");
@@ -115,7 +116,7 @@ TEST_F(TaxScreenTest, TheIdentifierFollowsItsTypeAndALaterPayer) {
   for (const auto& p : kPrzypadki) {
     SCOPED_TRACE(p.podpis);
     e.Combo2->setCurrentIndex(p.pozycja);
-    EXPECT_EQ(e.Label4->text(), p.podpis);
+    EXPECT_EQ(bez_skrotu(e.Label4->text()), p.podpis);
     EXPECT_EQ(e.Text11->text(), p.identyfikator);
   }
   // "P-PESEL" by hand empties the field; the payer chosen next fills in its PESEL.
@@ -239,7 +240,7 @@ TEST_F(TaxScreenTest, AStoredDocumentReopensWithItsTypesWithoutLosingItsIdentifi
   TaxWindow& e = otworz();
   e.wypelnij_z_kartoteki(d);
   EXPECT_EQ(e.Combo2->currentText(), "R-REGON");
-  EXPECT_EQ(e.Label4->text(), "Regon");
+  EXPECT_EQ(bez_skrotu(e.Label4->text()), "Regon");
   EXPECT_EQ(e.Text11->text(), "99887766");
   EXPECT_EQ(e.Combo4->currentText(), "M-Miesiąc");
   EXPECT_EQ(e.Combo3->currentText(), "PIT37");

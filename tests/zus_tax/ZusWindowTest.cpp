@@ -13,6 +13,7 @@
 #include "contractors/ContractorState.h"
 #include "core/AppState.h"
 #include "core/IniFile.h"
+#include "core/Mnemonics.h"
 #include "core/NumberStatusLabel.h"
 #include "core/ScreenRegistry.h"
 #include "core/TextUtils.h"
@@ -89,7 +90,7 @@ TEST_F(ZusScreenTest, OpensWithTheDefaultPayerTheListsAndTheSettings) {
   EXPECT_EQ(e.Text6_0->text() + "|" + e.Text6_1->text() + "|" + e.Text6_2->text(),
             "38|10201026|0000111122223333");
   EXPECT_EQ(e.Text11->text(), QString::number(id));
-  EXPECT_EQ(e.Label4->text(), "Regon");
+  EXPECT_EQ(bez_skrotu(e.Label4->text()), "Regon");
   EXPECT_EQ(e.Text3->text(), "351234565");
   EXPECT_EQ(e.Text8->text(), "05.03.2009");
   EXPECT_EQ(e.Text5->text(), "ZU");
@@ -135,10 +136,10 @@ TEST_F(ZusScreenTest, TheIdentifierFollowsItsTypeAndThePayerPickedInMode4) {
   domyslna_firma();
   ZusWindow& e = otworz();
   e.Combo2->setCurrentIndex(1);
-  EXPECT_EQ(e.Label4->text(), "Pesel");
+  EXPECT_EQ(bez_skrotu(e.Label4->text()), "Pesel");
   EXPECT_EQ(e.Text3->text(), "80010112340");
   e.Combo2->setCurrentIndex(2);
-  EXPECT_EQ(e.Label4->text(), "Dowód osobisty");
+  EXPECT_EQ(bez_skrotu(e.Label4->text()), "Dowód osobisty");
   EXPECT_TRUE(e.Text3->text().isEmpty());
 
   // The payer button opens the own companies for the ZUS payer.
@@ -343,7 +344,7 @@ TEST_F(ZusScreenTest, AStoredDocumentReopensWithItsCodesAndPayerAndIsStoredAgain
   ZusRecord().edytuj_wybrany(db_row("SELECT nr_id FROM kartotekazus")["nr_id"].toInt());
   EXPECT_EQ(e->Combo1->currentIndex(), 3);
   EXPECT_EQ(e->Combo2->currentIndex(), 2);
-  EXPECT_EQ(e->Label4->text(), "Dowód osobisty");
+  EXPECT_EQ(bez_skrotu(e->Label4->text()), "Dowód osobisty");
   EXPECT_EQ(e->Combo3->currentIndex(), 5);
   EXPECT_EQ(e->Text3->text(), "AB1234");
   EXPECT_EQ(e->Text2_0->text(), "Stara");

@@ -3,11 +3,13 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QRadioButton>
+#include <QTreeWidget>
 
 #include "bank/TransferWindow.h"
 #include "core/AppState.h"
 #include "core/DateField.h"
 #include "core/ScreenRegistry.h"
+#include "register/RegisterWindow.h"
 #include "register/ReportsWindow.h"
 #include "zus_tax/TaxWindow.h"
 #include "zus_tax/ZusWindow.h"
@@ -54,6 +56,14 @@ void raport() {
   r->drukuj();
 }
 
+// The register's list of the approved transfers of the last two years.
+void lista_rejestru() {
+  ekrany::otworz(QStringLiteral("drzewo"));
+  RegisterWindow* r = znajdz<RegisterWindow>();
+  r->TreeView1->setCurrentItem(r->TreeView1->topLevelItem(1)->child(6));
+  r->drukuj_liste_Click();
+}
+
 U bank(const QString& klucz, int wartosc) { return {QStringLiteral("wydruk"), klucz, QString::number(wartosc)}; }
 U wn(const QString& klucz, int wartosc) {
   return {QStringLiteral("wydruk_nadruk"), klucz, QString::number(wartosc)};
@@ -87,5 +97,6 @@ std::vector<Wydruk> wydruki_programu() {
       {QStringLiteral("us_nadruk_4k"), {wn(QStringLiteral("wnpodatek"), 1), us(QStringLiteral("jakinadruk"), 1)},
        podatek},
       {QStringLiteral("raport"), {}, raport},
+      {QStringLiteral("lista_rejestru"), {}, lista_rejestru},
   };
 }

@@ -1,0 +1,16 @@
+#pragma once
+
+struct Kopia;
+class PrintSurface;
+
+// "Drukuj listę" of the register: the documents of the group shown, in the
+// list's order, as a ruled table (number, date, amount, counterparty and
+// title as the list shows them) under a header with the kind and the group
+// that every page repeats, closed by the count and the sum of the amounts.
+// The rows come from the database one by one as they are drawn
+// (StanRejestru::lista_do_wydruku), so a group of any size prints in the
+// memory of one row.
+class RegisterListPrint {
+ public:
+  static void DrukujListe(const Kopia& kopia, PrintSurface& printerk);
+};

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QString>
+#include <optional>
+
+#include "core/PagedRows.h"
+#include "core/SubsystemState.h"
+
+// What the register hands the printout of its list ("Drukuj listę"): the
+// rows of the group shown as the list reads them (read again row by row
+// while the printout is drawn, never held whole), their kind (0 bank
+// transfers, 1 ZUS payments, 2 tax payments) and the group's name.
+struct StanRejestru {
+  std::optional<PagedRows::Czesc> lista_do_wydruku;
+  int rodzaj_listy = 0;
+  QString tytul_listy;
+};
+
+inline StanRejestru& stan_rejestru() { return stan_podsystemu<StanRejestru>(); }
