@@ -4,6 +4,7 @@
 #include <QImage>
 
 #include "core/AppError.h"
+#include "printing/StaticLayer.h"
 
 namespace {
 
@@ -141,6 +142,14 @@ void PrintSurface::PaintPicture(const Picture& obraz, double x, double y) {
   c.y1 = y;
   c.picture = std::make_shared<const Picture>(obraz);
   draw(c);
+}
+
+void PrintSurface::PaintLayer(const std::shared_ptr<const StaticLayer>& warstwa) {
+  DrawCall c;
+  c.kind = DrawCall::Kind::Layer;
+  c.layer = warstwa;
+  draw(c);
+  static_cast<StanRysowania&>(*this) = warstwa->stan_po;
 }
 
 void PrintSurface::Replay(const std::vector<DrawCall>& kroki, double dx, double dy) {
