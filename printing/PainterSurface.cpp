@@ -123,6 +123,7 @@ PreparedLayer PainterSurface::przygotuj(const StaticLayer& warstwa, const QPaint
         uklad.setTextOption(opcje);
         uklad.beginLayout();
         QTextLine linia = uklad.createLine();
+        linia.setNumColumns(int(c.text.size()));
         linia.setPosition(QPointF(0, fm.ascent() - linia.ascent()));
         uklad.endLayout();
         k.punkt = naUrzadzenie(c.x1, c.y1);

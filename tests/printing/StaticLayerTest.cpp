@@ -73,7 +73,8 @@ TEST_F(StaticLayerTest, EveryPageOfAJobCarriesTheWholeFormAndItsOwnData) {
   };
   for (int strona = 0; strona < 2; ++strona) {
     SCOPED_TRACE(strona);
-    EXPECT_EQ(ile(strona, QStringLiteral("odbiorcy")), 3);  // two captions and the right strip
+    // Three captions and the right title strip.
+    EXPECT_EQ(ile(strona, QStringLiteral("odbiorcy")), 4);
     EXPECT_EQ(ile(strona, QStringLiteral("Polecenie")), 1);
     EXPECT_EQ(ile(strona, QStringLiteral("pieczęć,data,podpis")), 1);
     EXPECT_EQ(ile(strona, QStringLiteral("15.03.2024")), 1);
