@@ -81,37 +81,42 @@ void BankTransferForm::DrukujZamow(const Kopia& kopia, PrintSurface& printerk) {
   s.FontName = QStringLiteral("Arial CE");
 
   // The form without the transfer's data is drawn once for each layout and
-  // then replayed; its keys name everything it reads.
+  // then replayed; its keys name everything it reads. A printer that fails
+  // while drawing it fails the copy's step, as with any other step.
   const bool kolorowy = stan().WydrukKolorowy == 1;
   const bool z_odcinkiem = kolorowy && stan().RodzajWydruku == 6;
   const QString miejsce = klucz({x_, y_, s_, double(k_.kolorwypelnienia), double(k_.KolorLini)});
-  rysuj_czesc_stala(s,
-                    QStringLiteral("BankTransferForm.formularz|") + miejsce +
-                        klucz({double(kolorowy), double(z_odcinkiem), double(stan_wydruku().FlagaKratek)}),
-                    [&](PrintSurface& z) {
-                      if (!kolorowy) {
-                        formularz_czarno_bialy(z);
-                        return;
-                      }
-                      formularz_kolorowy(z);
-                      if (z_odcinkiem) odcinek_pocztowy(z);
-                    });
+  krok([&] {
+    rysuj_czesc_stala(s,
+                      QStringLiteral("BankTransferForm.formularz|") + miejsce +
+                          klucz({double(kolorowy), double(z_odcinkiem), double(stan_wydruku().FlagaKratek)}),
+                      [&](PrintSurface& z) {
+                        if (!kolorowy) {
+                          formularz_czarno_bialy(z);
+                          return;
+                        }
+                        formularz_kolorowy(z);
+                        if (z_odcinkiem) odcinek_pocztowy(z);
+                      });
+  });
   if (z_odcinkiem) dane_odcinka(s);
   s.FillColor = kBialy;
   const StanWydruku& w = stan_wydruku();
-  rysuj_czesc_stala(
-      s,
-      QStringLiteral("BankTransferForm.opisy|") + miejsce +
-          klucz({double(k_.przebiegt), double(k_.CzyToPocztowy), double(stan().RodzajWydruku),
-                 double(k_.PodgladCzyWydruk), double(k_.ostatnia), double(skreslenie_), double(w.DrukujDate),
-                 double(w.DataDoWydruku.toJulianDay()), double(w.tryb_wplaty_bank == TrybWplaty::Wplata)}) +
-          www_,
-      [&](PrintSurface& z) {
-        kratki_znacznikow(z);
-        tytuly_krawedzi(z);
-        podpisy(z);
-        podpis_i_znaczniki(z);
-      });
+  krok([&] {
+    rysuj_czesc_stala(s,
+                      QStringLiteral("BankTransferForm.opisy|") + miejsce +
+                          klucz({double(k_.przebiegt), double(k_.CzyToPocztowy), double(stan().RodzajWydruku),
+                                 double(k_.PodgladCzyWydruk), double(k_.ostatnia), double(skreslenie_),
+                                 double(w.DrukujDate), double(w.DataDoWydruku.toJulianDay()),
+                                 double(w.tryb_wplaty_bank == TrybWplaty::Wplata)}) +
+                          www_,
+                      [&](PrintSurface& z) {
+                        kratki_znacznikow(z);
+                        tytuly_krawedzi(z);
+                        podpisy(z);
+                        podpis_i_znaczniki(z);
+                      });
+  });
   znaki_waluty(s);
   wypelnij_pola(s);
   kod_qr(s);

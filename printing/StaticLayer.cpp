@@ -81,5 +81,3 @@ void rysuj_czesc_stala(PrintSurface& s, const QString& klucz,
   }
   s.PaintLayer(*it);
 }
-
-void zapomnij_czesci_stale() { czesci().clear(); }

@@ -39,6 +39,3 @@ struct StaticLayer {
 // error is not kept, so every copy meets the error again.
 void rysuj_czesc_stala(PrintSurface& s, const QString& klucz,
                        const std::function<void(PrintSurface&)>& rysuj);
-
-// Forgets every recorded part.
-void zapomnij_czesci_stale();

@@ -80,17 +80,19 @@ void TaxFormPrint::DrukujSkarbowy(double rozX, double rozY, bool, PrintSurface& 
                                     st.DataDoWydrukuUs,
                                     QString::number(st.tryb_wplaty_us == TrybWplaty::Wplata)}
                             .join(QLatin1Char('|'));
-  rysuj_czesc_stala(s, klucz, [&](PrintSurface& z) {
-    s_ = &z;
-    krok([this] { tlo(); });
-    krok([this] { biale_wiersze(); });
-    krok([this] { pasy(); });
-    krok([this] { ramka(); });
-    krok([this] { pola_podpisu(); });
-    krok([this] { linie_przerywane(); });
-    krok([this] { pola_trybu(); });
-    krok([this, przebiegt] { teksty(przebiegt); });
-    s_ = &s;
+  krok([&] {
+    rysuj_czesc_stala(s, klucz, [&](PrintSurface& z) {
+      s_ = &z;
+      krok([this] { tlo(); });
+      krok([this] { biale_wiersze(); });
+      krok([this] { pasy(); });
+      krok([this] { ramka(); });
+      krok([this] { pola_podpisu(); });
+      krok([this] { linie_przerywane(); });
+      krok([this] { pola_trybu(); });
+      krok([this, przebiegt] { teksty(przebiegt); });
+      s_ = &s;
+    });
   });
   krok([this] { dane(); });
   s.DrawStyle = 0;

@@ -58,28 +58,35 @@ void ZusFormPrint::DrukujWydrukZus(double rozX, double rozY, bool, PrintSurface&
                                     st.DataDoWydrukuZus,
                                     QString::number(st.tryb_wplaty_zus == TrybWplaty::Wplata)}
                             .join(QLatin1Char('|'));
-  rysuj_czesc_stala(s, klucz, [&](PrintSurface& z) {
-    s_ = &z;
-    try {
-      ramka();
-    } catch (const AppError& e) {
-      oznacz_blad_wydruku();
-      messages().show(e.opis(), kTytulProgramu, Messages::Icon::Warning);
-    }
-    try {
-      teksty(KolorLini, przebiegt);
-    } catch (const AppError&) {
-      oznacz_blad_wydruku();
-    }
-    try {
-      kratki();
-    } catch (const AppError& e) {
-      oznacz_blad_wydruku();
-      messages().show(e.opis() + QStringLiteral(" Błąd nr:") + QString::number(e.numer()), kTytulProgramu,
-                      Messages::Icon::Warning);
-    }
-    s_ = &s;
-  });
+  // A printer that fails while drawing it is reported as a failure of the
+  // frame, the first thing drawn.
+  try {
+    rysuj_czesc_stala(s, klucz, [&](PrintSurface& z) {
+      s_ = &z;
+      try {
+        ramka();
+      } catch (const AppError& e) {
+        oznacz_blad_wydruku();
+        messages().show(e.opis(), kTytulProgramu, Messages::Icon::Warning);
+      }
+      try {
+        teksty(KolorLini, przebiegt);
+      } catch (const AppError&) {
+        oznacz_blad_wydruku();
+      }
+      try {
+        kratki();
+      } catch (const AppError& e) {
+        oznacz_blad_wydruku();
+        messages().show(e.opis() + QStringLiteral(" Błąd nr:") + QString::number(e.numer()), kTytulProgramu,
+                        Messages::Icon::Warning);
+      }
+      s_ = &s;
+    });
+  } catch (const AppError& e) {
+    oznacz_blad_wydruku();
+    messages().show(e.opis(), kTytulProgramu, Messages::Icon::Warning);
+  }
   try {
     dane();
   } catch (const AppError&) {
