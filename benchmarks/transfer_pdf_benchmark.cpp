@@ -125,6 +125,8 @@ class Malarz {
           maluj(c.picture->calls, c.x1 + dx, c.y1 + dy);
           p_.restore();
           break;
+        // The recording surface keeps a static layer as its steps.
+        case DrawCall::Kind::Layer:
         case DrawCall::Kind::NewPage: break;
       }
     }

@@ -1,10 +1,16 @@
 #include "core/IniFile.h"
 
+#include <sys/stat.h>
 #include <QDir>
 #include <QFile>
+#include <QHash>
 #include <QSaveFile>
 #include <QStringConverter>
 #include <QStringList>
+#include <cerrno>
+#include <ctime>
+#include <memory>
+#include <mutex>
 
 namespace {
 
@@ -98,12 +104,97 @@ bool wczytajPlik(const QString& sciezka, Plik& p) {
   return true;
 }
 
+// What stat says of a file: another file put in its place (a new inode) or
+// any write (size, modification and change times) changes it.
+struct Znacznik {
+  dev_t urzadzenie = 0;
+  ino_t wezel = 0;
+  off_t rozmiar = 0;
+  timespec zmiana{};
+  timespec stan{};
+
+  bool operator==(const Znacznik& z) const {
+    return urzadzenie == z.urzadzenie && wezel == z.wezel && rozmiar == z.rozmiar &&
+           zmiana.tv_sec == z.zmiana.tv_sec && zmiana.tv_nsec == z.zmiana.tv_nsec &&
+           stan.tv_sec == z.stan.tv_sec && stan.tv_nsec == z.stan.tv_nsec;
+  }
+};
+
+// File times are kept in coarse steps, so a file written again within the
+// same step may keep its times and size. Only a file whose times are older
+// than this when it was read is trusted on its stat alone; a younger one is
+// read again and compared byte for byte.
+constexpr time_t kZakresZgrubnieniaS = 2;
+
+// A parsed file as it was last read, with its bytes and stat.
+struct Zapamietany {
+  Znacznik znacznik;
+  QByteArray bajty;
+  std::shared_ptr<const Plik> plik;
+  bool pewny = false;
+};
+
+// At most this many files are kept; the program reads one or two.
+constexpr qsizetype kNajwiecejPlikow = 8;
+
+std::mutex& zamek_pamieci() {
+  static std::mutex m;
+  return m;
+}
+
+QHash<QString, Zapamietany>& pamiec() {
+  static QHash<QString, Zapamietany> p;
+  return p;
+}
+
+bool starszy(const timespec& czas, const timespec& teraz) {
+  return czas.tv_sec + kZakresZgrubnieniaS < teraz.tv_sec;
+}
+
+// The file parsed, from memory while it is unchanged; an empty file when it
+// does not exist, no value when it cannot be read.
+std::shared_ptr<const Plik> plik_z_pamieci(const QString& sciezka) {
+  timespec teraz{};
+  clock_gettime(CLOCK_REALTIME, &teraz);
+  struct stat st {};
+  const QByteArray nazwa = QFile::encodeName(sciezka);
+  std::lock_guard blokada(zamek_pamieci());
+  auto& p = pamiec();
+  if (::stat(nazwa.constData(), &st) != 0) {
+    p.remove(sciezka);
+    if (errno == ENOENT || errno == ENOTDIR) return std::make_shared<const Plik>();
+    return nullptr;
+  }
+  const Znacznik z{st.st_dev, st.st_ino, st.st_size, st.st_mtim, st.st_ctim};
+  const auto it = p.constFind(sciezka);
+  if (it != p.constEnd() && it->pewny && it->znacznik == z) return it->plik;
+
+  QFile f(sciezka);
+  if (!f.open(QIODevice::ReadOnly)) return nullptr;
+  Zapamietany nowy;
+  nowy.znacznik = z;
+  nowy.bajty = f.readAll();
+  nowy.pewny = starszy(z.zmiana, teraz) && starszy(z.stan, teraz);
+  nowy.plik = it != p.constEnd() && it->bajty == nowy.bajty
+                  ? it->plik
+                  : std::make_shared<const Plik>(wczytaj(nowy.bajty));
+  if (it == p.constEnd() && p.size() >= kNajwiecejPlikow) p.clear();
+  p.insert(sciezka, nowy);
+  return nowy.plik;
+}
+
+void zapomnij_plik(const QString& sciezka) {
+  std::lock_guard blokada(zamek_pamieci());
+  pamiec().remove(sciezka);
+}
+
 }  // namespace
 
 QString czytaj_ini(const QString& sekcja, const QString& klucz, const QString& plik,
                    const QString& domyslna) {
-  Plik p;
-  if (!wczytajPlik(plik, p)) return domyslna;
+  const std::shared_ptr<const Plik> wczytany = plik_z_pamieci(plik);
+  if (!wczytany) return domyslna;
+  const Plik& p = *wczytany;
   const Zakres z = znajdzSekcje(p.linie, sekcja);
   if (z.naglowek < 0) return domyslna;
   const qsizetype i = znajdzKlucz(p.linie, z, klucz);
@@ -141,7 +232,9 @@ bool zapisz_ini(const QString& sekcja, const QString& klucz, const QString& wart
   QSaveFile out(plik);
   if (!out.open(QIODevice::WriteOnly)) return false;
   out.write(bajty);
-  return out.commit();
+  const bool zapisany = out.commit();
+  zapomnij_plik(plik);
+  return zapisany;
 }
 
 QString tekst_nieudanego_zapisu_ini(const QString& plik) {

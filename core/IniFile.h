@@ -5,7 +5,10 @@
 // Access to bazapath.ini with the rules of the classic profile functions:
 // section and key names match without regard to case and surrounding blanks,
 // values are cut to 254 characters, a missing section or key gives the
-// default ("-999" for the main program).
+// default ("-999" for the main program). The parsed file stays in memory
+// and is read again as soon as it changes: a write of zapisz_ini, or
+// another program or station putting a new file in its place or writing
+// into it.
 inline const QString kBrakKlucza = QStringLiteral("-999");
 
 QString czytaj_ini(const QString& sekcja, const QString& klucz, const QString& plik,

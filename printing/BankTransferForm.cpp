@@ -21,6 +21,7 @@
 #include "printing/RowFit.h"
 #include "printing/RunFailure.h"
 #include "printing/RunSurface.h"
+#include "printing/StaticLayer.h"
 
 namespace {
 
@@ -43,6 +44,13 @@ void krok(const std::function<void()>& rysuj) {
   }
 }
 
+// A part of a layout's key.
+QString klucz(std::initializer_list<double> wartosci) {
+  QString k;
+  for (const double v : wartosci) k += QString::number(v, 'g', 17) + QLatin1Char('|');
+  return k;
+}
+
 // Text rows of the form: the white row (y from, to) and its separators.
 struct Wiersz {
   double y1, y2, sy1, sy2;
@@ -60,6 +68,9 @@ void BankTransferForm::DrukujZamow(const Kopia& kopia, PrintSurface& printerk) {
   W_ = 27 * s_;
   L_ = -13.6 * s_;
   duzeLitery_ = flaga(QStringLiteral("duzelitery"));
+  skreslenie_ = flaga(QStringLiteral("skreslenie"));
+  const QString www = ustawienie(QStringLiteral("strona_www"));
+  www_ = www == kBrakKlucza ? kStronaProducenta : www;
 
   PrintSurface& s = stan().RodzajWydruku == 5
                         ? static_cast<PrintSurface&>(FullPageBuffer::zaladuj().Picture1())
@@ -69,23 +80,51 @@ void BankTransferForm::DrukujZamow(const Kopia& kopia, PrintSurface& printerk) {
   s.FontSize = 5;
   s.FontName = QStringLiteral("Arial CE");
 
-  if (stan().WydrukKolorowy == 1) {
-    formularz_kolorowy(s);
-    if (stan().RodzajWydruku == 6) odcinek_pocztowy(s);
-  } else {
-    formularz_czarno_bialy(s);
-  }
+  // The form without the transfer's data is drawn once for each layout and
+  // then replayed; its keys name everything it reads. A printer that fails
+  // while drawing it fails the copy's step, as with any other step.
+  const bool kolorowy = stan().WydrukKolorowy == 1;
+  const bool z_odcinkiem = kolorowy && stan().RodzajWydruku == 6;
+  const QString miejsce = klucz({x_, y_, s_, double(k_.kolorwypelnienia), double(k_.KolorLini)});
+  krok([&] {
+    rysuj_czesc_stala(s,
+                      QStringLiteral("BankTransferForm.formularz|") + miejsce +
+                          klucz({double(kolorowy), double(z_odcinkiem), double(stan_wydruku().FlagaKratek)}),
+                      [&](PrintSurface& z) {
+                        if (!kolorowy) {
+                          formularz_czarno_bialy(z);
+                          return;
+                        }
+                        formularz_kolorowy(z);
+                        if (z_odcinkiem) odcinek_pocztowy(z);
+                      });
+  });
+  if (z_odcinkiem) dane_odcinka(s);
   s.FillColor = kBialy;
-  kratki_znacznikow(s);
-  tytuly_krawedzi(s);
-  podpisy(s);
-  podpis_i_znaczniki(s);
+  const StanWydruku& w = stan_wydruku();
+  krok([&] {
+    rysuj_czesc_stala(s,
+                      QStringLiteral("BankTransferForm.opisy|") + miejsce +
+                          klucz({double(k_.przebiegt), double(k_.CzyToPocztowy), double(stan().RodzajWydruku),
+                                 double(k_.PodgladCzyWydruk), double(k_.ostatnia), double(skreslenie_),
+                                 double(w.DrukujDate), double(w.DataDoWydruku.toJulianDay()),
+                                 double(w.tryb_wplaty_bank == TrybWplaty::Wplata)}) +
+                          www_,
+                      [&](PrintSurface& z) {
+                        kratki_znacznikow(z);
+                        tytuly_krawedzi(z);
+                        podpisy(z);
+                        podpis_i_znaczniki(z);
+                      });
+  });
+  znaki_waluty(s);
   wypelnij_pola(s);
   kod_qr(s);
 }
 
 void BankTransferForm::kod_qr(PrintSurface& s) const {
-  if (stan_wydruku().tryb_wplaty_bank != TrybWplaty::Przelew || !kod_qr_na_formularzu(stan().RodzajWydruku)) return;
+  if (stan_wydruku().tryb_wplaty_bank != TrybWplaty::Przelew || !kod_qr_na_formularzu(stan().RodzajWydruku))
+    return;
   const DaneWydruku& b = stan_wydruku().BuforWydruku;
   const auto kwota = Money::parse(b.kwota);
   if (!kwota) return;
@@ -302,7 +341,11 @@ void BankTransferForm::odcinek_pocztowy(PrintSurface& s) const {
     napis(5, false, 28, 94, QStringLiteral("..............................................."));
     napis(5, false, 38, 96, QStringLiteral("opłata:"));
   });
-  krok([&] {  // what the stub says
+}
+
+void BankTransferForm::dane_odcinka(PrintSurface& s) const {
+  const double L = L_;
+  krok([&] {
     const DaneWydruku& b = stan_wydruku().BuforWydruku;
     const ZnakiPrzelewu& z = stan_wydruku().znaki_przelewu;
     QString konto;
@@ -412,7 +455,7 @@ void BankTransferForm::podpisy(PrintSurface& s) const {
 }
 
 void BankTransferForm::podpis_i_znaczniki(PrintSurface& s) const {
-  const bool skreslenie = flaga(QStringLiteral("skreslenie"));
+  const bool skreslenie = skreslenie_;
   const auto napis = [&](double x, double y, const QString& t) {
     s.CurrentX = X(x);
     s.CurrentY = Y(y);
@@ -445,8 +488,7 @@ void BankTransferForm::podpis_i_znaczniki(PrintSurface& s) const {
     s.FontSize = 7;
     napis(74, 79, QStringLiteral("Opłata :"));
     s.FontSize = 5;
-    const QString www = ustawienie(QStringLiteral("strona_www"));
-    napis(74, 94, www == kBrakKlucza ? kStronaProducenta : www);
+    napis(74, 94, www_);
   });
   krok([&] {
     s.FontSize = 10;
@@ -458,8 +500,16 @@ void BankTransferForm::podpis_i_znaczniki(PrintSurface& s) const {
     napis((stan_wydruku().tryb_wplaty_bank == TrybWplaty::Wplata ? 9 : 8) * s_ + 0.9, 28.3,
           QStringLiteral("X"));
   });
+  s.FontBold = false;
+}
+
+void BankTransferForm::znaki_waluty(PrintSurface& s) const {
+  const auto napis = [&](double x, double y, const QString& t) {
+    s.CurrentX = X(x);
+    s.CurrentY = Y(y);
+    s.Print(t);
+  };
   krok([&] {
-    s.FontBold = false;
     for (int i = 0; i < 3; ++i) {
       napis((11 + i) * s_ + 0.9, 28.3, ZnakiPrzelewu::znak(stan_wydruku().znaki_przelewu.znaki_waluty, i));
     }

@@ -25,11 +25,15 @@ class BankTransferForm {
  private:
   void formularz_kolorowy(PrintSurface& s) const;
   void formularz_czarno_bialy(PrintSurface& s) const;
+  // The postal receipt stub and what it says of the transfer.
   void odcinek_pocztowy(PrintSurface& s) const;
+  void dane_odcinka(PrintSurface& s) const;
   void kratki_znacznikow(PrintSurface& s) const;
   void tytuly_krawedzi(PrintSurface& s) const;
   void podpisy(PrintSurface& s) const;
   void podpis_i_znaczniki(PrintSurface& s) const;
+  // The currency's letters in their cells.
+  void znaki_waluty(PrintSurface& s) const;
   void wypelnij_pola(PrintSurface& s) const;
   // The payment QR code of the transfer, when the layout carries it (see
   // printing/PaymentQrPrint.h) and the amount is within the code's limit;
@@ -49,4 +53,7 @@ class BankTransferForm {
   // Cell pitch, width of the field area (27 cells), left edge of the stub.
   double s_ = 4.7, W_ = 0, L_ = 0;
   bool duzeLitery_ = false;
+  // [wydruk] "skreslenie" and the address in the fee box.
+  bool skreslenie_ = false;
+  QString www_;
 };

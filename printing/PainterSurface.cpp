@@ -1,10 +1,38 @@
 #include "printing/PainterSurface.h"
 
 #include <QFontMetricsF>
+#include <QGlyphRun>
 #include <QPageLayout>
 #include <QPrinter>
+#include <QTextLayout>
+#include <optional>
 
 #include "core/AppError.h"
+#include "printing/StaticLayer.h"
+
+// A static layer made ready for a device of one resolution: its texts laid
+// out into glyphs in their device fonts, its pens and brushes made, its
+// points in device dots, and the straight lines that follow one another with
+// the same pen gathered into one step. What it would gain little on (the
+// title strips, vertical texts) stays a drawing step.
+struct PreparedLayer {
+  struct Krok {
+    DrawCall::Kind kind = DrawCall::Kind::Line;
+    QPen pioro;
+    QBrush pedzel;
+    std::vector<QLineF> linie;
+    // Rectangle; the white box under an opaque text.
+    QRectF prostokat;
+    // Text: the baseline's start; circle: the centre.
+    QPointF punkt;
+    double promienX = 0, promienY = 0;
+    QList<QGlyphRun> glify;
+    bool nieprzezroczysty = false;
+    // A step drawn as it is.
+    std::optional<DrawCall> wprost;
+  };
+  std::vector<Krok> kroki;
+};
 
 PainterSurface::PainterSurface(QPrinter& printer) : printer_(&printer) {}
 
@@ -59,6 +87,11 @@ QPointF PainterSurface::naUrzadzenie(double x, double y) const {
 }
 
 void PainterSurface::ustawPioro(QPainter& p, const DrawCall& c) const {
+  p.setPen(pioro(c));
+  p.setBrush(c.filled ? QBrush(kolor_rgb(c.fillColor)) : QBrush(Qt::NoBrush));
+}
+
+QPen PainterSurface::pioro(const DrawCall& c) const {
   QPen pioro(kolor_rgb(c.color));
   pioro.setWidth(qMax(1, c.width));
   if (c.dashed) {
@@ -72,8 +105,103 @@ void PainterSurface::ustawPioro(QPainter& p, const DrawCall& c) const {
   }
   pioro.setCapStyle(c.dashed ? Qt::FlatCap : Qt::RoundCap);
   pioro.setJoinStyle(Qt::RoundJoin);
-  p.setPen(pioro);
-  p.setBrush(c.filled ? QBrush(kolor_rgb(c.fillColor)) : QBrush(Qt::NoBrush));
+  return pioro;
+}
+
+PreparedLayer PainterSurface::przygotuj(const StaticLayer& warstwa, const QPaintDevice* urzadzenie) const {
+  PreparedLayer w;
+  for (const DrawCall& c : warstwa.kroki) {
+    PreparedLayer::Krok k;
+    k.kind = c.kind;
+    switch (c.kind) {
+      case DrawCall::Kind::Text: {
+        const QFont czcionka(c.font(), urzadzenie);
+        const QFontMetricsF fm(czcionka, urzadzenie);
+        QTextLayout uklad(c.text, czcionka, urzadzenie);
+        QTextOption opcje;
+        opcje.setWrapMode(QTextOption::NoWrap);
+        uklad.setTextOption(opcje);
+        uklad.beginLayout();
+        QTextLine linia = uklad.createLine();
+        linia.setNumColumns(int(c.text.size()));
+        linia.setPosition(QPointF(0, fm.ascent() - linia.ascent()));
+        uklad.endLayout();
+        k.punkt = naUrzadzenie(c.x1, c.y1);
+        k.glify = uklad.glyphRuns();
+        k.pioro = QPen(kolor_rgb(c.color));
+        k.nieprzezroczysty = c.opaque;
+        k.prostokat = QRectF(k.punkt, QSizeF(fm.horizontalAdvance(c.text), fm.height()));
+        break;
+      }
+      case DrawCall::Kind::Line: {
+        const QLineF odcinek(naUrzadzenie(c.x1, c.y1), naUrzadzenie(c.x2, c.y2));
+        k.pioro = pioro(c);
+        if (!w.kroki.empty() && w.kroki.back().kind == DrawCall::Kind::Line &&
+            w.kroki.back().pioro == k.pioro) {
+          w.kroki.back().linie.push_back(odcinek);
+          continue;
+        }
+        k.linie.push_back(odcinek);
+        break;
+      }
+      case DrawCall::Kind::Rectangle:
+        k.pioro = pioro(c);
+        k.pedzel = c.filled ? QBrush(kolor_rgb(c.fillColor)) : QBrush(Qt::NoBrush);
+        k.prostokat = QRectF(naUrzadzenie(c.x1, c.y1), naUrzadzenie(c.x2, c.y2)).normalized();
+        break;
+      case DrawCall::Kind::Circle:
+        k.pioro = pioro(c);
+        k.pedzel = c.filled ? QBrush(kolor_rgb(c.fillColor)) : QBrush(Qt::NoBrush);
+        k.punkt = naUrzadzenie(c.x1, c.y1);
+        k.promienX = c.x2 * dotowNaMmX_;
+        k.promienY = c.x2 * dotowNaMmY_;
+        break;
+      case DrawCall::Kind::NewPage: continue;
+      default: k.wprost = c; break;
+    }
+    w.kroki.push_back(std::move(k));
+  }
+  return w;
+}
+
+void PainterSurface::rysujWarstwe(QPainter& p, const DrawCall& c) {
+  if (c.x1 != 0 || c.y1 != 0) {
+    // Moved layers are not made ready: each step goes its own way.
+    for (const DrawCall& k : c.layer->kroki) draw(k.moved(c.x1, c.y1));
+    return;
+  }
+  const QPaintDevice* urzadzenie = p.device();
+  const auto gotowa = c.layer->przygotowana(dotowNaMmX_, dotowNaMmY_, [&] {
+    return std::make_shared<const PreparedLayer>(przygotuj(*c.layer, urzadzenie));
+  });
+  for (const PreparedLayer::Krok& k : gotowa->kroki) {
+    if (k.wprost) {
+      draw(*k.wprost);
+      continue;
+    }
+    switch (k.kind) {
+      case DrawCall::Kind::Text:
+        if (k.nieprzezroczysty) p.fillRect(k.prostokat, Qt::white);
+        p.setPen(k.pioro);
+        for (const QGlyphRun& g : k.glify) p.drawGlyphRun(k.punkt, g);
+        break;
+      case DrawCall::Kind::Line:
+        p.setPen(k.pioro);
+        p.drawLines(k.linie.data(), int(k.linie.size()));
+        break;
+      case DrawCall::Kind::Rectangle:
+        p.setPen(k.pioro);
+        p.setBrush(k.pedzel);
+        p.drawRect(k.prostokat);
+        break;
+      case DrawCall::Kind::Circle:
+        p.setPen(k.pioro);
+        p.setBrush(k.pedzel);
+        p.drawEllipse(k.punkt, k.promienX, k.promienY);
+        break;
+      default: break;
+    }
+  }
 }
 
 void PainterSurface::draw(const DrawCall& c) {
@@ -114,6 +242,7 @@ void PainterSurface::draw(const DrawCall& c) {
       p.restore();
       break;
     }
+    case DrawCall::Kind::Layer: rysujWarstwe(p, c); break;
     case DrawCall::Kind::NewPage: break;
   }
 }

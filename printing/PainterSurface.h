@@ -6,6 +6,8 @@
 #include "printing/PrintSurface.h"
 
 class QPrinter;
+struct PreparedLayer;
+struct StaticLayer;
 
 // A print surface that paints with QPainter: on a printer (a real one or a
 // PDF file) or, through a painter that is already active, on a widget or an
@@ -40,6 +42,11 @@ class PainterSurface : public PrintSurface {
  private:
   QPointF naUrzadzenie(double x, double y) const;
   void ustawPioro(QPainter& p, const DrawCall& c) const;
+  QPen pioro(const DrawCall& c) const;
+  // A static layer is made ready once for the device's resolution and then
+  // drawn from what was made (see PreparedLayer in the source).
+  void rysujWarstwe(QPainter& p, const DrawCall& c);
+  PreparedLayer przygotuj(const StaticLayer& warstwa, const QPaintDevice* urzadzenie) const;
 
   QPrinter* printer_ = nullptr;
   QPainter wlasny_;

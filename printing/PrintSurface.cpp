@@ -2,8 +2,12 @@
 
 #include <QFontMetricsF>
 #include <QImage>
+#include <functional>
+#include <map>
+#include <tuple>
 
 #include "core/AppError.h"
+#include "printing/StaticLayer.h"
 
 namespace {
 
@@ -23,6 +27,21 @@ const QImage& urzadzenie_pomiaru() {
 }
 
 double na_mm(double punkty) { return punkty * 25.4 / kDpiPomiaru; }
+
+// The measures of a font on the measuring device, made once for each face,
+// size and weight: making them looks the font up, and a form measures every
+// text it writes. Kept for the whole process and never destroyed, so that
+// none outlives the application's fonts at exit.
+using CechyCzcionki = std::tuple<QString, double, bool>;
+const QFontMetricsF& metryka(const CechyCzcionki& cechy, const std::function<QFont()>& czcionka) {
+  static auto* const pamiec = new std::map<CechyCzcionki, QFontMetricsF>();
+  auto it = pamiec->find(cechy);
+  if (it == pamiec->end()) {
+    if (pamiec->size() >= 256) pamiec->clear();
+    it = pamiec->emplace(cechy, QFontMetricsF(czcionka(), &urzadzenie_pomiaru())).first;
+  }
+  return it->second;
+}
 
 }  // namespace
 
@@ -59,11 +78,12 @@ QFont PrintSurface::currentFont() const {
 }
 
 double PrintSurface::TextWidth(const QString& tekst) const {
-  return na_mm(QFontMetricsF(currentFont(), &urzadzenie_pomiaru()).horizontalAdvance(tekst));
+  return na_mm(
+      metryka({FontName, FontSize, FontBold}, [this] { return currentFont(); }).horizontalAdvance(tekst));
 }
 
 double PrintSurface::TextHeight() const {
-  return na_mm(QFontMetricsF(currentFont(), &urzadzenie_pomiaru()).height());
+  return na_mm(metryka({FontName, FontSize, FontBold}, [this] { return currentFont(); }).height());
 }
 
 DrawCall PrintSurface::stepWithPen(DrawCall::Kind kind, int kolor) const {
@@ -141,6 +161,14 @@ void PrintSurface::PaintPicture(const Picture& obraz, double x, double y) {
   c.y1 = y;
   c.picture = std::make_shared<const Picture>(obraz);
   draw(c);
+}
+
+void PrintSurface::PaintLayer(const std::shared_ptr<const StaticLayer>& warstwa) {
+  DrawCall c;
+  c.kind = DrawCall::Kind::Layer;
+  c.layer = warstwa;
+  draw(c);
+  static_cast<StanRysowania&>(*this) = warstwa->stan_po;
 }
 
 void PrintSurface::Replay(const std::vector<DrawCall>& kroki, double dx, double dy) {

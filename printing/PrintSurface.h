@@ -7,18 +7,20 @@
 #include <vector>
 
 struct Picture;
+struct StaticLayer;
 
 // One drawing step in millimetres together with the drawing state it was
 // made with. The print surfaces hand every step to their drawing routine in
 // this form; the recording surface keeps them.
 struct DrawCall {
-  enum class Kind { Text, VerticalText, Line, Rectangle, Circle, Picture, NewPage };
+  enum class Kind { Text, VerticalText, Line, Rectangle, Circle, Picture, Layer, NewPage };
 
   Kind kind = Kind::Line;
   // Text: top-left corner (x1, y1). Vertical text: the corner where the
   // text starts (x1, y1), the text runs upwards from there and its top faces
   // left. Line and rectangle: the two points. Circle: centre (x1, y1) and
-  // radius x2. Picture: top-left corner (x1, y1).
+  // radius x2. Picture: top-left corner (x1, y1). Layer: its steps moved by
+  // (x1, y1).
   double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
   QString text;
 
@@ -38,6 +40,7 @@ struct DrawCall {
   int fillColor = 0;
 
   std::shared_ptr<const Picture> picture;
+  std::shared_ptr<const StaticLayer> layer;
 
   QFont font() const;
   // The same step moved by (dx, dy) millimetres.
@@ -112,6 +115,9 @@ class PrintSurface : public StanRysowania {
   void PaintPicture(const Picture& obraz, double x, double y);
   // Draws recorded steps again, moved by (dx, dy).
   void Replay(const std::vector<DrawCall>& kroki, double dx = 0, double dy = 0);
+  // Draws the steps of a static layer as they were recorded and takes the
+  // drawing state they left.
+  void PaintLayer(const std::shared_ptr<const StaticLayer>& warstwa);
 
   // Width and height of a text in the current font, in millimetres. The
   // same on every surface, so that a layout does not depend on the device.

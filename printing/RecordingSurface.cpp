@@ -2,12 +2,22 @@
 
 #include <algorithm>
 
+#include "printing/StaticLayer.h"
+
 RecordingSurface::RecordingSurface(double szerokosc, double wysokosc)
     : szerokosc_(szerokosc), wysokosc_(wysokosc) {}
 
 void RecordingSurface::setSize(double szerokosc, double wysokosc) {
   szerokosc_ = szerokosc;
   wysokosc_ = wysokosc;
+}
+
+void RecordingSurface::draw(const DrawCall& call) {
+  if (call.kind == DrawCall::Kind::Layer) {
+    for (const DrawCall& c : call.layer->kroki) draw(c.moved(call.x1, call.y1));
+  } else {
+    calls_.push_back(call);
+  }
 }
 
 void RecordingSurface::NewPage() {

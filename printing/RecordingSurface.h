@@ -8,7 +8,8 @@
 // A print surface that keeps every drawing step instead of painting it. It
 // is the drawing of a preview page and of the picture buffers, and it stands
 // in for the printer in tests: EndDoc moves what was drawn into the list of
-// sent documents.
+// sent documents. A static layer is kept as its steps, as if they had been
+// drawn one by one.
 class RecordingSurface : public PrintSurface {
  public:
   explicit RecordingSurface(double szerokosc = 210, double wysokosc = 297);
@@ -34,7 +35,7 @@ class RecordingSurface : public PrintSurface {
   Picture picture() const;
 
  protected:
-  void draw(const DrawCall& call) override { calls_.push_back(call); }
+  void draw(const DrawCall& call) override;
 
  private:
   double szerokosc_;

@@ -1,5 +1,6 @@
 #include "zus_tax/TaxFormPrint.h"
 
+#include <QStringList>
 #include <functional>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "printing/PrintSurface.h"
 #include "printing/RunFailure.h"
 #include "printing/RunSurface.h"
+#include "printing/StaticLayer.h"
 #include "zus_tax/FormText.h"
 #include "zus_tax/ZusTaxState.h"
 
@@ -64,14 +66,34 @@ void TaxFormPrint::DrukujSkarbowy(double rozX, double rozY, bool, PrintSurface& 
     s.FontName = QStringLiteral("Arial Ce");
     s.FontSize = 5;
   });
-  krok([this] { tlo(); });
-  krok([this] { biale_wiersze(); });
-  krok([this] { pasy(); });
-  krok([this] { ramka(); });
-  krok([this] { pola_podpisu(); });
-  krok([this] { linie_przerywane(); });
-  krok([this] { pola_trybu(); });
-  krok([this, przebiegt] { teksty(przebiegt); });
+  // The form without the payment's data is drawn once for each layout and
+  // then replayed; the key names everything it reads.
+  const StanZusUs& st = stan_zus_us();
+  const QString klucz = QStringList{QStringLiteral("TaxFormPrint"),
+                                    QString::number(rozX, 'g', 17),
+                                    QString::number(rozY, 'g', 17),
+                                    QString::number(DlugoscKratki, 'g', 17),
+                                    QString::number(kolorwypelnienia),
+                                    QString::number(KolorLini),
+                                    QString::number(przebiegt),
+                                    QString::number(st.DrukujDateUs),
+                                    st.DataDoWydrukuUs,
+                                    QString::number(st.tryb_wplaty_us == TrybWplaty::Wplata)}
+                            .join(QLatin1Char('|'));
+  krok([&] {
+    rysuj_czesc_stala(s, klucz, [&](PrintSurface& z) {
+      s_ = &z;
+      krok([this] { tlo(); });
+      krok([this] { biale_wiersze(); });
+      krok([this] { pasy(); });
+      krok([this] { ramka(); });
+      krok([this] { pola_podpisu(); });
+      krok([this] { linie_przerywane(); });
+      krok([this] { pola_trybu(); });
+      krok([this, przebiegt] { teksty(przebiegt); });
+      s_ = &s;
+    });
+  });
   krok([this] { dane(); });
   s.DrawStyle = 0;
   s.FillStyle = 1;

@@ -1,5 +1,6 @@
 #include "zus_tax/ZusFormPrint.h"
 
+#include <QStringList>
 #include <exception>
 
 #include "core/AppError.h"
@@ -11,6 +12,7 @@
 #include "printing/PrintSurface.h"
 #include "printing/RunFailure.h"
 #include "printing/RunSurface.h"
+#include "printing/StaticLayer.h"
 #include "zus_tax/FormText.h"
 #include "zus_tax/ZusEntry.h"
 #include "zus_tax/ZusTaxState.h"
@@ -43,23 +45,47 @@ void ZusFormPrint::DrukujWydrukZus(double rozX, double rozY, bool, PrintSurface&
   s.FontSize = 5;
   s.ForeColor = kolorwypelnienia;
 
+  // The form without the payment's data is drawn once for each layout and
+  // then replayed; the key names everything it reads.
+  const StanZusUs& st = stan_zus_us();
+  const QString klucz = QStringList{QStringLiteral("ZusFormPrint"),
+                                    QString::number(rozX, 'g', 17),
+                                    QString::number(rozY, 'g', 17),
+                                    QString::number(kolorwypelnienia),
+                                    QString::number(KolorLini),
+                                    QString::number(przebiegt),
+                                    QString::number(st.DrukujDateZus),
+                                    st.DataDoWydrukuZus,
+                                    QString::number(st.tryb_wplaty_zus == TrybWplaty::Wplata)}
+                            .join(QLatin1Char('|'));
+  // A printer that fails while drawing it is reported as a failure of the
+  // frame, the first thing drawn.
   try {
-    ramka();
+    rysuj_czesc_stala(s, klucz, [&](PrintSurface& z) {
+      s_ = &z;
+      try {
+        ramka();
+      } catch (const AppError& e) {
+        oznacz_blad_wydruku();
+        messages().show(e.opis(), kTytulProgramu, Messages::Icon::Warning);
+      }
+      try {
+        teksty(KolorLini, przebiegt);
+      } catch (const AppError&) {
+        oznacz_blad_wydruku();
+      }
+      try {
+        kratki();
+      } catch (const AppError& e) {
+        oznacz_blad_wydruku();
+        messages().show(e.opis() + QStringLiteral(" Błąd nr:") + QString::number(e.numer()), kTytulProgramu,
+                        Messages::Icon::Warning);
+      }
+      s_ = &s;
+    });
   } catch (const AppError& e) {
     oznacz_blad_wydruku();
     messages().show(e.opis(), kTytulProgramu, Messages::Icon::Warning);
-  }
-  try {
-    teksty(KolorLini, przebiegt);
-  } catch (const AppError&) {
-    oznacz_blad_wydruku();
-  }
-  try {
-    kratki();
-  } catch (const AppError& e) {
-    oznacz_blad_wydruku();
-    messages().show(e.opis() + QStringLiteral(" Błąd nr:") + QString::number(e.numer()), kTytulProgramu,
-                    Messages::Icon::Warning);
   }
   try {
     dane();

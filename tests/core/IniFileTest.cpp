@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <cstdio>
+#include <functional>
 
 #include "core/IniFile.h"
 
@@ -102,6 +105,52 @@ TEST_F(IniFileTest, NewFilesAreUtf8) {
   zapisz_ini(QStringLiteral("wydruk"), QStringLiteral("czcionkarodzaj"), QStringLiteral("Łódź"), path());
   EXPECT_EQ(bytes(), QByteArray("[wydruk]\nczcionkarodzaj=\xc5\x81\xc3\xb3\x64\xc5\xba\n"));
   EXPECT_EQ(read("wydruk", "czcionkarodzaj"), QStringLiteral("Łódź"));
+}
+
+// The parsed file is kept between reads; every way the file can change
+// must reach the next read, also when the change keeps the file's size and
+// modification time (a station whose clock or file system gives the same
+// time, a rewrite within the file system's time step).
+TEST_F(IniFileTest, ReadsSeeEveryChangeOfTheFile) {
+  const QDateTime dawno = QDateTime::currentDateTime().addDays(-3);
+  const auto postarz = [&] {
+    QFile f(path());
+    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(f.setFileTime(dawno, QFileDevice::FileModificationTime));
+  };
+  const auto podmien = [&](const QByteArray& b) {  // a new file renamed over the old one
+    const QString nowy = dir.filePath(QStringLiteral("nowy.ini"));
+    QFile f(nowy);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(b);
+    f.close();
+    ASSERT_TRUE(std::rename(QFile::encodeName(nowy).constData(), QFile::encodeName(path()).constData()) == 0);
+  };
+  const struct {
+    const char* jak;
+    std::function<void()> zmien;
+    // The old modification time put back afterwards.
+    bool postarzyc;
+    const char* wartosc;
+  } zmiany[] = {
+      {"zapisz_ini",
+       [&] { zapisz_ini(QStringLiteral("wydruk"), QStringLiteral("rodzaj"), QStringLiteral("2"), path()); },
+       true, "2"},
+      {"another program's new file", [&] { podmien("[wydruk]\nrodzaj=3\n"); }, true, "3"},
+      {"a rewrite in place", [&] { writeBytes("[wydruk]\nrodzaj=4\n"); }, true, "4"},
+      {"a rewrite at once", [&] { writeBytes("[wydruk]\nrodzaj=5\n"); }, false, "5"},
+      {"removal", [&] { QFile::remove(path()); }, false, "-999"},
+  };
+  writeBytes("[wydruk]\nrodzaj=1\n");
+  postarz();
+  EXPECT_EQ(read("wydruk", "rodzaj"), "1");
+  for (const auto& z : zmiany) {
+    SCOPED_TRACE(z.jak);
+    z.zmien();
+    if (z.postarzyc) postarz();
+    EXPECT_EQ(read("wydruk", "rodzaj"), z.wartosc);
+    EXPECT_EQ(read("WYDRUK", "Rodzaj"), z.wartosc);
+  }
 }
 
 }  // namespace
