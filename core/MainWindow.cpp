@@ -233,7 +233,10 @@ void MainWindow::ustawBaner(int gora) {
 
 bool MainWindow::eventFilter(QObject* o, QEvent* e) {
   if (o == obszar_ && e->type() == QEvent::Resize) ustawBaner(twipy(200));
-  if (o == obszar_->viewport() && e->type() == QEvent::Paint) {
+  // Once: this object also filters the whole application's events, so the
+  // viewport's later paints reach it all the same.
+  if (!banerZaplanowany_ && o == obszar_->viewport() && e->type() == QEvent::Paint) {
+    banerZaplanowany_ = true;
     obszar_->viewport()->removeEventFilter(this);
     QTimer::singleShot(0, this, &MainWindow::pokazBaner);
   }

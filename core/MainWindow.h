@@ -54,6 +54,7 @@ class MainWindow : public QMainWindow {
 
   QMdiArea* obszar_;
   QPointer<QMdiSubWindow> ramkaBanera_;
+  bool banerZaplanowany_ = false;
   QMenu* okna_ = nullptr;
   QList<QLabel*> panele_;
   QLabel* godzina_ = nullptr;

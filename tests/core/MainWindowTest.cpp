@@ -247,6 +247,12 @@ TEST_F(MainWindowTest, BannerShowsTheOwnPageAtTheTopRightAndFollowsResizes) {
   EXPECT_TRUE(baner->przegladarka()->isVisible());
   EXPECT_TRUE(baner->przegladarka()->toPlainText().contains(QStringLiteral("Formulant")));
   EXPECT_EQ(okno->ramka_banera()->size(), QSize(twipy(4000), twipy(4600)));
+  // Later paints of the window bring no second banner.
+  for (int i = 0; i < 3; ++i) {
+    okno->obszar()->viewport()->repaint();
+    QApplication::processEvents();
+  }
+  EXPECT_EQ(okno->obszar()->subWindowList().size(), 1);
 
   for (const QSize rozmiar : {QSize(900, 700), QSize(1200, 800)}) {
     okno->resize(rozmiar);

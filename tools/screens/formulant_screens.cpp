@@ -24,6 +24,7 @@
 #include "core/ApplicationSetup.h"
 #include "core/IniFile.h"
 #include "core/Installation.h"
+#include "core/MainWindow.h"
 #include "core/Messages.h"
 #include "core/PrintSettings.h"
 #include "core/ScreenRegistry.h"
@@ -213,6 +214,9 @@ int main(int argc, char** argv) {
     stan().baza_danych.close();
     return 0;
   }
+  // The banner comes up after the window's first paint; it belongs to the
+  // main window's picture, not to the screen opened next.
+  for (int i = 0; i < 50 && glowne && !glowne->baner(); ++i) czekaj(100);
   zapisz(glowne, QStringLiteral("main_window"));
 
   for (const Zdjecie& z : zdjecia_programu()) zrob(z);
