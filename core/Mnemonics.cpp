@@ -38,12 +38,17 @@ bool okno_qt(const QWidget* w) {
 
 // Whether the widget carries a caption that takes a letter (one with a
 // letter or digit in it).
+QString podpis(const QWidget* w);
+
 bool ma_podpis(const QWidget* w) {
   const auto z_litera = [](const QString& t) {
     return std::any_of(t.begin(), t.end(), [](QChar c) { return c.isLetterOrNumber(); });
   };
-  if (const auto* b = qobject_cast<const QAbstractButton*>(w))
-    return !qobject_cast<const QToolButton*>(w) && z_litera(b->text());
+  // A tool button takes a letter where it shows its caption (a toolbar of
+  // captions beside or under the pictures), not where it shows a picture only.
+  if (const auto* t = qobject_cast<const QToolButton*>(w))
+    return t->toolButtonStyle() != Qt::ToolButtonIconOnly && z_litera(podpis(t));
+  if (const auto* b = qobject_cast<const QAbstractButton*>(w)) return z_litera(b->text());
   if (const auto* g = qobject_cast<const QGroupBox*>(w)) return g->isCheckable() && z_litera(g->title());
   if (const auto* l = qobject_cast<const QLabel*>(w)) {
     if (!l->buddy() || !z_litera(l->text())) return false;
@@ -54,6 +59,10 @@ bool ma_podpis(const QWidget* w) {
 }
 
 QString podpis(const QWidget* w) {
+  // A toolbar's button shows its action's caption: the letter goes there, so
+  // that it stays when the action changes (enabled, checked).
+  if (const auto* t = qobject_cast<const QToolButton*>(w); t && t->defaultAction())
+    return t->defaultAction()->iconText();
   if (const auto* b = qobject_cast<const QAbstractButton*>(w)) return b->text();
   if (const auto* g = qobject_cast<const QGroupBox*>(w)) return g->title();
   if (const auto* l = qobject_cast<const QLabel*>(w)) return l->text();
@@ -61,7 +70,9 @@ QString podpis(const QWidget* w) {
 }
 
 void ustaw_podpis(QWidget* w, const QString& tekst) {
-  if (auto* b = qobject_cast<QAbstractButton*>(w)) {
+  if (auto* t = qobject_cast<QToolButton*>(w); t && t->defaultAction()) {
+    t->defaultAction()->setIconText(tekst);
+  } else if (auto* b = qobject_cast<QAbstractButton*>(w)) {
     b->setText(tekst);
   } else if (auto* g = qobject_cast<QGroupBox*>(w)) {
     g->setTitle(tekst);

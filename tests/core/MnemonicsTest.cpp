@@ -9,6 +9,8 @@
 #include <QSignalSpy>
 #include <QTabWidget>
 #include <QTest>
+#include <QToolBar>
+#include <QToolButton>
 #include <QVBoxLayout>
 #include <memory>
 
@@ -133,6 +135,40 @@ TEST_F(MnemonicsWindow, ANewCaptionKeepsItsLetterWhenItHoldsIt) {
   QLabel nowa(QStringLiteral("Pole"));
   zmien_podpis(&nowa, QStringLiteral("Inne"));
   EXPECT_EQ(nowa.text(), "Inne");
+}
+
+// A toolbar of captions (the register's, the contractors') is worked by Alt
+// as well; one of pictures only is not, and a letter survives the action
+// being switched off and on.
+TEST(Mnemonics, AToolbarOfCaptionsTakesLettersOnItsActions) {
+  QWidget okno;
+  auto* uklad = new QVBoxLayout(&okno);
+  auto* podpisy = new QToolBar;
+  podpisy->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+  QAction* nowy = podpisy->addAction(QStringLiteral("Nowy Dokument"));
+  QAction* edycja = podpisy->addAction(QStringLiteral("Edycja"));
+  auto* obrazki = new QToolBar;
+  obrazki->setToolButtonStyle(Qt::ToolButtonIconOnly);
+  QAction* obrazek = obrazki->addAction(QStringLiteral("Odśwież"));
+  auto* drukuj = new QPushButton(QStringLiteral("Drukuj"));
+  for (QWidget* w : std::initializer_list<QWidget*>{podpisy, obrazki, drukuj}) uklad->addWidget(w);
+  okno.show();
+  okno.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&okno));
+
+  EXPECT_EQ(nowy->iconText(), "&Nowy Dokument");
+  EXPECT_EQ(edycja->iconText(), "&Edycja");
+  EXPECT_EQ(obrazek->iconText(), "Odśwież");
+  EXPECT_EQ(drukuj->text(), "&Drukuj");
+  // The action's own caption and its tooltip stay as they were.
+  EXPECT_EQ(edycja->text(), "Edycja");
+  EXPECT_EQ(edycja->toolTip(), "Edycja");
+
+  edycja->setEnabled(false);
+  edycja->setEnabled(true);
+  QSignalSpy wywolania(edycja, &QAction::triggered);
+  QTest::keyClick(&okno, Qt::Key_E, Qt::AltModifier);
+  EXPECT_TRUE(wywolania.wait(1000));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "tests/support/MnemonicCheck.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QAbstractSpinBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -22,9 +23,13 @@ QString opis(const QWidget* w, const QString& podpis) {
 
 // The caption a widget takes a letter for, or a null string.
 QString podpis(const QWidget* w) {
-  if (const auto* b = qobject_cast<const QAbstractButton*>(w)) {
-    return qobject_cast<const QToolButton*>(w) ? QString() : b->text();
+  // A toolbar's button carries its action's caption, unless it shows a
+  // picture only.
+  if (const auto* t = qobject_cast<const QToolButton*>(w)) {
+    if (t->toolButtonStyle() == Qt::ToolButtonIconOnly) return {};
+    return t->defaultAction() ? t->defaultAction()->iconText() : t->text();
   }
+  if (const auto* b = qobject_cast<const QAbstractButton*>(w)) return b->text();
   if (const auto* g = qobject_cast<const QGroupBox*>(w)) return g->isCheckable() ? g->title() : QString();
   if (const auto* l = qobject_cast<const QLabel*>(w)) return l->buddy() ? l->text() : QString();
   return {};
