@@ -33,6 +33,7 @@
 #include "printing/RecordingSurface.h"
 #include "tests/options/ScriptedChoosers.h"
 #include "tests/support/ProgramFolderFixture.h"
+#include "tests/support/RecordingPrinter.h"
 #include "tests/support/WaitFor.h"
 #include "zus_tax/TaxOverprint.h"
 #include "zus_tax/ZusOverprint.h"
@@ -600,18 +601,6 @@ TEST_F(OptionsWindowTest, MarginsAndCalibrationTakeOnlyNumbersInRange) {
 
 namespace {
 
-// The printer of the calibration sheets: a recording surface.
-class SheetPrinter final : public PrintService {
- public:
-  RecordingSurface powierzchnia;
-  QStringList drukarki() const override { return {QStringLiteral("Testowa")}; }
-  void wybierz_drukarke(const QString&) override {}
-  bool ustaw_kopie(int) override { return false; }
-  bool ustaw_orientacje(bool) override { return true; }
-  PrintSurface& printer() override { return powierzchnia; }
-  void ustaw_strone(QWidget*) override {}
-};
-
 // The cell outlines of a drawing, as "x,y" to a tenth of a millimetre.
 QStringList outlines(const std::vector<DrawCall>& calls) {
   QStringList l;
@@ -639,7 +628,7 @@ TEST_F(OptionsWindowTest, TheCalibrationSheetButtonPrintsTheGroupsCellsAndShowsT
     const QString section = QString::fromLatin1(c.section);
     set(section, QString::number(c.key), " 17,5");
     open();
-    SheetPrinter printer;
+    Drukarka printer;
     window->drukarki = [&printer]() -> PrintService& { return printer; };
     // "Nie" leaves the sheet in the preview only; "Tak" prints it.
     msgs.yesNo.push_back(false);

@@ -20,7 +20,7 @@
 #include "printing/RecordingSurface.h"
 #include "printing/RunFailure.h"
 #include "register/BatchPrint.h"
-#include "tests/register/RecordingPrinter.h"
+#include "tests/support/RecordingPrinter.h"
 #include "tests/register/RegisterFixture.h"
 #include "tests/support/DatabaseRows.h"
 

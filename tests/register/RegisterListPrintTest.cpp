@@ -12,7 +12,7 @@
 #include "printing/PrintingClasses.h"
 #include "register/RegisterListPrint.h"
 #include "register/RegisterWindow.h"
-#include "tests/register/RecordingPrinter.h"
+#include "tests/support/RecordingPrinter.h"
 #include "tests/register/RegisterFixture.h"
 #include "tests/support/DrawnTexts.h"
 #include "tests/support/PdfWords.h"
