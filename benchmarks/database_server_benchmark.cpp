@@ -18,7 +18,6 @@
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QTemporaryDir>
-#include <QTreeView>
 #include <QTreeWidget>
 #include <chrono>
 #include <memory>
@@ -33,6 +32,7 @@
 #include "core/DatabaseTransfer.h"
 #include "core/DateField.h"
 #include "core/PagedRows.h"
+#include "core/RowListView.h"
 #include "core/SqlText.h"
 #include "register/RegisterGroups.h"
 #include "register/RegisterWindow.h"
@@ -176,7 +176,8 @@ void BM_GrupaRejestru(benchmark::State& state) {
 // The group's count and the first page the view shows, of both groups.
 void BM_GrupaRejestruPodloga(benchmark::State& state) {
   const auto wartosci = [](int grupa) {
-    return kryteria_grupy(grupa)->zakres(QDate::currentDate()).wartosci() << bufor_sql(kryteria_grupy(grupa)->bufor);
+    return kryteria_grupy(grupa)->zakres(QDate::currentDate()).wartosci()
+           << bufor_sql(kryteria_grupy(grupa)->bufor);
   };
   const auto strona = [&](int grupa) { return wartosci(grupa) << PagedRows::kWierszyStrony << 0; };
   const QString liczba =

@@ -7,7 +7,6 @@
 #include <benchmark/benchmark.h>
 #include <QApplication>
 #include <QTemporaryDir>
-#include <QTreeView>
 #include <QTreeWidget>
 #include <memory>
 
@@ -16,6 +15,7 @@
 #include "benchmarks/SqliteFloor.h"
 #include "core/AppState.h"
 #include "core/PagedRows.h"
+#include "core/RowListView.h"
 #include "core/SqlText.h"
 #include "register/RegisterGroups.h"
 #include "register/RegisterWindow.h"
@@ -53,7 +53,8 @@ Kartoteka& kartoteka(int przelewow) {
 // The dates of a group as the list binds them.
 // The values of a group's count, and of its first page.
 QVariantList wartosci(int grupa) {
-  return kryteria_grupy(grupa)->zakres(stan().data_startu).wartosci() << bufor_sql(kryteria_grupy(grupa)->bufor);
+  return kryteria_grupy(grupa)->zakres(stan().data_startu).wartosci()
+         << bufor_sql(kryteria_grupy(grupa)->bufor);
 }
 QVariantList strona(int grupa) { return wartosci(grupa) << PagedRows::kWierszyStrony << 0; }
 

@@ -12,7 +12,6 @@
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QTemporaryDir>
-#include <QTreeView>
 #include <memory>
 
 #include "benchmarks/PeakMemory.h"
@@ -21,6 +20,7 @@
 #include "core/DateField.h"
 #include "core/Installation.h"
 #include "core/PagedRows.h"
+#include "core/RowListView.h"
 #include "core/SqlText.h"
 #include "register/ReportRows.h"
 #include "register/ReportsWindow.h"

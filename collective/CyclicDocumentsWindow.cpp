@@ -9,13 +9,13 @@
 #include <QPushButton>
 #include <QStyle>
 #include <QToolButton>
-#include <QTreeView>
 #include <QVBoxLayout>
 
 #include "collective/CollectiveState.h"
 #include "core/AppError.h"
 #include "core/DateField.h"
 #include "core/FixedWindow.h"
+#include "core/RowListView.h"
 #include "core/ScreenRegistry.h"
 #include "core/Shell.h"
 #include "core/TabOrder.h"
@@ -120,7 +120,7 @@ CyclicDocumentsWindow::CyclicDocumentsWindow(QWidget* parent) : QWidget(parent) 
   connect(Frame1->Command1, &QAbstractButton::clicked, this, &CyclicDocumentsWindow::Command1_Click);
   connect(Frame1->Text1, &QLineEdit::textChanged, this, [this] { GetTitles(); });
   connect(Command2, &QPushButton::clicked, this, [this] { GetTitles(); });
-  connect(LvwDB, &QTreeView::doubleClicked, this, &CyclicDocumentsWindow::LvwDB_DblClick);
+  connect(LvwDB, &WidokListy::doubleClicked, this, &CyclicDocumentsWindow::LvwDB_DblClick);
   connect(Command8, &QToolButton::clicked, this, &CyclicDocumentsWindow::Command8_Click);
   connect(Command7, &QToolButton::clicked, this, [] { uruchom_kalkulator(); });
   // The dates do not narrow the templates, but a change refreshes the list

@@ -9,7 +9,7 @@ class QComboBox;
 class QLineEdit;
 class QPushButton;
 class QToolButton;
-class QTreeView;
+class WidokListy;
 class RamkaKonta;
 class DocumentListControl;
 
@@ -49,7 +49,7 @@ class CyclicDocumentsWindow : public QWidget {
   PoleDaty* Text7 = nullptr;
   PoleDaty* Text5 = nullptr;
   QPushButton* Command2 = nullptr;
-  QTreeView* LvwDB = nullptr;
+  WidokListy* LvwDB = nullptr;
   QComboBox* Combo1 = nullptr;
   QToolButton* Command8 = nullptr;
   QToolButton* Command7 = nullptr;

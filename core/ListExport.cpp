@@ -3,10 +3,10 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QHeaderView>
-#include <QTreeView>
 
 #include "core/CsvFile.h"
 #include "core/Messages.h"
+#include "core/RowListView.h"
 
 namespace {
 
@@ -25,7 +25,7 @@ QString wybierz_plik(QWidget* rodzic, const QString& proponowany) {
 
 void ustaw_wybor_pliku_csv(WyborPlikuCsv w) { wybor() = std::move(w); }
 
-void wiersze_widoku(QTreeView& widok, QStringList* naglowek, std::vector<QStringList>* wiersze) {
+void wiersze_widoku(WidokListy& widok, QStringList* naglowek, std::vector<QStringList>* wiersze) {
   QAbstractItemModel* m = widok.model();
   if (!m) return;
   QList<int> kolumny;
@@ -59,6 +59,6 @@ void eksportuj_csv(QWidget* rodzic, const QString& proponowana_nazwa, const QStr
     messages().show(blad, kTytulProgramu, Messages::Icon::Warning);
     return;
   }
-  messages().show(QStringLiteral("Zapisano %1 wierszy do pliku %2.").arg(wiersze.size()).arg(plik), kTytulProgramu,
-                  Messages::Icon::Information);
+  messages().show(QStringLiteral("Zapisano %1 wierszy do pliku %2.").arg(wiersze.size()).arg(plik),
+                  kTytulProgramu, Messages::Icon::Information);
 }

@@ -5,7 +5,7 @@
 #include <functional>
 #include <vector>
 
-class QTreeView;
+class WidokListy;
 class QWidget;
 
 // "Eksport CSV…" of the lists: the rows go to a file that a spreadsheet
@@ -13,7 +13,7 @@ class QWidget;
 
 // The header and every row of the view as it shows them: its visible
 // columns in their order, all rows of its model (fetched as needed).
-void wiersze_widoku(QTreeView& widok, QStringList* naglowek, std::vector<QStringList>* wiersze);
+void wiersze_widoku(WidokListy& widok, QStringList* naglowek, std::vector<QStringList>* wiersze);
 
 // Asks where to save (the home folder, under the suggested name), writes the
 // rows and says how many went out; a list without rows is not written.

@@ -7,7 +7,6 @@
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QSqlQuery>
-#include <QTreeView>
 #include <QTreeWidget>
 
 #include "bank/BankDocument.h"
@@ -15,6 +14,7 @@
 #include "core/AppState.h"
 #include "core/ErrorBox.h"
 #include "core/Messages.h"
+#include "core/RowListView.h"
 #include "core/ScreenRegistry.h"
 #include "core/ToolbarIcons.h"
 #include "core/Twips.h"
@@ -32,13 +32,10 @@ const QString kBrakZaznaczenia = QStringLiteral("Brak zaznaczonego dokumentu");
 }  // namespace
 
 DocumentListControl::DocumentListControl(int varnrformy, QWidget* okno, std::function<void()> odswiez)
-    : forma_(varnrformy), lista_(new QTreeView(okno)), odswiez_(std::move(odswiez)) {
+    : forma_(varnrformy), lista_(new WidokListy(okno)), odswiez_(std::move(odswiez)) {
   model_ = new ListaDokumentow(lista_);
   lista_->setObjectName(QStringLiteral("LvwDB"));
   lista_->setModel(model_);
-  lista_->setRootIsDecorated(false);
-  lista_->setUniformRowHeights(true);
-  lista_->setAllColumnsShowFocus(true);
   lista_->setAlternatingRowColors(true);
   lista_->setSelectionBehavior(QAbstractItemView::SelectRows);
   lista_->setSelectionMode(forma_ == kRejestr ? QAbstractItemView::ExtendedSelection

@@ -8,7 +8,7 @@
 #include "core/PagedRows.h"
 
 class ListaDokumentow;
-class QTreeView;
+class WidokListy;
 class QTreeWidget;
 class QWidget;
 
@@ -27,7 +27,7 @@ class DocumentListControl {
 
   // The list (a report view whose last column, nr_id, stays hidden) and its
   // rows.
-  QTreeView* lista() const { return lista_; }
+  WidokListy* lista() const { return lista_; }
   ListaDokumentow* model() const { return model_; }
 
   // The list's columns for the kind (the rows are dropped).
@@ -75,7 +75,7 @@ class DocumentListControl {
   void usun(int rodzaj, bool cykl);
 
   int forma_;
-  QTreeView* lista_;
+  WidokListy* lista_;
   ListaDokumentow* model_;
   std::function<void()> odswiez_;
 };

@@ -5,9 +5,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QStyle>
-#include <QTreeView>
 #include <QVBoxLayout>
 
+#include "core/RowListView.h"
 #include "core/Twips.h"
 
 namespace {
@@ -35,13 +35,10 @@ QLineEdit* pole_sumy(bool ciemnoczerwone, QWidget* rodzic) {
 
 ListaOperacji::ListaOperacji(bool zRodzajem, const int (&szerokosci)[4], QWidget* rodzic)
     : QWidget(rodzic), model_(new ModelOperacji(zRodzajem, this)) {
-  LvwDB = new QTreeView(this);
+  LvwDB = new WidokListy(this);
   LvwDB->setObjectName(QStringLiteral("LvwDB"));
   LvwDB->setModel(model_);
   LvwDB->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  LvwDB->setRootIsDecorated(false);
-  LvwDB->setAllColumnsShowFocus(true);
-  LvwDB->setUniformRowHeights(true);
   LvwDB->setSelectionMode(QAbstractItemView::SingleSelection);
   LvwDB->header()->setStretchLastSection(false);
   for (int k = 0; k < 4; ++k) LvwDB->setColumnWidth(k, twipy(szerokosci[k]));

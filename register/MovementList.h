@@ -9,7 +9,7 @@
 
 class QHBoxLayout;
 class QLineEdit;
-class QTreeView;
+class WidokListy;
 
 // A check-box list of account movements with the sums "Wszystkie" (every
 // listed amount) and "Zaznaczone" (the ticked ones) below it. Columns
@@ -43,7 +43,7 @@ class ListaOperacji : public QWidget {
   const Operacja& operacja(int wiersz) const { return model_->operacja(wiersz); }
   ModelOperacji* model() const { return model_; }
 
-  QTreeView* LvwDB = nullptr;
+  WidokListy* LvwDB = nullptr;
   QLineEdit* Wszystkie = nullptr;
   QLineEdit* Zaznaczone = nullptr;
   // The row of the sums, for buttons beside them.

@@ -10,7 +10,6 @@
 #include <QStyle>
 #include <QToolBar>
 #include <QToolButton>
-#include <QTreeView>
 #include <QTreeWidget>
 #include <algorithm>
 
@@ -19,6 +18,7 @@
 #include "core/FixedWindow.h"
 #include "core/ListExport.h"
 #include "core/Messages.h"
+#include "core/RowListView.h"
 #include "core/ScreenRegistry.h"
 #include "core/ToolbarIcons.h"
 #include "core/Twips.h"
@@ -65,7 +65,7 @@ RegisterWindow::RegisterWindow(QWidget* parent) : QWidget(parent) {
   zbuduj_paski();
 
   connect(TreeView1, &QTreeWidget::currentItemChanged, this, &RegisterWindow::TreeView1_NodeClick);
-  connect(LvwDB, &QTreeView::doubleClicked, this, [this] { edytuj_Click(); });
+  connect(LvwDB, &WidokListy::doubleClicked, this, [this] { edytuj_Click(); });
   connect(Combo1, &QComboBox::currentIndexChanged, this, &RegisterWindow::Combo1_Click);
   connect(model_, &QAbstractItemModel::modelReset, this, &RegisterWindow::pokaz_liczbe);
 
@@ -125,11 +125,11 @@ void RegisterWindow::zbuduj_paski() {
   drukuj = przycisk(Toolbar1, QStringLiteral("drukuj"), s->standardIcon(QStyle::SP_FileDialogDetailedView),
                     QStringLiteral("Drukuj zaznaczone"));
   connect(drukuj, &QAction::triggered, this, [this] { drukuj_Click(); });
-  drukujListe = przycisk(Toolbar1, QStringLiteral("drukujListe"), s->standardIcon(QStyle::SP_FileDialogInfoView),
-                         QStringLiteral("Drukuj listę"));
+  drukujListe = przycisk(Toolbar1, QStringLiteral("drukujListe"),
+                         s->standardIcon(QStyle::SP_FileDialogInfoView), QStringLiteral("Drukuj listę"));
   connect(drukujListe, &QAction::triggered, this, [this] { drukuj_liste_Click(); });
-  eksportCsv = przycisk(Toolbar1, QStringLiteral("eksportCsv"), s->standardIcon(QStyle::SP_FileDialogListView),
-                        QStringLiteral("Eksport CSV…"));
+  eksportCsv = przycisk(Toolbar1, QStringLiteral("eksportCsv"),
+                        s->standardIcon(QStyle::SP_FileDialogListView), QStringLiteral("Eksport CSV…"));
   connect(eksportCsv, &QAction::triggered, this, [this] {
     QStringList naglowek;
     std::vector<QStringList> wiersze;

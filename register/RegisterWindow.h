@@ -14,7 +14,7 @@ class QComboBox;
 class QStatusBar;
 class QToolBar;
 class QToolButton;
-class QTreeView;
+class WidokListy;
 class QTreeWidget;
 class QTreeWidgetItem;
 
@@ -67,7 +67,7 @@ class RegisterWindow : public QWidget {
   QToolBar* Toolbar2 = nullptr;
   QComboBox* Combo1 = nullptr;
   QTreeWidget* TreeView1 = nullptr;
-  QTreeView* LvwDB = nullptr;
+  WidokListy* LvwDB = nullptr;
   QStatusBar* StatusBar1 = nullptr;
   QAction* nowy = nullptr;
   QAction* edytuj = nullptr;

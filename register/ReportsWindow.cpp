@@ -9,7 +9,6 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QToolButton>
-#include <QTreeView>
 #include <QVBoxLayout>
 
 #include "contractors/AddressLine.h"
@@ -24,6 +23,7 @@
 #include "core/ListExport.h"
 #include "core/Messages.h"
 #include "core/PictureButton.h"
+#include "core/RowListView.h"
 #include "core/ScreenRegistry.h"
 #include "core/Shell.h"
 #include "core/TextBoxes.h"
@@ -76,12 +76,9 @@ ReportsWindow::ReportsWindow(QWidget* rodzic) : QWidget(rodzic) {
   Command1->setAutoDefault(false);
 
   model_ = new ListaRaportu(this);
-  LvwDB = new QTreeView(this);
+  LvwDB = new WidokListy(this);
   LvwDB->setObjectName(QStringLiteral("LvwDB"));
   LvwDB->setModel(model_);
-  LvwDB->setRootIsDecorated(false);
-  LvwDB->setUniformRowHeights(true);
-  LvwDB->setAllColumnsShowFocus(true);
   LvwDB->setAlternatingRowColors(true);
   LvwDB->setSelectionBehavior(QAbstractItemView::SelectRows);
   LvwDB->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -136,7 +133,8 @@ ReportsWindow::ReportsWindow(QWidget* rodzic) : QWidget(rodzic) {
   connect(Command1, &QPushButton::clicked, this, [this] { GetTitles(); });
   connect(NaszeKonta->Ramka->Command1, &QToolButton::clicked, this, [this] { wybierz(kTrybFirmy); });
   connect(Odbiorca->Ramka->Command1, &QToolButton::clicked, this, [this] { wybierz(kTrybOdbiorcy); });
-  connect(LvwDB, &QTreeView::doubleClicked, this, [this](const QModelIndex& i) { otworz_dokument(i.row()); });
+  connect(LvwDB, &WidokListy::doubleClicked, this,
+          [this](const QModelIndex& i) { otworz_dokument(i.row()); });
   connect(Drukuj, &QToolButton::clicked, this, &ReportsWindow::drukuj);
   connect(EksportCsv, &QPushButton::clicked, this, [this] {
     QStringList naglowek;

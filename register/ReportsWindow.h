@@ -10,7 +10,7 @@ class PoleDaty;
 class QCheckBox;
 class QPushButton;
 class QToolButton;
-class QTreeView;
+class WidokListy;
 class RamkaFiltru;
 
 // The reports window "Raporty": the stored bank transfers, tax payments and
@@ -45,7 +45,7 @@ class ReportsWindow : public QWidget {
   RamkaFiltru* Odbiorca = nullptr;
   QCheckBox* Check1 = nullptr;
   QPushButton* Command1 = nullptr;
-  QTreeView* LvwDB = nullptr;
+  WidokListy* LvwDB = nullptr;
   QToolButton* Drukuj = nullptr;
   QToolButton* Kalkulator = nullptr;
   QPushButton* EksportCsv = nullptr;

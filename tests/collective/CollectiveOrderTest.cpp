@@ -7,7 +7,6 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
-#include <QTreeView>
 
 #include "bank_export/BankExportDialog.h"
 #include "bank_export/StoredDocumentOrders.h"
@@ -16,6 +15,7 @@
 #include "contractors/ContractorState.h"
 #include "core/AppState.h"
 #include "core/DateField.h"
+#include "core/RowListView.h"
 #include "core/ScreenRegistry.h"
 #include "core/SqlText.h"
 #include "printing/PrintDialog.h"

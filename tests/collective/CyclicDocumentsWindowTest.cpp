@@ -4,7 +4,6 @@
 #include <QPushButton>
 #include <QTest>
 #include <QToolButton>
-#include <QTreeView>
 
 #include "bank/BankDocument.h"
 #include "bank/BankState.h"
@@ -13,6 +12,7 @@
 #include "contractors/ContractorState.h"
 #include "core/AppState.h"
 #include "core/DateField.h"
+#include "core/RowListView.h"
 #include "core/ScreenRegistry.h"
 #include "core/SqlText.h"
 #include "printing/PrintState.h"

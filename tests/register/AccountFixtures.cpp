@@ -1,10 +1,10 @@
 #include "tests/register/AccountFixtures.h"
 
 #include <QSqlQuery>
-#include <QTreeView>
 #include <QVariant>
 
 #include "core/AppState.h"
+#include "core/RowListView.h"
 #include "core/SqlText.h"
 #include "register/MovementList.h"
 

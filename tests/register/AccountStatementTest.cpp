@@ -7,13 +7,13 @@
 #include <QSqlRecord>
 #include <QTest>
 #include <QToolButton>
-#include <QTreeView>
 
 #include "bank/IncomingPaymentWindow.h"
 #include "bank/Registration.h"
 #include "contractors/ContractorState.h"
 #include "core/AppState.h"
 #include "core/DateField.h"
+#include "core/RowListView.h"
 #include "core/ScreenRegistry.h"
 #include "printing/PrintDialog.h"
 #include "printing/PrintState.h"
@@ -247,7 +247,7 @@ TEST_P(AccountStatementTest, DeletesTheSelectedDocumentAfterTheQuestion) {
   EXPECT_EQ(msgs.shown[0].text, "Musisz zaznaczyć dokument do usunięcia");
   EXPECT_EQ(msgs.shown[0].title, "Brak zaznaczonego dokumentu");
 
-  QTreeView* lista = okno->Obciazenia->LvwDB;
+  WidokListy* lista = okno->Obciazenia->LvwDB;
   lista->setCurrentIndex(lista->model()->index(1, 0));
   msgs.yesNo = {false};
   QTest::mouseClick(okno->UsunObciazenie, Qt::LeftButton);
@@ -261,7 +261,7 @@ TEST_P(AccountStatementTest, DeletesTheSelectedDocumentAfterTheQuestion) {
   EXPECT_EQ(kolumna(okno->Obciazenia, ListaOperacji::kKontrahent), QStringList({"Dostawca"}));
   EXPECT_EQ(okno->SumaObciazen->text(), "30,00");
 
-  QTreeView* wplywy = okno->Wplywy->LvwDB;
+  WidokListy* wplywy = okno->Wplywy->LvwDB;
   wplywy->setCurrentIndex(wplywy->model()->index(0, 0));
   msgs.yesNo = {true};
   QTest::mouseClick(okno->UsunWplyw, Qt::LeftButton);

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QTreeView>
 #include <functional>
 
+#include "core/RowListView.h"
 #include "core/ScreenRegistry.h"
 #include "printing/PrintDialog.h"
 #include "printing/PrintService.h"

@@ -3,13 +3,13 @@
 #include <QItemSelectionModel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTreeView>
 #include <algorithm>
 #include <utility>
 #include <vector>
 
 #include "core/AppError.h"
 #include "core/AppState.h"
+#include "core/RowListView.h"
 #include "core/ScreenRegistry.h"
 #include "printing/AfterPrint.h"
 #include "printing/Dispatcher.h"
@@ -20,9 +20,9 @@
 #include "printing/RecordingSurface.h"
 #include "printing/RunFailure.h"
 #include "register/BatchPrint.h"
-#include "tests/support/RecordingPrinter.h"
 #include "tests/register/RegisterFixture.h"
 #include "tests/support/DatabaseRows.h"
+#include "tests/support/RecordingPrinter.h"
 
 namespace {
 

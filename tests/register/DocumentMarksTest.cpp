@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 #include <QBrush>
-#include <QTreeView>
 
 #include "core/AppState.h"
+#include "core/RowListView.h"
 #include "core/SqlText.h"
 #include "register/AccountMark.h"
 #include "register/DocumentListModel.h"

@@ -1,11 +1,11 @@
 #pragma once
 
 #include <QDate>
-#include <QTreeView>
 #include <QTreeWidget>
 #include <memory>
 #include <vector>
 
+#include "core/RowListView.h"
 #include "register/RegisterWindow.h"
 #include "tests/support/ProgramFolderFixture.h"
 

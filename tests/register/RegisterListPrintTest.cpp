@@ -4,18 +4,18 @@
 #include <QDate>
 #include <QPushButton>
 #include <QTemporaryDir>
-#include <QTreeView>
 #include <algorithm>
 
+#include "core/RowListView.h"
 #include "printing/PrintDialog.h"
 #include "printing/PrintState.h"
 #include "printing/PrintingClasses.h"
 #include "register/RegisterListPrint.h"
 #include "register/RegisterWindow.h"
-#include "tests/support/RecordingPrinter.h"
 #include "tests/register/RegisterFixture.h"
 #include "tests/support/DrawnTexts.h"
 #include "tests/support/PdfWords.h"
+#include "tests/support/RecordingPrinter.h"
 
 namespace {
 

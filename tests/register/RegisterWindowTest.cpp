@@ -11,13 +11,13 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolBar>
-#include <QTreeView>
 #include <QTreeWidget>
 
 #include "bank_export/BankExportDialog.h"
 #include "core/AppState.h"
 #include "core/Database.h"
 #include "core/PagedRows.h"
+#include "core/RowListView.h"
 #include "core/ScreenRegistry.h"
 #include "core/SqlText.h"
 #include "printing/PrintState.h"

@@ -10,7 +10,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
-#include <QTreeView>
 #include <map>
 #include <numeric>
 #include <set>
@@ -24,6 +23,7 @@
 #include "core/ListExport.h"
 #include "core/Mnemonics.h"
 #include "core/PagedRows.h"
+#include "core/RowListView.h"
 #include "core/ScreenRegistry.h"
 #include "printing/Dispatcher.h"
 #include "printing/PrintDialog.h"
@@ -250,8 +250,9 @@ TEST_P(ReportsTest, TheListGoesToACsvFileASpreadsheetOpens) {
   ASSERT_TRUE(t.startsWith("\xEF\xBB\xBF"));
   const QStringList wiersze = QString::fromUtf8(t.mid(3)).split(QStringLiteral("\r\n"));
   const QString dzis = data_krotka(QDate::currentDate());
-  EXPECT_EQ(wiersze, (QStringList{"Data;Kwota;Kontrahent;Tytułem", dzis + ";1234,50;Hurtownia;\"Faktura; zaliczka\"",
-                                  dzis + ";10,00;Zakład Ubezpieczeń Społecznych;Zus - 51", ""}));
+  EXPECT_EQ(wiersze,
+            (QStringList{"Data;Kwota;Kontrahent;Tytułem", dzis + ";1234,50;Hurtownia;\"Faktura; zaliczka\"",
+                         dzis + ";10,00;Zakład Ubezpieczeń Społecznych;Zus - 51", ""}));
   ASSERT_EQ(msgs.shown.size(), 1u);
   EXPECT_TRUE(msgs.texts_shown().first().startsWith(QStringLiteral("Zapisano 2 wierszy")));
 }
@@ -381,7 +382,7 @@ TEST_P(ReportsTest, DoubleClickOpensTheDocumentInTheScreenOfItsKind) {
   const qint32 z = zus({});
   raporty().Check1->setChecked(true);
   raporty().GetTitles();
-  QTreeView* v = raporty().LvwDB;
+  WidokListy* v = raporty().LvwDB;
   for (int i = 0; i < 3; ++i) {
     const QRect w = v->visualRect(v->model()->index(i, 0));
     QTest::mouseClick(v->viewport(), Qt::LeftButton, {}, w.center());

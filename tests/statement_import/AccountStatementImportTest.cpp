@@ -11,6 +11,7 @@
 #include "core/AppState.h"
 #include "core/DateField.h"
 #include "core/Mnemonics.h"
+#include "core/RowListView.h"
 #include "core/ScreenRegistry.h"
 #include "register/AccountStatementWindow.h"
 #include "register/MovementList.h"
