@@ -107,13 +107,16 @@ TWO_YEARS=$(date -d "-700 days" +%F)
 YEAR=$(date -d "-364 days" +%F)
 
 echo "Mierzę start programu i pamięć ..." >&2
+# The bare window is started the same way as the program (through timeout
+# and env, in the Polish locale), so neither pays for a start the other
+# does not.
 START=$(cd "$WORK/100k" && cpu_ms "${FORMULANT_ENV[@]}" ./formulant)
 START_1M=$(cd "$WORK/1m" && cpu_ms "${FORMULANT_ENV[@]}" ./formulant)
-START_FLOOR=$(cpu_ms "$B/bare_qt_window")
+START_FLOOR=$(cpu_ms "${FORMULANT_ENV[@]}" "$B/bare_qt_window")
 START_MEM=$(cd "$WORK/100k" && peak_mb "${FORMULANT_ENV[@]}" ./formulant)
 START_MEM_1M=$(cd "$WORK/1m" && peak_mb "${FORMULANT_ENV[@]}" ./formulant)
 MEM=$(cd "$WORK/200k" && peak_mb "${FORMULANT_ENV[@]}" ./formulant)
-MEM_FLOOR=$(peak_mb "$B/bare_qt_window")
+MEM_FLOOR=$(peak_mb "${FORMULANT_ENV[@]}" "$B/bare_qt_window")
 
 run_bench register_benchmark
 run_bench account_check_benchmark
