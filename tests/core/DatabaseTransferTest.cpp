@@ -5,6 +5,7 @@
 #include <QSqlQuery>
 
 #include "core/AppState.h"
+#include "core/ContractorSearchKeys.h"
 #include "core/DatabaseServerSettings.h"
 #include "core/DatabaseTransfer.h"
 #include "core/IniFile.h"
@@ -41,8 +42,10 @@ class DatabaseTransferTest : public ProgramFolderTest {
     db.exec(
         QStringLiteral("INSERT INTO kartotekazus (data, kwota, nrdecyzji, bufor) VALUES ('', '1,00', ?, 0)"),
         {QString(50, QLatin1Char('d'))});
-    db.exec(QStringLiteral(
-        "INSERT INTO kontrach (skrot, nazwa, czypracownik) VALUES ('Ćma', 'Ćma sp. z o.o.', 0)"));
+    db.exec(QStringLiteral("INSERT INTO kontrach (skrot, nazwa, czypracownik, %1) VALUES ('Ćma', "
+                           "'Ćma sp. z o.o.', 0, ?, ?, ?, ?)")
+                .arg(klucze_kontrahenta::kolumny(QStringLiteral("kontrach")).join(QStringLiteral(", "))),
+            klucze_kontrahenta::wartosci(QStringLiteral("Ćma"), QStringLiteral("Ćma sp. z o.o."), {}, {}));
     nastepny_numer(db, QStringLiteral("tb_aukcje"));
     nastepny_numer(db, QStringLiteral("tb_aukcje"));
     tx.commit();
