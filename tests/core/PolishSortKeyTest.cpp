@@ -24,7 +24,8 @@ TEST(PolishSortKey, OrdersAsAPolishReaderExpects) {
     QStringList teksty;
     QStringList porzadek;
   } przypadki[] = {
-      {{"Mielec", "Łomża", "Łódź", "Lublin"}, {"Lublin", "Łódź", "Łomża", "Mielec"}},
+      // o before ó: "Łomża" before "Łódź".
+      {{"Mielec", "Łódź", "Łomża", "Lublin"}, {"Lublin", "Łomża", "Łódź", "Mielec"}},
       {{"ąb", "az", "Ab", "ąa"}, {"Ab", "az", "ąa", "ąb"}},
       {{"żaba", "źrebię", "zebra", "Żyrardów"}, {"zebra", "źrebię", "żaba", "Żyrardów"}},
       {{"ść", "sz", "śa", "ta"}, {"sz", "śa", "ść", "ta"}},
