@@ -35,8 +35,6 @@ class KontrahenciModel : public QAbstractTableModel {
   int dodaj_na_koncu(const WierszKontrahenta& w);
   // Shows the row's new texts in its place.
   void zmien(int wiersz, const WierszKontrahenta& w);
-  // The rows read from the table (the added ones aside).
-  const PagedRows& wiersze() const { return wiersze_; }
 
   int rowCount(const QModelIndex& parent = {}) const override;
   int columnCount(const QModelIndex& parent = {}) const override;

@@ -3,8 +3,10 @@
 #include <QCollator>
 #include <QLocale>
 #include <QRandomGenerator>
+#include <QSqlQuery>
 #include <QStringList>
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 #include "contractors/ContractorListFilter.h"
@@ -248,6 +250,43 @@ TEST_P(ContractorListTest, OwnCompaniesSortAndFilterTheirOwnColumns) {
   s = {};
   s.wybor = Sito::Wybor::Urzedy;
   EXPECT_TRUE(lista(K::kMy, s).empty());
+}
+
+// The file walks the index of the order (no sorting of the rows) and finds
+// a typed beginning of the ordered column on it; the server plans by its
+// statistics.
+TEST_P(ContractorListTest, TheOrderAndATypedBeginningAreServedByAnIndex) {
+  if (onServer()) return;
+  const struct {
+    Sito::Porzadek porzadek;
+    std::optional<Sito::Kolumna> kolumna;
+    bool ciag;
+    const char* indeks;
+    const char* szukanie;
+  } przypadki[] = {
+      {Sito::Porzadek::Skrot, std::nullopt, false, "ix_kontrach_klucz_skrotu", nullptr},
+      {Sito::Porzadek::Nazwa, Sito::Kolumna::Nazwa, false, "ix_kontrach_klucz_nazwy", "klucz_nazwy>?"},
+      {Sito::Porzadek::Nazwa, Sito::Kolumna::Skrot, true, "ix_kontrach_klucz_nazwy", nullptr},
+      {Sito::Porzadek::Skrot, Sito::Kolumna::Skrot, false, "ix_kontrach_klucz_skrotu", "klucz_skrotu>?"},
+  };
+  for (const auto& p : przypadki) {
+    Sito s;
+    s.porzadek = p.porzadek;
+    s.kolumna = p.kolumna;
+    s.tekst = QStringLiteral("Łó");
+    s.ciag = p.ciag;
+    const PagedRows::Czesc c = czesc_listy(K::kKontrach, s, sqlengine::Engine::Sqlite);
+    const QString sql =
+        QStringLiteral("EXPLAIN QUERY PLAN SELECT %1 FROM %2 WHERE (%3) ORDER BY %4 ASC, id1 ASC LIMIT 256")
+            .arg(c.kolumny, c.tabela, c.warunek, c.klucz.first());
+    QSqlQuery plan = stan().baza_danych.exec(sql, c.wartosci);
+    QString opis;
+    while (plan.next()) opis += plan.value(3).toString() + QLatin1Char(';');
+    SCOPED_TRACE(opis.toStdString());
+    EXPECT_TRUE(opis.contains(QLatin1String(p.indeks)));
+    EXPECT_FALSE(opis.contains(QLatin1String("TEMP B-TREE")));
+    if (p.szukanie) EXPECT_TRUE(opis.contains(QLatin1String(p.szukanie)));
+  }
 }
 
 // A row added on the card shows at the end only, even where pages of the

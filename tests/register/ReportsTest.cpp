@@ -18,6 +18,7 @@
 #include "contractors/ContractorRecord.h"
 #include "contractors/ContractorState.h"
 #include "core/AppState.h"
+#include "core/ContractorSearchKeys.h"
 #include "core/Database.h"
 #include "core/DateField.h"
 #include "core/DateText.h"
@@ -250,8 +251,9 @@ TEST_P(ReportsTest, TheListGoesToACsvFileASpreadsheetOpens) {
   ASSERT_TRUE(t.startsWith("\xEF\xBB\xBF"));
   const QStringList wiersze = QString::fromUtf8(t.mid(3)).split(QStringLiteral("\r\n"));
   const QString dzis = data_krotka(QDate::currentDate());
-  EXPECT_EQ(wiersze, (QStringList{"Data;Kwota;Kontrahent;Tytułem", dzis + ";1234,50;Hurtownia;\"Faktura; zaliczka\"",
-                                  dzis + ";10,00;Zakład Ubezpieczeń Społecznych;Zus - 51", ""}));
+  EXPECT_EQ(wiersze,
+            (QStringList{"Data;Kwota;Kontrahent;Tytułem", dzis + ";1234,50;Hurtownia;\"Faktura; zaliczka\"",
+                         dzis + ";10,00;Zakład Ubezpieczeń Społecznych;Zus - 51", ""}));
   ASSERT_EQ(msgs.shown.size(), 1u);
   EXPECT_TRUE(msgs.texts_shown().first().startsWith(QStringLiteral("Zapisano 2 wierszy")));
 }
@@ -626,9 +628,13 @@ TEST_F(ReportPrintTest, PrintsLandscapeThroughTheSystemQueue) {
 
 TEST_P(ReportsTest, ACompanyOrRecipientInTheFilterIsNotDeleted) {
   const qint32 odbiorca =
-      wstaw(QStringLiteral("INSERT INTO kontrach (skrot, nazwa) VALUES ('HURT', 'Hurtownia')"), {}, "id1");
+      wstaw(QStringLiteral("INSERT INTO kontrach (skrot, nazwa, %1) VALUES ('HURT', 'Hurtownia', ?, ?, ?, ?)")
+                .arg(klucze_kontrahenta::kolumny(QStringLiteral("kontrach")).join(QStringLiteral(", "))),
+            klucze_kontrahenta::wartosci("HURT", "Hurtownia", {}, {}), "id1");
   const qint32 firma =
-      wstaw(QStringLiteral("INSERT INTO my (mskrot, mnazwa) VALUES ('NASZA', 'Nasza')"), {}, "id1");
+      wstaw(QStringLiteral("INSERT INTO my (mskrot, mnazwa, %1) VALUES ('NASZA', 'Nasza', ?, ?, ?, ?)")
+                .arg(klucze_kontrahenta::kolumny(QStringLiteral("my")).join(QStringLiteral(", "))),
+            klucze_kontrahenta::wartosci("NASZA", "Nasza", {}, {}), "id1");
   raporty();
   wybierz(14, odbiorca, QStringLiteral("Hurtownia"));
   wybierz(13, firma, QStringLiteral("Nasza"));
