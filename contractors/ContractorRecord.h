@@ -124,9 +124,8 @@ class ContractorRecord {
   // True when both the name and the short name are filled in.
   bool sprawdzenie() const;
 
-  // Runs a query over kontrach or my for the contractor list and its card,
-  // with its values bound; the result can be walked both ways. No value when
-  // the query fails.
+  // Runs a query over kontrach or my with its values bound; the result can
+  // be walked both ways. No value when the query fails.
   std::optional<QSqlQuery> edytuj_pracownika(const QString& strSql, const QVariantList& wartosci = {}) const;
   // Reads the row id1 of the table into the properties (texts as stored,
   // NULL as empty); false when there is no such row. Throws AppError.

@@ -285,7 +285,9 @@ TEST_P(ContractorListTest, TheOrderAndATypedBeginningAreServedByAnIndex) {
     SCOPED_TRACE(opis.toStdString());
     EXPECT_TRUE(opis.contains(QLatin1String(p.indeks)));
     EXPECT_FALSE(opis.contains(QLatin1String("TEMP B-TREE")));
-    if (p.szukanie) EXPECT_TRUE(opis.contains(QLatin1String(p.szukanie)));
+    if (p.szukanie) {
+      EXPECT_TRUE(opis.contains(QLatin1String(p.szukanie)));
+    }
   }
 }
 
