@@ -102,6 +102,31 @@ TEST_F(DatabaseTransferTest, MovesTheFileToTheServerAndBackWithEveryRow) {
   EXPECT_TRUE(msgs.shown.empty());
 }
 
+// A file made before the keys of the contractor list: the copy on the
+// server has them, filled in from the rows' texts.
+TEST_F(DatabaseTransferTest, AFileWithoutTheContractorKeysGetsThemOnTheServer) {
+  {
+    Database plik(QStringLiteral("plik"));
+    ASSERT_TRUE(plik.open(databaseFile()));
+    plik.exec(QStringLiteral("DROP INDEX ix_kontrach_klucz_skrotu"));
+    plik.exec(QStringLiteral("DROP INDEX ix_kontrach_klucz_nazwy"));
+    for (const QString& k : klucze_kontrahenta::kolumny(QStringLiteral("kontrach"))) {
+      plik.exec(QStringLiteral("ALTER TABLE kontrach DROP COLUMN ") + k);
+    }
+  }
+  QString blad;
+  ASSERT_TRUE(przenoszenie::przenies_na_serwer(databaseFile(), server(), {}, ini(), &blad))
+      << blad.toStdString();
+  Database serwer(QStringLiteral("serwer"));
+  ASSERT_TRUE(serwer.openServer(server()));
+  QSqlQuery q = serwer.exec(QStringLiteral("SELECT %1 FROM kontrach")
+                                .arg(klucze_kontrahenta::kolumny(QStringLiteral("kontrach")).join(", ")));
+  ASSERT_TRUE(q.next());
+  const QVariantList oczekiwane =
+      klucze_kontrahenta::wartosci(QStringLiteral("Ćma"), QStringLiteral("Ćma sp. z o.o."), {}, {});
+  for (int i = 0; i < oczekiwane.size(); ++i) EXPECT_EQ(q.value(i).toString(), oczekiwane[i].toString()) << i;
+}
+
 TEST_F(DatabaseTransferTest, RefusesADatabaseThatIsNotEmptyAndKeepsTheSetting) {
   {
     Database inna(QStringLiteral("inna"));
