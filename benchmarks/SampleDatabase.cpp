@@ -6,6 +6,7 @@
 
 #include "core/AppError.h"
 #include "core/AppState.h"
+#include "core/ContractorSearchKeys.h"
 #include "core/Installation.h"
 #include "core/SqlText.h"
 
@@ -60,22 +61,34 @@ void przygotuj_baze(const QString& katalog, const RozmiarBazy& r) {
   Database& db = stan().baza_danych;
   Transaction tx(db);
 
-  Wstawianie firma(QStringLiteral(
-      "INSERT INTO my (mskrot, mnazwa, mulica, mnumerdomu, mkod, mmiejscowosc, mlk, mnr_banku, mrachunek1, "
-      "mnip, mdomyslnekonto, mdomyslnafirma) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 0, ?)"));
+  // The keys of the contractor list follow the other columns.
+  Wstawianie firma(
+      QStringLiteral(
+          "INSERT INTO my (mskrot, mnazwa, mulica, mnumerdomu, mkod, mmiejscowosc, mlk, mnr_banku, "
+          "mrachunek1, mnip, mdomyslnekonto, mdomyslnafirma, %1) "
+          "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 0, ?, ?, ?, ?, ?)")
+          .arg(klucze_kontrahenta::kolumny(QStringLiteral("my")).join(QStringLiteral(", "))));
   for (int i = 1; i <= r.firm; ++i) {
-    firma({QStringLiteral("F%1").arg(i), nazwa(i), QStringLiteral("ul. Piotrkowska"), QString::number(i),
-           QStringLiteral("90-001"), kMiasta[i % kMiasta.size()], QStringLiteral("12"), bank(i), konto(i),
-           QString::number(7250000000LL + i), i == 1 ? 1 : 0});
+    const QString skrot = QStringLiteral("F%1").arg(i);
+    const QString nip = QString::number(7250000000LL + i);
+    firma(QVariantList{skrot, nazwa(i), QStringLiteral("ul. Piotrkowska"), QString::number(i),
+                       QStringLiteral("90-001"), kMiasta[i % kMiasta.size()], QStringLiteral("12"), bank(i),
+                       konto(i), nip, i == 1 ? 1 : 0} +
+          klucze_kontrahenta::wartosci(skrot, nazwa(i), kMiasta[i % kMiasta.size()], nip));
   }
-  Wstawianie kontrahent(QStringLiteral(
-      "INSERT INTO kontrach (skrot, nazwa, ulica, kod, miejscowosc, Lk, nr_banku, rachunek1, nip, "
-      "czypracownik, klienturzad, domyslnekonto) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 0)"));
+  Wstawianie kontrahent(
+      QStringLiteral(
+          "INSERT INTO kontrach (skrot, nazwa, ulica, kod, miejscowosc, Lk, nr_banku, rachunek1, nip, "
+          "czypracownik, klienturzad, domyslnekonto, %1) "
+          "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 0, ?, ?, ?, ?)")
+          .arg(klucze_kontrahenta::kolumny(QStringLiteral("kontrach")).join(QStringLiteral(", "))));
   for (int i = 0; i < r.kontrahentow; ++i) {
-    kontrahent({QStringLiteral("K%1").arg(i, 5, 10, QLatin1Char('0')), nazwa(i), adres(i),
-                QStringLiteral("90-%1").arg(100 + i % 900), kMiasta[i % kMiasta.size()], QStringLiteral("34"),
-                bank(i), konto(i), QString::number(7710000000LL + i), i % 7 == 0 ? 1 : 0,
-                i % 50 == 0 ? 1 : 0});
+    const QString skrot = QStringLiteral("K%1").arg(i, 5, 10, QLatin1Char('0'));
+    const QString nip = QString::number(7710000000LL + i);
+    kontrahent(QVariantList{skrot, nazwa(i), adres(i), QStringLiteral("90-%1").arg(100 + i % 900),
+                            kMiasta[i % kMiasta.size()], QStringLiteral("34"), bank(i), konto(i), nip,
+                            i % 7 == 0 ? 1 : 0, i % 50 == 0 ? 1 : 0} +
+               klucze_kontrahenta::wartosci(skrot, nazwa(i), kMiasta[i % kMiasta.size()], nip));
   }
 
   const QString bankowy = QStringLiteral(

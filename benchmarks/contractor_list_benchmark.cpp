@@ -1,16 +1,25 @@
-// The contractor list over 20,000 contractors: reading the rows, a quick
-// filter over them, and typing into the window's filter box (filter, list
-// and card together).
+// The contractor list over 20,000 contractors: opening it (the count and
+// the first page in the order of the short name), each keystroke of a
+// typed beginning of a name (the count and the first page of the rows that
+// start with it, by name), and the same keystrokes typed into the window's
+// filter box (the list, its model and the card of the first row together).
+// Beside the first two, their floor: the same SQL stepped through the
+// sqlite3 C API. Every benchmark also reports the peak memory of its
+// process.
 #include <benchmark/benchmark.h>
 #include <QApplication>
 #include <QLineEdit>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <algorithm>
 
+#include "benchmarks/PeakMemory.h"
+#include "benchmarks/SqliteFloor.h"
 #include "contractors/ContractorListFilter.h"
+#include "contractors/ContractorListModel.h"
 #include "contractors/ContractorListWindow.h"
-#include "contractors/ContractorRecord.h"
 #include "core/AppState.h"
+#include "core/ContractorSearchKeys.h"
 #include "core/Installation.h"
 
 namespace {
@@ -24,7 +33,7 @@ class Kartoteka {
   Kartoteka() {
     przygotuj_folder_programu(katalog_.path());
     stan().katalog_programu = katalog_.path();
-    stan().baza_danych.open(katalog_.path() + QStringLiteral("/dane/przelewy.mdb"));
+    stan().baza_danych.open(plik());
     const QStringList poczatki{
         QStringLiteral("Firma"),        QStringLiteral("Łódzka Spółdzielnia"), QStringLiteral("Hurtownia"),
         QStringLiteral("Zakład Usług"), QStringLiteral("Przedsiębiorstwo"),    QStringLiteral("Ślusarstwo"),
@@ -33,19 +42,25 @@ class Kartoteka {
                              QStringLiteral("Gdańsk"), QStringLiteral("Zielona Góra")};
     Database& db = stan().baza_danych;
     Transaction tx(db);
+    const QString sql =
+        QStringLiteral(
+            "INSERT INTO kontrach (skrot, nazwa, nip, miejscowosc, klienturzad, czypracownik, "
+            "domyslnekonto, %1) VALUES (?, ?, ?, ?, ?, ?, 0, ?, ?, ?, ?)")
+            .arg(klucze_kontrahenta::kolumny(QStringLiteral("kontrach")).join(QStringLiteral(", ")));
     for (int i = 0; i < kKontrahentow; ++i) {
-      db.exec(
-          QStringLiteral("INSERT INTO kontrach (skrot, nazwa, nip, miejscowosc, klienturzad, czypracownik, "
-                         "domyslnekonto) VALUES (?, ?, ?, ?, ?, ?, 0)"),
-          {QStringLiteral("K%1").arg((i * 7919) % kKontrahentow, 5, 10, QLatin1Char('0')),
-           QStringLiteral("%1 %2 sp. z o.o.").arg(poczatki[i % poczatki.size()]).arg(i * 31 % 99991),
-           QString::number(7250000000LL + i), miasta[i % miasta.size()], i % 50 == 0 ? 1 : 0,
-           i % 7 == 0 ? 1 : 0});
+      const QString skrot = QStringLiteral("K%1").arg((i * 7919) % kKontrahentow, 5, 10, QLatin1Char('0'));
+      const QString nazwa =
+          QStringLiteral("%1 %2 sp. z o.o.").arg(poczatki[i % poczatki.size()]).arg(i * 31 % 99991);
+      const QString nip = QString::number(7250000000LL + i);
+      const QString& miasto = miasta[i % miasta.size()];
+      db.exec(sql, QVariantList{skrot, nazwa, nip, miasto, i % 50 == 0 ? 1 : 0, i % 7 == 0 ? 1 : 0} +
+                       klucze_kontrahenta::wartosci(skrot, nazwa, miasto, nip));
     }
     tx.commit();
     stan().tryb_kartoteki = 1;
   }
   ~Kartoteka() { resetuj_stan(); }
+  QString plik() const { return katalog_.path() + QStringLiteral("/dane/przelewy.mdb"); }
 
  private:
   QTemporaryDir katalog_;
@@ -56,47 +71,102 @@ Kartoteka& kartoteka() {
   return k;
 }
 
-void BM_WczytanieListy(benchmark::State& state) {
-  kartoteka();
-  ContractorRecord rekord;
-  for (auto _ : state) {
-    ListaKontrahentow lista(rekord.wiersze_listy(ContractorRecord::kKontrach));
-    benchmark::DoNotOptimize(lista.rozmiar());
-  }
-}
-BENCHMARK(BM_WczytanieListy)->Unit(benchmark::kMillisecond);
+const QString kWpisywane = QStringLiteral("łódzka s");
 
-// What each keystroke of "łódzka s" costs in the filter itself.
-void BM_FiltrSzybki(benchmark::State& state) {
-  kartoteka();
-  const ListaKontrahentow lista(ContractorRecord().wiersze_listy(ContractorRecord::kKontrach));
-  const QString wpisywane = QStringLiteral("łódzka s");
+// The list as the window opens it, and as it lists the names that start
+// with the first `znakow` characters typed.
+Sito na_poczatek() {
+  Sito s;
+  s.porzadek = Sito::Porzadek::Skrot;
+  return s;
+}
+Sito wpisane(int znakow) {
   Sito s;
   s.kolumna = Sito::Kolumna::Nazwa;
+  s.tekst = kWpisywane.left(znakow);
   s.porzadek = Sito::Porzadek::Nazwa;
-  int znakow = 0;
-  for (auto _ : state) {
-    s.tekst = wpisywane.left(znakow);
-    znakow = (znakow + 1) % (wpisywane.size() + 1);
-    benchmark::DoNotOptimize(lista.wybierz(s).size());
+  return s;
+}
+
+// The model set and the rows of a screenful read.
+void pokaz(KontrahenciModel& m, const Sito& s) {
+  m.ustaw(ContractorRecord::kKontrach, s);
+  for (int i = 0; i < std::min(m.rowCount(), 30); ++i) {
+    benchmark::DoNotOptimize(m.index(i, KontrahenciModel::kNazwa).data());
   }
+}
+
+// The same SQL the model runs: the count and the first page.
+void podloga(PodlogaSqlite& p, const Sito& s) {
+  const PagedRows::Czesc c = czesc_listy(ContractorRecord::kKontrach, s, sqlengine::Engine::Sqlite);
+  p.wykonaj(QStringLiteral("SELECT COUNT(*) FROM ") + c.tabela + QStringLiteral(" WHERE ") + c.warunek,
+            c.wartosci);
+  QStringList porzadek;
+  for (const QString& k : c.klucz) porzadek << k + QStringLiteral(" ASC");
+  p.wykonaj(QStringLiteral("SELECT ") + c.kolumny + QStringLiteral(" FROM ") + c.tabela +
+                QStringLiteral(" WHERE (") + c.warunek + QStringLiteral(") ORDER BY ") +
+                porzadek.join(QStringLiteral(", ")) + QStringLiteral(" LIMIT ? OFFSET ?"),
+            QVariantList(c.wartosci) << PagedRows::kWierszyStrony << 0);
+}
+
+void BM_OtwarcieListy(benchmark::State& state) {
+  kartoteka();
+  KontrahenciModel m;
+  zacznij_pomiar_pamieci();
+  for (auto _ : state) pokaz(m, na_poczatek());
+  zapisz_pomiar_pamieci(state);
+}
+BENCHMARK(BM_OtwarcieListy)->Unit(benchmark::kMillisecond);
+
+void BM_OtwarcieListyPodloga(benchmark::State& state) {
+  PodlogaSqlite p(kartoteka().plik());
+  zacznij_pomiar_pamieci();
+  for (auto _ : state) podloga(p, na_poczatek());
+  zapisz_pomiar_pamieci(state);
+}
+BENCHMARK(BM_OtwarcieListyPodloga)->Unit(benchmark::kMillisecond);
+
+// Each keystroke of "łódzka s" in turn, and back to an empty filter.
+void BM_FiltrSzybki(benchmark::State& state) {
+  kartoteka();
+  KontrahenciModel m;
+  int znakow = 0;
+  zacznij_pomiar_pamieci();
+  for (auto _ : state) {
+    pokaz(m, wpisane(znakow));
+    znakow = (znakow + 1) % (kWpisywane.size() + 1);
+  }
+  zapisz_pomiar_pamieci(state);
 }
 BENCHMARK(BM_FiltrSzybki)->Unit(benchmark::kMicrosecond);
 
+void BM_FiltrSzybkiPodloga(benchmark::State& state) {
+  PodlogaSqlite p(kartoteka().plik());
+  int znakow = 0;
+  zacznij_pomiar_pamieci();
+  for (auto _ : state) {
+    podloga(p, wpisane(znakow));
+    znakow = (znakow + 1) % (kWpisywane.size() + 1);
+  }
+  zapisz_pomiar_pamieci(state);
+}
+BENCHMARK(BM_FiltrSzybkiPodloga)->Unit(benchmark::kMicrosecond);
+
 // The same keystrokes typed into the window's "Nazwa" box: the filter, the
-// list's model and the card of the first row.
+// list's model and view, and the card of the first row.
 void BM_WpisywanieWFiltrOkna(benchmark::State& state) {
   kartoteka();
   ContractorListWindow okno(1);
   okno.show();
   auto* filtr = okno.findChild<QLineEdit*>(QStringLiteral("filtrNazwa"));
-  const QString wpisywane = QStringLiteral("łódzka s");
   int znakow = 0;
+  zacznij_pomiar_pamieci();
   for (auto _ : state) {
-    filtr->setText(wpisywane.left(znakow));
-    znakow = (znakow + 1) % (wpisywane.size() + 1);
+    filtr->setText(kWpisywane.left(znakow));
+    znakow = (znakow + 1) % (kWpisywane.size() + 1);
     QApplication::processEvents();
   }
+  zapisz_pomiar_pamieci(state);
 }
 BENCHMARK(BM_WpisywanieWFiltrOkna)->Unit(benchmark::kMillisecond);
 

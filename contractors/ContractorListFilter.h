@@ -1,11 +1,11 @@
 #pragma once
 
-#include <QList>
 #include <QString>
 #include <optional>
-#include <vector>
 
 #include "contractors/ContractorRecord.h"
+#include "core/PagedRows.h"
+#include "core/SqlEngine.h"
 
 // Which rows of a table the contractor list shows, and in which order.
 struct Sito {
@@ -22,48 +22,14 @@ struct Sito {
   Porzadek porzadek = Porzadek::Id;
 };
 
-// Whether the value holds the typed text at its start (or anywhere with
-// ciag). The text is literal (no character is a wildcard) and letter case
-// is ignored, Polish letters included.
-bool pasuje(const QString& wartosc, const QString& tekst, bool ciag);
-
-// The rows of one table read for the contractor list, kept with what the
-// filters compare and the orders of the short name and the name, so that
-// filtering while the user types needs no query and no sorting.
-class ListaKontrahentow {
- public:
-  using Wiersz = ContractorRecord::WierszListy;
-
-  ListaKontrahentow() = default;
-  explicit ListaKontrahentow(const QList<Wiersz>& wiersze);
-
-  int rozmiar() const { return int(pozycje_.size()); }
-  const Wiersz& wiersz(int i) const { return pozycje_[size_t(i)].w; }
-
-  // Adds a row; returns its index.
-  int dodaj(const Wiersz& w);
-  // Replaces the row at the index.
-  void zmien(int i, const Wiersz& w);
-
-  // Indices of the rows the filter lets through, in its order. Rows that
-  // sort equal keep the order of id1.
-  std::vector<int> wybierz(const Sito& s) const;
-
- private:
-  struct Pozycja {
-    Wiersz w;
-    // Case-folded texts for comparing; the NIP by its digits alone.
-    QString skrot;
-    QString nazwa;
-    QString nip;
-    QString miasto;
-  };
-  static Pozycja pozycja(const Wiersz& w);
-  void wstaw_do_porzadkow(int i);
-  void usun_z_porzadkow(int i);
-
-  std::vector<Pozycja> pozycje_;
-  // Indices sorted by the short name and by the name (Polish order).
-  std::vector<int> wg_skrotu_;
-  std::vector<int> wg_nazwy_;
-};
+// The rows of the table that the filter lets through, in its order, as the
+// contractor list reads them a page at a time from a database of the engine:
+// id1, the short name and the name (then the order's key). The typed text
+// is literal (no character is a wildcard) and letter case is ignored,
+// Polish letters included; a NIP is compared by its digits however it was
+// written or is typed. The short names and the names sort in the Polish
+// order, letter case aside, rows that sort equal in the order of id1. The
+// comparisons are made on the keys stored with the rows
+// (core/ContractorSearchKeys.h), so the order and a typed beginning are
+// served by an index.
+PagedRows::Czesc czesc_listy(ContractorRecord::Tabela tabela, const Sito& s, sqlengine::Engine silnik);

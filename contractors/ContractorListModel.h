@@ -1,13 +1,24 @@
 #pragma once
 
 #include <QAbstractTableModel>
+#include <QString>
+#include <map>
 #include <vector>
 
 #include "contractors/ContractorListFilter.h"
+#include "core/PagedRows.h"
+
+// A row of the contractor list as it is shown.
+struct WierszKontrahenta {
+  qint32 id1 = 0;
+  QString skrot;
+  QString nazwa;
+};
 
 // The rows of the contractor list: the id (the list's hidden first column),
-// the short name and the name. It holds the rows read from the table and
-// shows those a filter lets through.
+// the short name and the name. The rows a filter lets through are read from
+// the table a page at a time as the view shows them (PagedRows); the rows
+// added or changed on the card since are held beside them.
 class KontrahenciModel : public QAbstractTableModel {
   Q_OBJECT
  public:
@@ -15,15 +26,15 @@ class KontrahenciModel : public QAbstractTableModel {
 
   using QAbstractTableModel::QAbstractTableModel;
 
-  // New rows read from the table, shown through the filter.
-  void ustaw(ListaKontrahentow lista, const Sito& s);
-  // The same rows through another filter.
-  void filtruj(const Sito& s);
-  // Adds a row at the end of what is shown, whatever the filter; returns
-  // its row number.
-  int dodaj_na_koncu(const ListaKontrahentow::Wiersz& w);
-  // Replaces the shown row.
-  void zmien(int wiersz, const ListaKontrahentow::Wiersz& w);
+  // Lists the rows of the table that the filter lets through, from the
+  // program's database; the rows added and changed before are dropped.
+  // Throws AppError, the list left empty.
+  void ustaw(ContractorRecord::Tabela tabela, const Sito& s);
+  // Adds a row at the end of what is shown, whatever the filter, until the
+  // list is set again; returns its row number.
+  int dodaj_na_koncu(const WierszKontrahenta& w);
+  // Shows the row's new texts in its place.
+  void zmien(int wiersz, const WierszKontrahenta& w);
 
   int rowCount(const QModelIndex& parent = {}) const override;
   int columnCount(const QModelIndex& parent = {}) const override;
@@ -31,7 +42,12 @@ class KontrahenciModel : public QAbstractTableModel {
   QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
 
  private:
-  ListaKontrahentow lista_;
-  // Indices into lista_ of the shown rows.
-  std::vector<int> widoczne_;
+  WierszKontrahenta wiersz(int i) const;
+
+  PagedRows::Czesc czesc_;
+  // Pages are read while the view asks for data.
+  mutable PagedRows wiersze_;
+  std::vector<WierszKontrahenta> dodane_;
+  // The rows read from the table that were changed since, by row number.
+  std::map<int, WierszKontrahenta> zmienione_;
 };

@@ -534,11 +534,12 @@ void ContractorListWindow::umiesc() {
 
 // ---------------------------------------------------------------- list and card
 
-void ContractorListWindow::polaczenie_lst(const Sito& s, bool zBazy) {
-  if (zBazy) {
-    model_->ustaw(ListaKontrahentow(rekord_.wiersze_listy(tabela_)), s);
-  } else {
-    model_->filtruj(s);
+void ContractorListWindow::polaczenie_lst(const Sito& s) {
+  try {
+    model_->ustaw(tabela_, s);
+  } catch (const AppError& e) {
+    messages().show(QString::number(e.numer()) + QLatin1Char(' ') + e.opis(), kTytulProgramu,
+                    Messages::Icon::Critical);
   }
   if (model_->rowCount() == 0) {
     ustaw_pokazany_id(QString());
@@ -610,14 +611,8 @@ void ContractorListWindow::wyczysc_karte() {
   notatki_->clear();
 }
 
-ListaKontrahentow::Wiersz ContractorListWindow::wiersz_karty(qint32 id1) const {
-  return {id1,
-          rekord_.skrot(),
-          rekord_.nazwa(),
-          rekord_.nip(),
-          rekord_.miejscowosc(),
-          rekord_.klienturzad(),
-          rekord_.czypracownik()};
+WierszKontrahenta ContractorListWindow::wiersz_karty(qint32 id1) const {
+  return {id1, rekord_.skrot(), rekord_.nazwa()};
 }
 
 void ContractorListWindow::odswiez_edytowanego(qint32 OstatnioEdytowany) {
@@ -662,7 +657,7 @@ void ContractorListWindow::filtr_zmieniony(QLineEdit* zmieniony) {
   s.kolumna = zmieniony == filtrNazwa_ ? Sito::Kolumna::Nazwa : Sito::Kolumna::Skrot;
   s.tekst = zmieniony->text().trimmed();
   s.porzadek = Sito::Porzadek::Nazwa;
-  polaczenie_lst(s, false);
+  polaczenie_lst(s);
 }
 
 void ContractorListWindow::szukaj() {
@@ -671,13 +666,13 @@ void ContractorListWindow::szukaj() {
     txtSzukaj_->setFocus();
     return;
   }
+  // A search runs over every contractor.
   wybierz_->button(0)->setChecked(true);
-  Option3_Click(0);
   Sito s;
   s.kolumna = Sito::Kolumna(kolumnaSzukania_->checkedId());
   s.tekst = txtSzukaj_->text();
   s.ciag = optCiag_->isChecked();
-  polaczenie_lst(s, false);
+  polaczenie_lst(s);
 }
 
 // ---------------------------------------------------------------- states

@@ -8,6 +8,7 @@
 #include "contractors/ContractorRecord.h"
 
 class KontrahenciModel;
+struct WierszKontrahenta;
 class QAction;
 class QButtonGroup;
 class QCheckBox;
@@ -75,8 +76,8 @@ class ContractorListWindow : public QWidget {
   void umiesc();
 
   // Fills the list from the table through the filter; the first row is
-  // shown. A quick filter reuses the rows read last instead of the table.
-  void polaczenie_lst(const Sito& s, bool zBazy = true);
+  // shown.
+  void polaczenie_lst(const Sito& s);
   void przypisz_pola_lst();
   void odswiez_edytowanego(qint32 OstatnioEdytowany);
   void zaznacz_dodanego(qint32 lngIdOstatniDodany);
@@ -91,7 +92,7 @@ class ContractorListWindow : public QWidget {
   void ustaw_przegladanie(bool biale);
   void ustaw_tekst(const PoleKarty& p, const QString& tekst);
   void ustaw_domyslna_widoczna(const QString& znacznik);
-  ListaKontrahentow::Wiersz wiersz_karty(qint32 id1) const;
+  WierszKontrahenta wiersz_karty(qint32 id1) const;
   int wybrane_konto() const;
 
   void nowy();

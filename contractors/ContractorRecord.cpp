@@ -6,6 +6,7 @@
 #include "contractors/ContractorUses.h"
 #include "core/AppError.h"
 #include "core/AppState.h"
+#include "core/ContractorSearchKeys.h"
 #include "core/Messages.h"
 
 namespace {
@@ -97,26 +98,11 @@ std::vector<std::pair<QString, QVariant>> ContractorRecord::kolumny_zapisu(Tabel
     k.emplace_back(QStringLiteral("mdomyslnafirma"), int(domyslnafirma_));
     k.emplace_back(QStringLiteral("mnrs"), tekst(nrs_));
   }
+  const QString tabela = nazwa_tabeli(t);
+  const QStringList klucze = klucze_kontrahenta::kolumny(tabela);
+  const QVariantList wartosci = klucze_kontrahenta::wartosci(skrot_, nazwa_, miejscowosc_, nip_);
+  for (qsizetype i = 0; i < klucze.size(); ++i) k.emplace_back(klucze[i], wartosci[i]);
   return k;
-}
-
-QList<ContractorRecord::WierszListy> ContractorRecord::wiersze_listy(Tabela t) const {
-  const QString sql =
-      t == kMy ? QStringLiteral("SELECT id1, mskrot, mnazwa, mnip, mmiejscowosc, 0, 0 FROM my ORDER BY id1")
-               : QStringLiteral(
-                     "SELECT id1, skrot, nazwa, nip, miejscowosc, klienturzad, czypracownik "
-                     "FROM kontrach ORDER BY id1");
-  QList<WierszListy> wiersze;
-  std::optional<QSqlQuery> q = edytuj_pracownika(sql);
-  if (!q) return wiersze;
-  if (q->last()) wiersze.reserve(q->at() + 1);
-  q->seek(QSql::BeforeFirstRow);
-  while (q->next()) {
-    wiersze.push_back({q->value(0).toInt(), q->value(1).toString(), q->value(2).toString(),
-                       q->value(3).toString(), q->value(4).toString(), qint16(q->value(5).toInt()),
-                       qint16(q->value(6).toInt())});
-  }
-  return wiersze;
 }
 
 bool ContractorRecord::wczytaj(qint32 id1, Tabela t) {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QList>
 #include <QSqlQuery>
 #include <QString>
 #include <QVariant>
@@ -29,17 +28,6 @@ class ContractorRecord {
 
   // Suggested account of a row that names none.
   static constexpr qint16 kBrakKonta = -1;
-
-  // One row of the contractor list with the columns its filters compare.
-  struct WierszListy {
-    qint32 id1 = 0;
-    QString skrot;
-    QString nazwa;
-    QString nip;
-    QString miejscowosc;
-    qint16 klienturzad = 0;
-    qint16 czypracownik = 0;
-  };
 
   // What Zapisz_nowego_kontrahenta stored.
   struct Zapisany {
@@ -136,13 +124,9 @@ class ContractorRecord {
   // True when both the name and the short name are filled in.
   bool sprawdzenie() const;
 
-  // Runs a query over kontrach or my for the contractor list and its card,
-  // with its values bound; the result can be walked both ways. No value when
-  // the query fails.
+  // Runs a query over kontrach or my with its values bound; the result can
+  // be walked both ways. No value when the query fails.
   std::optional<QSqlQuery> edytuj_pracownika(const QString& strSql, const QVariantList& wartosci = {}) const;
-  // Every row of the table for the contractor list, in id1 order; empty when
-  // the table cannot be read.
-  QList<WierszListy> wiersze_listy(Tabela t) const;
   // Reads the row id1 of the table into the properties (texts as stored,
   // NULL as empty); false when there is no such row. Throws AppError.
   bool wczytaj(qint32 id1, Tabela t);
@@ -177,7 +161,8 @@ class ContractorRecord {
   static const std::vector<PoleTekstowe>& pola_tekstowe();
   // The column in the table of a column named as in kontrach.
   static QString kolumna(const char* nazwa, Tabela t);
-  // The stored columns of the table with their values.
+  // The stored columns of the table with their values, the keys of the
+  // contractor list among them.
   std::vector<std::pair<QString, QVariant>> kolumny_zapisu(Tabela t) const;
 
   QString skrot_;

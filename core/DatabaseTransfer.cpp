@@ -7,8 +7,10 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QVariant>
+#include <algorithm>
 
 #include "core/AppError.h"
+#include "core/ContractorSearchKeys.h"
 #include "core/Database.h"
 #include "core/DatabaseLock.h"
 #include "core/DatabaseMark.h"
@@ -34,7 +36,8 @@ qint64 liczba_wierszy(Database& db, const QString& tabela) {
 QVariant wartosc_dla(const QVariant& v, sqlengine::ColumnType typ) {
   if (v.isNull()) return QVariant();
   if (v.typeId() == QMetaType::QDate) return v.toDate().toString(Qt::ISODate);
-  const bool tekstowa = typ == sqlengine::ColumnType::Text || typ == sqlengine::ColumnType::Text50;
+  const bool tekstowa = typ == sqlengine::ColumnType::Text || typ == sqlengine::ColumnType::Text50 ||
+                        typ == sqlengine::ColumnType::SortKey;
   if (!tekstowa && v.typeId() == QMetaType::QString && v.toString().trimmed().isEmpty()) return QVariant();
   return v;
 }
@@ -98,7 +101,16 @@ void kopiuj_baze(Database& zrodlo, Database& cel) {
   try {
     Transaction tx(cel);
     schema::create_tables(cel);
-    for (const schema::Table& t : schema::tables()) kopiuj_tabele(zrodlo, cel, t);
+    for (const schema::Table& t : schema::tables()) {
+      kopiuj_tabele(zrodlo, cel, t);
+      // A copy of a database made before the keys of the contractor list
+      // gets them here: the server's start-up finds the columns there.
+      const QString klucz = klucze_kontrahenta::kolumna(t.name, klucze_kontrahenta::Klucz::Nazwa);
+      if (std::any_of(t.columns.begin(), t.columns.end(),
+                      [&klucz](const schema::Column& c) { return c.name == klucz; })) {
+        klucze_kontrahenta::uzupelnij(cel, t.name);
+      }
+    }
     for (const schema::Table& t : schema::tables()) {
       const qint64 ile = liczba_wierszy(zrodlo, t.name);
       const qint64 skopiowane = liczba_wierszy(cel, t.name);

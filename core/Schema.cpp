@@ -3,8 +3,10 @@
 #include <QHash>
 #include <QSqlQuery>
 #include <QStringList>
+#include <algorithm>
 #include <utility>
 
+#include "core/ContractorSearchKeys.h"
 #include "core/Database.h"
 
 namespace schema {
@@ -82,12 +84,18 @@ const QStringList kKolumnyKontrahenta{
     QStringLiteral("telefonosoba1"), QStringLiteral("emailosoba1"), QStringLiteral("imienazwiskoosoba2"),
     QStringLiteral("telefonosoba2"), QStringLiteral("emailosoba2"), QStringLiteral("notatki")};
 
+// The keys the contractor list sorts and searches on.
+std::vector<Column> zKluczami(std::vector<Column> c, const QString& tabela) {
+  for (const QString& k : klucze_kontrahenta::kolumny(tabela)) c.push_back({k, T::SortKey});
+  return c;
+}
+
 std::vector<Column> kontrahenci() {
   auto c = kolumny(T::Autonumber, QStringLiteral("id1"), kKolumnyKontrahenta);
   c.push_back({QStringLiteral("czypracownik"), T::Integer});
   c.push_back({QStringLiteral("klienturzad"), T::Integer});
   c.push_back({QStringLiteral("domyslnekonto"), T::Integer});
-  return c;
+  return zKluczami(std::move(c), QStringLiteral("kontrach"));
 }
 
 std::vector<Column> naszeFirmy() {
@@ -98,7 +106,7 @@ std::vector<Column> naszeFirmy() {
   c.push_back({QStringLiteral("mdomyslnafirma"), T::Integer});
   // The company's individual ZUS contribution account (NRS), 26 digits.
   c.push_back({QStringLiteral("mnrs"), T::Text});
-  return c;
+  return zKluczami(std::move(c), QStringLiteral("my"));
 }
 
 std::vector<Column> aukcje() {
@@ -243,12 +251,17 @@ constexpr const char* kIndeksy[][3] = {
     {"ix_kartotekazus_bufor_data", "kartotekazus", "bufor, data"},
     {"ix_kartotekaskarbowy_bufor_data", "kartotekaskarbowy", "bufor, data"},
     {"ix_wyciag_operacje_rachunek", "wyciag_operacje", "rachunek, data"},
+    // The contractor list in the order of the short name or the name.
+    {"ix_kontrach_klucz_skrotu", "kontrach", "klucz_skrotu, id1"},
+    {"ix_kontrach_klucz_nazwy", "kontrach", "klucz_nazwy, id1"},
+    {"ix_my_klucz_skrotu", "my", "mklucz_skrotu, id1"},
+    {"ix_my_klucz_nazwy", "my", "mklucz_nazwy, id1"},
 };
 
 // Tables and columns that later releases added (the own companies' NRS, the
 // imported statement movements, the paid dates, the bank export, the title
-// of a ZUS payment to the NRS): a database made before them gets them at
-// start-up.
+// of a ZUS payment to the NRS, the keys of the contractor list): a database
+// made before them gets them at start-up.
 constexpr const char* kDodaneTabele[] = {"wyciag_operacje"};
 constexpr const char* kDodaneKolumny[][2] = {
     {"my", "mnrs"},
@@ -263,7 +276,18 @@ constexpr const char* kDodaneKolumny[][2] = {
     {"kartotekaskarbowy", "eksport"},
     {"kartotekazus", "tytul"},
     {"kartotekazuscykl", "tytul"},
+    {"kontrach", "klucz_skrotu"},
+    {"kontrach", "klucz_nazwy"},
+    {"kontrach", "klucz_miasta"},
+    {"kontrach", "klucz_nip"},
+    {"my", "mklucz_skrotu"},
+    {"my", "mklucz_nazwy"},
+    {"my", "mklucz_miasta"},
+    {"my", "mklucz_nip"},
 };
+
+// The tables whose rows keep the keys of the contractor list.
+constexpr const char* kTabeleZKluczami[] = {"kontrach", "my"};
 
 const Column* kolumna(const QString& tabela, const QString& nazwa) {
   for (const Table& t : tables()) {
@@ -333,7 +357,23 @@ bool upgrade(Database& db) {
     if (it == kolumny.end()) it = kolumny.insert(t, db.columns(t));
     if (!it->contains(nazwa, Qt::CaseInsensitive)) noweKolumny.append({t, nazwa});
   }
-  if (noweTabele.isEmpty() && noweKolumny.isEmpty()) return false;
+  // Rows without the keys of the contractor list: all of them when the
+  // keys are added now, else those an earlier release wrote since.
+  QStringList bezKluczy;
+  for (const char* nazwa : kTabeleZKluczami) {
+    const QString t = QLatin1String(nazwa);
+    if (!tabele.contains(t, Qt::CaseSensitive)) continue;
+    const QString klucz = klucze_kontrahenta::kolumna(t, klucze_kontrahenta::Klucz::Nazwa);
+    const bool dodawane = std::any_of(noweKolumny.begin(), noweKolumny.end(),
+                                      [&](const auto& k) { return k.first == t && k.second == klucz; });
+    bool brak = dodawane;
+    if (!dodawane) {
+      db.forEachRow(QStringLiteral("SELECT 1 FROM %1 WHERE %2 IS NULL LIMIT 1").arg(t, klucz), {},
+                    [&brak](const sqlengine::Row&) { brak = true; });
+    }
+    if (brak) bezKluczy << t;
+  }
+  if (noweTabele.isEmpty() && noweKolumny.isEmpty() && bezKluczy.isEmpty()) return false;
 
   Transaction tx(db);
   for (const QString& t : noweTabele) db.exec(createStatement(*tabela(t), db.engine()));
@@ -343,6 +383,7 @@ bool upgrade(Database& db) {
                      sqlengine::quoteIdentifier(sqlengine::columnName(nazwa, db.engine())),
                      sqlengine::typeName(kolumna(t, nazwa)->type, db.engine())));
   }
+  for (const QString& t : bezKluczy) klucze_kontrahenta::uzupelnij(db, t);
   tx.commit();
   return !noweKolumny.isEmpty();
 }

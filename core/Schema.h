@@ -41,13 +41,16 @@ void create_tables(Database& db);
 
 // Adds the indexes of the document tables that a database lacks (the
 // register, the statement and the reports look documents up by date, own
-// company and recipient). Throws AppError.
+// company and recipient; the contractor list is read in the order of its
+// keys). Throws AppError.
 void create_indexes(Database& db);
 
 // Adds to a database made by an earlier release the tables and columns added
 // since (the own companies' NRS column, the imported statement movements, the
-// paid date of the documents), in one transaction; true when it added a
-// column. Throws AppError.
+// paid date of the documents, the keys of the contractor list) and writes
+// the keys of the contractor list into the rows that lack them, in one
+// transaction; true when it added a column. A database that has everything
+// is only read. Throws AppError.
 bool upgrade(Database& db);
 
 }  // namespace schema

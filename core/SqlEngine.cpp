@@ -29,6 +29,8 @@ QString typeName(ColumnType t, Engine e) {
       case ColumnType::Byte: return QStringLiteral("smallint");
       case ColumnType::Currency: return QStringLiteral("bigint");
       case ColumnType::Date: return QStringLiteral("date");
+      // The server would otherwise compare texts by the database's locale.
+      case ColumnType::SortKey: return QStringLiteral("text COLLATE \"C\"");
     }
     return QStringLiteral("text");
   }
@@ -43,6 +45,8 @@ QString typeName(ColumnType t, Engine e) {
     case ColumnType::Currency: return QStringLiteral("CURRENCY");
     // ISO YYYY-MM-DD text, so ranges compare correctly.
     case ColumnType::Date: return QStringLiteral("DATE");
+    // A file compares texts by their bytes (UTF-8) unless told otherwise.
+    case ColumnType::SortKey: return QStringLiteral("TEXT");
   }
   return QStringLiteral("TEXT");
 }

@@ -21,7 +21,10 @@ enum class Engine { Sqlite, Postgres };
 // The engine of an open connection (by its Qt driver).
 Engine engine(const QSqlDatabase& db);
 
-enum class ColumnType { Autonumber, Text, Text50, Long, Integer, Byte, Currency, Date };
+// SortKey: a text the program computes so that comparing its characters'
+// code points gives the order wanted (core/PolishSortKey.h); the engine
+// compares it byte by byte, whatever the locale of the database.
+enum class ColumnType { Autonumber, Text, Text50, Long, Integer, Byte, Currency, Date, SortKey };
 
 // The declared type written into CREATE TABLE for a column type.
 QString typeName(ColumnType t, Engine e = Engine::Sqlite);

@@ -11,6 +11,7 @@
 #include "collective/CyclicDocumentsWindow.h"
 #include "contractors/ContractorState.h"
 #include "core/AppState.h"
+#include "core/ContractorSearchKeys.h"
 #include "core/DateField.h"
 #include "core/RowListView.h"
 #include "core/ScreenRegistry.h"
@@ -42,10 +43,12 @@ class CyclicDocumentsWindowTest : public ProgramFolderTest {
         .baza_danych
         .exec(
             QStringLiteral("INSERT INTO my (mskrot, mnazwa, mmiejscowosc, mulica, mnumerdomu, mnumermieszk, "
-                           "mlk, mnr_banku, mrachunek1, mdomyslnekonto, mdomyslnafirma) "
+                           "mlk, mnr_banku, mrachunek1, mdomyslnekonto, mdomyslnafirma, %1) "
                            "VALUES (?, ?, 'Łódź', 'Piotrkowska', '10', '3', '12', '10201026', "
-                           "'0000123456789012', 0, ?)"),
-            {nazwa.left(10), nazwa, domyslna ? 1 : 0})
+                           "'0000123456789012', 0, ?, ?, ?, ?, ?)")
+                .arg(klucze_kontrahenta::kolumny(QStringLiteral("my")).join(QStringLiteral(", "))),
+            QVariantList{nazwa.left(10), nazwa, domyslna ? 1 : 0} +
+                klucze_kontrahenta::wartosci(nazwa.left(10), nazwa, QStringLiteral("Łódź"), {}))
         .lastInsertId()
         .toInt();
   }

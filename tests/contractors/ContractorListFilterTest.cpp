@@ -1,12 +1,193 @@
 #include <gtest/gtest.h>
 
+#include <QCollator>
+#include <QLocale>
+#include <QRandomGenerator>
+#include <QSqlQuery>
+#include <QStringList>
+#include <algorithm>
+#include <optional>
+#include <vector>
+
 #include "contractors/ContractorListFilter.h"
+#include "contractors/ContractorListModel.h"
+#include "contractors/ContractorRecord.h"
+#include "core/AppState.h"
+#include "core/Database.h"
+#include "core/TaxIdentifiers.h"
+#include "tests/support/EngineFixture.h"
 
 namespace {
 
-using W = ContractorRecord::WierszListy;
+using K = ContractorRecord;
 
-TEST(ContractorListFilter, TypedTextIsLiteralAndCaseBlind) {
+// A contractor as the test wrote it.
+struct Zapisany {
+  qint32 id1 = 0;
+  QString skrot;
+  QString nazwa;
+  QString nip;
+  QString miasto;
+  qint16 urzad = 0;
+  qint16 pracownik = 0;
+};
+
+class ContractorListTest : public EngineTest {
+ protected:
+  Zapisany zapisz(int tryb, Zapisany z) {
+    stan().tryb_kartoteki = tryb;
+    K k;
+    k.set_skrot(z.skrot);
+    k.set_nazwa(z.nazwa);
+    k.set_nip(z.nip);
+    k.set_miejscowosc(z.miasto);
+    k.set_klienturzad(z.urzad);
+    k.set_czypracownik(z.pracownik);
+    z.skrot = k.skrot();
+    z.id1 = k.Zapisz_nowego_kontrahenta().id1;
+    return z;
+  }
+
+  // The ids the model lists, read from the first row to the last, and
+  // checked the same when read from the last to the first.
+  static std::vector<qint32> lista(K::Tabela t, const Sito& s) {
+    KontrahenciModel m;
+    m.ustaw(t, s);
+    std::vector<qint32> w;
+    for (int i = 0; i < m.rowCount(); ++i) w.push_back(m.index(i, KontrahenciModel::kId).data().toInt());
+    KontrahenciModel od_konca;
+    od_konca.ustaw(t, s);
+    std::vector<qint32> wstecz(static_cast<size_t>(od_konca.rowCount()));
+    for (int i = od_konca.rowCount() - 1; i >= 0; --i) {
+      wstecz[static_cast<size_t>(i)] = od_konca.index(i, KontrahenciModel::kId).data().toInt();
+    }
+    EXPECT_EQ(wstecz, w);
+    return w;
+  }
+};
+FORMULANT_ON_BOTH_ENGINES(ContractorListTest);
+
+// Names sorted as a Polish reader expects, letter case aside, by the
+// collation of the Polish locale.
+const QCollator& kolator() {
+  static const QCollator k = [] {
+    QCollator c(QLocale(QLocale::Polish, QLocale::Poland));
+    c.setCaseSensitivity(Qt::CaseInsensitive);
+    return c;
+  }();
+  return k;
+}
+
+bool zawiera(const QString& wartosc, const QString& tekst, bool ciag) {
+  const QString w = wartosc.toCaseFolded();
+  const QString t = tekst.toCaseFolded();
+  return ciag ? w.contains(t) : w.startsWith(t);
+}
+
+// The same list made plainly from the rows written: filtered by folded
+// texts, sorted by the collator, ties in id order.
+std::vector<qint32> wzor(const std::vector<Zapisany>& wiersze, const Sito& s) {
+  std::vector<Zapisany> w;
+  for (const Zapisany& z : wiersze) {
+    if (s.wybor == Sito::Wybor::Urzedy && z.urzad != 1) continue;
+    if (s.wybor == Sito::Wybor::Pracownicy && z.pracownik != 1) continue;
+    if (s.kolumna) {
+      bool tak = true;
+      switch (*s.kolumna) {
+        case Sito::Kolumna::Nazwa: tak = zawiera(z.nazwa, s.tekst, s.ciag); break;
+        case Sito::Kolumna::Skrot: tak = zawiera(z.skrot, s.tekst, s.ciag); break;
+        case Sito::Kolumna::Miasto: tak = zawiera(z.miasto, s.tekst, s.ciag); break;
+        case Sito::Kolumna::Nip:
+          tak = zawiera(normalizuj_identyfikator(z.nip), normalizuj_identyfikator(s.tekst), s.ciag);
+          break;
+      }
+      if (!tak) continue;
+    }
+    w.push_back(z);
+  }
+  if (s.porzadek != Sito::Porzadek::Id) {
+    const bool skrot = s.porzadek == Sito::Porzadek::Skrot;
+    std::stable_sort(w.begin(), w.end(), [skrot](const Zapisany& a, const Zapisany& b) {
+      return kolator().compare(skrot ? a.skrot : a.nazwa, skrot ? b.skrot : b.nazwa) < 0;
+    });
+  }
+  std::vector<qint32> ids;
+  for (const Zapisany& z : w) ids.push_back(z.id1);
+  return ids;
+}
+
+// Enough contractors for a few pages of the list, with names that repeat
+// in other letter cases and differ in Polish letters, towns with % and _,
+// NIPs written in several ways.
+TEST_P(ContractorListTest, ListsTheRowsOfEachOrderAndFilterAcrossPages) {
+  const QStringList kawalki{"Ła", "la", "Łó", "ło", "dź", "dz", "Lu", "Mi", "ża", "źr", "za", "Ą", "a",
+                            "Ś",  "s",  "ć",  "C",  "e",  "ę",  "ń",  "N",  "ó",  "O",  " ",  "1", "2"};
+  const QStringList miasta{"Łódź",     "Lublin", "Łomża", "Mielec", "100% Wsi",
+                           "1000 Wsi", "A_B",    "AXB",   "Żary",   ""};
+  QRandomGenerator los(2026);
+  const auto tekst = [&](int najwiecej) {
+    QString t;
+    const int ile = 1 + static_cast<int>(los.bounded(najwiecej));
+    for (int i = 0; i < ile; ++i) t += kawalki[static_cast<int>(los.bounded(kawalki.size()))];
+    return t;
+  };
+  std::vector<Zapisany> wiersze;
+  {
+    Transaction tx(stan().baza_danych);
+    for (int i = 0; i < 600; ++i) {
+      QString nip;
+      for (int c = 0; c < 10; ++c) nip += QChar(static_cast<char16_t>(u'0' + los.bounded(10)));
+      switch (i % 5) {
+        case 0: nip = nip.left(3) + "-" + nip.mid(3, 3) + "-" + nip.mid(6, 2) + "-" + nip.mid(8); break;
+        case 1: nip = "PL" + nip; break;
+        case 2: nip = i % 3 == 0 ? QString() : "1%2_3"; break;
+        default: break;
+      }
+      wiersze.push_back(zapisz(1, {0, tekst(6), tekst(5), nip, miasta[i % miasta.size()],
+                                   qint16(los.bounded(4) == 0), qint16(los.bounded(3) == 0)}));
+    }
+    tx.commit();
+  }
+
+  for (Sito::Porzadek p : {Sito::Porzadek::Id, Sito::Porzadek::Skrot, Sito::Porzadek::Nazwa}) {
+    for (Sito::Wybor w : {Sito::Wybor::Wszyscy, Sito::Wybor::Urzedy, Sito::Wybor::Pracownicy}) {
+      Sito s;
+      s.porzadek = p;
+      s.wybor = w;
+      SCOPED_TRACE(::testing::Message() << "porzadek " << int(p) << " wybor " << int(w));
+      EXPECT_EQ(lista(K::kKontrach, s), wzor(wiersze, s));
+    }
+  }
+
+  const struct {
+    Sito::Kolumna kolumna;
+    const char* tekst;
+  } filtry[] = {
+      {Sito::Kolumna::Nazwa, "ł"},     {Sito::Kolumna::Nazwa, "ŁÓ"}, {Sito::Kolumna::Nazwa, "a "},
+      {Sito::Kolumna::Nazwa, "źr"},    {Sito::Kolumna::Nazwa, "1"},  {Sito::Kolumna::Nazwa, ""},
+      {Sito::Kolumna::Skrot, "L"},     {Sito::Kolumna::Skrot, "żA"}, {Sito::Kolumna::Skrot, "ż"},
+      {Sito::Kolumna::Nip, "856-7"},   {Sito::Kolumna::Nip, "PL 1"}, {Sito::Kolumna::Nip, "3-4"},
+      {Sito::Kolumna::Nip, "1%2"},     {Sito::Kolumna::Nip, "1_2"},  {Sito::Kolumna::Nip, "1x2"},
+      {Sito::Kolumna::Miasto, "100%"}, {Sito::Kolumna::Miasto, "%"}, {Sito::Kolumna::Miasto, "a_"},
+      {Sito::Kolumna::Miasto, "łÓDŹ"}, {Sito::Kolumna::Miasto, "_"}, {Sito::Kolumna::Miasto, "ŻARY"},
+  };
+  for (const auto& f : filtry) {
+    for (bool ciag : {false, true}) {
+      for (Sito::Porzadek p : {Sito::Porzadek::Id, Sito::Porzadek::Nazwa, Sito::Porzadek::Skrot}) {
+        Sito s;
+        s.kolumna = f.kolumna;
+        s.tekst = QString::fromUtf8(f.tekst);
+        s.ciag = ciag;
+        s.porzadek = p;
+        SCOPED_TRACE(::testing::Message() << "kolumna " << int(f.kolumna) << " '" << f.tekst << "' ciag "
+                                          << ciag << " porzadek " << int(p));
+        EXPECT_EQ(lista(K::kKontrach, s), wzor(wiersze, s));
+      }
+    }
+  }
+}
+
+TEST_P(ContractorListTest, TypedTextIsLiteralAndCaseBlind) {
   struct Przypadek {
     QString wartosc;
     QString tekst;
@@ -28,93 +209,130 @@ TEST(ContractorListFilter, TypedTextIsLiteralAndCaseBlind) {
       {"abc", "a?c", false, false},
       {"O'Brien", "o'b", false, true},
       {"[x]", "[", false, true},
+      {"a\\b", "A\\", false, true},
+      {"ab", "a\\", false, false},
       {"Kowalski", "", false, true},
       {"", "", true, true},
       {"", "a", true, false},
   };
-  for (const Przypadek& p : przypadki) {
-    EXPECT_EQ(pasuje(p.wartosc, p.tekst, p.ciag), p.pasuje)
+  QList<qint32> ids;
+  for (const Przypadek& p : przypadki) ids << zapisz(1, {0, "X", p.wartosc, "", "", 0, 0}).id1;
+  for (size_t i = 0; i < przypadki.size(); ++i) {
+    const Przypadek& p = przypadki[i];
+    Sito s;
+    s.kolumna = Sito::Kolumna::Nazwa;
+    s.tekst = p.tekst;
+    s.ciag = p.ciag;
+    const std::vector<qint32> w = lista(K::kKontrach, s);
+    EXPECT_EQ(std::count(w.begin(), w.end(), ids[static_cast<qsizetype>(i)]) == 1, p.pasuje)
         << p.wartosc.toStdString() << " / " << p.tekst.toStdString() << " ciag=" << p.ciag;
   }
 }
 
-QStringList nazwy(const ListaKontrahentow& l, const std::vector<int>& wybrane) {
-  QStringList out;
-  for (int i : wybrane) out << l.wiersz(i).nazwa;
-  return out;
-}
-
-TEST(ContractorListFilter, OrdersChoicesAndRowsAddedLater) {
-  ListaKontrahentow l({
-      {1, "Z", "Zakopane", "", "", 0, 0},
-      {2, "L2", "łódź", "", "", 1, 0},
-      {3, "L1", "Lublin", "", "", 0, 1},
-      {4, "L3", "Łomża", "", "", 1, 0},
-      {5, "M", "Mielec", "", "", 0, 0},
-      {6, "A", "abc", "", "", 0, 0},
-      {7, "A", "ABC", "", "", 0, 1},
-  });
+TEST_P(ContractorListTest, OwnCompaniesSortAndFilterTheirOwnColumns) {
+  const qint32 z = zapisz(2, {0, "ŻETA", "Żeta", "856-734-62-15", "Łódź", 0, 0}).id1;
+  const qint32 a = zapisz(2, {0, "ALFA", "łąka", "", "Lublin", 0, 0}).id1;
+  const qint32 l = zapisz(2, {0, "LAMBDA", "Lambda", "", "Łomża", 0, 0}).id1;
+  zapisz(1, {0, "ALFA", "Alfa", "856-734-62-15", "Łódź", 0, 0});
   Sito s;
-  s.porzadek = Sito::Porzadek::Nazwa;
-  // Polish order (ł after l, ó after o), case aside; equal names keep the
-  // order of id1.
-  EXPECT_EQ(nazwy(l, l.wybierz(s)),
-            (QStringList{"abc", "ABC", "Lublin", "Łomża", "łódź", "Mielec", "Zakopane"}));
+  EXPECT_EQ(lista(K::kMy, s), (std::vector<qint32>{z, a, l}));
   s.porzadek = Sito::Porzadek::Skrot;
-  EXPECT_EQ(nazwy(l, l.wybierz(s)),
-            (QStringList{"abc", "ABC", "Lublin", "łódź", "Łomża", "Mielec", "Zakopane"}));
-  s.porzadek = Sito::Porzadek::Id;
-  s.wybor = Sito::Wybor::Urzedy;
-  EXPECT_EQ(nazwy(l, l.wybierz(s)), (QStringList{"łódź", "Łomża"}));
-  s.wybor = Sito::Wybor::Pracownicy;
-  EXPECT_EQ(nazwy(l, l.wybierz(s)), (QStringList{"Lublin", "ABC"}));
-
-  // A row added or renamed later takes its place in both orders.
-  l.dodaj({8, "B", "Łańcut", "", "", 0, 0});
-  l.zmien(0, {1, "0", "Abakus", "", "", 0, 0});
-  s = {};
+  EXPECT_EQ(lista(K::kMy, s), (std::vector<qint32>{a, l, z}));
   s.porzadek = Sito::Porzadek::Nazwa;
-  EXPECT_EQ(nazwy(l, l.wybierz(s)),
-            (QStringList{"Abakus", "abc", "ABC", "Lublin", "Łańcut", "Łomża", "łódź", "Mielec"}));
-  s.porzadek = Sito::Porzadek::Skrot;
-  s.kolumna = Sito::Kolumna::Nazwa;
-  s.tekst = "Ł";
-  EXPECT_EQ(nazwy(l, l.wybierz(s)), (QStringList{"Łańcut", "łódź", "Łomża"}));
-}
-
-}  // namespace
-
-namespace {
-
-TEST(ContractorListFilter, ANipIsFoundHoweverWritten) {
-  ListaKontrahentow l({
-      {1, "A", "Alfa", "856-734-62-15", "", 0, 0},
-      {2, "B", "Beta", "PL5261040828", "", 0, 0},
-      {3, "C", "Gamma", "8567346215", "", 0, 0},
-      {4, "D", "Delta", "", "", 0, 0},
-  });
-  Sito s;
+  EXPECT_EQ(lista(K::kMy, s), (std::vector<qint32>{l, a, z}));
   s.kolumna = Sito::Kolumna::Nip;
+  s.tekst = "PL856";
+  EXPECT_EQ(lista(K::kMy, s), std::vector<qint32>{z});
+  s.kolumna = Sito::Kolumna::Miasto;
+  s.tekst = "ł";
+  EXPECT_EQ(lista(K::kMy, s), (std::vector<qint32>{l, z}));
+  // Own companies are neither tax offices nor employees.
+  s = {};
+  s.wybor = Sito::Wybor::Urzedy;
+  EXPECT_TRUE(lista(K::kMy, s).empty());
+}
+
+// The file walks the index of the order (no sorting of the rows) and finds
+// a typed beginning of the ordered column on it; the server plans by its
+// statistics.
+TEST_P(ContractorListTest, TheOrderAndATypedBeginningAreServedByAnIndex) {
+  if (onServer()) return;
   const struct {
-    const char* tekst;
+    Sito::Porzadek porzadek;
+    std::optional<Sito::Kolumna> kolumna;
     bool ciag;
-    QStringList nazwy;
+    const char* indeks;
+    const char* szukanie;
   } przypadki[] = {
-      {"8567346215", false, {"Alfa", "Gamma"}},
-      {"856-734", false, {"Alfa", "Gamma"}},
-      {"PL 856 734 62 15", false, {"Alfa", "Gamma"}},
-      {"526-104", false, {"Beta"}},
-      {"10408", true, {"Beta"}},
-      {"734-62", true, {"Alfa", "Gamma"}},
-      {"734-62", false, {}},
+      {Sito::Porzadek::Skrot, std::nullopt, false, "ix_kontrach_klucz_skrotu", nullptr},
+      {Sito::Porzadek::Nazwa, Sito::Kolumna::Nazwa, false, "ix_kontrach_klucz_nazwy", "klucz_nazwy>?"},
+      {Sito::Porzadek::Nazwa, Sito::Kolumna::Skrot, true, "ix_kontrach_klucz_nazwy", nullptr},
+      {Sito::Porzadek::Skrot, Sito::Kolumna::Skrot, false, "ix_kontrach_klucz_skrotu", "klucz_skrotu>?"},
   };
   for (const auto& p : przypadki) {
-    s.tekst = QString::fromUtf8(p.tekst);
+    Sito s;
+    s.porzadek = p.porzadek;
+    s.kolumna = p.kolumna;
+    s.tekst = QStringLiteral("Łó");
     s.ciag = p.ciag;
-    QStringList wynik;
-    for (int i : l.wybierz(s)) wynik << l.wiersz(i).nazwa;
-    EXPECT_EQ(wynik, p.nazwy) << p.tekst;
+    const PagedRows::Czesc c = czesc_listy(K::kKontrach, s, sqlengine::Engine::Sqlite);
+    const QString sql =
+        QStringLiteral("EXPLAIN QUERY PLAN SELECT %1 FROM %2 WHERE (%3) ORDER BY %4 ASC, id1 ASC LIMIT 256")
+            .arg(c.kolumny, c.tabela, c.warunek, c.klucz.first());
+    QSqlQuery plan = stan().baza_danych.exec(sql, c.wartosci);
+    QString opis;
+    while (plan.next()) opis += plan.value(3).toString() + QLatin1Char(';');
+    SCOPED_TRACE(opis.toStdString());
+    EXPECT_TRUE(opis.contains(QLatin1String(p.indeks)));
+    EXPECT_FALSE(opis.contains(QLatin1String("TEMP B-TREE")));
+    if (p.szukanie) {
+      EXPECT_TRUE(opis.contains(QLatin1String(p.szukanie)));
+    }
   }
+}
+
+// A row added on the card shows at the end only, even where pages of the
+// list are read after it was stored; a changed row shows its new texts in
+// its place.
+TEST_P(ContractorListTest, AddedAndChangedRowsShowOnceBesideThePages) {
+  std::vector<qint32> ids;
+  {
+    Transaction tx(stan().baza_danych);
+    for (int i = 0; i < 700; ++i) {
+      ids.push_back(zapisz(1, {0, QString("K%1").arg(i, 3, 10, QChar('0')),
+                               QString("Nazwa %1").arg(i, 3, 10, QChar('0')), "", "", 0, 0})
+                        .id1);
+    }
+    tx.commit();
+  }
+  KontrahenciModel m;
+  Sito s;
+  s.porzadek = Sito::Porzadek::Nazwa;
+  m.ustaw(K::kKontrach, s);
+  ASSERT_EQ(m.index(0, KontrahenciModel::kId).data().toInt(), ids[0]);
+  // Sorts into a page not read yet, in the middle.
+  const qint32 nowy = zapisz(1, {0, "A", "Nazwa 350a", "", "", 0, 0}).id1;
+  const int wiersz = m.dodaj_na_koncu({nowy, "A", "Nazwa 350a"});
+  EXPECT_EQ(wiersz, 700);
+  ASSERT_EQ(m.rowCount(), 701);
+  std::vector<qint32> pokazane;
+  for (int i = 0; i < m.rowCount(); ++i) pokazane.push_back(m.index(i, KontrahenciModel::kId).data().toInt());
+  std::vector<qint32> oczekiwane = ids;
+  oczekiwane.push_back(nowy);
+  EXPECT_EQ(pokazane, oczekiwane);
+  EXPECT_EQ(m.index(700, KontrahenciModel::kNazwa).data().toString(), "Nazwa 350a");
+
+  m.zmien(5, {ids[5], "ZMIANA", "Zmieniona"});
+  m.zmien(700, {nowy, "B", "Nowa nazwa"});
+  EXPECT_EQ(m.index(5, KontrahenciModel::kSkrot).data().toString(), "ZMIANA");
+  EXPECT_EQ(m.index(5, KontrahenciModel::kNazwa).data().toString(), "Zmieniona");
+  EXPECT_EQ(m.index(700, KontrahenciModel::kNazwa).data().toString(), "Nowa nazwa");
+  EXPECT_EQ(m.index(6, KontrahenciModel::kId).data().toInt(), ids[6]);
+
+  // Read again, the new row takes its place in the order.
+  m.ustaw(K::kKontrach, s);
+  ASSERT_EQ(m.rowCount(), 701);
+  EXPECT_EQ(m.index(351, KontrahenciModel::kId).data().toInt(), nowy);
 }
 
 }  // namespace

@@ -23,6 +23,7 @@
 #include "contractors/ContractorState.h"
 #include "contractors/Registration.h"
 #include "core/AppState.h"
+#include "core/ContractorSearchKeys.h"
 #include "core/ScreenRegistry.h"
 #include "tests/support/DatabaseLock.h"
 #include "tests/support/DatabaseRows.h"
@@ -527,9 +528,10 @@ TEST_F(UseTest, PodpowiadajIsStoredAtOnceAndKeptForARowWithoutChoice) {
   const qint32 id = wiersz(1);
   // A row that names no suggested account.
   stan().baza_danych.exec(
-      "INSERT INTO kontrach (skrot, nazwa, Lk, nr_banku, rachunek1, lk2, nr_banku2, "
-      "rachunek2) VALUES ('ZZZ', 'Bez wyboru', '33', '33333333', '3333', '44', "
-      "'44444444', '4444')");
+      "INSERT INTO kontrach (skrot, nazwa, Lk, nr_banku, rachunek1, lk2, nr_banku2, rachunek2, " +
+          klucze_kontrahenta::kolumny("kontrach").join(", ") +
+          ") VALUES ('ZZZ', 'Bez wyboru', '33', '33333333', '3333', '44', '44444444', '4444', ?, ?, ?, ?)",
+      klucze_kontrahenta::wartosci("ZZZ", "Bez wyboru", "", ""));
   otworz(1);
   ASSERT_EQ(skroty(), (QStringList{"SKROT", "ZZZ"}));
   EXPECT_TRUE(w<QRadioButton>("optPodpowiadaj_1")->isChecked());

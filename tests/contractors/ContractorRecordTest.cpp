@@ -6,6 +6,7 @@
 #include "contractors/ContractorState.h"
 #include "core/AppError.h"
 #include "core/AppState.h"
+#include "core/ContractorSearchKeys.h"
 #include "tests/support/DatabaseLock.h"
 #include "tests/support/DatabaseRows.h"
 #include "tests/support/EngineFixture.h"
@@ -91,10 +92,13 @@ class ContractorRecordTest : public EngineTest {
     stan().baza_danych.exec(
         "INSERT INTO my (mskrot, mnazwa, mulica, mnumerdomu, mnumermieszk, mkod, mmiejscowosc, mnip, mregon, "
         "mpesel, mtelefon1, mtelefon2, mlk, mnr_banku, mrachunek1, mw_banku1, mlk2, mnr_banku2, mrachunek2, "
-        "mw_banku2, mdomyslnekonto, mdomyslnafirma) VALUES ('FIRMA', 'Firma O''Brien', 'Długa', '5', '7', "
-        "'00-950', 'Łódź', '111', '222', NULL, 't1', 't2', '11', '10201026', '1111', 'PKO', '22', "
-        "'11402004', '2222', 'mBank', ?, ?)",
-        {mdomyslnekonto, mdomyslnafirma});
+        "mw_banku2, mdomyslnekonto, mdomyslnafirma, " +
+            klucze_kontrahenta::kolumny("my").join(", ") +
+            ") VALUES ('FIRMA', 'Firma O''Brien', 'Długa', '5', '7', '00-950', 'Łódź', '111', '222', NULL, "
+            "'t1', "
+            "'t2', '11', '10201026', '1111', 'PKO', '22', '11402004', '2222', 'mBank', ?, ?, ?, ?, ?, ?)",
+        QVariantList{mdomyslnekonto, mdomyslnafirma} +
+            klucze_kontrahenta::wartosci("FIRMA", "Firma O'Brien", "Łódź", "111"));
     return db_row("SELECT max(id1) AS id FROM my")["id"].toInt();
   }
   QList<int> domyslne() {

@@ -7,6 +7,7 @@
 
 #include "core/AppError.h"
 #include "core/AppState.h"
+#include "core/ContractorSearchKeys.h"
 #include "core/DatabaseMark.h"
 #include "core/PreparedStatement.h"
 #include "core/ReportTables.h"
@@ -306,7 +307,7 @@ TEST_P(UpgradeTest, AddsTheMissingIndexesOfTheDocumentTables) {
   Database& db = stan().baza_danych;
   const auto indeksy = [&db] { return sqlengine::indexes(db.handle()).filter(QRegularExpression("^ix_")); };
   const QStringList nowe = indeksy();
-  EXPECT_EQ(nowe.size(), 13);
+  EXPECT_EQ(nowe.size(), 17);
   for (const QString& n : nowe) db.exec(QStringLiteral("DROP INDEX ") + n);
   ASSERT_TRUE(indeksy().isEmpty());
   EXPECT_FALSE(vertabel::uaktualnij_tabele(db));
@@ -363,6 +364,61 @@ TEST_P(UpgradeTest, AnOwnCompanyTableWithoutTheNrsColumnGetsItAndKeepsEveryRow) 
   EXPECT_TRUE(msgs.shown.empty());
   // Run again, nothing more to do.
   EXPECT_FALSE(vertabel::uaktualnij_tabele(db));
+}
+
+// A database made before the keys of the contractor list gets them, filled
+// in from the texts of every row, with their indexes; a row written later
+// without them (by an earlier release) gets them at the next start.
+TEST_P(UpgradeTest, TheKeysOfTheContractorListAreAddedAndFilledIn) {
+  Database& db = stan().baza_danych;
+  for (const QString& t : {QStringLiteral("kontrach"), QStringLiteral("my")}) {
+    db.exec(QStringLiteral("DROP INDEX ix_%1_klucz_skrotu").arg(t));
+    db.exec(QStringLiteral("DROP INDEX ix_%1_klucz_nazwy").arg(t));
+    for (const QString& k : klucze_kontrahenta::kolumny(t)) {
+      db.exec(QStringLiteral("ALTER TABLE %1 DROP COLUMN %2").arg(t, k));
+    }
+  }
+  const auto wstaw = [&db](const QString& t, const QVariantList& teksty) {
+    const QString m = t == QLatin1String("my") ? QStringLiteral("m") : QString();
+    db.exec(QStringLiteral("INSERT INTO %1 (%2skrot, %2nazwa, %2miejscowosc, %2nip) VALUES (?, ?, ?, ?)")
+                .arg(t, m),
+            teksty);
+  };
+  wstaw(QStringLiteral("kontrach"), {"ŁÓDŹ", "Łódź sp. z o.o.", "Łódź", "PL 856-734-62-15"});
+  wstaw(QStringLiteral("kontrach"), {"abc", QVariant(), QVariant(), QVariant()});
+  wstaw(QStringLiteral("my"), {"F", "Firma Żak", "Żary", "856 734 62 15"});
+
+  EXPECT_TRUE(vertabel::uaktualnij_przy_starcie(db));
+  const auto klucze = [&db](const QString& t) {
+    QStringList w;
+    QSqlQuery q = db.exec(QStringLiteral("SELECT %1 FROM %2 ORDER BY id1")
+                              .arg(klucze_kontrahenta::kolumny(t).join(QStringLiteral(", ")), t));
+    while (q.next()) {
+      for (int i = 0; i < 4; ++i) w << (q.value(i).isNull() ? QStringLiteral("NULL") : q.value(i).toString());
+    }
+    return w;
+  };
+  const auto oczekiwane = [](const QStringList& teksty) {
+    QStringList w;
+    for (const QVariant& v : klucze_kontrahenta::wartosci(teksty[0], teksty[1], teksty[2], teksty[3]))
+      w << v.toString();
+    return w;
+  };
+  EXPECT_EQ(
+      klucze(QStringLiteral("kontrach")),
+      oczekiwane({"ŁÓDŹ", "Łódź sp. z o.o.", "Łódź", "PL 856-734-62-15"}) + oczekiwane({"abc", "", "", ""}));
+  EXPECT_EQ(klucze(QStringLiteral("my")), oczekiwane({"F", "Firma Żak", "Żary", "856 734 62 15"}));
+  EXPECT_EQ(klucze(QStringLiteral("my")).last(), "8567346215");
+  EXPECT_EQ(sqlengine::indexes(db.handle()).filter(QStringLiteral("_klucz_")).size(), 4);
+
+  wstaw(QStringLiteral("kontrach"), {"STARY", "Stary", "", ""});
+  EXPECT_FALSE(vertabel::uaktualnij_tabele(db));
+  EXPECT_EQ(klucze(QStringLiteral("kontrach")).mid(8), oczekiwane({"STARY", "Stary", "", ""}));
+  EXPECT_TRUE(msgs.shown.empty());
+  if (onServer()) return;
+  const QByteArray przed = file_hash(databaseFile());
+  EXPECT_FALSE(vertabel::uaktualnij_tabele(db));
+  EXPECT_EQ(file_hash(databaseFile()), przed);
 }
 
 TEST_P(UpgradeTest, ZusDocumentsAndTemplatesWithoutTheTitleColumnGetItAndKeepTheirRows) {

@@ -5,6 +5,7 @@
 #include <QSqlQuery>
 
 #include "core/AppState.h"
+#include "core/ContractorSearchKeys.h"
 #include "core/DatabaseServerSettings.h"
 #include "core/DatabaseTransfer.h"
 #include "core/IniFile.h"
@@ -41,8 +42,10 @@ class DatabaseTransferTest : public ProgramFolderTest {
     db.exec(
         QStringLiteral("INSERT INTO kartotekazus (data, kwota, nrdecyzji, bufor) VALUES ('', '1,00', ?, 0)"),
         {QString(50, QLatin1Char('d'))});
-    db.exec(QStringLiteral(
-        "INSERT INTO kontrach (skrot, nazwa, czypracownik) VALUES ('Ćma', 'Ćma sp. z o.o.', 0)"));
+    db.exec(QStringLiteral("INSERT INTO kontrach (skrot, nazwa, czypracownik, %1) VALUES ('Ćma', "
+                           "'Ćma sp. z o.o.', 0, ?, ?, ?, ?)")
+                .arg(klucze_kontrahenta::kolumny(QStringLiteral("kontrach")).join(QStringLiteral(", "))),
+            klucze_kontrahenta::wartosci(QStringLiteral("Ćma"), QStringLiteral("Ćma sp. z o.o."), {}, {}));
     nastepny_numer(db, QStringLiteral("tb_aukcje"));
     nastepny_numer(db, QStringLiteral("tb_aukcje"));
     tx.commit();
@@ -97,6 +100,31 @@ TEST_F(DatabaseTransferTest, MovesTheFileToTheServerAndBackWithEveryRow) {
   EXPECT_FALSE(stan().baza_danych.isServer());
   EXPECT_EQ(all_rows(stan().baza_danych), naSerwerze);
   EXPECT_TRUE(msgs.shown.empty());
+}
+
+// A file made before the keys of the contractor list: the copy on the
+// server has them, filled in from the rows' texts.
+TEST_F(DatabaseTransferTest, AFileWithoutTheContractorKeysGetsThemOnTheServer) {
+  {
+    Database plik(QStringLiteral("plik"));
+    ASSERT_TRUE(plik.open(databaseFile()));
+    plik.exec(QStringLiteral("DROP INDEX ix_kontrach_klucz_skrotu"));
+    plik.exec(QStringLiteral("DROP INDEX ix_kontrach_klucz_nazwy"));
+    for (const QString& k : klucze_kontrahenta::kolumny(QStringLiteral("kontrach"))) {
+      plik.exec(QStringLiteral("ALTER TABLE kontrach DROP COLUMN ") + k);
+    }
+  }
+  QString blad;
+  ASSERT_TRUE(przenoszenie::przenies_na_serwer(databaseFile(), server(), {}, ini(), &blad))
+      << blad.toStdString();
+  Database serwer(QStringLiteral("serwer"));
+  ASSERT_TRUE(serwer.openServer(server()));
+  QSqlQuery q = serwer.exec(QStringLiteral("SELECT %1 FROM kontrach")
+                                .arg(klucze_kontrahenta::kolumny(QStringLiteral("kontrach")).join(", ")));
+  ASSERT_TRUE(q.next());
+  const QVariantList oczekiwane =
+      klucze_kontrahenta::wartosci(QStringLiteral("Ćma"), QStringLiteral("Ćma sp. z o.o."), {}, {});
+  for (int i = 0; i < oczekiwane.size(); ++i) EXPECT_EQ(q.value(i).toString(), oczekiwane[i].toString()) << i;
 }
 
 TEST_F(DatabaseTransferTest, RefusesADatabaseThatIsNotEmptyAndKeepsTheSetting) {

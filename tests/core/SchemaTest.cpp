@@ -44,13 +44,14 @@ TEST_P(SchemaTest, HasEveryTableAndColumn) {
        words("id1 skrot nazwa ulica numerdomu numermieszk kod miejscowosc Lk nr_banku rachunek1 "
              "w_banku1 lk2 nr_banku2 rachunek2 w_banku2 nip regon pesel telefon1 telefon2 telefax "
              "email www imienazwiskoosoba1 telefonosoba1 emailosoba1 imienazwiskoosoba2 "
-             "telefonosoba2 emailosoba2 notatki czypracownik klienturzad domyslnekonto")},
+             "telefonosoba2 emailosoba2 notatki czypracownik klienturzad domyslnekonto "
+             "klucz_skrotu klucz_nazwy klucz_miasta klucz_nip")},
       {QStringLiteral("my"),
        words("id1 mskrot mnazwa mulica mnumerdomu mnumermieszk mkod mmiejscowosc mlk mnr_banku "
              "mrachunek1 mw_banku1 mlk2 mnr_banku2 mrachunek2 mw_banku2 mnip mregon mpesel "
              "mtelefon1 mtelefon2 mtelefax memail mwww mimienazwiskoosoba1 mtelefonosoba1 "
              "memailosoba1 mimienazwiskoosoba2 mtelefonosoba2 memailosoba2 mnotatki "
-             "mdomyslnekonto mdomyslnafirma mnrs")},
+             "mdomyslnekonto mdomyslnafirma mnrs mklucz_skrotu mklucz_nazwy mklucz_miasta mklucz_nip")},
       {QStringLiteral("waluty"), words("nr_id symbol nazwa")},
       {QStringLiteral("tb_aukcje"),
        words("aukcje_id aukcje_skrot aukcje_nr aukcje_tytul aukcje_opis aukcje_nick "
@@ -108,10 +109,21 @@ TEST_P(SchemaTest, ColumnTypesFollowTheKinds) {
       {"kartotekaskarbowy", "zaplacono", "DATE", "date"},
       {"tb_aukcje", "aukcje_kwota", "CURRENCY", "bigint"},
       {"my", "mdomyslnafirma", "SMALLINT", "smallint"},
+      {"kontrach", "klucz_nazwy", "TEXT", "text"},
+      {"my", "mklucz_skrotu", "TEXT", "text"},
   };
   for (const auto& k : kinds) {
     EXPECT_EQ(type(k.table, k.column), QLatin1String(onServer() ? k.server : k.file))
         << k.table << '.' << k.column;
+  }
+  // The server compares the sort keys byte by byte, whatever the locale of
+  // the database.
+  if (onServer()) {
+    QSqlQuery c = stan().baza_danych.exec(
+        QStringLiteral("SELECT collation_name FROM information_schema.columns WHERE table_schema = "
+                       "current_schema() AND table_name = 'kontrach' AND column_name = 'klucz_skrotu'"));
+    ASSERT_TRUE(c.next());
+    EXPECT_EQ(c.value(0).toString(), "C");
   }
 
   // Autonumber keys are handed out by the database.

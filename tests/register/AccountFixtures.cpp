@@ -4,6 +4,7 @@
 #include <QVariant>
 
 #include "core/AppState.h"
+#include "core/ContractorSearchKeys.h"
 #include "core/RowListView.h"
 #include "core/SqlText.h"
 #include "register/MovementList.h"
@@ -27,10 +28,13 @@ QStringList kolumna(const ListaOperacji* lista, int k) {
 
 qint32 nasza_firma(const QString& nazwa, bool domyslna) {
   return wstaw(QStringLiteral("INSERT INTO my (mskrot, mnazwa, mmiejscowosc, mulica, mnumerdomu, "
-                              "mnumermieszk, mlk, mnr_banku, mrachunek1, mdomyslnekonto, mdomyslnafirma) "
+                              "mnumermieszk, mlk, mnr_banku, mrachunek1, mdomyslnekonto, mdomyslnafirma, %1) "
                               "VALUES (?, ?, 'Kraków', 'Długa', '5', '3', '12', '34567890', "
-                              "'1111222233334444', 0, ?)"),
-               {nazwa.left(15), nazwa, domyslna ? 1 : 0}, QStringLiteral("id1"));
+                              "'1111222233334444', 0, ?, ?, ?, ?, ?)")
+                   .arg(klucze_kontrahenta::kolumny(QStringLiteral("my")).join(QStringLiteral(", "))),
+               QVariantList{nazwa.left(15), nazwa, domyslna ? 1 : 0} +
+                   klucze_kontrahenta::wartosci(nazwa.left(15), nazwa, QStringLiteral("Kraków"), {}),
+               QStringLiteral("id1"));
 }
 
 int przelew(qint32 id_my, const QDate& data, const QString& kwota, const QString& odbiorca,

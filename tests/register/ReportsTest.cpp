@@ -17,6 +17,7 @@
 #include "contractors/ContractorRecord.h"
 #include "contractors/ContractorState.h"
 #include "core/AppState.h"
+#include "core/ContractorSearchKeys.h"
 #include "core/Database.h"
 #include "core/DateField.h"
 #include "core/DateText.h"
@@ -627,9 +628,13 @@ TEST_F(ReportPrintTest, PrintsLandscapeThroughTheSystemQueue) {
 
 TEST_P(ReportsTest, ACompanyOrRecipientInTheFilterIsNotDeleted) {
   const qint32 odbiorca =
-      wstaw(QStringLiteral("INSERT INTO kontrach (skrot, nazwa) VALUES ('HURT', 'Hurtownia')"), {}, "id1");
+      wstaw(QStringLiteral("INSERT INTO kontrach (skrot, nazwa, %1) VALUES ('HURT', 'Hurtownia', ?, ?, ?, ?)")
+                .arg(klucze_kontrahenta::kolumny(QStringLiteral("kontrach")).join(QStringLiteral(", "))),
+            klucze_kontrahenta::wartosci("HURT", "Hurtownia", {}, {}), "id1");
   const qint32 firma =
-      wstaw(QStringLiteral("INSERT INTO my (mskrot, mnazwa) VALUES ('NASZA', 'Nasza')"), {}, "id1");
+      wstaw(QStringLiteral("INSERT INTO my (mskrot, mnazwa, %1) VALUES ('NASZA', 'Nasza', ?, ?, ?, ?)")
+                .arg(klucze_kontrahenta::kolumny(QStringLiteral("my")).join(QStringLiteral(", "))),
+            klucze_kontrahenta::wartosci("NASZA", "Nasza", {}, {}), "id1");
   raporty();
   wybierz(14, odbiorca, QStringLiteral("Hurtownia"));
   wybierz(13, firma, QStringLiteral("Nasza"));

@@ -3,6 +3,7 @@
 #include "bank/BankState.h"
 #include "bank/Registration.h"
 #include "core/AppState.h"
+#include "core/ContractorSearchKeys.h"
 #include "core/ScreenRegistry.h"
 #include "printing/AfterPrint.h"
 #include "tests/statement_import/Fixtures.h"
@@ -30,19 +31,25 @@ Database& ImportFixture::db() { return stan().baza_danych; }
 qint32 ImportFixture::nasza_firma(const char* nazwa, const QString& konto1, const QString& konto2) {
   db().exec(
       QStringLiteral("INSERT INTO my (mskrot, mnazwa, mmiejscowosc, mulica, mnumerdomu, mlk, mnr_banku, "
-                     "mrachunek1, mlk2, mnr_banku2, mrachunek2) "
-                     "VALUES (?, ?, 'Kraków', 'Długa', '7', ?, ?, ?, ?, ?, ?)"),
-      {QString::fromUtf8(nazwa).left(15), QString::fromUtf8(nazwa), konto1.left(2), konto1.mid(2, 8),
-       konto1.mid(10), konto2.left(2), konto2.mid(2, 8), konto2.mid(10)});
+                     "mrachunek1, mlk2, mnr_banku2, mrachunek2, %1) "
+                     "VALUES (?, ?, 'Kraków', 'Długa', '7', ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")
+          .arg(klucze_kontrahenta::kolumny(QStringLiteral("my")).join(QStringLiteral(", "))),
+      QVariantList{QString::fromUtf8(nazwa).left(15), QString::fromUtf8(nazwa), konto1.left(2),
+                   konto1.mid(2, 8), konto1.mid(10), konto2.left(2), konto2.mid(2, 8), konto2.mid(10)} +
+          klucze_kontrahenta::wartosci(QString::fromUtf8(nazwa).left(15), QString::fromUtf8(nazwa),
+                                       QStringLiteral("Kraków"), {}));
   return ostatni_id(QStringLiteral("my"), QStringLiteral("id1"));
 }
 
 qint32 ImportFixture::kontrahent(const char* nazwa, const QString& konto, const QString& nip) {
   db().exec(QStringLiteral("INSERT INTO kontrach (skrot, nazwa, miejscowosc, ulica, numerdomu, Lk, nr_banku, "
-                           "rachunek1, nip, klienturzad, czypracownik) "
-                           "VALUES (?, ?, 'Łódź', 'Krótka', '5', ?, ?, ?, ?, 0, 0)"),
-            {QString::fromUtf8(nazwa).left(15), QString::fromUtf8(nazwa), konto.left(2), konto.mid(2, 8),
-             konto.mid(10), nip});
+                           "rachunek1, nip, klienturzad, czypracownik, %1) "
+                           "VALUES (?, ?, 'Łódź', 'Krótka', '5', ?, ?, ?, ?, 0, 0, ?, ?, ?, ?)")
+                .arg(klucze_kontrahenta::kolumny(QStringLiteral("kontrach")).join(QStringLiteral(", "))),
+            QVariantList{QString::fromUtf8(nazwa).left(15), QString::fromUtf8(nazwa), konto.left(2),
+                         konto.mid(2, 8), konto.mid(10), nip} +
+                klucze_kontrahenta::wartosci(QString::fromUtf8(nazwa).left(15), QString::fromUtf8(nazwa),
+                                             QStringLiteral("Łódź"), nip));
   return ostatni_id(QStringLiteral("kontrach"), QStringLiteral("id1"));
 }
 

@@ -1,6 +1,7 @@
 #include "tests/zus_tax/ZusSample.h"
 
 #include "core/AppState.h"
+#include "core/ContractorSearchKeys.h"
 #include "tests/support/DatabaseRows.h"
 
 DaneZus przykladowy_zus() {
@@ -28,9 +29,13 @@ DaneZus przykladowy_zus() {
 
 qint32 wstaw_domyslna_firme() {
   stan().baza_danych.exec(
-      "INSERT INTO my (mskrot, mnazwa, mulica, mnumerdomu, mnumermieszk, mkod, mmiejscowosc, mnip, mregon, "
-      "mpesel, mlk, mnr_banku, mrachunek1, mdomyslnekonto, mdomyslnafirma) VALUES ('KOW', 'Firma Kowalski', "
-      "'Długa', '5', '7', '30-001', 'Kraków', '123-456-78-90', '351234565', '80010112340', '38', '10201026', "
-      "'0000111122223333', 0, 1)");
+      QStringLiteral(
+          "INSERT INTO my (mskrot, mnazwa, mulica, mnumerdomu, mnumermieszk, mkod, mmiejscowosc, mnip, "
+          "mregon, mpesel, mlk, mnr_banku, mrachunek1, mdomyslnekonto, mdomyslnafirma, %1) VALUES "
+          "('KOW', 'Firma Kowalski', 'Długa', '5', '7', '30-001', 'Kraków', '123-456-78-90', '351234565', "
+          "'80010112340', '38', '10201026', '0000111122223333', 0, 1, ?, ?, ?, ?)")
+          .arg(klucze_kontrahenta::kolumny(QStringLiteral("my")).join(QStringLiteral(", "))),
+      klucze_kontrahenta::wartosci(QStringLiteral("KOW"), QStringLiteral("Firma Kowalski"),
+                                   QStringLiteral("Kraków"), QStringLiteral("123-456-78-90")));
   return db_row("SELECT max(id1) AS id FROM my")["id"].toInt();
 }

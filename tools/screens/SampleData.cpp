@@ -4,6 +4,7 @@
 
 #include "auctions/AuctionRecord.h"
 #include "core/AppState.h"
+#include "core/ContractorSearchKeys.h"
 #include "core/SqlText.h"
 
 namespace {
@@ -105,21 +106,29 @@ void wstaw_strony() {
   Database& db = stan().baza_danych;
   for (int i = 0; i < kFirmy.size(); ++i) {
     const Strona& f = kFirmy[i];
-    db.exec(QStringLiteral("INSERT INTO my (mskrot, mnazwa, mulica, mnumerdomu, mkod, mmiejscowosc, mlk, "
-                           "mnr_banku, mrachunek1, mw_banku1, mnip, mtelefon1, memail, mdomyslnekonto, "
-                           "mdomyslnafirma, mnrs) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 0, ?, ?)"),
-            {f.skrot, f.nazwa, f.ulica, f.nr, f.kod, f.miasto, lk(f.bank, f.rachunek), f.bank, f.rachunek,
-             QStringLiteral("PKO BP"), f.nip, QStringLiteral("42 630 12 34"),
-             QStringLiteral("biuro@zuraw.com.pl"), i == 0 ? 1 : 0, i == 0 ? kNrsBiura : QString()});
+    db.exec(
+        QStringLiteral("INSERT INTO my (mskrot, mnazwa, mulica, mnumerdomu, mkod, mmiejscowosc, mlk, "
+                       "mnr_banku, mrachunek1, mw_banku1, mnip, mtelefon1, memail, mdomyslnekonto, "
+                       "mdomyslnafirma, mnrs, %1) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 0, ?, ?, "
+                       "?, ?, ?, ?)")
+            .arg(klucze_kontrahenta::kolumny(QStringLiteral("my")).join(QStringLiteral(", "))),
+        QVariantList{f.skrot, f.nazwa, f.ulica, f.nr, f.kod, f.miasto, lk(f.bank, f.rachunek), f.bank,
+                     f.rachunek, QStringLiteral("PKO BP"), f.nip, QStringLiteral("42 630 12 34"),
+                     QStringLiteral("biuro@zuraw.com.pl"), i == 0 ? 1 : 0, i == 0 ? kNrsBiura : QString()} +
+            klucze_kontrahenta::wartosci(f.skrot, f.nazwa, f.miasto, f.nip));
   }
   for (int i = 0; i < kKontrahenci.size(); ++i) {
     const Strona& k = kKontrahenci[i];
-    db.exec(QStringLiteral("INSERT INTO kontrach (skrot, nazwa, ulica, numerdomu, kod, miejscowosc, Lk, "
-                           "nr_banku, rachunek1, nip, telefon1, czypracownik, klienturzad, domyslnekonto) "
-                           "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 0)"),
-            {k.skrot, k.nazwa, k.ulica, k.nr, k.kod, k.miasto, lk(k.bank, k.rachunek), k.bank, k.rachunek,
-             k.nip, QStringLiteral("42 %1 %2 %3").arg(600 + i * 7).arg(10 + i).arg(40 + i),
-             k.nip.isEmpty() ? 1 : 0, i >= 10 ? 1 : 0});
+    db.exec(
+        QStringLiteral("INSERT INTO kontrach (skrot, nazwa, ulica, numerdomu, kod, miejscowosc, Lk, "
+                       "nr_banku, rachunek1, nip, telefon1, czypracownik, klienturzad, domyslnekonto, %1) "
+                       "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 0, ?, ?, ?, ?)")
+            .arg(klucze_kontrahenta::kolumny(QStringLiteral("kontrach")).join(QStringLiteral(", "))),
+        QVariantList{k.skrot, k.nazwa, k.ulica, k.nr, k.kod, k.miasto, lk(k.bank, k.rachunek), k.bank,
+                     k.rachunek, k.nip,
+                     QStringLiteral("42 %1 %2 %3").arg(600 + i * 7).arg(10 + i).arg(40 + i),
+                     k.nip.isEmpty() ? 1 : 0, i >= 10 ? 1 : 0} +
+            klucze_kontrahenta::wartosci(k.skrot, k.nazwa, k.miasto, k.nip));
   }
 }
 
