@@ -1,5 +1,7 @@
 #include "contractors/ContractorListModel.h"
 
+#include <iterator>
+
 #include "core/AppError.h"
 #include "core/AppState.h"
 
@@ -18,16 +20,22 @@ void KontrahenciModel::ustaw(ContractorRecord::Tabela tabela, const Sito& s) {
   endResetModel();
 }
 
+void KontrahenciModel::pomin(qint32 id1) {
+  const QString bez = QStringLiteral(" AND id1 <> ?");
+  czesc_.warunek += bez;
+  if (!czesc_.warunek_dlugi.isEmpty()) czesc_.warunek_dlugi += bez;
+  czesc_.wartosci << id1;
+  wiersze_.ustaw(stan().baza_danych, {czesc_});
+}
+
+int KontrahenciModel::z_tabeli() const { return wiersze_.liczba() + static_cast<int>(zmienione_.size()); }
+
 int KontrahenciModel::dodaj_na_koncu(const WierszKontrahenta& w) {
   beginResetModel();
   dodane_.push_back(w);
   // The pages read from now on must not show the new row in its place too.
-  const QString bez = QStringLiteral(" AND id1 <> ?");
-  czesc_.warunek += bez;
-  if (!czesc_.warunek_dlugi.isEmpty()) czesc_.warunek_dlugi += bez;
-  czesc_.wartosci << w.id1;
   try {
-    wiersze_.ustaw(stan().baza_danych, {czesc_});
+    pomin(w.id1);
   } catch (const AppError&) {
     // The rows of the table are gone; the new row still shows.
     zmienione_.clear();
@@ -38,25 +46,37 @@ int KontrahenciModel::dodaj_na_koncu(const WierszKontrahenta& w) {
 
 void KontrahenciModel::zmien(int wiersz, const WierszKontrahenta& w) {
   if (wiersz < 0 || wiersz >= rowCount()) return;
-  const int z_tabeli = wiersze_.liczba();
-  if (wiersz < z_tabeli) {
-    zmienione_[wiersz] = w;
+  if (wiersz >= z_tabeli()) {
+    dodane_[static_cast<size_t>(wiersz - z_tabeli())] = w;
+  } else if (const auto z = zmienione_.find(wiersz); z != zmienione_.end()) {
+    z->second = w;
   } else {
-    dodane_[static_cast<size_t>(wiersz - z_tabeli)] = w;
+    // Its new texts may sort elsewhere: the pages leave it out from now on
+    // and it keeps this row.
+    try {
+      pomin(w.id1);
+    } catch (const AppError&) {
+      beginResetModel();
+      zmienione_.clear();
+      endResetModel();
+      throw;
+    }
+    zmienione_[wiersz] = w;
   }
   Q_EMIT dataChanged(index(wiersz, kId), index(wiersz, kNazwa));
 }
 
 WierszKontrahenta KontrahenciModel::wiersz(int i) const {
-  const int z_tabeli = wiersze_.liczba();
-  if (i >= z_tabeli) return dodane_[static_cast<size_t>(i - z_tabeli)];
+  if (i >= z_tabeli()) return dodane_[static_cast<size_t>(i - z_tabeli())];
   if (const auto z = zmienione_.find(i); z != zmienione_.end()) return z->second;
-  const QStringList& t = wiersze_.wiersz(i);
+  // The held rows before it are not in the pages.
+  const auto przed = std::distance(zmienione_.begin(), zmienione_.lower_bound(i));
+  const QStringList& t = wiersze_.wiersz(i - static_cast<int>(przed));
   return {t.value(0).toInt(), t.value(1), t.value(2)};
 }
 
 int KontrahenciModel::rowCount(const QModelIndex& parent) const {
-  return parent.isValid() ? 0 : wiersze_.liczba() + static_cast<int>(dodane_.size());
+  return parent.isValid() ? 0 : z_tabeli() + static_cast<int>(dodane_.size());
 }
 
 int KontrahenciModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : 3; }

@@ -33,7 +33,8 @@ class KontrahenciModel : public QAbstractTableModel {
   // Adds a row at the end of what is shown, whatever the filter, until the
   // list is set again; returns its row number.
   int dodaj_na_koncu(const WierszKontrahenta& w);
-  // Shows the row's new texts in its place.
+  // Shows the row's new texts in its place, until the list is set again,
+  // wherever they sort now.
   void zmien(int wiersz, const WierszKontrahenta& w);
 
   int rowCount(const QModelIndex& parent = {}) const override;
@@ -43,11 +44,16 @@ class KontrahenciModel : public QAbstractTableModel {
 
  private:
   WierszKontrahenta wiersz(int i) const;
+  // The rows of the list read from the table or held in their place.
+  int z_tabeli() const;
+  // Leaves the row out of the pages read from now on. Throws AppError.
+  void pomin(qint32 id1);
 
   PagedRows::Czesc czesc_;
   // Pages are read while the view asks for data.
   mutable PagedRows wiersze_;
   std::vector<WierszKontrahenta> dodane_;
-  // The rows read from the table that were changed since, by row number.
+  // The rows changed since, held at their row number; the pages leave
+  // them out, so each shows once and the others keep their places.
   std::map<int, WierszKontrahenta> zmienione_;
 };

@@ -21,7 +21,6 @@
 #include <QStyle>
 #include <QTabWidget>
 #include <QToolBar>
-#include <QTreeView>
 #include <QVBoxLayout>
 #include <functional>
 
@@ -33,6 +32,7 @@
 #include "core/AppState.h"
 #include "core/Messages.h"
 #include "core/NumberStatusLabel.h"
+#include "core/RowListView.h"
 #include "core/ScreenRegistry.h"
 #include "core/TaxIdentifiers.h"
 #include "core/WrongNumberQuestion.h"
@@ -206,12 +206,9 @@ QWidget* ContractorListWindow::zbuduj_liste() {
   connect(filtrNazwa_, &QLineEdit::textChanged, this, [this] { filtr_zmieniony(filtrNazwa_); });
 
   model_ = new KontrahenciModel(this);
-  LvwDB = new QTreeView;
+  LvwDB = new WidokListy;
   LvwDB->setObjectName(QStringLiteral("LvwDB"));
   LvwDB->setModel(model_);
-  LvwDB->setRootIsDecorated(false);
-  LvwDB->setUniformRowHeights(true);
-  LvwDB->setAllColumnsShowFocus(true);
   LvwDB->setSelectionMode(QAbstractItemView::SingleSelection);
   LvwDB->setSelectionBehavior(QAbstractItemView::SelectRows);
   LvwDB->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -225,7 +222,7 @@ QWidget* ContractorListWindow::zbuduj_liste() {
   LvwDB->setMinimumWidth(piksele(1000 + 5550) + 20);
   connect(LvwDB->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
           &ContractorListWindow::pokaz_biezacy);
-  connect(LvwDB, &QTreeView::clicked, this, &ContractorListWindow::pokaz_biezacy);
+  connect(LvwDB, &WidokListy::clicked, this, &ContractorListWindow::pokaz_biezacy);
   connect(LvwDB->header(), &QHeaderView::sectionClicked, this, &ContractorListWindow::sortuj);
   uklad->addWidget(LvwDB, 2, 0, 1, 2);
 
@@ -617,7 +614,13 @@ WierszKontrahenta ContractorListWindow::wiersz_karty(qint32 id1) const {
 
 void ContractorListWindow::odswiez_edytowanego(qint32 OstatnioEdytowany) {
   ustaw_pokazany_id(QString::number(OstatnioEdytowany), true);
-  model_->zmien(LvwDB->currentIndex().row(), wiersz_karty(OstatnioEdytowany));
+  try {
+    model_->zmien(LvwDB->currentIndex().row(), wiersz_karty(OstatnioEdytowany));
+  } catch (const AppError& e) {
+    // The card is stored; only the list could not be read again.
+    messages().show(QString::number(e.numer()) + QLatin1Char(' ') + e.opis(), kTytulProgramu,
+                    Messages::Icon::Critical);
+  }
 }
 
 void ContractorListWindow::zaznacz_dodanego(qint32 lngIdOstatniDodany) {

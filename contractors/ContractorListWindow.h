@@ -19,7 +19,7 @@ class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
 class QTabWidget;
-class QTreeView;
+class WidokListy;
 
 // The contractor list "Kontrahenci" (table kontrach) or "Nasze Firmy"
 // (table my), a top-level window: browsing, searching, adding, editing and
@@ -124,7 +124,7 @@ class ContractorListWindow : public QWidget {
   QString znacznik_domyslnej_ = QStringLiteral("0");
 
   KontrahenciModel* model_ = nullptr;
-  QTreeView* LvwDB = nullptr;
+  WidokListy* LvwDB = nullptr;
   QLineEdit* filtrSkrot_ = nullptr;
   QLineEdit* filtrNazwa_ = nullptr;
   QGroupBox* fraSzukaj_ = nullptr;

@@ -131,19 +131,6 @@ bool ContractorRecord::wczytaj(qint32 id1, Tabela t) {
   return true;
 }
 
-std::optional<QSqlQuery> ContractorRecord::edytuj_pracownika(const QString& strSql,
-                                                             const QVariantList& wartosci) const {
-  if (!stan().baza_danych.isOpen()) return std::nullopt;
-  QSqlQuery q(stan().baza_danych.handle());
-  if (!q.prepare(strSql)) return std::nullopt;
-  for (const QVariant& v : wartosci) q.addBindValue(v);
-  if (!q.exec()) return std::nullopt;
-  // Reading to the end makes the row count known; then back before the first.
-  q.last();
-  q.seek(QSql::BeforeFirstRow);
-  return q;
-}
-
 ContractorRecord::Zapisany ContractorRecord::Zapisz_nowego_kontrahenta() {
   const Tabela tabela = biezaca_tabela();
   QStringList nazwy;

@@ -1,11 +1,9 @@
 #pragma once
 
-#include <QSqlQuery>
 #include <QString>
 #include <QVariant>
 #include <QVariantList>
 #include <QtGlobal>
-#include <optional>
 #include <utility>
 #include <vector>
 
@@ -124,9 +122,6 @@ class ContractorRecord {
   // True when both the name and the short name are filled in.
   bool sprawdzenie() const;
 
-  // Runs a query over kontrach or my with its values bound; the result can
-  // be walked both ways. No value when the query fails.
-  std::optional<QSqlQuery> edytuj_pracownika(const QString& strSql, const QVariantList& wartosci = {}) const;
   // Reads the row id1 of the table into the properties (texts as stored,
   // NULL as empty); false when there is no such row. Throws AppError.
   bool wczytaj(qint32 id1, Tabela t);

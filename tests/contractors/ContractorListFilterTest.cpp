@@ -13,6 +13,7 @@
 #include "contractors/ContractorListModel.h"
 #include "contractors/ContractorRecord.h"
 #include "core/AppState.h"
+#include "core/ContractorSearchKeys.h"
 #include "core/Database.h"
 #include "core/TaxIdentifiers.h"
 #include "tests/support/EngineFixture.h"
@@ -310,29 +311,48 @@ TEST_P(ContractorListTest, AddedAndChangedRowsShowOnceBesideThePages) {
   s.porzadek = Sito::Porzadek::Nazwa;
   m.ustaw(K::kKontrach, s);
   ASSERT_EQ(m.index(0, KontrahenciModel::kId).data().toInt(), ids[0]);
+
+  // Changed on the card, two rows now sort elsewhere in the table: one to
+  // its end, one to its start.
+  const auto zmien_w_tabeli = [](qint32 id1, const QString& skrot, const QString& nazwa) {
+    stan().baza_danych.exec(
+        QStringLiteral(
+            "UPDATE kontrach SET skrot = ?, nazwa = ?, klucz_skrotu = ?, klucz_nazwy = ? WHERE id1 = ?"),
+        {skrot, nazwa, klucze_kontrahenta::klucz_tekstu(skrot), klucze_kontrahenta::klucz_tekstu(nazwa),
+         id1});
+  };
+  zmien_w_tabeli(ids[5], "ZMIANA", "Zmieniona");
+  m.zmien(5, {ids[5], "ZMIANA", "Zmieniona"});
+  zmien_w_tabeli(ids[600], "AAA", "Aaa na początek");
+  m.zmien(600, {ids[600], "AAA", "Aaa na początek"});
+
   // Sorts into a page not read yet, in the middle.
   const qint32 nowy = zapisz(1, {0, "A", "Nazwa 350a", "", "", 0, 0}).id1;
   const int wiersz = m.dodaj_na_koncu({nowy, "A", "Nazwa 350a"});
   EXPECT_EQ(wiersz, 700);
+  zmien_w_tabeli(nowy, "B", "Nowa nazwa");
+  m.zmien(700, {nowy, "B", "Nowa nazwa"});
+
+  // Every row once, each in the place it had, read from the end back.
   ASSERT_EQ(m.rowCount(), 701);
-  std::vector<qint32> pokazane;
-  for (int i = 0; i < m.rowCount(); ++i) pokazane.push_back(m.index(i, KontrahenciModel::kId).data().toInt());
+  std::vector<qint32> pokazane(701, 0);
+  for (int i = m.rowCount() - 1; i >= 0; --i) {
+    pokazane[size_t(i)] = m.index(i, KontrahenciModel::kId).data().toInt();
+  }
   std::vector<qint32> oczekiwane = ids;
   oczekiwane.push_back(nowy);
   EXPECT_EQ(pokazane, oczekiwane);
-  EXPECT_EQ(m.index(700, KontrahenciModel::kNazwa).data().toString(), "Nazwa 350a");
-
-  m.zmien(5, {ids[5], "ZMIANA", "Zmieniona"});
-  m.zmien(700, {nowy, "B", "Nowa nazwa"});
   EXPECT_EQ(m.index(5, KontrahenciModel::kSkrot).data().toString(), "ZMIANA");
   EXPECT_EQ(m.index(5, KontrahenciModel::kNazwa).data().toString(), "Zmieniona");
+  EXPECT_EQ(m.index(6, KontrahenciModel::kNazwa).data().toString(), "Nazwa 006");
+  EXPECT_EQ(m.index(600, KontrahenciModel::kNazwa).data().toString(), "Aaa na początek");
   EXPECT_EQ(m.index(700, KontrahenciModel::kNazwa).data().toString(), "Nowa nazwa");
-  EXPECT_EQ(m.index(6, KontrahenciModel::kId).data().toInt(), ids[6]);
 
-  // Read again, the new row takes its place in the order.
+  // Read again, the rows take their places in the order.
   m.ustaw(K::kKontrach, s);
   ASSERT_EQ(m.rowCount(), 701);
-  EXPECT_EQ(m.index(351, KontrahenciModel::kId).data().toInt(), nowy);
+  EXPECT_EQ(m.index(0, KontrahenciModel::kId).data().toInt(), ids[600]);
+  EXPECT_EQ(m.index(700, KontrahenciModel::kId).data().toInt(), ids[5]);
 }
 
 }  // namespace

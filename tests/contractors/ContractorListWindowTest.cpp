@@ -13,7 +13,6 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
-#include <QTreeView>
 #include <memory>
 
 #include "bank/BankState.h"
@@ -24,6 +23,7 @@
 #include "contractors/Registration.h"
 #include "core/AppState.h"
 #include "core/ContractorSearchKeys.h"
+#include "core/RowListView.h"
 #include "core/ScreenRegistry.h"
 #include "tests/support/DatabaseLock.h"
 #include "tests/support/DatabaseRows.h"
@@ -69,7 +69,7 @@ class ContractorListWindowTest : public ProgramFolderTest {
   }
   QAction* akcja(const char* klucz) { return w<QAction>(klucz); }
   void kliknij(const char* klucz) { akcja(klucz)->trigger(); }
-  QTreeView* lista() { return w<QTreeView>("LvwDB"); }
+  WidokListy* lista() { return w<WidokListy>("LvwDB"); }
 
   // The short names the list shows, top to bottom.
   QStringList skroty() {

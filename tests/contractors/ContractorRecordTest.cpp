@@ -225,26 +225,6 @@ TEST_P(ContractorRecordTest, DeletesFromTheTableOfTheMode) {
   EXPECT_EQ(db_count("my"), firmy - 1);
 }
 
-TEST_P(ContractorRecordTest, ListQueriesTakeTheirValuesBound) {
-  dodaj(1, "O'BRIEN");
-  dodaj(1, "50%");
-  dodaj(1, "500");
-  K k;
-  std::optional<QSqlQuery> q = k.edytuj_pracownika(
-      "SELECT skrot FROM kontrach WHERE skrot LIKE ? ESCAPE '\\' ORDER BY skrot", {"50\\%%"});
-  ASSERT_TRUE(q);
-  QStringList skroty;
-  while (q->next()) skroty << q->value(0).toString();
-  EXPECT_EQ(skroty, QStringList{"50%"});
-  ASSERT_TRUE(q->last());
-  EXPECT_EQ(q->at(), 0);
-
-  q = k.edytuj_pracownika("SELECT skrot FROM kontrach WHERE skrot = ?", {"O'BRIEN"});
-  ASSERT_TRUE(q && q->next());
-  EXPECT_FALSE(k.edytuj_pracownika("SELECT * FROM brak_tabeli"));
-  EXPECT_TRUE(msgs.shown.empty());
-}
-
 TEST_P(ContractorRecordTest, SuggestedAccountIsStoredInTheNamedTable) {
   const qint32 k1 = dodaj(1, "K1");
   const qint32 m1 = dodaj(2, "M1");
