@@ -339,39 +339,69 @@ void create_tables(Database& db) {
   tx.commit();
 }
 
+// Whether every table and column that later releases added is there, told
+// by one statement that names them all: it cannot be prepared when one is
+// missing.
+bool ma_dodane(Database& db) {
+  QStringList tabele;
+  QStringList kolumny;
+  for (const char* nazwa : kDodaneTabele) tabele << sqlengine::quoteIdentifier(QLatin1String(nazwa));
+  for (const auto& k : kDodaneKolumny) {
+    const QString t = sqlengine::quoteIdentifier(QLatin1String(k[0]));
+    if (!tabele.contains(t)) tabele << t;
+    kolumny << t + QLatin1Char('.') +
+                   sqlengine::quoteIdentifier(sqlengine::columnName(QLatin1String(k[1]), db.engine()));
+  }
+  QSqlQuery q(db.handle());
+  q.setForwardOnly(true);
+  return q.exec(QStringLiteral("SELECT %1 FROM %2 LIMIT 0")
+                    .arg(kolumny.join(QLatin1Char(',')), tabele.join(QLatin1Char(','))));
+}
+
 bool upgrade(Database& db) {
   // Read first: a database that has everything is not written to at all.
-  const QStringList tabele = db.tables();
+  // Most have: one statement tells, and only another's tables and columns
+  // are listed.
+  const bool wszystko = ma_dodane(db);
+  QStringList tabele;
   QStringList noweTabele;
-  for (const char* nazwa : kDodaneTabele) {
-    const QString t = QLatin1String(nazwa);
-    if (!tabele.contains(t, Qt::CaseSensitive)) noweTabele << t;
-  }
   QList<std::pair<QString, QString>> noweKolumny;
-  QHash<QString, QStringList> kolumny;  // each table's columns read once
-  for (const auto& k : kDodaneKolumny) {
-    const QString t = QLatin1String(k[0]);
-    const QString nazwa = QLatin1String(k[1]);
-    if (!tabele.contains(t, Qt::CaseSensitive)) continue;
-    auto it = kolumny.find(t);
-    if (it == kolumny.end()) it = kolumny.insert(t, db.columns(t));
-    if (!it->contains(nazwa, Qt::CaseInsensitive)) noweKolumny.append({t, nazwa});
+  if (!wszystko) {
+    tabele = db.tables();
+    for (const char* nazwa : kDodaneTabele) {
+      const QString t = QLatin1String(nazwa);
+      if (!tabele.contains(t, Qt::CaseSensitive)) noweTabele << t;
+    }
+    QHash<QString, QStringList> kolumny;  // each table's columns read once
+    for (const auto& k : kDodaneKolumny) {
+      const QString t = QLatin1String(k[0]);
+      const QString nazwa = QLatin1String(k[1]);
+      if (!tabele.contains(t, Qt::CaseSensitive)) continue;
+      auto it = kolumny.find(t);
+      if (it == kolumny.end()) it = kolumny.insert(t, db.columns(t));
+      if (!it->contains(nazwa, Qt::CaseInsensitive)) noweKolumny.append({t, nazwa});
+    }
   }
   // Rows without the keys of the contractor list: all of them when the
-  // keys are added now, else those an earlier release wrote since.
+  // keys are added now, else those an earlier release wrote since (one
+  // query asks both tables).
   QStringList bezKluczy;
+  QStringList pytania;
   for (const char* nazwa : kTabeleZKluczami) {
     const QString t = QLatin1String(nazwa);
-    if (!tabele.contains(t, Qt::CaseSensitive)) continue;
+    if (!wszystko && !tabele.contains(t, Qt::CaseSensitive)) continue;
     const QString klucz = klucze_kontrahenta::kolumna(t, klucze_kontrahenta::Klucz::Nazwa);
     const bool dodawane = std::any_of(noweKolumny.begin(), noweKolumny.end(),
                                       [&](const auto& k) { return k.first == t && k.second == klucz; });
-    bool brak = dodawane;
-    if (!dodawane) {
-      db.forEachRow(QStringLiteral("SELECT 1 FROM %1 WHERE %2 IS NULL LIMIT 1").arg(t, klucz), {},
-                    [&brak](const sqlengine::Row&) { brak = true; });
+    if (dodawane) {
+      bezKluczy << t;
+    } else {
+      pytania << QStringLiteral("SELECT '%1' FROM %1 WHERE %2 IS NULL").arg(t, klucz);
     }
-    if (brak) bezKluczy << t;
+  }
+  if (!pytania.isEmpty()) {
+    db.forEachRow(pytania.join(QStringLiteral(" UNION ")), {},
+                  [&bezKluczy](const sqlengine::Row& w) { bezKluczy << w.text(0); });
   }
   if (noweTabele.isEmpty() && noweKolumny.isEmpty() && bezKluczy.isEmpty()) return false;
 

@@ -1,5 +1,7 @@
 #include "core/Vertabel.h"
 
+#include <QSqlQuery>
+
 #include "core/AppError.h"
 #include "core/Database.h"
 #include "core/ErrorBox.h"
@@ -32,8 +34,14 @@ bool uaktualnij_tabele(Database& db) {
                      sqlengine::typeName(typ, db.engine())));
   };
   try {
+    // One statement tells that both have it (it cannot be prepared when one
+    // has not).
+    QSqlQuery obie(db.handle());
+    const bool sa =
+        obie.exec(QStringLiteral("SELECT kartotekazuscykl.nrdecyzji, kartotekazus.nrdecyzji FROM "
+                                 "kartotekazuscykl, kartotekazus LIMIT 0"));
     for (const QString& tabela : {QStringLiteral("kartotekazuscykl"), QStringLiteral("kartotekazus")}) {
-      if (brak_kolumny(db, tabela, QStringLiteral("nrdecyzji"))) {
+      if (!sa && brak_kolumny(db, tabela, QStringLiteral("nrdecyzji"))) {
         dodaj(tabela, QStringLiteral("nrdecyzji"), sqlengine::ColumnType::Text50);
         zmieniono = true;
       }
