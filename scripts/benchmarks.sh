@@ -124,6 +124,7 @@ run_bench statement_benchmark
 run_bench transfer_pdf_benchmark
 run_bench report_benchmark
 run_bench statement_import_benchmark
+run_bench contractor_list_benchmark
 
 # The program on a PostgreSQL server beside the same program on its file,
 # inside the throw-away server of scripts/pg_cluster.sh (the benchmark makes
@@ -232,6 +233,10 @@ list_row report_benchmark "Report of two years, 1,000,000 documents" \
   BM_PokazWOknie/1000000/700 BM_PokazPodloga/1000000/700
 list_row statement_benchmark "Account statement of a year (220,000 documents)" \
   BM_StanKontaRok BM_StanKontaRokPodloga "$STATEMENT_TOOL"
+list_row contractor_list_benchmark "Opening the contractor list, 20,000 contractors" \
+  BM_OtwarcieListy BM_OtwarcieListyPodloga
+list_row contractor_list_benchmark "A keystroke in the contractor list's name filter, 20,000 contractors" \
+  BM_FiltrSzybki BM_FiltrSzybkiPodloga
 # The same measures on the file and on the server, wall clock; the file's
 # floor is the C API, the server's psql running the same SQL (the stores'
 # INSERTs in one transaction).
