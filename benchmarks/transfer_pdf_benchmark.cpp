@@ -4,15 +4,16 @@
 // painted straight onto a QPdfWriter with a bare QPainter.
 #include <benchmark/benchmark.h>
 #include <QFontMetricsF>
+#include <QHash>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QTemporaryDir>
 
 #include "core/AppState.h"
-#include "printing/PrintState.h"
 #include "core/Installation.h"
 #include "printing/BankTransferForm.h"
 #include "printing/PdfPrintService.h"
+#include "printing/PrintState.h"
 #include "printing/RecordingSurface.h"
 
 namespace {
@@ -84,7 +85,8 @@ void BM_Przelewy1000Pdf(benchmark::State& state) {
 BENCHMARK(BM_Przelewy1000Pdf)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // The floor: one form's steps, recorded once, painted 1,000 times with a
-// QPainter on a QPdfWriter.
+// QPainter on a QPdfWriter, opaque texts on their white ground as the
+// program paints them.
 class Malarz {
  public:
   Malarz(QPainter& p, double dotyNaMm) : p_(p), s_(dotyNaMm) {}
@@ -101,6 +103,8 @@ class Malarz {
           p_.save();
           p_.translate(a);
           if (c.kind == DrawCall::Kind::VerticalText) p_.rotate(-90);
+          // An opaque text's white ground, each text measured once.
+          if (c.opaque) p_.fillRect(QRectF(0, 0, szerokosc(fm, c.text), fm.height()), Qt::white);
           p_.setPen(kolor_rgb(c.color));
           p_.drawText(QPointF(0, fm.ascent()), c.text);
           p_.restore();
@@ -133,6 +137,12 @@ class Malarz {
   }
 
  private:
+  qreal szerokosc(const QFontMetricsF& fm, const QString& tekst) {
+    const QString klucz = p_.font().key() + QLatin1Char('/') + tekst;
+    const auto it = szerokosci_.constFind(klucz);
+    return it != szerokosci_.cend() ? *it : *szerokosci_.insert(klucz, fm.horizontalAdvance(tekst));
+  }
+
   void pioro(const DrawCall& c) {
     QPen pen(kolor_rgb(c.color));
     pen.setWidth(c.width);
@@ -143,6 +153,7 @@ class Malarz {
 
   QPainter& p_;
   double s_;
+  QHash<QString, qreal> szerokosci_;
 };
 
 void BM_Przelewy1000PdfPodloga(benchmark::State& state) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QPainter>
 #include <QPointF>
 
@@ -47,10 +48,14 @@ class PainterSurface : public PrintSurface {
   // drawn from what was made (see PreparedLayer in the source).
   void rysujWarstwe(QPainter& p, const DrawCall& c);
   PreparedLayer przygotuj(const StaticLayer& warstwa, const QPaintDevice* urzadzenie) const;
+  // The width of a text in the painter's font on its device, each text
+  // measured once for each font of the job.
+  qreal szerokoscNaUrzadzeniu(const QPainter& p, const QString& tekst);
 
   QPrinter* printer_ = nullptr;
   QPainter wlasny_;
   QPainter* zewnetrzny_ = nullptr;
   double szerokosc_ = 0, wysokosc_ = 0;
   double dotowNaMmX_ = 1, dotowNaMmY_ = 1;
+  QHash<QString, QHash<QString, qreal>> szerokosci_;
 };

@@ -1,6 +1,7 @@
 #include "printing/PrintSurface.h"
 
 #include <QFontMetricsF>
+#include <QHash>
 #include <QImage>
 #include <functional>
 #include <map>
@@ -43,6 +44,20 @@ const QFontMetricsF& metryka(const CechyCzcionki& cechy, const std::function<QFo
   return it->second;
 }
 
+// The widths of the texts measured in each font: a form writes the same
+// digits, words and names again and again, and measuring a text shapes it.
+// Kept like the measures above, each font's list cleared when it grows long.
+double szerokosc(const CechyCzcionki& cechy, const QString& tekst, const std::function<QFont()>& czcionka) {
+  static auto* const pamiec = new std::map<CechyCzcionki, QHash<QString, double>>();
+  if (pamiec->size() >= 256 && !pamiec->contains(cechy)) pamiec->clear();
+  QHash<QString, double>& szerokosci = (*pamiec)[cechy];
+  if (const auto it = szerokosci.constFind(tekst); it != szerokosci.cend()) return *it;
+  if (szerokosci.size() >= 4096) szerokosci.clear();
+  const double w = metryka(cechy, czcionka).horizontalAdvance(tekst);
+  szerokosci.insert(tekst, w);
+  return w;
+}
+
 }  // namespace
 
 QFont DrawCall::font() const {
@@ -78,8 +93,7 @@ QFont PrintSurface::currentFont() const {
 }
 
 double PrintSurface::TextWidth(const QString& tekst) const {
-  return na_mm(
-      metryka({FontName, FontSize, FontBold}, [this] { return currentFont(); }).horizontalAdvance(tekst));
+  return na_mm(szerokosc({FontName, FontSize, FontBold}, tekst, [this] { return currentFont(); }));
 }
 
 double PrintSurface::TextHeight() const {

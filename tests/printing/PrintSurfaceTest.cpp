@@ -62,6 +62,37 @@ TEST(PrintSurfaceTest, AKeptOpenLineGoesOnAfterTheTextUntilAnEmptyPrint) {
   EXPECT_DOUBLE_EQ(s.CurrentY, 7 + s.TextHeight());
 }
 
+// Widths are kept once measured: each stays that of its own text in its own
+// face, size and weight, however the measures come one after another.
+TEST(PrintSurfaceTest, AKeptWidthBelongsToItsTextAndFont) {
+  RecordingSurface s;
+  s.FontName = QStringLiteral("Arial CE");
+  const auto szerokosc = [&s](double rozmiar, bool gruba, const QString& tekst) {
+    s.FontSize = rozmiar;
+    s.FontBold = gruba;
+    return s.TextWidth(tekst);
+  };
+  const auto swieza = [](double rozmiar, bool gruba, const QString& tekst) {
+    DrawCall c;
+    c.fontName = QStringLiteral("Arial CE");
+    c.fontSize = rozmiar;
+    c.fontBold = gruba;
+    QImage miara(1, 1, QImage::Format_RGB32);
+    miara.setDotsPerMeterX(qRound(1200 / 0.0254));
+    miara.setDotsPerMeterY(qRound(1200 / 0.0254));
+    return QFontMetricsF(c.font(), &miara).horizontalAdvance(tekst) * 25.4 / 1200;
+  };
+  const double w10 = szerokosc(10, false, QStringLiteral("WWW"));
+  EXPECT_DOUBLE_EQ(w10, swieza(10, false, QStringLiteral("WWW")));
+  EXPECT_NEAR(szerokosc(20, false, QStringLiteral("WWW")), 2 * w10, 0.1 * w10);
+  const double m10 = szerokosc(10, false, QStringLiteral("mmm"));
+  EXPECT_DOUBLE_EQ(szerokosc(10, true, QStringLiteral("mmm")), swieza(10, true, QStringLiteral("mmm")));
+  EXPECT_NE(szerokosc(10, true, QStringLiteral("mmm")), m10);
+  EXPECT_LT(szerokosc(10, false, QStringLiteral("iii")), w10);
+  EXPECT_DOUBLE_EQ(szerokosc(10, false, QStringLiteral("WWW")), w10);
+  EXPECT_DOUBLE_EQ(szerokosc(20, true, QStringLiteral("iii")), swieza(20, true, QStringLiteral("iii")));
+}
+
 TEST(PrintSurfaceTest, LinesAndBoxesTakeTheirColoursFromTheState) {
   const struct {
     const char* nazwa;
