@@ -8,6 +8,8 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QTemporaryDir>
+#include <map>
+#include <tuple>
 
 #include "core/AppState.h"
 #include "core/Installation.h"
@@ -104,7 +106,7 @@ class Malarz {
           p_.translate(a);
           if (c.kind == DrawCall::Kind::VerticalText) p_.rotate(-90);
           // An opaque text's white ground, each text measured once.
-          if (c.opaque) p_.fillRect(QRectF(0, 0, szerokosc(fm, c.text), fm.height()), Qt::white);
+          if (c.opaque) p_.fillRect(QRectF(0, 0, szerokosc(fm, c), fm.height()), Qt::white);
           p_.setPen(kolor_rgb(c.color));
           p_.drawText(QPointF(0, fm.ascent()), c.text);
           p_.restore();
@@ -137,10 +139,10 @@ class Malarz {
   }
 
  private:
-  qreal szerokosc(const QFontMetricsF& fm, const QString& tekst) {
-    const QString klucz = p_.font().key() + QLatin1Char('/') + tekst;
-    const auto it = szerokosci_.constFind(klucz);
-    return it != szerokosci_.cend() ? *it : *szerokosci_.insert(klucz, fm.horizontalAdvance(tekst));
+  qreal szerokosc(const QFontMetricsF& fm, const DrawCall& c) {
+    QHash<QString, qreal>& szerokosci = szerokosci_[{c.fontName, c.fontSize, c.fontBold}];
+    const auto it = szerokosci.constFind(c.text);
+    return it != szerokosci.cend() ? *it : *szerokosci.insert(c.text, fm.horizontalAdvance(c.text));
   }
 
   void pioro(const DrawCall& c) {
@@ -153,7 +155,7 @@ class Malarz {
 
   QPainter& p_;
   double s_;
-  QHash<QString, qreal> szerokosci_;
+  std::map<std::tuple<QString, double, bool>, QHash<QString, qreal>> szerokosci_;
 };
 
 void BM_Przelewy1000PdfPodloga(benchmark::State& state) {

@@ -204,15 +204,15 @@ void PainterSurface::rysujWarstwe(QPainter& p, const DrawCall& c) {
   }
 }
 
-qreal PainterSurface::szerokoscNaUrzadzeniu(const QPainter& p, const QString& tekst) {
-  // The device's resolution is part of the font's key: a surface may paint
-  // on more than one painter.
-  const QString czcionka = p.font().key() + QLatin1Char('/') + QString::number(p.device()->logicalDpiX());
-  QHash<QString, qreal>& szerokosci = szerokosci_[czcionka];
-  if (const auto it = szerokosci.constFind(tekst); it != szerokosci.cend()) return *it;
+qreal PainterSurface::szerokoscNaUrzadzeniu(const QPainter& p, const DrawCall& c) {
+  // The device's resolution is part of the key: a surface may paint on
+  // more than one painter.
+  QHash<QString, qreal>& szerokosci =
+      szerokosci_[{c.fontName, c.fontSize, c.fontBold, p.device()->logicalDpiX()}];
+  if (const auto it = szerokosci.constFind(c.text); it != szerokosci.cend()) return *it;
   if (szerokosci.size() >= 4096) szerokosci.clear();
-  const qreal w = QFontMetricsF(p.font(), p.device()).horizontalAdvance(tekst);
-  szerokosci.insert(tekst, w);
+  const qreal w = QFontMetricsF(p.font(), p.device()).horizontalAdvance(c.text);
+  szerokosci.insert(c.text, w);
   return w;
 }
 
@@ -226,7 +226,7 @@ void PainterSurface::draw(const DrawCall& c) {
       p.save();
       p.translate(naUrzadzenie(c.x1, c.y1));
       if (c.kind == DrawCall::Kind::VerticalText) p.rotate(-90);
-      if (c.opaque) p.fillRect(QRectF(0, 0, szerokoscNaUrzadzeniu(p, c.text), fm.height()), Qt::white);
+      if (c.opaque) p.fillRect(QRectF(0, 0, szerokoscNaUrzadzeniu(p, c), fm.height()), Qt::white);
       p.setPen(kolor_rgb(c.color));
       p.drawText(QPointF(0, fm.ascent()), c.text);
       p.restore();

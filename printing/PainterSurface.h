@@ -3,6 +3,8 @@
 #include <QHash>
 #include <QPainter>
 #include <QPointF>
+#include <map>
+#include <tuple>
 
 #include "printing/PrintSurface.h"
 
@@ -50,12 +52,13 @@ class PainterSurface : public PrintSurface {
   PreparedLayer przygotuj(const StaticLayer& warstwa, const QPaintDevice* urzadzenie) const;
   // The width of a text in the painter's font on its device, each text
   // measured once for each font of the job.
-  qreal szerokoscNaUrzadzeniu(const QPainter& p, const QString& tekst);
+  qreal szerokoscNaUrzadzeniu(const QPainter& p, const DrawCall& c);
 
   QPrinter* printer_ = nullptr;
   QPainter wlasny_;
   QPainter* zewnetrzny_ = nullptr;
   double szerokosc_ = 0, wysokosc_ = 0;
   double dotowNaMmX_ = 1, dotowNaMmY_ = 1;
-  QHash<QString, QHash<QString, qreal>> szerokosci_;
+  // By face, size, weight and the device's resolution.
+  std::map<std::tuple<QString, double, bool, int>, QHash<QString, qreal>> szerokosci_;
 };
