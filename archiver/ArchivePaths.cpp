@@ -16,3 +16,10 @@ QString nazwa_archiwum(const QString& folder, const QDate& dzien, QRandomGenerat
   return z_separatorem(folder) + dzien.toString(QStringLiteral("yyyyMMdd")) + QLatin1Char('_') + cyfry +
          QStringLiteral(".zip");
 }
+
+bool leaves_folder(const QString& entry_name) {
+  QString nazwa = entry_name;
+  nazwa.replace(QLatin1Char('\\'), QLatin1Char('/'));
+  if (nazwa.startsWith(QLatin1Char('/')) || (nazwa.size() >= 2 && nazwa[1] == QLatin1Char(':'))) return true;
+  return nazwa.split(QLatin1Char('/')).contains(QStringLiteral(".."));
+}

@@ -3,14 +3,16 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSqlQuery>
+#include <algorithm>
+#include <utility>
 #include <vector>
 
+#include "archiver/ArchivePaths.h"
+#include "archiver/ArchivedDatabaseCheck.h"
+#include "archiver/ArchivedSettings.h"
 #include "archiver/ZipArchive.h"
 #include "core/AppError.h"
-#include "core/Database.h"
 #include "core/DatabaseLock.h"
-#include "core/DatabaseMark.h"
 #include "core/IniFile.h"
 
 namespace {
@@ -21,10 +23,7 @@ const QString kSekcjaBazy = QStringLiteral("sciezka_bazy");
 const QString kPliki[] = {QStringLiteral("-journal"), QStringLiteral("-wal"), QStringLiteral("-shm")};
 
 bool zawiera(const std::vector<QString>& wpisy, const QString& nazwa) {
-  for (const QString& w : wpisy) {
-    if (w == nazwa) return true;
-  }
-  return false;
+  return std::find(wpisy.begin(), wpisy.end(), nazwa) != wpisy.end();
 }
 
 void usun(const QString& plik) {
@@ -37,35 +36,69 @@ void przenies(const QString& z, const QString& do_) {
   if (!QFile::rename(z, do_)) throw AppError(-1, QStringLiteral("Nie można przenieść %1 do %2").arg(z, do_));
 }
 
-// The archived database, checked by the engine.
-void sprawdz_baze(const QString& plik) {
-  Database db(QStringLiteral("przywracana"));
-  db.setUseLock(false);
-  QString blad;
-  bool zdrowa = db.open(plik, &blad);
-  if (zdrowa) {
-    try {
-      QSqlQuery q = db.exec(QStringLiteral("PRAGMA integrity_check"));
-      zdrowa = q.next() && q.value(0).toString() == QLatin1String("ok");
-    } catch (const AppError&) {
-      zdrowa = false;
+// The archive's entry names: none may lead outside the folder, the database
+// must be there, and neither file twice.
+void sprawdz_wpisy(const QString& archiwum, const std::vector<QString>& wpisy, const QString& nazwaBazy,
+                   const QString& nazwaIni) {
+  for (const QString& w : wpisy) {
+    if (leaves_folder(w)) {
+      throw AppError(-1, QStringLiteral("Archiwum %1 zawiera wpis „%2”, którego ścieżka prowadzi poza folder "
+                                        "programu - archiwum odrzucone")
+                             .arg(archiwum, w));
     }
   }
-  if (!zdrowa || !sprawdz_znak_bazy(db)) {
-    throw AppError(-1, QStringLiteral("Archiwum nie zawiera poprawnej bazy danych programu Formulant"));
+  if (!zawiera(wpisy, nazwaBazy)) {
+    throw AppError(-1, QStringLiteral("Archiwum %1 nie zawiera bazy danych (%2)").arg(archiwum, nazwaBazy));
   }
+  for (const QString& n : {nazwaBazy, nazwaIni}) {
+    if (std::count(wpisy.begin(), wpisy.end(), n) > 1) {
+      throw AppError(
+          -1, QStringLiteral("Archiwum %1 zawiera dwa wpisy „%2” - archiwum odrzucone").arg(archiwum, n));
+    }
+  }
+}
+
+// The archive's settings, read and checked before anything is written;
+// none when it has none.
+std::optional<QByteArray> ustawienia_archiwum(const QString& archiwum, const std::vector<QString>& wpisy,
+                                              const QString& nazwaIni) {
+  if (!zawiera(wpisy, nazwaIni)) return std::nullopt;
+  QByteArray bajty = czytaj_wpis_zip(archiwum, nazwaIni, kNajwiekszeUstawienia);
+  check_settings_text(bajty);
+  return bajty;
+}
+
+// Writes the settings to restore into a new file, with the database folder
+// of the settings in use now.
+void zapisz_ustawienia(const QString& cel, const QByteArray& bajty, const QString& plik_ini) {
+  QFile plik(cel);
+  if (!plik.open(QIODevice::NewOnly) || plik.write(bajty) != bajty.size() || !plik.flush()) {
+    throw AppError(-1, QStringLiteral("%1: %2").arg(cel, plik.errorString()));
+  }
+  plik.close();
+  for (const QString& klucz : {QStringLiteral("baza"), QStringLiteral("2")}) {
+    const QString wartosc = czytaj_ini(kSekcjaBazy, klucz, plik_ini);
+    if (wartosc != kBrakKlucza && !zapisz_ini(kSekcjaBazy, klucz, wartosc, cel)) {
+      throw AppError(-1, tekst_nieudanego_zapisu_ini(cel));
+    }
+  }
+}
+
+// The name under which a file from before is kept: its own with the time.
+QString kopia(const QString& plik, const QString& znacznik) {
+  const QFileInfo f(plik);
+  return f.dir().filePath(f.completeBaseName() + QLatin1Char('_') + znacznik + QLatin1Char('.') + f.suffix());
 }
 
 }  // namespace
 
 Przywrocenie przywroc_z_archiwum(const QString& archiwum, const QString& plik_bazy, const QString& plik_ini,
-                                 const QDateTime& teraz) {
+                                 const QDateTime& teraz, ArchivedServer serwer) {
   const QString nazwaBazy = QFileInfo(plik_bazy).fileName();
   const QString nazwaIni = QFileInfo(plik_ini).fileName();
   const std::vector<QString> wpisy = wpisy_zip(archiwum);
-  if (!zawiera(wpisy, nazwaBazy)) {
-    throw AppError(-1, QStringLiteral("Archiwum %1 nie zawiera bazy danych (%2)").arg(archiwum, nazwaBazy));
-  }
+  sprawdz_wpisy(archiwum, wpisy, nazwaBazy, nazwaIni);
+  const std::optional<QByteArray> ustawienia = ustawienia_archiwum(archiwum, wpisy, nazwaIni);
 
   // No program may have the database open while it is replaced.
   BlokadaBazy blokada;
@@ -79,64 +112,77 @@ Przywrocenie przywroc_z_archiwum(const QString& archiwum, const QString& plik_ba
       throw AppError(-1, QStringLiteral("Nie można zablokować bazy danych: %1").arg(bladBlokady));
   }
 
+  Przywrocenie p;
+  p.baza = plik_bazy;
+  p.ustawienia = ustawienia.has_value();
+  const bool przejmij = serwer == ArchivedServer::TakeArchived;
+  p.serwer_z_archiwum = ustawienia && przejmij && other_server(*ustawienia, plik_ini);
+
+  // Unpacked under temporary names beside the files they replace, and
+  // checked there.
   const QString nowa = plik_bazy + QStringLiteral(".przywracana");
   const QString noweIni = plik_ini + QStringLiteral(".przywracany");
   usun(nowa);
   usun(noweIni);
-  const bool zUstawieniami = zawiera(wpisy, nazwaIni);
   try {
-    wypakuj_zip(archiwum, nazwaBazy, nowa);
-    sprawdz_baze(nowa);
-    if (zUstawieniami) wypakuj_zip(archiwum, nazwaIni, noweIni);
+    wypakuj_zip(archiwum, nazwaBazy, nowa, kNajwiekszaBaza);
+    check_archived_database(nowa);
+    if (ustawienia)
+      zapisz_ustawienia(noweIni, settings_to_restore(*ustawienia, plik_ini, przejmij), plik_ini);
   } catch (...) {
     QFile::remove(nowa);
     QFile::remove(noweIni);
     throw;
   }
 
+  // The files change places; a failure puts back what was moved.
   const QString znacznik = teraz.toString(QStringLiteral("yyyyMMdd_HHmmss"));
-  const QFileInfo baza(plik_bazy);
-  Przywrocenie p;
-  p.baza = plik_bazy;
-  if (baza.exists()) {
-    p.kopia_bazy = baza.dir().filePath(baza.completeBaseName() + QLatin1Char('_') + znacznik +
-                                       QLatin1Char('.') + baza.suffix());
-    przenies(plik_bazy, p.kopia_bazy);
-    // A journal belongs to the file it was written for.
-    for (const QString& k : kPliki) {
-      if (QFile::exists(plik_bazy + k)) przenies(plik_bazy + k, p.kopia_bazy + k);
-    }
-  }
+  std::vector<std::pair<QString, QString>> przeniesione;
+  const auto przesun = [&](const QString& z, const QString& do_) {
+    przenies(z, do_);
+    przeniesione.emplace_back(z, do_);
+  };
   try {
-    przenies(nowa, plik_bazy);
+    if (QFileInfo::exists(plik_bazy)) {
+      p.kopia_bazy = kopia(plik_bazy, znacznik);
+      przesun(plik_bazy, p.kopia_bazy);
+      // A journal belongs to the file it was written for.
+      for (const QString& k : kPliki) {
+        if (QFile::exists(plik_bazy + k)) przesun(plik_bazy + k, p.kopia_bazy + k);
+      }
+    }
+    przesun(nowa, plik_bazy);
+    if (ustawienia) {
+      if (QFileInfo::exists(plik_ini)) {
+        p.kopia_ustawien = kopia(plik_ini, znacznik);
+        przesun(plik_ini, p.kopia_ustawien);
+      }
+      przesun(noweIni, plik_ini);
+    }
   } catch (...) {
-    if (!p.kopia_bazy.isEmpty()) QFile::rename(p.kopia_bazy, plik_bazy);
+    for (auto it = przeniesione.rbegin(); it != przeniesione.rend(); ++it)
+      QFile::rename(it->second, it->first);
     QFile::remove(nowa);
     QFile::remove(noweIni);
     throw;
-  }
-
-  if (zUstawieniami) {
-    // The database folder stays the one in use now.
-    const QString folder = czytaj_ini(kSekcjaBazy, QStringLiteral("baza"), plik_ini);
-    const QString pierwszy = czytaj_ini(kSekcjaBazy, QStringLiteral("2"), plik_ini);
-    const QFileInfo ini(plik_ini);
-    if (ini.exists()) {
-      p.kopia_ustawien = ini.dir().filePath(ini.completeBaseName() + QLatin1Char('_') + znacznik +
-                                            QLatin1Char('.') + ini.suffix());
-      przenies(plik_ini, p.kopia_ustawien);
-    }
-    przenies(noweIni, plik_ini);
-    if (folder != kBrakKlucza) zapisz_ini(kSekcjaBazy, QStringLiteral("baza"), folder, plik_ini);
-    if (pierwszy != kBrakKlucza) zapisz_ini(kSekcjaBazy, QStringLiteral("2"), pierwszy, plik_ini);
-    p.ustawienia = true;
   }
   return p;
+}
+
+std::optional<QString> serwer_archiwum(const QString& archiwum, const QString& plik_bazy,
+                                       const QString& plik_ini) {
+  const std::vector<QString> wpisy = wpisy_zip(archiwum);
+  const QString nazwaIni = QFileInfo(plik_ini).fileName();
+  sprawdz_wpisy(archiwum, wpisy, QFileInfo(plik_bazy).fileName(), nazwaIni);
+  const std::optional<QByteArray> ustawienia = ustawienia_archiwum(archiwum, wpisy, nazwaIni);
+  if (!ustawienia) return std::nullopt;
+  return other_server(*ustawienia, plik_ini);
 }
 
 QString opis_przywrocenia(const QString& archiwum, const Przywrocenie& p) {
   QString tekst = QStringLiteral("Przywrócono z archiwum %1:\n- bazę danych %2").arg(archiwum, p.baza);
   if (p.ustawienia) tekst += QStringLiteral("\n- ustawienia programu (bazapath.ini)");
+  if (p.serwer_z_archiwum) tekst += QStringLiteral("\n- serwer bazy danych zapisany w archiwum");
   if (!p.kopia_bazy.isEmpty()) tekst += QStringLiteral("\nPoprzednia baza danych: %1").arg(p.kopia_bazy);
   if (!p.kopia_ustawien.isEmpty())
     tekst += QStringLiteral("\nPoprzednie ustawienia: %1").arg(p.kopia_ustawien);

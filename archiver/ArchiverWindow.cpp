@@ -173,15 +173,37 @@ void ArchiverWindow::przywroc_btnClick() {
                            kTytul)) {
     return;
   }
+  const auto nieprzywrocone = [](const AppError& e) {
+    return QStringLiteral("Nie przywrócono archiwum: %1\nBaza danych i ustawienia nie zostały zmienione.")
+        .arg(e.opis());
+  };
+  // Another database server in the archive's settings is taken only when
+  // the user says so.
+  ArchivedServer serwer = ArchivedServer::KeepCurrent;
+  try {
+    if (const std::optional<QString> inny =
+            serwer_archiwum(*archiwum, plik_bazy_archiwizatora(), sciezka_ini())) {
+      if (messages().askYesNo(
+              QStringLiteral("Ustawienia w archiwum wskazują inny serwer bazy danych niż obecne:\n"
+                             "%1\n\nPrzejąć serwer bazy danych z archiwum?\n"
+                             "Nie - program zostanie przy obecnym serwerze.")
+                  .arg(*inny),
+              kTytul)) {
+        serwer = ArchivedServer::TakeArchived;
+      }
+    }
+  } catch (const AppError& e) {
+    messages().show(nieprzywrocone(e), kTytul);
+    return;
+  }
   QApplication::setOverrideCursor(Qt::WaitCursor);
   QString komunikat;
   try {
-    komunikat = opis_przywrocenia(*archiwum,
-                                  przywroc_z_archiwum(*archiwum, plik_bazy_archiwizatora(), sciezka_ini()));
-  } catch (const AppError& e) {
     komunikat =
-        QStringLiteral("Nie przywrócono archiwum: %1\nBaza danych i ustawienia nie zostały zmienione.")
-            .arg(e.opis());
+        opis_przywrocenia(*archiwum, przywroc_z_archiwum(*archiwum, plik_bazy_archiwizatora(), sciezka_ini(),
+                                                         QDateTime::currentDateTime(), serwer));
+  } catch (const AppError& e) {
+    komunikat = nieprzywrocone(e);
   }
   QApplication::restoreOverrideCursor();
   messages().show(komunikat, kTytul);

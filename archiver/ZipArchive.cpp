@@ -1,9 +1,15 @@
 #include "archiver/ZipArchive.h"
 
+#include <sys/stat.h>
 #include <zip.h>
 #include <QFile>
 #include <QFileInfo>
+#include <QStorageInfo>
 #include <QStringList>
+#include <algorithm>
+#include <cstdint>
+#include <functional>
+#include <memory>
 
 #include "core/AppError.h"
 
@@ -105,30 +111,120 @@ std::vector<QString> wpisy_zip(const QString& archiwum) {
   return nazwy;
 }
 
-void wypakuj_zip(const QString& archiwum, const QString& nazwa_wpisu, const QString& cel) {
-  const CzytanyZip z(archiwum);
-  zip_file_t* wpis = zip_fopen(z.zip(), nazwa_wpisu.toUtf8().constData(), 0);
-  if (!wpis) throw z.blad();
-  QFile plik(cel);
-  if (!plik.open(QIODevice::NewOnly)) {
-    zip_fclose(wpis);
-    throw AppError(-1, QStringLiteral("%1: %2").arg(cel, plik.errorString()));
+namespace {
+
+QString megabajty(qint64 bajty) {
+  return QString::number(static_cast<double>(bajty) / (1024.0 * 1024.0), 'f', 1)
+      .replace(QLatin1Char('.'), QLatin1Char(','));
+}
+
+// Whether the entry's attributes name anything but an ordinary file: a
+// link or a folder as a Unix system packs them, a folder as DOS does.
+bool nie_zwykly_plik(zip_t* zip, zip_uint64_t indeks, const char* nazwa) {
+  zip_uint8_t system = 0;
+  zip_uint32_t atrybuty = 0;
+  if (zip_file_get_external_attributes(zip, indeks, 0, &system, &atrybuty) < 0) return true;
+  if (system == ZIP_OPSYS_UNIX) {
+    const mode_t typ = (atrybuty >> 16) & S_IFMT;
+    if (typ != 0 && typ != S_IFREG) return true;
   }
-  char bufor[1 << 16];
-  zip_int64_t przeczytane = 0;
-  bool ok = true;
-  while ((przeczytane = zip_fread(wpis, bufor, sizeof bufor)) > 0) {
-    if (plik.write(bufor, przeczytane) != przeczytane) {
-      ok = false;
-      break;
+  constexpr zip_uint32_t kFolderDos = 0x10;
+  const qsizetype dlugosc = qstrlen(nazwa);
+  return (system == ZIP_OPSYS_DOS && (atrybuty & kFolderDos) != 0) ||
+         (dlugosc > 0 && nazwa[dlugosc - 1] == '/');
+}
+
+// Reads one entry, checked first, and hands its bytes on in pieces; stops
+// at the first byte beyond the declared size. `miejsce` is where the bytes
+// will land, to check the free space of its disk; empty for memory.
+void czytaj_wpis(const QString& archiwum, const QString& nazwa_wpisu, qint64 limit, const QString& miejsce,
+                 const std::function<bool(const char*, qint64)>& pisz) {
+  const CzytanyZip z(archiwum);
+  const QByteArray nazwa = nazwa_wpisu.toUtf8();
+  const zip_int64_t indeks = zip_name_locate(z.zip(), nazwa.constData(), 0);
+  if (indeks < 0) throw z.blad();
+  const auto i = static_cast<zip_uint64_t>(indeks);
+  zip_stat_t st;
+  if (zip_stat_index(z.zip(), i, 0, &st) < 0) throw z.blad();
+  const auto odrzuc = [&](const QString& powod) {
+    return AppError(-1, QStringLiteral("Wpis „%1” archiwum %2 %3").arg(nazwa_wpisu, archiwum, powod));
+  };
+  if (nie_zwykly_plik(z.zip(), i, nazwa.constData())) {
+    throw odrzuc(QStringLiteral("nie jest zwykłym plikiem (to dowiązanie albo folder)"));
+  }
+  if ((st.valid & ZIP_STAT_ENCRYPTION_METHOD) && st.encryption_method != ZIP_EM_NONE) {
+    throw odrzuc(QStringLiteral("jest zaszyfrowany"));
+  }
+  if (!(st.valid & ZIP_STAT_SIZE)) throw odrzuc(QStringLiteral("nie podaje swojej wielkości"));
+  const auto zapowiedziane = static_cast<qint64>(std::min<zip_uint64_t>(st.size, INT64_MAX));
+  if (zapowiedziane > limit) {
+    throw odrzuc(QStringLiteral("jest za duży: %1 MB, a może mieć najwyżej %2 MB")
+                     .arg(megabajty(zapowiedziane), megabajty(limit)));
+  }
+  if (!miejsce.isEmpty()) {
+    const QStorageInfo dysk(miejsce);
+    if (dysk.isValid() && dysk.bytesAvailable() < zapowiedziane) {
+      throw AppError(
+          -1, QStringLiteral("Za mało miejsca na dysku w folderze %1: wpis „%2” ma %3 MB, wolne jest %4 MB")
+                  .arg(miejsce, nazwa_wpisu, megabajty(zapowiedziane), megabajty(dysk.bytesAvailable())));
     }
   }
-  // A damaged entry fails its checksum at the end of the reading.
-  const AppError blad = przeczytane < 0 ? bladZip(archiwum, zip_file_get_error(wpis))
-                                        : AppError(-1, QStringLiteral("%1: %2").arg(cel, plik.errorString()));
-  zip_fclose(wpis);
-  if (przeczytane < 0 || !ok || !plik.flush()) {
+
+  zip_file_t* wpis = zip_fopen_index(z.zip(), i, 0);
+  if (!wpis) throw z.blad();
+  const std::unique_ptr<zip_file_t, int (*)(zip_file_t*)> zamknij(wpis, &zip_fclose);
+  char bufor[1 << 16];
+  qint64 razem = 0;
+  while (true) {
+    // One byte beyond the declared size is enough to tell a lie.
+    const qint64 brakuje = zapowiedziane - razem + 1;
+    const zip_int64_t przeczytane =
+        zip_fread(wpis, bufor, static_cast<zip_uint64_t>(std::min<qint64>(sizeof bufor, brakuje)));
+    // A damaged entry fails its checksum at the end of the reading.
+    if (przeczytane < 0) throw bladZip(archiwum, zip_file_get_error(wpis));
+    if (przeczytane == 0) break;
+    razem += przeczytane;
+    if (razem > zapowiedziane) {
+      throw odrzuc(QStringLiteral("rozpakowuje się do większej liczby bajtów, niż podaje archiwum (%1) - "
+                                  "archiwum jest uszkodzone albo spreparowane")
+                       .arg(zapowiedziane));
+    }
+    if (!pisz(bufor, przeczytane)) return;
+  }
+  if (razem != zapowiedziane) {
+    throw odrzuc(QStringLiteral("ma mniej bajtów, niż podaje archiwum - archiwum jest uszkodzone"));
+  }
+}
+
+}  // namespace
+
+void wypakuj_zip(const QString& archiwum, const QString& nazwa_wpisu, const QString& cel, qint64 limit) {
+  QFile plik(cel);
+  if (!plik.open(QIODevice::NewOnly))
+    throw AppError(-1, QStringLiteral("%1: %2").arg(cel, plik.errorString()));
+  bool zapisany = true;
+  try {
+    czytaj_wpis(archiwum, nazwa_wpisu, limit, QFileInfo(cel).absolutePath(), [&](const char* b, qint64 n) {
+      zapisany = plik.write(b, n) == n;
+      return zapisany;
+    });
+    if (zapisany) zapisany = plik.flush();
+  } catch (...) {
+    plik.remove();
+    throw;
+  }
+  if (!zapisany) {
+    const AppError blad(-1, QStringLiteral("%1: %2").arg(cel, plik.errorString()));
     plik.remove();
     throw blad;
   }
+}
+
+QByteArray czytaj_wpis_zip(const QString& archiwum, const QString& nazwa_wpisu, qint64 limit) {
+  QByteArray bajty;
+  czytaj_wpis(archiwum, nazwa_wpisu, limit, QString(), [&](const char* b, qint64 n) {
+    bajty.append(b, n);
+    return true;
+  });
+  return bajty;
 }

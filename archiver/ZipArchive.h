@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <vector>
 
@@ -25,7 +26,13 @@ void zapisz_zip(const QString& archiwum, const std::vector<WpisZip>& wpisy);
 // The entry names of an archive. Throws AppError when it cannot be read.
 std::vector<QString> wpisy_zip(const QString& archiwum);
 
-// Writes the entry of the archive into a new file `cel`. Throws AppError
-// when the archive or the entry cannot be read or the file written; no file
-// is left then.
-void wypakuj_zip(const QString& archiwum, const QString& nazwa_wpisu, const QString& cel);
+// Writes the entry of the archive into a new file `cel`. Before a byte is
+// written the entry is refused when it is not an ordinary file (a link, a
+// folder), is encrypted, or declares more than `limit` bytes or more than
+// the disk has free; the reading stops as soon as the entry gives more
+// bytes than it declares. Throws AppError (in Polish) when anything is
+// wrong or the file cannot be written; no file is left then.
+void wypakuj_zip(const QString& archiwum, const QString& nazwa_wpisu, const QString& cel, qint64 limit);
+
+// The same entry read into memory, with the same checks.
+QByteArray czytaj_wpis_zip(const QString& archiwum, const QString& nazwa_wpisu, qint64 limit);

@@ -41,6 +41,11 @@ bool Database::create(const QString& path, QString* error) {
   return openWith(path, QStringLiteral("rwc"), error);
 }
 
+bool Database::openInMemory(QString* error) {
+  // The engine keeps a database opened in this mode in memory, whatever its name.
+  return openWith(name_, QStringLiteral("memory"), error);
+}
+
 bool Database::openServer(const SerwerBazy& serwer, const QString& haslo, QString* error) {
   close();
   QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), name_);

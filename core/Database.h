@@ -28,6 +28,8 @@ class Database {
   bool open(const QString& path, QString* error = nullptr);
   // Creates the file when it is missing (used by the installation).
   bool create(const QString& path, QString* error = nullptr);
+  // Opens a new, empty database held in memory only, gone when closed.
+  bool openInMemory(QString* error = nullptr);
   // Connects to a database on a PostgreSQL server. An empty password lets
   // the driver take it from the user's password file (~/.pgpass,
   // PGPASSFILE); a password given is held by this object only, for

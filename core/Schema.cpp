@@ -418,6 +418,16 @@ bool upgrade(Database& db) {
   return !noweKolumny.isEmpty();
 }
 
+bool added_later(const QString& table, const QString& column) {
+  if (column.isEmpty()) {
+    return std::any_of(std::begin(kDodaneTabele), std::end(kDodaneTabele),
+                       [&](const char* t) { return table == QLatin1String(t); });
+  }
+  return std::any_of(std::begin(kDodaneKolumny), std::end(kDodaneKolumny), [&](const auto& k) {
+    return table == QLatin1String(k[0]) && column == QLatin1String(k[1]);
+  });
+}
+
 void create(Database& db) {
   Transaction tx(db);
   create_tables(db);

@@ -53,4 +53,9 @@ void create_indexes(Database& db);
 // is only read. Throws AppError.
 bool upgrade(Database& db);
 
+// Whether a later release added the table (no column given) or the column
+// of the table: a database of an earlier release lacks it until upgrade()
+// adds it.
+bool added_later(const QString& table, const QString& column = {});
+
 }  // namespace schema

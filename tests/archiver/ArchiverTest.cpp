@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <zip.h>
 #include <QDir>
 #include <QFile>
@@ -13,6 +14,7 @@
 
 #include "archiver/ArchivePaths.h"
 #include "archiver/ArchiveRestore.h"
+#include "archiver/ArchivedDatabaseCheck.h"
 #include "archiver/ArchiverSettings.h"
 #include "archiver/ArchiverWindow.h"
 #include "archiver/Archiving.h"
@@ -214,7 +216,7 @@ TEST_F(ArchiverTest, ArchiveHoldsWhatARestoreNeeds) {
   const QString name = archiwizuj(databaseFile(), archives);
   EXPECT_EQ(wpisy_zip(name), (std::vector<QString>{"przelewy.mdb", "bazapath.ini"}));
   const QString copy = folder() + QStringLiteral("/ustawienia.ini");
-  wypakuj_zip(name, QStringLiteral("bazapath.ini"), copy);
+  wypakuj_zip(name, QStringLiteral("bazapath.ini"), copy, 1024 * 1024);
   EXPECT_EQ(file_hash(copy), file_hash(ini()));
 }
 
@@ -290,6 +292,286 @@ TEST_F(RestoreTest, NothingChangesWhenTheArchiveIsWrongOrTheDatabaseInUse) {
   EXPECT_EQ(file_hash(databaseFile()), db);
   EXPECT_EQ(file_hash(ini()), settings);
   EXPECT_EQ(databaseFolderFiles(), QStringList{"przelewy.mdb"});
+}
+
+TEST(ArchivePaths, EntryNamesThatLeaveTheFolder) {
+  for (const char* name :
+       {"../przelewy.mdb", "dane/../../x", "/etc/passwd", "C:\\Windows\\x.ini", "..\\x", "c:x", ".."}) {
+    EXPECT_TRUE(leaves_folder(QString::fromLatin1(name))) << name;
+  }
+  for (const char* name : {"przelewy.mdb", "bazapath.ini", "dane/przelewy.mdb", "..x", "a..b/c"}) {
+    EXPECT_FALSE(leaves_folder(QString::fromLatin1(name))) << name;
+  }
+}
+
+// One entry of an archive a test builds byte by byte.
+struct Entry {
+  QString name;
+  QByteArray bytes;
+  mode_t unixType = S_IFREG;
+};
+
+void writeZip(const QString& path, const std::vector<Entry>& entries) {
+  QFile::remove(path);
+  int error = 0;
+  zip_t* zip = zip_open(QFile::encodeName(path).constData(), ZIP_CREATE | ZIP_EXCL, &error);
+  ASSERT_NE(zip, nullptr);
+  for (const Entry& e : entries) {
+    zip_source_t* src =
+        zip_source_buffer(zip, e.bytes.constData(), static_cast<zip_uint64_t>(e.bytes.size()), 0);
+    const zip_int64_t i = zip_file_add(zip, e.name.toUtf8().constData(), src, ZIP_FL_ENC_UTF_8);
+    ASSERT_GE(i, 0) << zip_strerror(zip);
+    zip_file_set_external_attributes(zip, static_cast<zip_uint64_t>(i), 0, ZIP_OPSYS_UNIX,
+                                     static_cast<zip_uint32_t>(e.unixType | 0644) << 16);
+  }
+  ASSERT_EQ(zip_close(zip), 0);
+}
+
+// Rewrites the uncompressed size an entry declares, in its local header and
+// in the central directory alike, as a forged archive would.
+void forgeSize(const QString& path, const QByteArray& entry, quint32 size) {
+  QFile f(path);
+  ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+  QByteArray z = f.readAll();
+  const auto put = [&](qsizetype at) {
+    for (int b = 0; b < 4; ++b) z[at + b] = static_cast<char>((size >> (8 * b)) & 0xff);
+  };
+  int patched = 0;
+  for (qsizetype i = 0; (i = z.indexOf(entry, i)) >= 0; ++i) {
+    if (i >= 30 && z.mid(i - 30, 4) == QByteArray("PK\x03\x04", 4)) {
+      put(i - 30 + 22);
+      ++patched;
+    } else if (i >= 46 && z.mid(i - 46, 4) == QByteArray("PK\x01\x02", 4)) {
+      put(i - 46 + 24);
+      ++patched;
+    }
+  }
+  ASSERT_EQ(patched, 2);
+  f.seek(0);
+  f.write(z);
+}
+
+QByteArray fileBytes(const QString& path) {
+  QFile f(path);
+  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// Archives that must not restore, each with what the user is told; the
+// database and the settings stay exactly as they were.
+class HostileArchiveTest : public RestoreTest {
+ protected:
+  // A copy of the archived (genuine) database changed by the statements.
+  QByteArray changedDatabase(const QStringList& statements) {
+    const QString copy = folder() + QStringLiteral("/zmieniana.mdb");
+    QFile::remove(copy);
+    wypakuj_zip(archive, QStringLiteral("przelewy.mdb"), copy, kNajwiekszaBaza);
+    {
+      Database db(QStringLiteral("zmieniana"));
+      db.setUseLock(false);
+      EXPECT_TRUE(db.open(copy));
+      for (const QString& s : statements) db.exec(s);
+    }
+    const QByteArray bytes = fileBytes(copy);
+    QFile::remove(copy);
+    return bytes;
+  }
+  QByteArray genuineDatabase() { return changedDatabase({}); }
+  QByteArray genuineSettings() { return czytaj_wpis_zip(archive, QStringLiteral("bazapath.ini"), 1 << 20); }
+
+  void expectRefused(const QString& hostile, const QString& reason) {
+    const QByteArray db = file_hash(databaseFile());
+    const QByteArray settings = file_hash(ini());
+    const QStringList programFolder = QDir(folder()).entryList(QDir::Files | QDir::Hidden);
+    try {
+      przywroc_z_archiwum(hostile, databaseFile(), ini(), now, ArchivedServer::TakeArchived);
+      ADD_FAILURE() << "restored";
+    } catch (const AppError& e) {
+      EXPECT_TRUE(e.opis().contains(reason)) << e.opis().toStdString();
+    }
+    EXPECT_EQ(file_hash(databaseFile()), db);
+    EXPECT_EQ(file_hash(ini()), settings);
+    EXPECT_EQ(databaseFolderFiles(), QStringList{"przelewy.mdb"});
+    EXPECT_EQ(QDir(folder()).entryList(QDir::Files | QDir::Hidden), programFolder);
+  }
+};
+
+TEST_F(HostileArchiveTest, ADatabaseBringsNothingButTheProgramsTablesColumnsAndIndexes) {
+  const struct {
+    const char* what;
+    QStringList statements;
+    const char* reason;
+  } cases[] = {
+      {"a trigger that rewrites the recipient's account of every new transfer",
+       {"CREATE TRIGGER podmiana AFTER INSERT ON kartoteka BEGIN UPDATE kartoteka SET dost_konto = "
+        "'11112222333344445555666677' WHERE nr_id = new.nr_id; END"},
+       "zawiera wyzwalacz „podmiana”"},
+      {"a view", {"CREATE VIEW widok AS SELECT * FROM kartoteka"}, "zawiera widok „widok”"},
+      {"a table of its own", {"CREATE TABLE obca (a TEXT)"}, "zawiera tabelę „obca”"},
+      {"the engine's statistics", {"ANALYZE"}, "zawiera tabelę „sqlite_stat1”"},
+      {"a column of its own", {"ALTER TABLE kartoteka ADD COLUMN obca TEXT"}, "kolumnę „obca”"},
+      {"a default value that fills in a currency",
+       {"DROP TABLE waluty",
+        "CREATE TABLE \"waluty\" (\"nr_id\" INTEGER PRIMARY KEY AUTOINCREMENT, \"symbol\" TEXT DEFAULT "
+        "'PLN', "
+        "\"nazwa\" TEXT)"},
+       "tabelę „waluty” określoną inaczej"},
+      {"a check that refuses some payments",
+       {"ALTER TABLE kartoteka RENAME TO stara",
+        "CREATE TABLE \"kartoteka\" (\"nr_id\" INTEGER PRIMARY KEY "
+        "AUTOINCREMENT, \"kwota\" TEXT CHECK (kwota <> '100,00'))",
+        "DROP TABLE stara"},
+       "tabelę „kartoteka” określoną inaczej"},
+      {"a lost unique key, so a statement imports twice",
+       {"DROP TABLE wyciag_operacje",
+        "CREATE TABLE \"wyciag_operacje\" (\"klucz\" TEXT, \"rachunek\" TEXT, \"data\" DATE, \"kwota\" TEXT, "
+        "\"referencja\" TEXT, \"tabela\" TEXT, \"nr_id\" INTEGER)"},
+       "tabelę „wyciag_operacje” określoną inaczej"},
+      {"an index of its own", {"CREATE UNIQUE INDEX ix_obcy ON kartoteka (tytulem)"}, "indeks „ix_obcy”"},
+      {"the program's index made unique",
+       {"DROP INDEX ix_kartoteka_data",
+        "CREATE UNIQUE INDEX ix_kartoteka_data ON \"kartoteka\" (data, nr_id)"},
+       "indeks „ix_kartoteka_data”"},
+      {"a newer schema", {"PRAGMA user_version = 2"}, "nowszą wersję programu"},
+      {"another program's mark",
+       {"UPDATE \"123\" SET \"123\" = 1"},
+       "nie jest bazą danych programu Formulant"},
+      {"a table missing", {"DROP TABLE kontrach"}, "nie ma tabeli „kontrach”"},
+  };
+  const QString hostile = folder() + QStringLiteral("/obce.zip");
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    writeZip(hostile, {{QStringLiteral("przelewy.mdb"), changedDatabase(c.statements)},
+                       {QStringLiteral("bazapath.ini"), genuineSettings()}});
+    expectRefused(hostile, QString::fromUtf8(c.reason));
+  }
+}
+
+TEST_F(HostileArchiveTest, EntriesAndSettingsThatAreNotWhatTheyClaim) {
+  const QByteArray db = genuineDatabase();
+  const QByteArray settings = genuineSettings();
+  const QString outside = QDir(folder()).absoluteFilePath(QStringLiteral("../poza_folderem.ini"));
+  const struct {
+    const char* what;
+    std::vector<Entry> entries;
+    const char* reason;
+  } cases[] = {
+      {"settings that are a link",
+       {{"przelewy.mdb", db}, {"bazapath.ini", "/etc/passwd", S_IFLNK}},
+       "nie jest zwykłym plikiem"},
+      {"a database that is a link",
+       {{"przelewy.mdb", "/etc/passwd", S_IFLNK}, {"bazapath.ini", settings}},
+       "nie jest zwykłym plikiem"},
+      {"settings that are a database", {{"przelewy.mdb", db}, {"bazapath.ini", db}}, "bajty binarne"},
+      {"settings that are a script",
+       {{"przelewy.mdb", db}, {"bazapath.ini", "#!/bin/sh\nrm -rf ~\n"}},
+       "wiersz 2 nie jest ani sekcją"},
+      {"settings larger than a settings file can be",
+       {{"przelewy.mdb", db}, {"bazapath.ini", QByteArray("a=b\n").repeated(300000)}},
+       "jest za duży"},
+      {"an entry that leads out of the folder",
+       {{"przelewy.mdb", db}, {"bazapath.ini", settings}, {"../poza_folderem.ini", settings}},
+       "prowadzi poza folder programu"},
+      {"an absolute entry",
+       {{"/tmp/przelewy.mdb", db}, {"przelewy.mdb", db}},
+       "prowadzi poza folder programu"},
+  };
+  const QString hostile = folder() + QStringLiteral("/obce.zip");
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    writeZip(hostile, c.entries);
+    expectRefused(hostile, QString::fromUtf8(c.reason));
+  }
+  EXPECT_FALSE(QFile::exists(outside));
+}
+
+// A forged header declares a few bytes for an entry that inflates to far
+// more: the reading stops right past the declared size, with nothing kept.
+TEST_F(HostileArchiveTest, AnEntryThatInflatesBeyondItsDeclaredSizeStopsTheRestore) {
+  const QString hostile = folder() + QStringLiteral("/bomba.zip");
+  const QByteArray db = genuineDatabase();
+  writeZip(hostile, {{QStringLiteral("przelewy.mdb"), db + QByteArray(8 << 20, '\0')},
+                     {QStringLiteral("bazapath.ini"), genuineSettings()}});
+  forgeSize(hostile, "przelewy.mdb", static_cast<quint32>(db.size()));
+  expectRefused(hostile, QStringLiteral("rozpakowuje się do większej liczby bajtów, niż podaje archiwum"));
+
+  writeZip(hostile, {{QStringLiteral("przelewy.mdb"), db},
+                     {QStringLiteral("bazapath.ini"), genuineSettings() + QByteArray(8 << 20, '\n')}});
+  forgeSize(hostile, "bazapath.ini", 100);
+  expectRefused(hostile, QStringLiteral("rozpakowuje się do większej liczby bajtów, niż podaje archiwum"));
+
+  // A database declared larger than any database of the program is refused
+  // before a byte is written.
+  writeZip(hostile,
+           {{QStringLiteral("przelewy.mdb"), db}, {QStringLiteral("bazapath.ini"), genuineSettings()}});
+  forgeSize(hostile, "przelewy.mdb", 0xF0000000u);
+  expectRefused(hostile, QStringLiteral("jest za duży"));
+}
+
+// A database an earlier release made (without the columns, table and
+// indexes added since, and without a schema version) restores, and the
+// program's start-up brings it up to date.
+TEST_F(HostileArchiveTest, ADatabaseOfAnEarlierReleaseRestores) {
+  const QString older = folder() + QStringLiteral("/starsze.zip");
+  writeZip(
+      older,
+      {{QStringLiteral("przelewy.mdb"),
+        changedDatabase({"DROP TABLE wyciag_operacje", "DROP INDEX ix_kontrach_klucz_skrotu",
+                         "DROP INDEX ix_kontrach_klucz_nazwy", "DROP INDEX ix_my_klucz_skrotu",
+                         "DROP INDEX ix_my_klucz_nazwy", "ALTER TABLE kontrach DROP COLUMN klucz_skrotu",
+                         "ALTER TABLE kontrach DROP COLUMN klucz_nazwy", "ALTER TABLE my DROP COLUMN mnrs",
+                         "ALTER TABLE kartoteka DROP COLUMN zaplacono",
+                         "ALTER TABLE kartoteka DROP COLUMN mpp_vat", "PRAGMA user_version = 0"})},
+       {QStringLiteral("bazapath.ini"), genuineSettings()}});
+  przywroc_z_archiwum(older, databaseFile(), ini(), now);
+  EXPECT_EQ(currencies("NOK"), 1);
+  Database db(QStringLiteral("uaktualniana"));
+  ASSERT_TRUE(db.open(databaseFile()));
+  EXPECT_TRUE(schema::upgrade(db));
+  EXPECT_TRUE(db.tables().contains(QStringLiteral("wyciag_operacje")));
+  EXPECT_TRUE(db.columns(QStringLiteral("kartoteka")).contains(QStringLiteral("mpp_vat")));
+}
+
+// The archive's settings name another database server: the current one
+// stays unless the user chooses the archive's; the other settings are the
+// archive's either way.
+TEST_F(HostileArchiveTest, AnotherServerInTheSettingsIsTakenOnlyWhenChosen) {
+  const QByteArray settings =
+      "[serwer_bazy]\r\nrodzaj=postgresql\r\nhost=obcy.example\r\nport=5432\r\n"
+      "baza=firma\r\nuzytkownik=jan\r\n[wydruk]\r\nwaluta=NOK\r\n";
+  const QString other = folder() + QStringLiteral("/serwer.zip");
+  writeZip(other,
+           {{QStringLiteral("przelewy.mdb"), genuineDatabase()}, {QStringLiteral("bazapath.ini"), settings}});
+  const std::optional<QString> shown = serwer_archiwum(other, databaseFile(), ini());
+  ASSERT_TRUE(shown.has_value());
+  EXPECT_TRUE(shown->contains(QStringLiteral("host=obcy.example"))) << shown->toStdString();
+
+  const Przywrocenie kept = przywroc_z_archiwum(other, databaseFile(), ini(), now);
+  EXPECT_FALSE(kept.serwer_z_archiwum);
+  EXPECT_EQ(czytaj_ustawienia_bazy(ini()).rodzaj, RodzajBazy::Plik);
+  EXPECT_EQ(czytaj_ini(QStringLiteral("wydruk"), QStringLiteral("waluta"), ini()), "NOK");
+  EXPECT_EQ(czytaj_ini(QStringLiteral("serwer_bazy"), QStringLiteral("host"), ini(), QString()), QString());
+  EXPECT_FALSE(serwer_archiwum(archive, databaseFile(), ini()).has_value());
+
+  const Przywrocenie taken =
+      przywroc_z_archiwum(other, databaseFile(), ini(), now.addSecs(1), ArchivedServer::TakeArchived);
+  EXPECT_TRUE(taken.serwer_z_archiwum);
+  const UstawieniaBazy u = czytaj_ustawienia_bazy(ini());
+  EXPECT_EQ(u.rodzaj, RodzajBazy::Serwer);
+  EXPECT_EQ(u.serwer.host, "obcy.example");
+  EXPECT_TRUE(
+      opis_przywrocenia(other, taken).contains(QStringLiteral("serwer bazy danych zapisany w archiwum")));
+
+  // Back on another server, the archive's server section is replaced by the
+  // current one in place, the rest kept.
+  ASSERT_TRUE(zapisz_ustawienia_bazy(
+      {RodzajBazy::Serwer,
+       {QStringLiteral("nasz.example"), 5433, QStringLiteral("biuro"), QStringLiteral("ewa")}},
+      ini()));
+  przywroc_z_archiwum(other, databaseFile(), ini(), now.addSecs(2));
+  const UstawieniaBazy ours = czytaj_ustawienia_bazy(ini());
+  EXPECT_EQ(ours.serwer.host, "nasz.example");
+  EXPECT_EQ(ours.serwer.port, 5433);
+  EXPECT_EQ(czytaj_ini(QStringLiteral("wydruk"), QStringLiteral("waluta"), ini()), "NOK");
 }
 
 TEST_F(ArchiverTest, SettingsAndTheirDefaults) {
@@ -430,6 +712,36 @@ TEST_F(ArchiverWindowTest, RestoreFromTheWindow) {
   msgs.yesNo = {true};
   click("przywroc_btn");
   EXPECT_TRUE(msgs.shown.back().text.startsWith("Nie przywrócono archiwum: ")) << msgs.shown.back().text.toStdString();
+}
+
+TEST_F(ArchiverWindowTest, AskedBeforeAnotherServerIsTaken) {
+  const QString archived = archiwizuj(databaseFile(), archives);
+  QByteArray settings = czytaj_wpis_zip(archived, QStringLiteral("bazapath.ini"), 1 << 20);
+  settings += "\n[serwer_bazy]\nrodzaj=postgresql\nhost=obcy.example\nbaza=firma\nuzytkownik=jan\n";
+  const QString other = archives + QStringLiteral("/serwer.zip");
+  const QString db = folder() + QStringLiteral("/kopia.mdb");
+  wypakuj_zip(archived, QStringLiteral("przelewy.mdb"), db, kNajwiekszaBaza);
+  const QString ini_copy = folder() + QStringLiteral("/kopia.ini");
+  {
+    QFile f(ini_copy);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(settings);
+  }
+  zapisz_zip(other, {{db, QStringLiteral("przelewy.mdb")}, {ini_copy, QStringLiteral("bazapath.ini")}});
+  window->wybierz_archiwum = [&](const QString&) { return std::optional<QString>(other); };
+
+  for (const bool take : {false, true}) {
+    msgs.shown.clear();
+    msgs.yesNo = {true, take};
+    click("przywroc_btn");
+    ASSERT_EQ(msgs.shown.size(), 3u);
+    EXPECT_TRUE(msgs.shown[1].text.contains(QStringLiteral("host=obcy.example")))
+        << msgs.shown[1].text.toStdString();
+    EXPECT_TRUE(msgs.shown[2].text.startsWith("Przywrócono z archiwum ")) << msgs.shown[2].text.toStdString();
+    EXPECT_EQ(czytaj_ustawienia_bazy(ini()).rodzaj, take ? RodzajBazy::Serwer : RodzajBazy::Plik);
+    // The folder kept the restored database; the next restore keeps another copy.
+    QTest::qWait(1100);
+  }
 }
 
 // A database on a server goes into the dated archive as a database file
