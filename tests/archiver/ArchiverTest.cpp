@@ -449,6 +449,10 @@ TEST_F(HostileArchiveTest, ADatabaseBringsNothingButTheProgramsTablesColumnsAndI
 TEST_F(HostileArchiveTest, EntriesAndSettingsThatAreNotWhatTheyClaim) {
   const QByteArray db = genuineDatabase();
   const QByteArray settings = genuineSettings();
+  // A page of tables overwritten: the catalogue still reads.
+  QByteArray damaged = db;
+  ASSERT_GT(damaged.size(), 4 * 4096);
+  damaged.replace(2 * 4096, 4096, QByteArray(4096, '\xff'));
   const QString outside = QDir(folder()).absoluteFilePath(QStringLiteral("../poza_folderem.ini"));
   const struct {
     const char* what;
@@ -461,6 +465,7 @@ TEST_F(HostileArchiveTest, EntriesAndSettingsThatAreNotWhatTheyClaim) {
       {"a database that is a link",
        {{"przelewy.mdb", "/etc/passwd", S_IFLNK}, {"bazapath.ini", settings}},
        "nie jest zwykłym plikiem"},
+      {"a damaged database", {{"przelewy.mdb", damaged}, {"bazapath.ini", settings}}, "jest uszkodzona"},
       {"settings that are a database", {{"przelewy.mdb", db}, {"bazapath.ini", db}}, "bajty binarne"},
       {"settings that are a script",
        {{"przelewy.mdb", db}, {"bazapath.ini", "#!/bin/sh\nrm -rf ~\n"}},
