@@ -63,7 +63,7 @@ void sprawdz_wpisy(const QString& archiwum, const std::vector<QString>& wpisy, c
 std::optional<QByteArray> ustawienia_archiwum(const QString& archiwum, const std::vector<QString>& wpisy,
                                               const QString& nazwaIni) {
   if (!zawiera(wpisy, nazwaIni)) return std::nullopt;
-  QByteArray bajty = czytaj_wpis_zip(archiwum, nazwaIni, kNajwiekszeUstawienia);
+  QByteArray bajty = read_zip_entry(archiwum, nazwaIni, kNajwiekszeUstawienia);
   check_settings_text(bajty);
   return bajty;
 }
@@ -116,7 +116,7 @@ Przywrocenie przywroc_z_archiwum(const QString& archiwum, const QString& plik_ba
   p.baza = plik_bazy;
   p.ustawienia = ustawienia.has_value();
   const bool przejmij = serwer == ArchivedServer::TakeArchived;
-  p.serwer_z_archiwum = ustawienia && przejmij && other_server(*ustawienia, plik_ini);
+  p.server_taken = ustawienia && przejmij && other_server(*ustawienia, plik_ini);
 
   // Unpacked under temporary names beside the files they replace, and
   // checked there.
@@ -169,7 +169,7 @@ Przywrocenie przywroc_z_archiwum(const QString& archiwum, const QString& plik_ba
   return p;
 }
 
-std::optional<QString> serwer_archiwum(const QString& archiwum, const QString& plik_bazy,
+std::optional<QString> other_server_in_archive(const QString& archiwum, const QString& plik_bazy,
                                        const QString& plik_ini) {
   const std::vector<QString> wpisy = wpisy_zip(archiwum);
   const QString nazwaIni = QFileInfo(plik_ini).fileName();
@@ -182,7 +182,7 @@ std::optional<QString> serwer_archiwum(const QString& archiwum, const QString& p
 QString opis_przywrocenia(const QString& archiwum, const Przywrocenie& p) {
   QString tekst = QStringLiteral("Przywrócono z archiwum %1:\n- bazę danych %2").arg(archiwum, p.baza);
   if (p.ustawienia) tekst += QStringLiteral("\n- ustawienia programu (bazapath.ini)");
-  if (p.serwer_z_archiwum) tekst += QStringLiteral("\n- serwer bazy danych zapisany w archiwum");
+  if (p.server_taken) tekst += QStringLiteral("\n- serwer bazy danych zapisany w archiwum");
   if (!p.kopia_bazy.isEmpty()) tekst += QStringLiteral("\nPoprzednia baza danych: %1").arg(p.kopia_bazy);
   if (!p.kopia_ustawien.isEmpty())
     tekst += QStringLiteral("\nPoprzednie ustawienia: %1").arg(p.kopia_ustawien);

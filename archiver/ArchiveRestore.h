@@ -10,7 +10,7 @@ struct Przywrocenie {
   QString kopia_bazy;  // the database from before, kept beside it; empty when there was none
   bool ustawienia = false;
   QString kopia_ustawien;  // bazapath.ini from before, when the settings were restored
-  bool serwer_z_archiwum = false;  // the archived [serwer_bazy] was taken
+  bool server_taken = false;  // the archived [serwer_bazy] was taken
 };
 
 // What becomes of an archived settings file's database server that is not
@@ -40,7 +40,7 @@ Przywrocenie przywroc_z_archiwum(const QString& archiwum, const QString& plik_ba
 // shown it, when it is another than the one of `plik_ini` (see other_server);
 // nothing when it is the same or the archive has no settings. Throws
 // AppError when the archive or its settings are refused.
-std::optional<QString> serwer_archiwum(const QString& archiwum, const QString& plik_bazy,
+std::optional<QString> other_server_in_archive(const QString& archiwum, const QString& plik_bazy,
                                        const QString& plik_ini);
 
 // The report for the user.

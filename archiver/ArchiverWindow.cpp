@@ -182,7 +182,7 @@ void ArchiverWindow::przywroc_btnClick() {
   ArchivedServer serwer = ArchivedServer::KeepCurrent;
   try {
     if (const std::optional<QString> inny =
-            serwer_archiwum(*archiwum, plik_bazy_archiwizatora(), sciezka_ini())) {
+            other_server_in_archive(*archiwum, plik_bazy_archiwizatora(), sciezka_ini())) {
       if (messages().askYesNo(
               QStringLiteral("Ustawienia w archiwum wskazują inny serwer bazy danych niż obecne:\n"
                              "%1\n\nPrzejąć serwer bazy danych z archiwum?\n"

@@ -113,14 +113,14 @@ std::vector<QString> wpisy_zip(const QString& archiwum) {
 
 namespace {
 
-QString megabajty(qint64 bajty) {
+QString megabytes(qint64 bajty) {
   return QString::number(static_cast<double>(bajty) / (1024.0 * 1024.0), 'f', 1)
       .replace(QLatin1Char('.'), QLatin1Char(','));
 }
 
 // Whether the entry's attributes name anything but an ordinary file: a
 // link or a folder as a Unix system packs them, a folder as DOS does.
-bool nie_zwykly_plik(zip_t* zip, zip_uint64_t indeks, const char* nazwa) {
+bool not_ordinary_file(zip_t* zip, zip_uint64_t indeks, const char* nazwa) {
   zip_uint8_t system = 0;
   zip_uint32_t atrybuty = 0;
   if (zip_file_get_external_attributes(zip, indeks, 0, &system, &atrybuty) < 0) return true;
@@ -137,7 +137,7 @@ bool nie_zwykly_plik(zip_t* zip, zip_uint64_t indeks, const char* nazwa) {
 // Reads one entry, checked first, and hands its bytes on in pieces; stops
 // at the first byte beyond the declared size. `miejsce` is where the bytes
 // will land, to check the free space of its disk; empty for memory.
-void czytaj_wpis(const QString& archiwum, const QString& nazwa_wpisu, qint64 limit, const QString& miejsce,
+void read_entry(const QString& archiwum, const QString& nazwa_wpisu, qint64 limit, const QString& miejsce,
                  const std::function<bool(const char*, qint64)>& pisz) {
   const CzytanyZip z(archiwum);
   const QByteArray nazwa = nazwa_wpisu.toUtf8();
@@ -149,7 +149,7 @@ void czytaj_wpis(const QString& archiwum, const QString& nazwa_wpisu, qint64 lim
   const auto odrzuc = [&](const QString& powod) {
     return AppError(-1, QStringLiteral("Wpis „%1” archiwum %2 %3").arg(nazwa_wpisu, archiwum, powod));
   };
-  if (nie_zwykly_plik(z.zip(), i, nazwa.constData())) {
+  if (not_ordinary_file(z.zip(), i, nazwa.constData())) {
     throw odrzuc(QStringLiteral("nie jest zwykłym plikiem (to dowiązanie albo folder)"));
   }
   if ((st.valid & ZIP_STAT_ENCRYPTION_METHOD) && st.encryption_method != ZIP_EM_NONE) {
@@ -159,14 +159,14 @@ void czytaj_wpis(const QString& archiwum, const QString& nazwa_wpisu, qint64 lim
   const auto zapowiedziane = static_cast<qint64>(std::min<zip_uint64_t>(st.size, INT64_MAX));
   if (zapowiedziane > limit) {
     throw odrzuc(QStringLiteral("jest za duży: %1 MB, a może mieć najwyżej %2 MB")
-                     .arg(megabajty(zapowiedziane), megabajty(limit)));
+                     .arg(megabytes(zapowiedziane), megabytes(limit)));
   }
   if (!miejsce.isEmpty()) {
     const QStorageInfo dysk(miejsce);
     if (dysk.isValid() && dysk.bytesAvailable() < zapowiedziane) {
       throw AppError(
           -1, QStringLiteral("Za mało miejsca na dysku w folderze %1: wpis „%2” ma %3 MB, wolne jest %4 MB")
-                  .arg(miejsce, nazwa_wpisu, megabajty(zapowiedziane), megabajty(dysk.bytesAvailable())));
+                  .arg(miejsce, nazwa_wpisu, megabytes(zapowiedziane), megabytes(dysk.bytesAvailable())));
     }
   }
 
@@ -204,7 +204,7 @@ void wypakuj_zip(const QString& archiwum, const QString& nazwa_wpisu, const QStr
     throw AppError(-1, QStringLiteral("%1: %2").arg(cel, plik.errorString()));
   bool zapisany = true;
   try {
-    czytaj_wpis(archiwum, nazwa_wpisu, limit, QFileInfo(cel).absolutePath(), [&](const char* b, qint64 n) {
+    read_entry(archiwum, nazwa_wpisu, limit, QFileInfo(cel).absolutePath(), [&](const char* b, qint64 n) {
       zapisany = plik.write(b, n) == n;
       return zapisany;
     });
@@ -220,9 +220,9 @@ void wypakuj_zip(const QString& archiwum, const QString& nazwa_wpisu, const QStr
   }
 }
 
-QByteArray czytaj_wpis_zip(const QString& archiwum, const QString& nazwa_wpisu, qint64 limit) {
+QByteArray read_zip_entry(const QString& archiwum, const QString& nazwa_wpisu, qint64 limit) {
   QByteArray bajty;
-  czytaj_wpis(archiwum, nazwa_wpisu, limit, QString(), [&](const char* b, qint64 n) {
+  read_entry(archiwum, nazwa_wpisu, limit, QString(), [&](const char* b, qint64 n) {
     bajty.append(b, n);
     return true;
   });

@@ -35,4 +35,4 @@ std::vector<QString> wpisy_zip(const QString& archiwum);
 void wypakuj_zip(const QString& archiwum, const QString& nazwa_wpisu, const QString& cel, qint64 limit);
 
 // The same entry read into memory, with the same checks.
-QByteArray czytaj_wpis_zip(const QString& archiwum, const QString& nazwa_wpisu, qint64 limit);
+QByteArray read_zip_entry(const QString& archiwum, const QString& nazwa_wpisu, qint64 limit);

@@ -36,7 +36,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (const QString& name : wpisy_zip(archive)) {
       if (leaves_folder(name)) continue;
       try {
-        const QByteArray bytes = czytaj_wpis_zip(archive, name, kLimit);
+        const QByteArray bytes = read_zip_entry(archive, name, kLimit);
         expect(bytes.size() <= kLimit);
         check_settings_text(bytes);
         const QByteArray restored = settings_to_restore(bytes, current, false);

@@ -376,7 +376,7 @@ class HostileArchiveTest : public RestoreTest {
     return bytes;
   }
   QByteArray genuineDatabase() { return changedDatabase({}); }
-  QByteArray genuineSettings() { return czytaj_wpis_zip(archive, QStringLiteral("bazapath.ini"), 1 << 20); }
+  QByteArray genuineSettings() { return read_zip_entry(archive, QStringLiteral("bazapath.ini"), 1 << 20); }
 
   void expectRefused(const QString& hostile, const QString& reason) {
     const QByteArray db = file_hash(databaseFile());
@@ -546,20 +546,20 @@ TEST_F(HostileArchiveTest, AnotherServerInTheSettingsIsTakenOnlyWhenChosen) {
   const QString other = folder() + QStringLiteral("/serwer.zip");
   writeZip(other,
            {{QStringLiteral("przelewy.mdb"), genuineDatabase()}, {QStringLiteral("bazapath.ini"), settings}});
-  const std::optional<QString> shown = serwer_archiwum(other, databaseFile(), ini());
+  const std::optional<QString> shown = other_server_in_archive(other, databaseFile(), ini());
   ASSERT_TRUE(shown.has_value());
   EXPECT_TRUE(shown->contains(QStringLiteral("host=obcy.example"))) << shown->toStdString();
 
   const Przywrocenie kept = przywroc_z_archiwum(other, databaseFile(), ini(), now);
-  EXPECT_FALSE(kept.serwer_z_archiwum);
+  EXPECT_FALSE(kept.server_taken);
   EXPECT_EQ(czytaj_ustawienia_bazy(ini()).rodzaj, RodzajBazy::Plik);
   EXPECT_EQ(czytaj_ini(QStringLiteral("wydruk"), QStringLiteral("waluta"), ini()), "NOK");
   EXPECT_EQ(czytaj_ini(QStringLiteral("serwer_bazy"), QStringLiteral("host"), ini(), QString()), QString());
-  EXPECT_FALSE(serwer_archiwum(archive, databaseFile(), ini()).has_value());
+  EXPECT_FALSE(other_server_in_archive(archive, databaseFile(), ini()).has_value());
 
   const Przywrocenie taken =
       przywroc_z_archiwum(other, databaseFile(), ini(), now.addSecs(1), ArchivedServer::TakeArchived);
-  EXPECT_TRUE(taken.serwer_z_archiwum);
+  EXPECT_TRUE(taken.server_taken);
   const UstawieniaBazy u = czytaj_ustawienia_bazy(ini());
   EXPECT_EQ(u.rodzaj, RodzajBazy::Serwer);
   EXPECT_EQ(u.serwer.host, "obcy.example");
@@ -721,7 +721,7 @@ TEST_F(ArchiverWindowTest, RestoreFromTheWindow) {
 
 TEST_F(ArchiverWindowTest, AskedBeforeAnotherServerIsTaken) {
   const QString archived = archiwizuj(databaseFile(), archives);
-  QByteArray settings = czytaj_wpis_zip(archived, QStringLiteral("bazapath.ini"), 1 << 20);
+  QByteArray settings = read_zip_entry(archived, QStringLiteral("bazapath.ini"), 1 << 20);
   settings += "\n[serwer_bazy]\nrodzaj=postgresql\nhost=obcy.example\nbaza=firma\nuzytkownik=jan\n";
   const QString other = archives + QStringLiteral("/serwer.zip");
   const QString db = folder() + QStringLiteral("/kopia.mdb");
