@@ -791,6 +791,8 @@ TEST_F(ArchiverWindowTest, AServerDatabaseIsArchivedAsAFileThatRestoresIntoAnEmp
     openArchived(name, archived);
     EXPECT_EQ(wiersze(archived), przed);
   }
+  // It is what a restore takes for a database of the program.
+  EXPECT_NO_THROW(check_archived_database(folder() + QStringLiteral("/rozpakowana.mdb")));
 
   QString blad;
   ASSERT_TRUE(przenoszenie::przenies_na_serwer(folder() + QStringLiteral("/rozpakowana.mdb"),
