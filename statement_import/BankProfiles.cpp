@@ -69,24 +69,22 @@ QString opis_ukladu(const std::vector<WyciagBankowy>& wyciagi) {
   QStringList znaki;
   for (const auto& [znak, ile] : separatory) znaki << QStringLiteral("„%1”").arg(znak);
   if (!znaki.isEmpty()) {
-    return QStringLiteral("podpola %1 (znak po kodzie operacji w polu :86:)")
-        .arg(znaki.join(QStringLiteral(", ")));
+    return QStringLiteral("podpola %1 odczytane z pól :86:").arg(znaki.join(QStringLiteral(", ")));
   }
-  if (z_etykietami > 0) return QStringLiteral("opis z etykietami (OD:, Z RACH.:, TYT.: …)");
-  return QStringLiteral("opis bez podpól");
+  if (z_etykietami > 0) return QStringLiteral("tekst z etykietami (OD:, Z RACH.:, TYT.: …)");
+  return QStringLiteral("tekst bez podpól");
 }
 
 WyborProfilu wybierz_profil(const std::vector<WyciagBankowy>& wyciagi) {
-  const QString uklad = opis_ukladu(wyciagi);
   for (const WyciagBankowy& w : wyciagi) {
     const QString nrb = numer_rachunku(w.rachunek);
     if (nrb.isEmpty()) continue;
     for (const ProfilBanku& p : profile_bankow()) {
       if (!p.numery_bankow.contains(nrb.mid(2, 3))) continue;
-      return {&p, QStringLiteral("numer banku %1 w rachunku wyciągu; %2").arg(nrb.mid(2, 4), uklad)};
+      return {&p, QStringLiteral("rozpoznany po numerze banku %1 w rachunku wyciągu").arg(nrb.mid(2, 4))};
     }
     return {&profile_bankow().back(),
-            QStringLiteral("bank o numerze %1 nie ma własnego profilu; %2").arg(nrb.mid(2, 4), uklad)};
+            QStringLiteral("bank o numerze %1 nie ma własnego profilu, więc układ ogólny").arg(nrb.mid(2, 4))};
   }
-  return {&profile_bankow().back(), QStringLiteral("rachunek wyciągu nie jest numerem NRB; %1").arg(uklad)};
+  return {&profile_bankow().back(), QStringLiteral("rachunek wyciągu nie jest numerem NRB, więc układ ogólny")};
 }

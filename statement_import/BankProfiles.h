@@ -42,12 +42,11 @@ struct WyborProfilu {
 };
 
 // The profile of a file: the bank whose number the statements' own account
-// carries, else the general one. The reason names that bank number and how
-// the details are written (the sub-fields' character read from the file, or
-// labelled text).
+// carries, else the general one; the reason names that bank number
+// ("rozpoznany po numerze banku 1020 w rachunku wyciągu").
 WyborProfilu wybierz_profil(const std::vector<WyciagBankowy>& wyciagi);
 
-// How the details of the file are written, for the reason shown: "podpola
-// „~” (znak po kodzie operacji w polu :86:)", "opis z etykietami (OD:,
-// TYT.: …)" or "opis bez podpól".
+// How the details of the file are written, as the import window tells it:
+// "podpola „~” odczytane z pól :86:", "tekst z etykietami (OD:, Z RACH.:,
+// TYT.: …)" or "tekst bez podpól".
 QString opis_ukladu(const std::vector<WyciagBankowy>& wyciagi);

@@ -255,6 +255,7 @@ WynikImportu importuj_wyciag(Database& db, QIODevice& plik, const UstawieniaImpo
   WynikImportu wynik;
   wynik.profil = wybor.profil->nazwa;
   wynik.powod_profilu = wybor.powod;
+  wynik.uklad = opis_ukladu(odczyt.wyciagi);
   wynik.kodowanie = odczyt.kodowanie;
   wynik.kodowanie_wykryte = odczyt.kodowanie_wykryte;
   Transaction tx(db);

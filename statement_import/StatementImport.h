@@ -60,6 +60,7 @@ struct SaldoRachunku {
 struct WynikImportu {
   QString profil;
   QString powod_profilu;  // why it was chosen; empty when the user chose it
+  QString uklad;          // how the details are written (opis_ukladu)
   Kodowanie kodowanie = Kodowanie::Cp852;
   bool kodowanie_wykryte = false;
   int przeczytane = 0;  // movements in the file

@@ -168,10 +168,10 @@ void StatementImportWindow::importuj() {
 
 void StatementImportWindow::pokaz(const WynikImportu& w) {
   QStringList wiersze{
-      QStringLiteral("Bank: %1 (%2)")
-          .arg(w.profil, w.powod_profilu.isEmpty() ? QStringLiteral("wybrany ręcznie")
-                                                   : QStringLiteral("rozpoznany: ") + w.powod_profilu),
-      QStringLiteral("Kodowanie: %1 (%2)")
+      QStringLiteral("Bank: %1 — %2")
+          .arg(w.profil, w.powod_profilu.isEmpty() ? QStringLiteral("wybrany ręcznie") : w.powod_profilu),
+      QStringLiteral("Opis operacji: %1").arg(w.uklad),
+      QStringLiteral("Kodowanie: %1 — %2")
           .arg(nazwa_kodowania(w.kodowanie), w.kodowanie_wykryte ? QStringLiteral("rozpoznane po polskich literach")
                                                                  : QStringLiteral("wybrane ręcznie")),
       QStringLiteral("Operacji w pliku: %1").arg(w.przeczytane),

@@ -34,14 +34,14 @@ TEST(Mt940Reader, ReadsEachBanksLayoutInItsCodePage) {
     const char* plik;
     Kodowanie kodowanie;
     const char* profil;
-    const char* uklad;  // in the reason shown
+    const char* uklad;  // how the details are written, as shown
     std::vector<Ruch> ruchy;
   } przypadki[] = {
       // "~" sub-fields; a name continued on the next line keeps its blank.
       {"pko_bp_windows1250.sta",
        Kodowanie::Windows1250,
        "PKO BP",
-       "numer banku 1020 w rachunku wyciągu; podpola „~”",
+       "podpola „~” odczytane z pól :86:",
        {{ZnakOperacji::Uznanie, "1500,00", d5, "Zapłata za fakturę FV/11/2024 dla Hurtowni",
          "HURTOWNIA ŻÓŁW SP. Z O.O. UL. KRÓTKA 5", kKontoHurtowni},
         {ZnakOperacji::Obciazenie, "1230,00", d5, "Czynsz za listopad", "ZARZĄDCA NIERUCHOMOŚCI", kKontoZarzadcy},
@@ -52,7 +52,7 @@ TEST(Mt940Reader, ReadsEachBanksLayoutInItsCodePage) {
       {"pekao_cp852.sta",
        Kodowanie::Cp852,
        "Bank Pekao",
-       "numer banku 1240 w rachunku wyciągu; podpola „^”",
+       "podpola „^” odczytane z pól :86:",
        {{ZnakOperacji::Uznanie, "250,00", d6, "Opłata za szkolenie grudniowe FV 14/12/2024",
          "HURTOWNIA ŻÓŁW SPÓŁKA Z OGRANICZONĄ ODPOWIEDZIALNOŚCIĄ UL. KRÓTKA 5 90-001 ŁÓDŹ", kKontoHurtowni},
         {ZnakOperacji::Obciazenie, "40,00", d6, "Opłata za prowadzenie rachunku", "", ""}}},
@@ -61,7 +61,7 @@ TEST(Mt940Reader, ReadsEachBanksLayoutInItsCodePage) {
       {"mbank_iso8859_2.sta",
        Kodowanie::Iso8859_2,
        "mBank",
-       "numer banku 1140 w rachunku wyciągu; opis z etykietami",
+       "tekst z etykietami (OD:, Z RACH.:, TYT.: …)",
        {{ZnakOperacji::Uznanie, "100,00", d7, "FAKTURA NR 12/2024", "JAN ŹDŹBŁO UL. POLNA 3 00-950 WARSZAWA",
          kKontoZdzbla},
         {ZnakOperacji::StornoObciazenia, "20,00", d7, "Zwrot obciążenia za czynsz",
@@ -71,7 +71,7 @@ TEST(Mt940Reader, ReadsEachBanksLayoutInItsCodePage) {
       {"ing_cp852.sta",
        Kodowanie::Cp852,
        "ING Bank Śląski",
-       "numer banku 1050 w rachunku wyciągu; podpola „~”",
+       "podpola „~” odczytane z pól :86:",
        {{ZnakOperacji::Uznanie, "615,00", d8, "Zapłata za FV 3/11/2024 dziękujemy za współpracę",
          "ŁĄKOWA SPÓŁDZIELNIA MLECZARSKA", kKontoSpoldzielni},
         {ZnakOperacji::Obciazenie, "861,00", d8, "FV 88/2024 " + kKsefDrukarni, "DRUKARNIA ŚWIT", ""}}},
@@ -80,7 +80,7 @@ TEST(Mt940Reader, ReadsEachBanksLayoutInItsCodePage) {
       {"nestbank_utf8.sta",
        Kodowanie::Utf8,
        "Nest Bank",
-       "numer banku 1870 w rachunku wyciągu; podpola „<”",
+       "podpola „<” odczytane z pól :86:",
        {{ZnakOperacji::Uznanie, "45,00", d9, "\"Zapłata za FV 5/11/2024\"", "KOWALSKA ANNA", kKontoKowalskiej},
         {ZnakOperacji::Obciazenie, "19,99", d9, "\"ŻABKA Z1234 Nr karty ...8107 19,99PLN\"", "", ""}}},
   };
@@ -94,7 +94,9 @@ TEST(Mt940Reader, ReadsEachBanksLayoutInItsCodePage) {
     EXPECT_TRUE(o.kodowanie_wykryte);
     const WyborProfilu wybor = wybierz_profil(o.wyciagi);
     EXPECT_EQ(wybor.profil->nazwa, QString::fromUtf8(p.profil));
-    EXPECT_TRUE(wybor.powod.startsWith(QString::fromUtf8(p.uklad))) << wybor.powod.toStdString();
+    EXPECT_EQ(wybor.powod, QStringLiteral("rozpoznany po numerze banku %1 w rachunku wyciągu")
+                               .arg(numer_rachunku(o.wyciagi.front().rachunek).mid(2, 4)));
+    EXPECT_EQ(opis_ukladu(o.wyciagi), QString::fromUtf8(p.uklad));
     EXPECT_TRUE(sprawdz_salda(o.wyciagi).isEmpty()) << sprawdz_salda(o.wyciagi).toStdString();
     std::vector<const OperacjaWyciagu*> operacje;
     for (const WyciagBankowy& w : o.wyciagi) {
@@ -181,6 +183,28 @@ TEST(Mt940Reader, ACodePageChosenByTheUserOverridesTheDetectedOne) {
   EXPECT_NE(szczegoly(wskazane, 0, 0).tytul, szczegoly(wykryte, 0, 0).tytul);
   EXPECT_EQ(szczegoly(czytaj_mt940(bajty, Kodowanie::Windows1250), 0, 0).tytul,
             szczegoly(wykryte, 0, 0).tytul);
+}
+
+// The same Polish text in each page: its letters tell the page, whatever the
+// platform's own code page.
+TEST(TextEncoding, PolishLettersTellTheCodePage) {
+  const QString tekst = QStringLiteral("ZAPŁATA ZA FAKTURĘ; Świętokrzyska, Łódź, Źdźbło, Ąb żółć gęślą jaźń");
+  const struct {
+    StronaKodowa strona;
+    Kodowanie kodowanie;
+  } przypadki[] = {
+      {StronaKodowa::Cp852, Kodowanie::Cp852},
+      {StronaKodowa::Windows1250, Kodowanie::Windows1250},
+      {StronaKodowa::Iso8859_2, Kodowanie::Iso8859_2},
+  };
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(nazwa_kodowania(p.kodowanie).toStdString());
+    const QByteArray bajty = zakoduj(tekst, p.strona).bajty;
+    EXPECT_EQ(wykryj_kodowanie(bajty), p.kodowanie);
+    EXPECT_EQ(dekoduj(bajty, Kodowanie::Wykryj), tekst);
+  }
+  EXPECT_EQ(wykryj_kodowanie(tekst.toUtf8()), Kodowanie::Utf8);
+  EXPECT_EQ(dekoduj("\xEF\xBB\xBF" + tekst.toUtf8(), Kodowanie::Wykryj), tekst);
 }
 
 TEST(Mt940Reader, AFaultNamesItsLineAndReadsNothing) {
@@ -300,8 +324,8 @@ TEST(BankProfiles, AnUnknownBankIsReadByTheSeparatorOfItsDetails) {
   ASSERT_TRUE(o.ok()) << o.blad.toStdString();
   const WyborProfilu w = wybierz_profil(o.wyciagi);
   EXPECT_EQ(w.profil, &profile_bankow().back());
-  EXPECT_EQ(w.powod, QStringLiteral("bank o numerze 1940 nie ma własnego profilu; podpola „^” (znak po kodzie "
-                                    "operacji w polu :86:)"));
+  EXPECT_EQ(w.powod, QStringLiteral("bank o numerze 1940 nie ma własnego profilu, więc układ ogólny"));
+  EXPECT_EQ(opis_ukladu(o.wyciagi), QStringLiteral("podpola „^” odczytane z pól :86:"));
   const SzczegolyOperacji s = szczegoly(o, 0, 0);
   EXPECT_EQ(s.kod, "100");
   EXPECT_EQ(s.tytul, "Zaliczka");

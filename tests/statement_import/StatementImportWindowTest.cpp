@@ -43,9 +43,8 @@ TEST_P(StatementImportWindowTest, ImportsTheFileAndTellsWhatItDid) {
   EXPECT_EQ(zgloszone[0].wplywy, 3);
   const QString tekst = okno.Podsumowanie->text();
   for (const char* wiersz :
-       {"Bank: PKO BP (rozpoznany: numer banku 1020 w rachunku wyciągu; podpola „~” (znak po kodzie operacji w "
-        "polu :86:))",
-        "Kodowanie: Windows-1250 (rozpoznane po polskich literach)", "Operacji w pliku: 4", "Zapisane jako wpływy: 3",
+       {"Bank: PKO BP — rozpoznany po numerze banku 1020 w rachunku wyciągu",
+        "Opis operacji: podpola „~” odczytane z pól :86:", "Kodowanie: Windows-1250 — rozpoznane po polskich literach", "Operacji w pliku: 4", "Zapisane jako wpływy: 3",
         "Dopasowane do dokumentów: 1", "Już były w bazie: 0", "Bez pary: 1",
         "Saldo zamknięcia rachunku 60 1020 1026 0000 1234 5678 9012 wg banku: 10270,00 zł (05.11.2024)"}) {
     EXPECT_TRUE(tekst.contains(QString::fromUtf8(wiersz))) << wiersz << "\n" << tekst.toStdString();
@@ -174,7 +173,8 @@ TEST_P(StatementImportWindowTest, OpeningAsksForTheFileAndImportsItAtOnce) {
   QTest::mouseClick(drugie->WybierzPlik, Qt::LeftButton);
   EXPECT_TRUE(
       drugie->Podsumowanie->text().contains(
-          QStringLiteral("Bank: Bank Pekao (wybrany ręcznie)\nKodowanie: CP852 (wybrane ręcznie)")))
+          QStringLiteral("Bank: Bank Pekao — wybrany ręcznie\nOpis operacji: podpola „~” odczytane z pól :86:\n"
+                         "Kodowanie: CP852 — wybrane ręcznie")))
       << drugie->Podsumowanie->text().toStdString();
   EXPECT_TRUE(drugie->Podsumowanie->text().contains(QStringLiteral("Już były w bazie: 4")));
   EXPECT_EQ(db_count(QStringLiteral("kartotekawplywy")), 3);
