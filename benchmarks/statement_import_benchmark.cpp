@@ -12,9 +12,13 @@
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <ctime>
+#include <utility>
+#include <vector>
 
 #include "benchmarks/SampleDatabase.h"
+#include "core/AccountCheck.h"
 #include "core/AppState.h"
+#include "core/Database.h"
 #include "core/Money.h"
 #include "statement_import/Mt940Reader.h"
 #include "statement_import/StatementImport.h"
@@ -22,6 +26,25 @@
 namespace {
 
 constexpr int kOperacji = 10000;
+
+// Gives each account of the table (check digits, bank number, account
+// number columns) the check digits its other 24 digits call for.
+void popraw_cyfry_kontrolne(Database& db, const QString& tabela, const QString& klucz, const QString& lk,
+                            const QString& bank, const QString& konto) {
+  std::vector<std::pair<qint64, QString>> poprawki;
+  QSqlQuery q = db.exec(QStringLiteral("SELECT %1, %2 || %3 FROM %4").arg(klucz, bank, konto, tabela));
+  while (q.next()) {
+    const QString cyfry = q.value(1).toString();
+    if (cyfry.size() != 24) continue;
+    std::uint8_t c[24];
+    for (int i = 0; i < 24; ++i) c[i] = static_cast<std::uint8_t>(cyfry.at(i).unicode() - '0');
+    poprawki.emplace_back(q.value(0).toLongLong(),
+                          QStringLiteral("%1").arg(cyfry_kontrolne_nrb(c), 2, 10, QLatin1Char('0')));
+  }
+  for (const auto& [id, lk_nowe] : poprawki) {
+    db.exec(QStringLiteral("UPDATE %1 SET %2 = ? WHERE %3 = ?").arg(tabela, lk, klucz), {lk_nowe, id});
+  }
+}
 
 class Wyciag {
  public:
@@ -33,11 +56,24 @@ class Wyciag {
     r.wplywow = 20000;
     przygotuj_baze(katalog_.path(), r);
     Database& db = stan().baza_danych;
-    // The sample accounts carry four digits too many for an NRB.
+    // The sample accounts carry four digits too many for an NRB, and no
+    // check digits that fit them: a statement names only whole accounts.
     db.exec(QStringLiteral("UPDATE my SET mrachunek1 = substr(mrachunek1, 5)"));
     db.exec(QStringLiteral("UPDATE kontrach SET rachunek1 = substr(rachunek1, 5)"));
     db.exec(QStringLiteral(
         "UPDATE kartoteka SET my_konto = substr(my_konto, 5), dost_konto = substr(dost_konto, 5)"));
+    {
+      Transaction tx(db);
+      popraw_cyfry_kontrolne(db, QStringLiteral("my"), QStringLiteral("id1"), QStringLiteral("mlk"),
+                             QStringLiteral("mnr_banku"), QStringLiteral("mrachunek1"));
+      popraw_cyfry_kontrolne(db, QStringLiteral("kontrach"), QStringLiteral("id1"), QStringLiteral("Lk"),
+                             QStringLiteral("nr_banku"), QStringLiteral("rachunek1"));
+      popraw_cyfry_kontrolne(db, QStringLiteral("kartoteka"), QStringLiteral("nr_id"), QStringLiteral("my_lk"),
+                             QStringLiteral("my_bank"), QStringLiteral("my_konto"));
+      popraw_cyfry_kontrolne(db, QStringLiteral("kartoteka"), QStringLiteral("nr_id"),
+                             QStringLiteral("dost_lk"), QStringLiteral("dost_bank"), QStringLiteral("dost_konto"));
+      tx.commit();
+    }
     QSqlQuery m = db.exec(QStringLiteral("SELECT mlk || mnr_banku || mrachunek1 FROM my WHERE id1 = 1"));
     m.next();
     const QString konto = m.value(0).toString();

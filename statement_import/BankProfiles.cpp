@@ -10,52 +10,33 @@ namespace {
 const QList<int> kTytul{20, 21, 22, 23, 24, 25};
 
 std::vector<ProfilBanku> wszystkie() {
-  const auto profil = [](const char* nazwa, QStringList numery, char separator,
-                         QList<int> nazwa_kontrahenta) {
+  const auto profil = [](const char* nazwa, QStringList numery, QList<int> nazwa_kontrahenta,
+                         QList<int> adres_kontrahenta) {
     ProfilBanku p;
     p.nazwa = QString::fromUtf8(nazwa);
     p.numery_bankow = std::move(numery);
-    p.separator = QLatin1Char(separator);
     p.tytul = kTytul;
     p.nazwa_kontrahenta = std::move(nazwa_kontrahenta);
+    p.adres_kontrahenta = std::move(adres_kontrahenta);
     return p;
   };
   return {
-      // Banks, by the number of their own accounts.
-      profil("PKO BP", {QStringLiteral("102")}, '~', {32, 33, 62, 63}),
-      profil("Bank Pekao", {QStringLiteral("124")}, '<', {32, 33}),
-      profil("mBank", {QStringLiteral("114")}, '~', {32, 33}),
-      profil("ING Bank Śląski", {QStringLiteral("105")}, '~', {27, 28, 29}),
-      profil("Santander Bank Polska", {QStringLiteral("109")}, '^', {32, 33}),
-      profil("Bank Millennium", {QStringLiteral("116")}, '~', {32, 33}),
-      profil("BNP Paribas", {QStringLiteral("160"), QStringLiteral("203")}, '^', {32, 33}),
-      // Any other bank, by the separator its details use.
-      profil("Inny bank, podpola „~”", {}, '~', {32, 33}),
-      profil("Inny bank, podpola „^”", {}, '^', {32, 33}),
-      profil("Inny bank, podpola „<”", {}, '<', {32, 33}),
-      profil("Inny bank, podpola „+”", {}, '+', {32, 33}),
+      // Banks, by the number of their own accounts. PKO BP gives the name in
+      // ~32-~33 and the address in ~62-~63; Pekao and BNP Paribas run name
+      // and address on through 32, 33, 62 and 63 in chunks of 27
+      // characters; ING and Nest Bank give the name in 27-28 and the address
+      // in 29 and 60.
+      profil("PKO BP", {QStringLiteral("102")}, {32, 33}, {62, 63}),
+      profil("Bank Pekao", {QStringLiteral("124")}, {32, 33, 62, 63}, {}),
+      profil("mBank", {QStringLiteral("114")}, {32, 33}, {62, 63}),
+      profil("ING Bank Śląski", {QStringLiteral("105")}, {27, 28}, {29, 60}),
+      profil("Santander Bank Polska", {QStringLiteral("109")}, {32, 33}, {62, 63}),
+      profil("Bank Millennium", {QStringLiteral("116")}, {32, 33}, {62, 63}),
+      profil("BNP Paribas", {QStringLiteral("160"), QStringLiteral("203")}, {32, 33, 62, 63}, {}),
+      profil("Nest Bank", {QStringLiteral("187")}, {27, 28}, {29, 60}),
+      // Any other bank: the sub-fields of the Polish banks' common layout.
+      profil("Inny bank (układ ogólny)", {}, {27, 28, 32, 33}, {29, 60, 62, 63}),
   };
-}
-
-// How many sub-fields ("<separator><two digits>") the details of the file open with
-// each separator.
-std::map<QChar, int> podpola_wg_separatora(const std::vector<WyciagBankowy>& wyciagi) {
-  const auto cyfra = [](QChar c) { return c.unicode() >= '0' && c.unicode() <= '9'; };
-  std::map<QChar, int> ile;
-  for (const WyciagBankowy& w : wyciagi) {
-    for (const OperacjaWyciagu& o : w.operacje) {
-      const QString razem = o.szczegoly.join(QString());
-      for (qsizetype i = 0; i + 2 < razem.size(); ++i) {
-        const QChar c = razem.at(i);
-        if ((c == u'~' || c == u'^' || c == u'<' || c == u'+') && cyfra(razem.at(i + 1)) &&
-            cyfra(razem.at(i + 2))) {
-          ++ile[c];
-          i += 2;
-        }
-      }
-    }
-  }
-  return ile;
 }
 
 }  // namespace
@@ -72,25 +53,38 @@ const ProfilBanku* profil_o_nazwie(const QString& nazwa) {
   return nullptr;
 }
 
-const ProfilBanku& wybierz_profil(const std::vector<WyciagBankowy>& wyciagi) {
+QString opis_ukladu(const std::vector<WyciagBankowy>& wyciagi) {
+  std::map<QChar, int> separatory;
+  int z_etykietami = 0;
+  for (const WyciagBankowy& w : wyciagi) {
+    for (const OperacjaWyciagu& o : w.operacje) {
+      const QChar s = separator_podpol(o.szczegoly);
+      if (!s.isNull()) {
+        ++separatory[s];
+      } else if (!rozbij_szczegoly(o.szczegoly, profile_bankow().back()).etykiety.empty()) {
+        ++z_etykietami;
+      }
+    }
+  }
+  QStringList znaki;
+  for (const auto& [znak, ile] : separatory) znaki << QStringLiteral("„%1”").arg(znak);
+  if (!znaki.isEmpty()) {
+    return QStringLiteral("podpola %1 odczytane z pól :86:").arg(znaki.join(QStringLiteral(", ")));
+  }
+  if (z_etykietami > 0) return QStringLiteral("tekst z etykietami (OD:, Z RACH.:, TYT.: …)");
+  return QStringLiteral("tekst bez podpól");
+}
+
+WyborProfilu wybierz_profil(const std::vector<WyciagBankowy>& wyciagi) {
   for (const WyciagBankowy& w : wyciagi) {
     const QString nrb = numer_rachunku(w.rachunek);
     if (nrb.isEmpty()) continue;
     for (const ProfilBanku& p : profile_bankow()) {
-      if (p.numery_bankow.contains(nrb.mid(2, 3))) return p;
+      if (!p.numery_bankow.contains(nrb.mid(2, 3))) continue;
+      return {&p, QStringLiteral("rozpoznany po numerze banku %1 w rachunku wyciągu").arg(nrb.mid(2, 4))};
     }
+    return {&profile_bankow().back(),
+            QStringLiteral("bank o numerze %1 nie ma własnego profilu, więc układ ogólny").arg(nrb.mid(2, 4))};
   }
-  const std::map<QChar, int> ile = podpola_wg_separatora(wyciagi);
-  const ProfilBanku* najlepszy = nullptr;
-  int najwiecej = 0;
-  for (const ProfilBanku& p : profile_bankow()) {
-    if (!p.numery_bankow.isEmpty()) continue;
-    if (!najlepszy) najlepszy = &p;
-    const auto it = ile.find(p.separator);
-    if (it != ile.end() && it->second > najwiecej) {
-      najlepszy = &p;
-      najwiecej = it->second;
-    }
-  }
-  return *najlepszy;
+  return {&profile_bankow().back(), QStringLiteral("rachunek wyciągu nie jest numerem NRB, więc układ ogólny")};
 }

@@ -1,39 +1,52 @@
 #pragma once
 
-#include <QChar>
 #include <QList>
 #include <QString>
 #include <QStringList>
 #include <vector>
 
-#include "statement_import/TextEncoding.h"
-
 struct WyciagBankowy;
 
-// How a bank lays out the details (:86:) of its MT940 movements: the
-// character that opens each numbered sub-field ("~20", "^32", "<38", "+30")
-// and which sub-fields hold the title, the counterparty's name and account.
-// The leading text before the first sub-field is the bank's operation code.
+// Which numbered sub-fields of a bank's MT940 details (:86:) hold the title,
+// the counterparty's name, address and account. The character that opens
+// the sub-fields ("~20", "^32", "<27") is not the profile's: it is read from
+// each :86: (see separator_podpol). Details written as labelled text
+// ("Z RACH.: ...; OD: ...; TYT.: ...") are read by their labels whatever the
+// profile.
 struct ProfilBanku {
   QString nazwa;
   // First three digits of the eight-digit bank numbers (NRB digits 3-5) of
-  // the bank's own accounts; empty for a profile chosen by its separator.
+  // the bank's own accounts; empty for the general profile.
   QStringList numery_bankow;
-  QChar separator;
   QList<int> tytul;
+  // Joined in its order exactly as the bank cut the text, no blank added: a
+  // name cut inside a word runs on into the next sub-field.
   QList<int> nazwa_kontrahenta;
+  // The lines of the address (street, town), joined with a blank.
+  QList<int> adres_kontrahenta;
   int bank_kontrahenta = 30;      // eight-digit bank number
   int rachunek_kontrahenta = 31;  // account number within the bank
   int iban_kontrahenta = 38;      // whole account, IBAN or NRB
 };
 
-// Every profile, the bank ones first, then one plain profile per separator.
+// Every profile, the bank ones first, the general one last.
 const std::vector<ProfilBanku>& profile_bankow();
 
 // The profile of that name, or nullptr.
 const ProfilBanku* profil_o_nazwie(const QString& nazwa);
 
+// The profile chosen for a file and why, in Polish for the import window.
+struct WyborProfilu {
+  const ProfilBanku* profil = nullptr;
+  QString powod;
+};
+
 // The profile of a file: the bank whose number the statements' own account
-// carries; otherwise the plain profile of the separator that opens most
-// sub-fields in the details; otherwise the first plain one ("~").
-const ProfilBanku& wybierz_profil(const std::vector<WyciagBankowy>& wyciagi);
+// carries, else the general one; the reason names that bank number
+// ("rozpoznany po numerze banku 1020 w rachunku wyciągu").
+WyborProfilu wybierz_profil(const std::vector<WyciagBankowy>& wyciagi);
+
+// How the details of the file are written, as the import window tells it:
+// "podpola „~” odczytane z pól :86:", "tekst z etykietami (OD:, Z RACH.:,
+// TYT.: …)" or "tekst bez podpól".
+QString opis_ukladu(const std::vector<WyciagBankowy>& wyciagi);

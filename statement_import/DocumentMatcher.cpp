@@ -1,8 +1,11 @@
 #include "statement_import/DocumentMatcher.h"
 
+#include <tuple>
+
 #include "core/Database.h"
 #include "core/SqlText.h"
 #include "statement_import/StatementDetails.h"
+#include "statement_import/TitleReferences.h"
 
 namespace {
 
@@ -16,14 +19,15 @@ struct TabelaDokumentow {
 };
 
 constexpr TabelaDokumentow kTabele[] = {
-    {"kartoteka", "nr_id, data, kwota, dost_lk, dost_bank, dost_konto, my_lk, my_bank, my_konto, dost_nazwa",
+    {"kartoteka", "nr_id, data, kwota, dost_lk, dost_bank, dost_konto, my_lk, my_bank, my_konto, dost_nazwa, "
+     "COALESCE(tytulem, '') || COALESCE(tytulemcd, '')",
      "id_my"},
     {"kartotekazus",
      "nr_id, data, kwota, lkkontozus, NULL, rachkontozus, lkplatnik, bankplatnik, rachunekplatnik, "
-     "'ZUS ' || COALESCE(celkontozus, '')",
+     "'ZUS ' || COALESCE(celkontozus, ''), ''",
      "id_platnik"},
     {"kartotekaskarbowy",
-     "nr_id, data, kwota, uslk, usbank, usrachunek, lkplatnik, bankplatnik, rachunekplatnik, nazwaus",
+     "nr_id, data, kwota, uslk, usbank, usrachunek, lkplatnik, bankplatnik, rachunekplatnik, nazwaus, ''",
      "id_platnik"},
 };
 
@@ -49,6 +53,7 @@ DopasowanieDokumentow::DopasowanieDokumentow(Database& db, qint32 id_my, const Q
                     d.kwota = *kwota;
                     d.rachunek = numer_rachunku(r.text(3) + r.text(4) + r.text(5));
                     d.opis = r.text(9);
+                    d.tytul = r.text(10);
                     po_kwocie_.emplace(d.kwota.units(), dokumenty_.size());
                     dokumenty_.push_back(std::move(d));
                   });
@@ -56,25 +61,36 @@ DopasowanieDokumentow::DopasowanieDokumentow(Database& db, qint32 id_my, const Q
   wziete_.assign(dokumenty_.size(), false);
 }
 
-std::optional<DokumentDoZaplaty> DopasowanieDokumentow::dopasuj(const Money& kwota, const QDate& data,
-                                                                const QString& rachunek) {
-  std::optional<std::size_t> najlepszy;
-  const auto ocena = [&](std::size_t i) {
-    const DokumentDoZaplaty& d = dokumenty_[i];
-    const bool zgodny = !rachunek.isEmpty() && d.rachunek == rachunek;
-    // Lower is better: an agreeing account first, then the nearest date,
-    // then the first stored.
-    return std::tuple(zgodny ? 0 : 1, qAbs(d.data.daysTo(data)), d.nr_id, d.tabela);
+std::optional<DopasowanieDokumentu> DopasowanieDokumentow::dopasuj(const Money& kwota, const QDate& data,
+                                                                   const SzczegolyOperacji& s) {
+  const QString& rachunek = s.rachunek;
+  // 0: the account agrees, 1: the KSeF number, 2: an invoice number, 3: none.
+  const auto dowod = [&](const DokumentDoZaplaty& d) {
+    if (!rachunek.isEmpty() && d.rachunek == rachunek) return 0;
+    if (!s.ksef.isEmpty() && numer_ksef(d.tytul) == s.ksef) return 1;
+    for (const QString& f : numery_faktur(d.tytul)) {
+      for (const QString& g : s.faktury) {
+        if (numer_faktury_zgodny(f, g)) return 2;
+      }
+    }
+    return 3;
   };
+  std::optional<std::size_t> najlepszy;
+  std::tuple<int, qint64, qint32, QString> najlepsza_ocena;
   const auto [od, do_] = po_kwocie_.equal_range(kwota.units());
   for (auto it = od; it != do_; ++it) {
     const std::size_t i = it->second;
     const DokumentDoZaplaty& d = dokumenty_[i];
     if (wziete_[i] || !d.data.isValid() || qAbs(d.data.daysTo(data)) > kDni) continue;
     if (!rachunek.isEmpty() && !d.rachunek.isEmpty() && d.rachunek != rachunek) continue;
-    if (!najlepszy || ocena(i) < ocena(*najlepszy)) najlepszy = i;
+    // Lower is better.
+    auto ocena = std::tuple(dowod(d), qAbs(d.data.daysTo(data)), d.nr_id, d.tabela);
+    if (!najlepszy || ocena < najlepsza_ocena) {
+      najlepszy = i;
+      najlepsza_ocena = std::move(ocena);
+    }
   }
   if (!najlepszy) return std::nullopt;
   wziete_[*najlepszy] = true;
-  return dokumenty_[*najlepszy];
+  return DopasowanieDokumentu{dokumenty_[*najlepszy], std::get<0>(najlepsza_ocena) <= 1};
 }

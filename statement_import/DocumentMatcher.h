@@ -21,6 +21,18 @@ struct DokumentDoZaplaty {
   Money kwota;
   QString rachunek;  // the recipient's account, 26 digits or empty
   QString opis;      // the recipient as the lists show it
+  QString tytul;     // the title the document was paid with, where it has one
+};
+
+struct SzczegolyOperacji;
+
+// The document a debit pays and how sure that is: certain when the
+// counterparty's account is the document's recipient account, or the title
+// carries the KSeF number the document's title carries; otherwise only a
+// proposal for the user to confirm.
+struct DopasowanieDokumentu {
+  DokumentDoZaplaty dokument;
+  bool pewne = false;
 };
 
 // The debits of one own account matched to its documents.
@@ -35,12 +47,14 @@ class DopasowanieDokumentow {
   DopasowanieDokumentow(Database& db, qint32 id_my, const QString& rachunek, const QDate& od,
                         const QDate& do_);
 
-  // The document a debit pays: the same amount, a date at most kDni days
-  // from the booking, the recipient's account equal to the counterparty's
-  // when both are known. One whose account agrees wins over one that names
-  // none; then the nearest date, then the first stored. Each document pays
-  // one debit only, so a taken one is not offered again.
-  std::optional<DokumentDoZaplaty> dopasuj(const Money& kwota, const QDate& data, const QString& rachunek);
+  // The document a debit pays or may pay: the same amount, a date at most
+  // kDni days from the booking, the recipient's account equal to the
+  // counterparty's when both are known. Preferred in this order: the account
+  // agrees, the KSeF number agrees, an invoice number of the titles agrees;
+  // then the nearest date, then the first stored. Each document is given to
+  // one debit only (a proposal too), so a taken one is not offered again.
+  std::optional<DopasowanieDokumentu> dopasuj(const Money& kwota, const QDate& data,
+                                              const SzczegolyOperacji& s);
 
  private:
   std::vector<DokumentDoZaplaty> dokumenty_;

@@ -1,5 +1,7 @@
 #include "statement_import/Mt940Reader.h"
 
+#include <QBuffer>
+#include <QIODevice>
 #include <QStringView>
 #include <algorithm>
 #include <optional>
@@ -35,50 +37,66 @@ std::optional<QString> znacznik(const QString& l) {
   return l.mid(1, k - 1);
 }
 
-// The lines of the text grouped into fields. Control characters (the start
-// and end marks some banks put around a statement) are dropped; lines before
-// the first field, SWIFT blocks and the "-" closing a message end a field.
-std::vector<Pole> pola(const QString& tekst) {
-  const auto kontrolny = [](QChar c) { return c.unicode() < 0x20 && c != QLatin1Char('\t'); };
-  std::vector<Pole> wynik;
-  bool otwarte = false;
-  int nr = 0;
-  qsizetype poczatek = 0;
-  while (poczatek <= tekst.size()) {
-    qsizetype koniec = poczatek;
-    while (koniec < tekst.size() && tekst.at(koniec) != QLatin1Char('\n') &&
-           tekst.at(koniec) != QLatin1Char('\r')) {
-      ++koniec;
-    }
-    ++nr;
-    QString l = tekst.mid(poczatek, koniec - poczatek);
-    if (std::any_of(l.cbegin(), l.cend(), kontrolny)) l.removeIf(kontrolny);
-    while (!l.isEmpty() && l.back().isSpace()) l.chop(1);
-    if (koniec < tekst.size() && tekst.at(koniec) == QLatin1Char('\r') && koniec + 1 < tekst.size() &&
-        tekst.at(koniec + 1) == QLatin1Char('\n')) {
-      ++koniec;
-    }
-    poczatek = koniec + 1;
+// The lines of a file, one at a time, with their numbers: a line ends at
+// "\n", "\r\n" or a lone "\r". A line longer than kNajdluzszyWiersz is a
+// fault found before the rest of it is read.
+class Wiersze {
+ public:
+  explicit Wiersze(QIODevice& plik) : plik_(plik) {}
 
-    if (l.startsWith(QLatin1Char('{'))) {
-      // "{1:...}{2:...}{4:" may carry the first field after the last brace.
-      const qsizetype k = l.lastIndexOf(QLatin1String("{4:"));
-      l = k >= 0 ? l.mid(k + 3) : QString();
-      otwarte = false;
-    }
-    if (l == QLatin1String("-") || l == QLatin1String("-}") || l.startsWith(QLatin1String("-}"))) {
-      otwarte = false;
-      continue;
-    }
-    if (const auto z = znacznik(l)) {
-      wynik.push_back({*z, {l.mid(z->size() + 2)}, nr});
-      otwarte = true;
-    } else if (otwarte && !l.isEmpty()) {
-      wynik.back().wiersze << l;
+  // The next line without its end; false at the end of the file.
+  bool nastepny(QByteArray& wiersz) {
+    wiersz.clear();
+    for (;;) {
+      if (pos_ == bufor_.size()) {
+        bufor_ = plik_.read(kPorcja);
+        pos_ = 0;
+        if (bufor_.isEmpty()) {
+          if (wiersz.isEmpty() && !otwarty_) return false;
+          otwarty_ = false;
+          ++nr_;
+          return true;
+        }
+      }
+      if (po_cr_) {
+        po_cr_ = false;
+        if (bufor_.at(pos_) == '\n') ++pos_;
+        continue;
+      }
+      qsizetype k = pos_;
+      while (k < bufor_.size() && bufor_.at(k) != '\n' && bufor_.at(k) != '\r') ++k;
+      wiersz.append(bufor_.constData() + pos_, k - pos_);
+      otwarty_ = true;
+      if (wiersz.size() > kNajdluzszyWiersz) {
+        throw Blad(nr_ + 1, QStringLiteral("Wiersz %1 ma ponad %2 znaków, a wiersz wyciągu MT940 ma najwyżej "
+                                           "65 (banki piszą dłuższe, ale nie tak długie). To nie jest wyciąg "
+                                           "albo plik jest uszkodzony.")
+                                .arg(nr_ + 1)
+                                .arg(kNajdluzszyWiersz));
+      }
+      if (k == bufor_.size()) {
+        pos_ = k;
+        continue;
+      }
+      po_cr_ = bufor_.at(k) == '\r';
+      pos_ = k + 1;
+      otwarty_ = false;
+      ++nr_;
+      return true;
     }
   }
-  return wynik;
-}
+
+  int nr() const { return nr_; }
+
+ private:
+  static constexpr qint64 kPorcja = 64 * 1024;
+  QIODevice& plik_;
+  QByteArray bufor_;
+  qsizetype pos_ = 0;
+  int nr_ = 0;
+  bool po_cr_ = false;
+  bool otwarty_ = false;
+};
 
 // A date written YYMMDD.
 std::optional<QDate> data6(QStringView s) {
@@ -207,10 +225,67 @@ OperacjaWyciagu operacja(const Pole& p) {
   return o;
 }
 
+// "to jest raport śróddzienny MT942" with what showed it.
+Blad raport_srodzienny(int wiersz, const QString& po_czym) {
+  return Blad(wiersz, QStringLiteral("Wiersz %1: to jest raport śróddzienny MT942 (%2), nie wyciąg MT940. "
+                                     "Raport śróddzienny nie ma sald i bank może go jeszcze zmienić; "
+                                     "zaimportuj wyciąg MT940 za ten dzień. Nic nie zapisano.")
+                          .arg(wiersz)
+                          .arg(po_czym));
+}
+
+// Details that hold only the bank's operation code ("020"), which some
+// banks follow with a second :86: of the whole details.
+bool sam_kod(const QStringList& wiersze) {
+  const QString t = wiersze.join(QString()).trimmed();
+  return !t.isEmpty() && t.size() <= 4 && cyfry(t);
+}
+
 class Czytnik {
  public:
-  std::vector<WyciagBankowy> czytaj(const std::vector<Pole>& p) {
-    for (const Pole& pole : p) dodaj(pole);
+  // The fields of the file as its lines come.
+  void wiersz(QString l, int nr) {
+    const auto kontrolny = [](QChar c) { return c.unicode() < 0x20 && c != QLatin1Char('\t'); };
+    if (std::any_of(l.cbegin(), l.cend(), kontrolny)) l.removeIf(kontrolny);
+    QStringView bez_konca(l);
+    while (!bez_konca.isEmpty() && bez_konca.back().isSpace()) bez_konca.chop(1);
+    if (bez_konca.startsWith(QLatin1Char('{'))) {
+      // "{1:...}{2:...}{4:" may carry the first field after the last brace;
+      // block 2 names the message type.
+      const qsizetype typ = bez_konca.indexOf(QLatin1String("{2:"));
+      if (typ >= 0 && bez_konca.mid(typ + 4, 3) == QLatin1String("942")) {
+        throw raport_srodzienny(nr, QStringLiteral("nagłówek SWIFT"));
+      }
+      zamknij_pole();
+      const qsizetype k = l.lastIndexOf(QLatin1String("{4:"));
+      if (k < 0) return;
+      l = l.mid(k + 3);
+      bez_konca = QStringView(l);
+      while (!bez_konca.isEmpty() && bez_konca.back().isSpace()) bez_konca.chop(1);
+    }
+    if (bez_konca == QLatin1String("-") || bez_konca.startsWith(QLatin1String("-}"))) {
+      zamknij_pole();
+      return;
+    }
+    if (const auto z = znacznik(bez_konca.toString())) {
+      zamknij_pole();
+      pole_ = Pole{*z, {l.mid(z->size() + 2)}, nr};
+      otwarte_ = true;
+    } else if (otwarte_ && !bez_konca.isEmpty()) {
+      if (pole_.wiersze.size() >= kNajwiecejWierszyPola) {
+        throw Blad(nr, QStringLiteral("Wiersz %1: pole :%2: z wiersza %3 ma ponad %4 wierszy; tak długiego "
+                                      "pola nie pisze żaden bank. Plik jest uszkodzony.")
+                           .arg(nr)
+                           .arg(pole_.znacznik)
+                           .arg(pole_.wiersz)
+                           .arg(kNajwiecejWierszyPola));
+      }
+      pole_.wiersze << l;
+    }
+  }
+
+  std::vector<WyciagBankowy> koniec() {
+    zamknij_pole();
     if (otwarty_) {
       throw Blad(biezacy().wiersz,
                  QStringLiteral("Plik się urywa: wyciąg %1 (od wiersza %2) nie ma salda zamknięcia (:62F:).")
@@ -224,6 +299,12 @@ class Czytnik {
   }
 
  private:
+  void zamknij_pole() {
+    if (!otwarte_) return;
+    otwarte_ = false;
+    dodaj(pole_);
+  }
+
   WyciagBankowy& biezacy() { return wyciagi_.back(); }
 
   void wymagaj_otwartego(const Pole& p) {
@@ -238,6 +319,9 @@ class Czytnik {
   void dodaj(const Pole& p) {
     const QString& z = p.znacznik;
     const QString tresc = p.wiersze.value(0).trimmed();
+    if (z == QLatin1String("34F") || z == QLatin1String("90D") || z == QLatin1String("90C")) {
+      throw raport_srodzienny(p.wiersz, QStringLiteral("pole :%1:").arg(z));
+    }
     if (z == QLatin1String("20")) {
       if (otwarty_) {
         throw Blad(p.wiersz,
@@ -271,7 +355,7 @@ class Czytnik {
       biezacy().operacje.push_back(operacja(p));
       ostatnia_ = &biezacy().operacje.back();
     } else if (z == QLatin1String("86")) {
-      if (ostatnia_ && ostatnia_->szczegoly.isEmpty()) {
+      if (ostatnia_ && (ostatnia_->szczegoly.isEmpty() || sam_kod(ostatnia_->szczegoly))) {
         ostatnia_->szczegoly = p.wiersze;
       } else if (!wyciagi_.empty()) {
         biezacy().informacje << p.wiersze;
@@ -291,31 +375,66 @@ class Czytnik {
                                  .arg(biezacy().oznaczenie()));
       }
       biezacy().zamkniecia = saldo(p);
+      if (biezacy().zamkniecia.waluta != biezacy().otwarcia.waluta) {
+        throw Blad(p.wiersz, QStringLiteral("Wiersz %1: saldo zamknięcia wyciągu %2 jest w walucie %3, a saldo "
+                                            "otwarcia (wiersz %4) w walucie %5.")
+                                 .arg(p.wiersz)
+                                 .arg(biezacy().oznaczenie(), biezacy().zamkniecia.waluta)
+                                 .arg(biezacy().otwarcia.wiersz)
+                                 .arg(biezacy().otwarcia.waluta));
+      }
       otwarty_ = false;
       ostatnia_ = nullptr;
     } else if (z == QLatin1String("64")) {
       if (wyciagi_.empty()) wymagaj_otwartego(p);
       biezacy().dostepne = saldo(p);
     }
-    // Any other field (:13D:, :34F:, :65:, :NS:, ...) says nothing we use.
+    // Any other field (:13D:, :65:, :NS:, ...) says nothing we use.
   }
 
   std::vector<WyciagBankowy> wyciagi_;
   OperacjaWyciagu* ostatnia_ = nullptr;
   bool otwarty_ = false;
+  Pole pole_;
+  bool otwarte_ = false;
 };
+
+QString dekoduj_wiersz(const QByteArray& bajty, Kodowanie k, bool pierwszy) {
+  if (k == Kodowanie::Utf8 && !pierwszy) return QString::fromUtf8(bajty);
+  return dekoduj(bajty, k);
+}
 
 }  // namespace
 
-OdczytMt940 czytaj_mt940(const QByteArray& bajty, Kodowanie kodowanie) {
+OdczytMt940 czytaj_mt940(QIODevice& plik, Kodowanie kodowanie) {
   OdczytMt940 wynik;
-  wynik.kodowanie = kodowanie == Kodowanie::Wykryj ? wykryj_kodowanie(bajty) : kodowanie;
+  wynik.kodowanie = kodowanie;
   try {
-    wynik.wyciagi = Czytnik().czytaj(pola(dekoduj(bajty, wynik.kodowanie)));
+    QByteArray bajty;
+    if (kodowanie == Kodowanie::Wykryj) {
+      WykrywaczKodowania wykrywacz;
+      const qint64 poczatek = plik.pos();
+      Wiersze w(plik);
+      while (w.nastepny(bajty)) wykrywacz.dodaj(bajty);
+      if (!plik.seek(poczatek)) throw Blad(0, QStringLiteral("Nie można ponownie odczytać pliku wyciągu."));
+      wynik.kodowanie = wykrywacz.wynik();
+      wynik.kodowanie_wykryte = true;
+    }
+    Czytnik czytnik;
+    Wiersze w(plik);
+    while (w.nastepny(bajty)) czytnik.wiersz(dekoduj_wiersz(bajty, wynik.kodowanie, w.nr() == 1), w.nr());
+    wynik.wyciagi = czytnik.koniec();
   } catch (const Blad& b) {
     wynik.wyciagi.clear();
     wynik.blad = b.opis;
     wynik.wiersz_bledu = b.wiersz;
   }
   return wynik;
+}
+
+OdczytMt940 czytaj_mt940(const QByteArray& bajty, Kodowanie kodowanie) {
+  QBuffer bufor;
+  bufor.setData(bajty);
+  bufor.open(QIODevice::ReadOnly);
+  return czytaj_mt940(bufor, kodowanie);
 }

@@ -61,4 +61,6 @@ struct WyciagBankowy {
 
   // "nr 12/1" or, without :28C:, "z wiersza 5" - how messages name the page.
   QString oznaczenie() const;
+  // The currency of the account ("PLN", "EUR"), as its balances give it.
+  const QString& waluta() const { return otwarcia.waluta; }
 };

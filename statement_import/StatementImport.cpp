@@ -1,5 +1,6 @@
 #include "statement_import/StatementImport.h"
 
+#include <QBuffer>
 #include <QSet>
 #include <QSqlQuery>
 #include <map>
@@ -94,6 +95,7 @@ class Import {
         .bind(5, moje.konto)
         .bind(14, firma.id1);
     wstaw_klucz_.bind(1, firma.rachunek);
+    rachunek_ = firma.rachunek;
     KluczeOperacji klucze;
     for (const WyciagBankowy* w : strony) {
       for (const OperacjaWyciagu& o : w->operacje) {
@@ -116,6 +118,10 @@ class Import {
     wynik.salda.push_back(saldo(firma, *strony.back()));
   }
 
+  static QString referencja(const OperacjaWyciagu& o) {
+    return o.referencja_banku.isEmpty() ? o.referencja_klienta : o.referencja_banku;
+  }
+
   // The closing balance of the account's last page.
   static SaldoRachunku saldo(const NaszaFirma& firma, const WyciagBankowy& ostatni) {
     return {firma.rachunek, firma.id1, ostatni.zamkniecia.data, ostatni.zamkniecia.kwota};
@@ -130,7 +136,7 @@ class Import {
     const CzesciRachunku ich(s.rachunek);
     const qint32 nr_id = static_cast<qint32>(wstaw_wplyw_.bind(0, r.data)
                                                  .bind(6, platnik ? platnik->nazwa : s.nazwa)
-                                                 .bind(7, platnik ? platnik->adres : QString())
+                                                 .bind(7, platnik ? platnik->adres : s.adres)
                                                  .bind(8, ich.kontrolne)
                                                  .bind(9, ich.bank)
                                                  .bind(10, ich.konto)
@@ -148,14 +154,20 @@ class Import {
 
   void obciazenie(DopasowanieDokumentow& dokumenty, const Ruch& r, WynikImportu& wynik) {
     const SzczegolyOperacji& s = r.s;
-    const auto d = dokumenty.dopasuj(r.o.kwota, r.o.data_ksiegowania, s.rachunek);
+    const auto d = dokumenty.dopasuj(r.o.kwota, r.o.data_ksiegowania, s);
+    const OperacjaBezPary operacja{0, r.o.data_ksiegowania, r.kwota, s.nazwa, s.tytul, s.rachunek, s.nip};
     if (!d) {
-      wynik.obciazenia_bez_dokumentu.push_back(
-          {0, r.o.data_ksiegowania, r.kwota, s.nazwa, s.tytul, s.rachunek, s.nip});
+      wynik.obciazenia_bez_dokumentu.push_back(operacja);
       return;
     }
-    zaplac(d->tabela).bind(0, r.data).bind(1, d->nr_id).run();
-    zapamietaj(r, d->tabela, d->nr_id);
+    const DokumentDoZaplaty& dok = d->dokument;
+    if (!d->pewne) {
+      wynik.propozycje.push_back({operacja, dok.tabela, dok.nr_id, dok.data, dok.opis, r.klucz, rachunek_,
+                                  r.data, referencja(r.o)});
+      return;
+    }
+    zaplac(dok.tabela).bind(0, r.data).bind(1, dok.nr_id).run();
+    zapamietaj(r, dok.tabela, dok.nr_id);
     ++wynik.dopasowane;
   }
 
@@ -176,7 +188,7 @@ class Import {
     wstaw_klucz_.bind(0, r.klucz)
         .bind(2, r.data)
         .bind(3, r.kwota)
-        .bind(4, r.o.referencja_banku.isEmpty() ? r.o.referencja_klienta : r.o.referencja_banku)
+        .bind(4, referencja(r.o))
         .bind(5, tabela)
         .bind(6, nr_id)
         .run();
@@ -184,6 +196,7 @@ class Import {
 
   Database& db_;
   const ProfilBanku& profil_;
+  QString rachunek_;  // the own account being imported
   IndeksKontrahentow kontrahenci_;
   PreparedStatement wstaw_wplyw_{
       db_,
@@ -200,12 +213,30 @@ class Import {
 
 }  // namespace
 
-WynikImportu importuj_wyciag(Database& db, const QByteArray& plik, const UstawieniaImportu& ustawienia) {
+WynikImportu importuj_wyciag(Database& db, QIODevice& plik, const UstawieniaImportu& ustawienia) {
   const OdczytMt940 odczyt = czytaj_mt940(plik, ustawienia.kodowanie);
-  if (!odczyt.ok()) throw BladImportu(odczyt.blad + QStringLiteral(" Nic nie zapisano."));
-  const ProfilBanku* profil =
-      ustawienia.profil.isEmpty() ? &wybierz_profil(odczyt.wyciagi) : profil_o_nazwie(ustawienia.profil);
-  if (!profil) throw BladImportu(QStringLiteral("Nieznany profil banku „%1”.").arg(ustawienia.profil));
+  if (!odczyt.ok()) {
+    QString opis = odczyt.blad;
+    if (!opis.contains(QStringLiteral("ic nie zapisano"))) opis += QStringLiteral(" Nic nie zapisano.");
+    throw BladImportu(opis);
+  }
+  WyborProfilu wybor;
+  if (ustawienia.profil.isEmpty()) {
+    wybor = wybierz_profil(odczyt.wyciagi);
+  } else {
+    wybor.profil = profil_o_nazwie(ustawienia.profil);
+  }
+  if (!wybor.profil) throw BladImportu(QStringLiteral("Nieznany profil banku „%1”.").arg(ustawienia.profil));
+  for (const WyciagBankowy& w : odczyt.wyciagi) {
+    if (w.waluta() == QLatin1String("PLN")) continue;
+    throw BladImportu(
+        QStringLiteral("Wyciąg %1 (wiersz %2) jest wyciągiem rachunku w walucie %3. Dokumenty i wpływy "
+                       "programu są w złotych, więc operacji w %3 nie można z nimi łączyć ani zapisać jako "
+                       "wpływów w złotych; wyciągu nie zaimportowano, nic nie zapisano.")
+            .arg(w.oznaczenie())
+            .arg(w.otwarcia.wiersz)
+            .arg(w.waluta()));
+  }
   const QString salda = sprawdz_salda(odczyt.wyciagi);
   if (!salda.isEmpty()) throw BladImportu(salda);
 
@@ -222,12 +253,42 @@ WynikImportu importuj_wyciag(Database& db, const QByteArray& plik, const Ustawie
   }
 
   WynikImportu wynik;
-  wynik.profil = profil->nazwa;
+  wynik.profil = wybor.profil->nazwa;
+  wynik.powod_profilu = wybor.powod;
+  wynik.uklad = opis_ukladu(odczyt.wyciagi);
   wynik.kodowanie = odczyt.kodowanie;
+  wynik.kodowanie_wykryte = odczyt.kodowanie_wykryte;
   Transaction tx(db);
-  Import(db, *profil).wyciagi(odczyt.wyciagi, firmy, wynik);
+  Import(db, *wybor.profil).wyciagi(odczyt.wyciagi, firmy, wynik);
   tx.commit();
   return wynik;
+}
+
+WynikImportu importuj_wyciag(Database& db, const QByteArray& plik, const UstawieniaImportu& ustawienia) {
+  QBuffer bufor;
+  bufor.setData(plik);
+  bufor.open(QIODevice::ReadOnly);
+  return importuj_wyciag(db, bufor, ustawienia);
+}
+
+void potwierdz_zaplate(Database& db, const PropozycjaZaplaty& p) {
+  // The table name comes from the matcher's own fixed list.
+  if (!QStringList{QStringLiteral("kartoteka"), QStringLiteral("kartotekazus"), QStringLiteral("kartotekaskarbowy")}
+           .contains(p.tabela)) {
+    throw BladImportu(QStringLiteral("Nieznany rodzaj dokumentu „%1”.").arg(p.tabela));
+  }
+  Transaction tx(db);
+  const QSqlQuery q = db.exec(
+      QStringLiteral("UPDATE %1 SET zaplacono = ? WHERE nr_id = ? AND zaplacono IS NULL").arg(p.tabela),
+      {p.data, p.nr_id});
+  if (q.numRowsAffected() == 0) {
+    throw BladImportu(QStringLiteral("Dokument dla „%1” jest już zapłacony albo usunięty; nic nie zapisano.")
+                          .arg(p.opis));
+  }
+  db.exec(QStringLiteral("INSERT INTO wyciag_operacje (klucz, rachunek, data, kwota, referencja, tabela, nr_id) "
+                         "VALUES (?, ?, ?, ?, ?, ?, ?)"),
+          {p.klucz, p.rachunek_wlasny, p.data, p.operacja.kwota, p.referencja, p.tabela, p.nr_id});
+  tx.commit();
 }
 
 const SaldoRachunku* saldo_firmy(const std::vector<SaldoRachunku>& salda, const QString& rachunek,

@@ -27,6 +27,7 @@ namespace {
 constexpr int kTrybPlatnika = 21;
 const QString kTytul = QStringLiteral("Import wyciągu");
 constexpr int kNrId = Qt::UserRole;
+constexpr int kPropozycja = Qt::UserRole + 1;  // 1 + its index; 0 for other rows
 
 QPushButton* przycisk(const QString& tekst, const char* nazwa, QWidget* rodzic) {
   auto* b = new QPushButton(tekst, rodzic);
@@ -62,7 +63,8 @@ StatementImportWindow::StatementImportWindow(PoImporcie po_imporcie, QWidget* ro
   KodStrony = new QComboBox(this);
   KodStrony->setObjectName(QStringLiteral("KodStrony"));
   KodStrony->addItem(QStringLiteral("rozpoznaj z pliku"), static_cast<int>(::Kodowanie::Wykryj));
-  for (const ::Kodowanie k : {::Kodowanie::Cp852, ::Kodowanie::Windows1250, ::Kodowanie::Utf8}) {
+  for (const ::Kodowanie k :
+       {::Kodowanie::Cp852, ::Kodowanie::Windows1250, ::Kodowanie::Iso8859_2, ::Kodowanie::Utf8}) {
     KodStrony->addItem(nazwa_kodowania(k), static_cast<int>(k));
   }
   Importuj = przycisk(QStringLiteral("Importuj"), "Importuj", this);
@@ -78,6 +80,8 @@ StatementImportWindow::StatementImportWindow(PoImporcie po_imporcie, QWidget* ro
   BezPary->header()->setStretchLastSection(true);
   Przypisz = przycisk(QStringLiteral("Przypisz kontrahenta…"), "Przypisz", this);
   Przypisz->setEnabled(false);
+  Potwierdz = przycisk(QStringLiteral("Potwierdź zapłatę"), "Potwierdz", this);
+  Potwierdz->setEnabled(false);
 
   // Each label with its box: Alt and the label's letter reach the box.
   const auto podpis = [this](const QString& tekst, QWidget* pole) {
@@ -97,6 +101,7 @@ StatementImportWindow::StatementImportWindow(PoImporcie po_imporcie, QWidget* ro
   gora->setColumnStretch(1, 1);
   auto* dol = new QHBoxLayout;
   dol->addStretch(1);
+  dol->addWidget(Potwierdz);
   dol->addWidget(Przypisz);
   auto* uklad = new QVBoxLayout(this);
   uklad->addLayout(gora);
@@ -111,6 +116,7 @@ StatementImportWindow::StatementImportWindow(PoImporcie po_imporcie, QWidget* ro
   });
   connect(Importuj, &QPushButton::clicked, this, &StatementImportWindow::importuj);
   connect(Przypisz, &QPushButton::clicked, this, &StatementImportWindow::przypisz_kontrahenta);
+  connect(Potwierdz, &QPushButton::clicked, this, &StatementImportWindow::potwierdz_propozycje);
   connect(BezPary, &QTreeWidget::itemSelectionChanged, this, &StatementImportWindow::zaznaczenie_zmienione);
   ekrany::zarejestruj_odbiorce(kTrybPlatnika, [okno = QPointer(this)] {
     if (okno) okno->przypisz_wybranego();
@@ -144,7 +150,7 @@ void StatementImportWindow::importuj() {
   WynikImportu wynik;
   try {
     KursorOczekiwania kursor;
-    wynik = importuj_wyciag(stan().baza_danych, f.readAll(), u);
+    wynik = importuj_wyciag(stan().baza_danych, f, u);
   } catch (const BladImportu& b) {
     messages().show(b.opis(), kTytul, Messages::Icon::Warning);
     return;
@@ -162,11 +168,17 @@ void StatementImportWindow::importuj() {
 
 void StatementImportWindow::pokaz(const WynikImportu& w) {
   QStringList wiersze{
-      QStringLiteral("Bank: %1, kodowanie %2").arg(w.profil, nazwa_kodowania(w.kodowanie)),
+      QStringLiteral("Bank: %1 — %2")
+          .arg(w.profil, w.powod_profilu.isEmpty() ? QStringLiteral("wybrany ręcznie") : w.powod_profilu),
+      QStringLiteral("Opis operacji: %1").arg(w.uklad),
+      QStringLiteral("Kodowanie: %1 — %2")
+          .arg(nazwa_kodowania(w.kodowanie), w.kodowanie_wykryte ? QStringLiteral("rozpoznane po polskich literach")
+                                                                 : QStringLiteral("wybrane ręcznie")),
       QStringLiteral("Operacji w pliku: %1").arg(w.przeczytane),
       QStringLiteral("Zapisane jako wpływy: %1").arg(w.wplywy),
       QStringLiteral("Dopasowane do dokumentów: %1").arg(w.dopasowane),
       QStringLiteral("Już były w bazie: %1").arg(w.juz_byly),
+      QStringLiteral("Do potwierdzenia: %1").arg(w.propozycje.size()),
       QStringLiteral("Bez pary: %1").arg(w.bez_pary()),
   };
   for (const SaldoRachunku& s : w.salda) {
@@ -185,6 +197,12 @@ void StatementImportWindow::pokaz(const WynikImportu& w) {
   for (const OperacjaBezPary& o : w.wplywy_bez_kontrahenta) dodaj(o, QStringLiteral("wpływ bez kontrahenta"));
   for (const OperacjaBezPary& o : w.obciazenia_bez_dokumentu)
     dodaj(o, QStringLiteral("obciążenie bez dokumentu"));
+  propozycje_ = w.propozycje;
+  for (std::size_t i = 0; i < propozycje_.size(); ++i) {
+    const PropozycjaZaplaty& p = propozycje_[i];
+    dodaj(p.operacja, QStringLiteral("czy zapłata dla: %1 z %2?").arg(p.opis, data_tekst(p.data_dokumentu)));
+    BezPary->topLevelItem(BezPary->topLevelItemCount() - 1)->setData(0, kPropozycja, static_cast<int>(i) + 1);
+  }
   for (int c = 0; c < 3; ++c) BezPary->resizeColumnToContents(c);
   zaznaczenie_zmienione();
 }
@@ -192,6 +210,26 @@ void StatementImportWindow::pokaz(const WynikImportu& w) {
 void StatementImportWindow::zaznaczenie_zmienione() {
   const QTreeWidgetItem* w = BezPary->currentItem();
   Przypisz->setEnabled(w && w->isSelected() && w->data(0, kNrId).toInt() != 0);
+  Potwierdz->setEnabled(w && w->isSelected() && w->data(0, kPropozycja).toInt() != 0);
+}
+
+void StatementImportWindow::potwierdz_propozycje() {
+  QTreeWidgetItem* w = BezPary->currentItem();
+  const int nr = w ? w->data(0, kPropozycja).toInt() : 0;
+  if (nr <= 0 || nr > static_cast<int>(propozycje_.size())) return;
+  try {
+    potwierdz_zaplate(stan().baza_danych, propozycje_[static_cast<std::size_t>(nr - 1)]);
+  } catch (const BladImportu& b) {
+    messages().show(b.opis(), kTytul, Messages::Icon::Warning);
+    return;
+  } catch (const AppError& e) {
+    messages().show(QStringLiteral("Nie udało się zapisać zapłaty (%1).").arg(e.opis()), kTytul,
+                    Messages::Icon::Warning);
+    return;
+  }
+  w->setText(2, QStringLiteral("zapłacono: %1").arg(propozycje_[static_cast<std::size_t>(nr - 1)].opis));
+  w->setData(0, kPropozycja, 0);
+  zaznaczenie_zmienione();
 }
 
 void StatementImportWindow::przypisz_kontrahenta() {

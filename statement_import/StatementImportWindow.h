@@ -13,10 +13,12 @@ class QTreeWidget;
 
 // "Import wyciągu bankowego": the MT940 file, the bank profile and the code
 // page (both found from the file unless the user picks them), "Importuj",
-// and then what the import did: movements read, stored as incoming
-// payments, matched to documents, already stored, without a pair, the
-// bank's closing balance, and the list of the movements without a pair, where
-// an incoming payment is given its payer by hand ("Przypisz kontrahenta…").
+// and then what the import did: the bank profile and the code page with why
+// they were chosen, movements read, stored as incoming payments, matched to
+// documents, already stored, to confirm, without a pair, the bank's closing
+// balance, and the list of the movements without a pair, where an incoming
+// payment is given its payer by hand ("Przypisz kontrahenta…") and a
+// proposed payment of a document is confirmed ("Potwierdź zapłatę").
 class StatementImportWindow : public QWidget {
   Q_OBJECT
  public:
@@ -39,6 +41,8 @@ class StatementImportWindow : public QWidget {
   void przypisz_kontrahenta();
   // The receiver of the contractor chosen in the list.
   void przypisz_wybranego();
+  // "Potwierdź zapłatę": stores the proposal selected in the list.
+  void potwierdz_propozycje();
 
   QLineEdit* Plik = nullptr;
   QPushButton* WybierzPlik = nullptr;
@@ -48,11 +52,13 @@ class StatementImportWindow : public QWidget {
   QLabel* Podsumowanie = nullptr;
   QTreeWidget* BezPary = nullptr;
   QPushButton* Przypisz = nullptr;
+  QPushButton* Potwierdz = nullptr;
 
  private:
   void pokaz(const WynikImportu& w);
   void zaznaczenie_zmienione();
 
   PoImporcie po_imporcie_;
+  std::vector<PropozycjaZaplaty> propozycje_;
   qint32 przypisywany_ = 0;
 };

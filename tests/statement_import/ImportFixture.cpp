@@ -53,20 +53,22 @@ qint32 ImportFixture::kontrahent(const char* nazwa, const QString& konto, const 
   return ostatni_id(QStringLiteral("kontrach"), QStringLiteral("id1"));
 }
 
-qint32 ImportFixture::wydrukowany_przelew(const QDate& data, const QString& konto, const QString& kwota) {
+qint32 ImportFixture::wydrukowany_przelew(const QDate& data, const QString& konto, const QString& kwota,
+                                          const QString& tytul, qint32 id_my, const QString& wlasne) {
+  const QString moje = wlasne.isEmpty() ? kKontoPko : wlasne;
   zarejestruj_ekrany_bank();
   DaneDokumentu& d = stan_banku().bufor_dokumentu;
   d = DaneDokumentu{};
-  d.id_my = firma_;
+  d.id_my = id_my != 0 ? id_my : firma_;
   d.my_nazwa = QStringLiteral("Firma Testowa Sp. z o.o.");
-  d.my_lk = kKontoPko.left(2);
-  d.my_bank = kKontoPko.mid(2, 8);
-  d.my_konto = kKontoPko.mid(10);
+  d.my_lk = moje.left(2);
+  d.my_bank = moje.mid(2, 8);
+  d.my_konto = moje.mid(10);
   d.dost_nazwa = QStringLiteral("Zarządca Nieruchomości");
   d.dost_lk = konto.left(2);
   d.dost_bank = konto.mid(2, 8);
   d.dost_konto = konto.mid(10);
-  d.tytulem = QStringLiteral("Czynsz za listopad");
+  d.tytulem = tytul;
   d.kwota = kwota;
   d.data = data;
   d.bufor = StanDokumentu::Zatwierdzony;

@@ -23,9 +23,11 @@ class ImportFixture : public EngineTest {
 
   qint32 nasza_firma(const char* nazwa, const QString& konto1, const QString& konto2);
   qint32 kontrahent(const char* nazwa, const QString& konto, const QString& nip);
-  // A bank transfer of the first company stored the way the print dialog
-  // stores a printed one.
-  qint32 wydrukowany_przelew(const QDate& data, const QString& konto, const QString& kwota);
+  // A bank transfer stored the way the print dialog stores a printed one; of
+  // the first company from its PKO BP account unless told otherwise.
+  qint32 wydrukowany_przelew(const QDate& data, const QString& konto, const QString& kwota,
+                             const QString& tytul = QStringLiteral("Czynsz za listopad"),
+                             qint32 id_my = 0, const QString& wlasne = QString());
   qint32 ostatni_id(const QString& tabela, const QString& klucz);
   QVariantMap wplyw(const char* kwota);
   QVariant zaplacono(qint32 nr_id);

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "core/AppError.h"
+#include "statement_import/BankProfiles.h"
 #include "statement_import/DocumentMatcher.h"
+#include "statement_import/StatementDetails.h"
 #include "tests/statement_import/Fixtures.h"
 #include "tests/statement_import/ImportFixture.h"
 #include "tests/support/DatabaseRows.h"
@@ -94,6 +96,10 @@ TEST_P(StatementImportTest, ABadFileStoresNothingAndSaysWhy) {
   niezbilansowany.replace(":62F:C241105PLN10270,00", ":62F:C241105PLN10370,00");
   QByteArray obcy = pko;
   obcy.replace("60102010260000123456789012", "41194010760000555566667777");
+  QByteArray euro = plik_testowy("pekao_cp852.sta");
+  euro.replace("PLN", "EUR");
+  QByteArray srodzienny = pko;
+  srodzienny.replace("{2:I940", "{2:I942");
   const struct {
     const char* opis;
     QByteArray plik;
@@ -105,6 +111,10 @@ TEST_P(StatementImportTest, ABadFileStoresNothingAndSaysWhy) {
        "Rachunek /PL41194010760000555566667777 z wyciągu nr 215/1 (wiersz 2) nie jest rachunkiem żadnej z "
        "naszych "
        "firm"},
+      {"interim report", srodzienny, "Wiersz 1: to jest raport śróddzienny MT942"},
+      {"a statement in euro against documents in złoty", euro,
+       "Wyciąg nr 00045 (wiersz 4) jest wyciągiem rachunku w walucie EUR. Dokumenty i wpływy programu są w "
+       "złotych"},
   };
   const QByteArray przed = file_hash(databaseFile());
   for (const auto& p : przypadki) {
@@ -136,7 +146,7 @@ TEST_P(StatementImportTest, OtherBanksFilesAndAnUnmatchedDebitThatALaterImportMa
   EXPECT_EQ(pekao.profil, "Bank Pekao");
   EXPECT_EQ(pekao.wplywy, 1);
   EXPECT_EQ(wplyw("250,00").value("id_kontrah").toInt(), hurtownia_);
-  EXPECT_EQ(wplyw("250,00").value("tytulem").toString(), "Opłata za szkolenie grudniowe");
+  EXPECT_EQ(wplyw("250,00").value("tytulem").toString(), "Opłata za szkolenie grudniowe FV 14/12/2024");
   ASSERT_EQ(pekao.obciazenia_bez_dokumentu.size(), 1u);
   EXPECT_EQ(pekao.obciazenia_bez_dokumentu[0].kwota, "-40,00");
   EXPECT_EQ(pekao.obciazenia_bez_dokumentu[0].tytul, "Opłata za prowadzenie rachunku");
@@ -144,30 +154,32 @@ TEST_P(StatementImportTest, OtherBanksFilesAndAnUnmatchedDebitThatALaterImportMa
   EXPECT_EQ(znowu.juz_byly, 1);
   EXPECT_EQ(znowu.obciazenia_bez_dokumentu.size(), 1u);
 
-  const WynikImportu mbank = importuj(plik_testowy("mbank_utf8.sta"));
+  const WynikImportu mbank = importuj(plik_testowy("mbank_iso8859_2.sta"));
   EXPECT_EQ(mbank.profil, "mBank");
   EXPECT_EQ(mbank.wplywy, 2);
   ASSERT_EQ(mbank.salda.size(), 1u);
   EXPECT_EQ(mbank.salda[0].id_my, firma_mbank_);
   EXPECT_EQ(mbank.salda[0].kwota.toText(), "120,00");
-  EXPECT_EQ(wplyw("100,00").value("dost_nazwa").toString(), "Jan Źdźbło");
+  EXPECT_EQ(wplyw("100,00").value("dost_nazwa").toString(), "JAN ŹDŹBŁO UL. POLNA 3 00-950 WARSZAWA");
   EXPECT_EQ(wplyw("20,00").value("id_my").toInt(), firma_mbank_);
 }
 
 TEST_P(StatementImportTest, AProfileChosenByTheUserReadsTheDetailsItsWay) {
   UstawieniaImportu u;
-  u.profil = QStringLiteral("Inny bank, podpola „^”");
+  u.profil = QStringLiteral("ING Bank Śląski");
   const WynikImportu w = importuj(plik_testowy("pko_bp_windows1250.sta"), u);
   EXPECT_EQ(w.profil, u.profil);
-  // Read with the wrong separator the details are one plain text: no
-  // account, and the NIP broken where its sub-field ran on, so no payer.
-  EXPECT_EQ(w.wplywy_bez_kontrahenta.size(), 3u);
+  EXPECT_TRUE(w.powod_profilu.isEmpty());
+  // ING's sub-fields name the counterparty in ~27-~28, which PKO BP's file
+  // leaves empty: the payment from the unknown account has no name.
+  ASSERT_EQ(w.wplywy_bez_kontrahenta.size(), 1u);
+  EXPECT_EQ(w.wplywy_bez_kontrahenta[0].nazwa, "");
   u.profil = QStringLiteral("Bank X");
   EXPECT_THROW(importuj(plik_testowy("pko_bp_windows1250.sta"), u), BladImportu);
 }
 
 TEST_P(StatementImportTest, AnUnmatchedPaymentIsGivenItsPayerByHand) {
-  const WynikImportu w = importuj(plik_testowy("mbank_utf8.sta"));
+  const WynikImportu w = importuj(plik_testowy("mbank_iso8859_2.sta"));
   ASSERT_EQ(w.wplywy_bez_kontrahenta.size(), 2u);
   const qint32 nr = w.wplywy_bez_kontrahenta[0].nr_id;
   przypisz_platnika(db(), nr, laka_);
@@ -189,14 +201,16 @@ TEST_P(StatementImportTest, ADebitPaysTheDocumentOfItsAmountNearestInDateAndAgre
     QString konto_dokumentu;
     QString konto_operacji;
     bool placi;
+    bool pewne;  // else only proposed
   } przypadki[] = {
-      {"same day, same account", 0, "10,00", kKontoZarzadcy, kKontoZarzadcy, true},
-      {"five days before", 5, "10,00", kKontoZarzadcy, kKontoZarzadcy, true},
-      {"five days after", -5, "10,00", kKontoZarzadcy, kKontoZarzadcy, true},
-      {"six days before", 6, "10,00", kKontoZarzadcy, kKontoZarzadcy, false},
-      {"another amount", 0, "10,01", kKontoZarzadcy, kKontoZarzadcy, false},
-      {"another account", 0, "10,00", kKontoObce, kKontoZarzadcy, false},
-      {"the bank names no account", 1, "10,00", kKontoZarzadcy, QString(), true},
+      {"same day, same account", 0, "10,00", kKontoZarzadcy, kKontoZarzadcy, true, true},
+      {"five days before", 5, "10,00", kKontoZarzadcy, kKontoZarzadcy, true, true},
+      {"five days after", -5, "10,00", kKontoZarzadcy, kKontoZarzadcy, true, true},
+      {"six days before", 6, "10,00", kKontoZarzadcy, kKontoZarzadcy, false, false},
+      {"another amount", 0, "10,01", kKontoZarzadcy, kKontoZarzadcy, false, false},
+      {"another account", 0, "10,00", kKontoObce, kKontoZarzadcy, false, false},
+      {"the bank names no account", 1, "10,00", kKontoZarzadcy, QString(), true, false},
+      {"the document names no account", 1, "10,00", QString(), kKontoZarzadcy, true, false},
   };
   for (const auto& p : przypadki) {
     SCOPED_TRACE(p.opis);
@@ -204,11 +218,14 @@ TEST_P(StatementImportTest, ADebitPaysTheDocumentOfItsAmountNearestInDateAndAgre
     const qint32 nr =
         wydrukowany_przelew(dzien.addDays(-p.dni_przed), p.konto_dokumentu, QString::fromLatin1(p.kwota));
     DopasowanieDokumentow d(db(), firma_, kKontoPko, dzien, dzien);
-    const auto dok = d.dopasuj(*Money::parse(QStringLiteral("10,00")), dzien, p.konto_operacji);
+    SzczegolyOperacji s;
+    s.rachunek = p.konto_operacji;
+    const auto dok = d.dopasuj(*Money::parse(QStringLiteral("10,00")), dzien, s);
     EXPECT_EQ(dok.has_value(), p.placi);
     if (dok) {
-      EXPECT_EQ(dok->nr_id, nr);
-      EXPECT_FALSE(d.dopasuj(*Money::parse(QStringLiteral("10,00")), dzien, p.konto_operacji).has_value());
+      EXPECT_EQ(dok->dokument.nr_id, nr);
+      EXPECT_EQ(dok->pewne, p.pewne);
+      EXPECT_FALSE(d.dopasuj(*Money::parse(QStringLiteral("10,00")), dzien, s).has_value());
     }
   }
 
@@ -217,7 +234,108 @@ TEST_P(StatementImportTest, ADebitPaysTheDocumentOfItsAmountNearestInDateAndAgre
   wydrukowany_przelew(dzien, QString(), QStringLiteral("10,00"));
   const qint32 zgodny = wydrukowany_przelew(dzien.addDays(-3), kKontoZarzadcy, QStringLiteral("10,00"));
   DopasowanieDokumentow d(db(), firma_, kKontoPko, dzien, dzien);
-  EXPECT_EQ(d.dopasuj(*Money::parse(QStringLiteral("10,00")), dzien, kKontoZarzadcy)->nr_id, zgodny);
+  SzczegolyOperacji s;
+  s.rachunek = kKontoZarzadcy;
+  EXPECT_EQ(d.dopasuj(*Money::parse(QStringLiteral("10,00")), dzien, s)->dokument.nr_id, zgodny);
+
+  // Without an account: the document whose invoice number the title
+  // carries wins over a nearer one, but is only proposed; a KSeF number
+  // both titles carry makes it sure.
+  db().exec(QStringLiteral("DELETE FROM kartoteka"));
+  wydrukowany_przelew(dzien, kKontoZarzadcy, QStringLiteral("10,00"), QStringLiteral("FV 1/11/2024"));
+  const qint32 faktura =
+      wydrukowany_przelew(dzien.addDays(-2), kKontoZarzadcy, QStringLiteral("10,00"), QStringLiteral("FV 12/11/2024"));
+  const qint32 ksef = wydrukowany_przelew(dzien.addDays(-3), kKontoZarzadcy, QStringLiteral("10,00"),
+                                          QStringLiteral("Faktura ") + kKsefDrukarni);
+  DopasowanieDokumentow bez_konta(db(), firma_, kKontoPko, dzien, dzien);
+  SzczegolyOperacji po_fakturze = rozbij_szczegoly({QStringLiteral("zapłata za fakturę nr FV/12/11/2024")},
+                                                   profile_bankow().back());
+  const auto f = bez_konta.dopasuj(*Money::parse(QStringLiteral("10,00")), dzien, po_fakturze);
+  ASSERT_TRUE(f);
+  EXPECT_EQ(f->dokument.nr_id, faktura);
+  EXPECT_FALSE(f->pewne);
+  const auto k = bez_konta.dopasuj(*Money::parse(QStringLiteral("10,00")), dzien,
+                                   rozbij_szczegoly({QStringLiteral("KSeF ") + kKsefDrukarni}, profile_bankow().back()));
+  ASSERT_TRUE(k);
+  EXPECT_EQ(k->dokument.nr_id, ksef);
+  EXPECT_TRUE(k->pewne);
+}
+
+// The layouts of five banks imported as a new user would: every credit from
+// a known contractor gets it by the account, the debits pay their documents
+// (surely by the account or the KSeF number), nothing is stored twice.
+TEST_P(StatementImportTest, FiveBanksStatementsImportWithTheirCounterparties) {
+  const qint32 trzecia = nasza_firma("Trzecia Firma", kKontoIng, kKontoNest);
+  const qint32 zdzblo = kontrahent("Jan Źdźbło", kKontoZdzbla, QString());
+  const qint32 spoldzielnia = kontrahent("Łąkowa Spółdzielnia Mleczarska", kKontoSpoldzielni, QString());
+  const qint32 kowalska = kontrahent("Anna Kowalska", kKontoKowalskiej, QString());
+  const qint32 drukarnia = wydrukowany_przelew(QDate(2024, 11, 7), QString(), QStringLiteral("861,00"),
+                                               QStringLiteral("FV 88/2024 ") + kKsefDrukarni, trzecia, kKontoIng);
+  const char* pliki[] = {"pko_bp_windows1250.sta", "pekao_cp852.sta", "mbank_iso8859_2.sta", "ing_cp852.sta",
+                         "nestbank_utf8.sta"};
+  int przeczytane = 0;
+  for (const char* plik : pliki) {
+    SCOPED_TRACE(plik);
+    const WynikImportu w = importuj(plik_testowy(plik));
+    przeczytane += w.przeczytane;
+    EXPECT_TRUE(w.propozycje.empty());
+    for (const OperacjaBezPary& o : w.wplywy_bez_kontrahenta) {
+      // Only those from accounts no contractor has.
+      EXPECT_TRUE(o.rachunek.isEmpty() || o.rachunek == kKontoObce || o.rachunek == kKontoZarzadcy)
+          << o.rachunek.toStdString();
+    }
+  }
+  EXPECT_EQ(wplyw("1500,00").value("id_kontrah").toInt(), hurtownia_);
+  EXPECT_EQ(wplyw("250,00").value("id_kontrah").toInt(), hurtownia_);
+  EXPECT_EQ(wplyw("100,00").value("id_kontrah").toInt(), zdzblo);
+  EXPECT_EQ(wplyw("615,00").value("id_kontrah").toInt(), spoldzielnia);
+  EXPECT_EQ(wplyw("615,00").value("id_my").toInt(), trzecia);
+  EXPECT_EQ(wplyw("45,00").value("id_kontrah").toInt(), kowalska);
+  EXPECT_EQ(wplyw("45,00").value("id_my").toInt(), trzecia);
+  EXPECT_EQ(zaplacono(przelew_).toString(), "2024-11-05");
+  EXPECT_EQ(zaplacono(drukarnia).toString(), "2024-11-08");
+
+  const int wplywow = db_count(QStringLiteral("kartotekawplywy"));
+  const int kluczy = db_count(QStringLiteral("wyciag_operacje"));
+  int juz_byly = 0;
+  for (const char* plik : pliki) juz_byly += importuj(plik_testowy(plik)).juz_byly;
+  EXPECT_EQ(juz_byly, kluczy);
+  EXPECT_EQ(db_count(QStringLiteral("kartotekawplywy")), wplywow);
+  EXPECT_EQ(db_count(QStringLiteral("wyciag_operacje")), kluczy);
+  // Everything but the two debits without a document (Pekao's fee, Nest
+  // Bank's card payment).
+  EXPECT_EQ(kluczy, przeczytane - 2);
+}
+
+// A card payment names no account (Nest Bank's <38 of zeros): of two
+// documents of its amount neither is marked paid; the nearer is proposed,
+// and only the user's confirmation stores it.
+TEST_P(StatementImportTest, ADebitWithoutAnAccountIsOnlyProposed) {
+  const qint32 trzecia = nasza_firma("Trzecia Firma", kKontoIng, kKontoNest);
+  const qint32 blizszy = wydrukowany_przelew(QDate(2024, 11, 8), kKontoObce, QStringLiteral("19,99"),
+                                             QStringLiteral("Zakupy"), trzecia, kKontoNest);
+  const qint32 dalszy = wydrukowany_przelew(QDate(2024, 11, 6), kKontoZarzadcy, QStringLiteral("19,99"),
+                                            QStringLiteral("Zakupy"), trzecia, kKontoNest);
+  const WynikImportu w = importuj(plik_testowy("nestbank_utf8.sta"));
+  EXPECT_EQ(w.dopasowane, 0);
+  EXPECT_TRUE(w.obciazenia_bez_dokumentu.empty());
+  ASSERT_EQ(w.propozycje.size(), 1u);
+  const PropozycjaZaplaty& p = w.propozycje[0];
+  EXPECT_EQ(p.nr_id, blizszy);
+  EXPECT_EQ(p.operacja.kwota, "-19,99");
+  EXPECT_TRUE(p.operacja.rachunek.isEmpty());
+  EXPECT_TRUE(zaplacono(blizszy).isNull());
+  EXPECT_TRUE(zaplacono(dalszy).isNull());
+  EXPECT_EQ(importuj(plik_testowy("nestbank_utf8.sta")).propozycje.size(), 1u);
+
+  potwierdz_zaplate(db(), p);
+  EXPECT_EQ(zaplacono(blizszy).toString(), "2024-11-09");
+  EXPECT_TRUE(zaplacono(dalszy).isNull());
+  EXPECT_THROW(potwierdz_zaplate(db(), p), BladImportu);
+  const WynikImportu znowu = importuj(plik_testowy("nestbank_utf8.sta"));
+  EXPECT_EQ(znowu.juz_byly, 2);
+  EXPECT_TRUE(znowu.propozycje.empty());
+  EXPECT_TRUE(zaplacono(dalszy).isNull());
 }
 
 }  // namespace

@@ -43,7 +43,8 @@ TEST_P(StatementImportWindowTest, ImportsTheFileAndTellsWhatItDid) {
   EXPECT_EQ(zgloszone[0].wplywy, 3);
   const QString tekst = okno.Podsumowanie->text();
   for (const char* wiersz :
-       {"Bank: PKO BP, kodowanie Windows-1250", "Operacji w pliku: 4", "Zapisane jako wpływy: 3",
+       {"Bank: PKO BP — rozpoznany po numerze banku 1020 w rachunku wyciągu",
+        "Opis operacji: podpola „~” odczytane z pól :86:", "Kodowanie: Windows-1250 — rozpoznane po polskich literach", "Operacji w pliku: 4", "Zapisane jako wpływy: 3",
         "Dopasowane do dokumentów: 1", "Już były w bazie: 0", "Bez pary: 1",
         "Saldo zamknięcia rachunku 60 1020 1026 0000 1234 5678 9012 wg banku: 10270,00 zł (05.11.2024)"}) {
     EXPECT_TRUE(tekst.contains(QString::fromUtf8(wiersz))) << wiersz << "\n" << tekst.toStdString();
@@ -66,7 +67,7 @@ TEST_P(StatementImportWindowTest, AnUnmatchedPaymentGetsThePayerChosenInTheContr
     return -1;
   });
   StatementImportWindow okno;
-  okno.Plik->setText(QStringLiteral(FIXTURES_DIR "/mbank_utf8.sta"));
+  okno.Plik->setText(QStringLiteral(FIXTURES_DIR "/mbank_iso8859_2.sta"));
   QTest::mouseClick(okno.Importuj, Qt::LeftButton);
   ASSERT_EQ(okno.BezPary->topLevelItemCount(), 2);
   EXPECT_FALSE(okno.Przypisz->isEnabled());
@@ -94,6 +95,30 @@ TEST_P(StatementImportWindowTest, EveryButtonAndLabelledBoxHasALetterOfItsOwn) {
   okno.show();
   EXPECT_EQ(bledy_skrotow(&okno), QStringList());
   EXPECT_EQ(etykiety_bez_pola(&okno), QStringList());
+}
+
+TEST_P(StatementImportWindowTest, AProposedPaymentIsStoredOnlyWhenConfirmed) {
+  const qint32 trzecia = nasza_firma("Trzecia Firma", kKontoIng, kKontoNest);
+  const qint32 nr = wydrukowany_przelew(QDate(2024, 11, 8), kKontoObce, QStringLiteral("19,99"),
+                                        QStringLiteral("Zakupy"), trzecia, kKontoNest);
+  StatementImportWindow okno;
+  okno.Plik->setText(QStringLiteral(FIXTURES_DIR "/nestbank_utf8.sta"));
+  QTest::mouseClick(okno.Importuj, Qt::LeftButton);
+  EXPECT_TRUE(okno.Podsumowanie->text().contains(QStringLiteral("Do potwierdzenia: 1")));
+  // The credit from an unknown payer, then the proposal.
+  ASSERT_EQ(okno.BezPary->topLevelItemCount(), 2);
+  QTreeWidgetItem* w = okno.BezPary->topLevelItem(1);
+  EXPECT_EQ(w->text(2), "czy zapłata dla: Zarządca Nieruchomości z 08.11.2024?");
+  EXPECT_FALSE(okno.Potwierdz->isEnabled());
+  okno.BezPary->setCurrentItem(w);
+  ASSERT_TRUE(okno.Potwierdz->isEnabled());
+  EXPECT_FALSE(okno.Przypisz->isEnabled());
+  EXPECT_TRUE(zaplacono(nr).isNull());
+  QTest::mouseClick(okno.Potwierdz, Qt::LeftButton);
+  EXPECT_TRUE(msgs.shown.empty());
+  EXPECT_EQ(zaplacono(nr).toString(), "2024-11-09");
+  EXPECT_EQ(w->text(2), "zapłacono: Zarządca Nieruchomości");
+  EXPECT_FALSE(okno.Potwierdz->isEnabled());
 }
 
 TEST_P(StatementImportWindowTest, ABadFileIsToldInPolishAndStoresNothing) {
@@ -143,11 +168,13 @@ TEST_P(StatementImportWindowTest, OpeningAsksForTheFileAndImportsItAtOnce) {
   EXPECT_EQ(db_count(QStringLiteral("kartotekawplywy")), 3);
   // The bank and the code page the user picks are the ones used; read in
   // another code page the movements are still known.
-  drugie->Profil->setCurrentText(QStringLiteral("Inny bank, podpola „^”"));
+  drugie->Profil->setCurrentText(QStringLiteral("Bank Pekao"));
   drugie->KodStrony->setCurrentIndex(drugie->KodStrony->findText(QStringLiteral("CP852")));
   QTest::mouseClick(drugie->WybierzPlik, Qt::LeftButton);
   EXPECT_TRUE(
-      drugie->Podsumowanie->text().contains(QStringLiteral("Bank: Inny bank, podpola „^”, kodowanie CP852")))
+      drugie->Podsumowanie->text().contains(
+          QStringLiteral("Bank: Bank Pekao — wybrany ręcznie\nOpis operacji: podpola „~” odczytane z pól :86:\n"
+                         "Kodowanie: CP852 — wybrane ręcznie")))
       << drugie->Podsumowanie->text().toStdString();
   EXPECT_TRUE(drugie->Podsumowanie->text().contains(QStringLiteral("Już były w bazie: 4")));
   EXPECT_EQ(db_count(QStringLiteral("kartotekawplywy")), 3);
