@@ -6,6 +6,8 @@
 #include <QStringList>
 
 #include "core/AppError.h"
+#include "core/FileWrite.h"
+#include "core/StagedFile.h"
 
 namespace {
 
@@ -20,6 +22,13 @@ AppError bladZip(const QString& archiwum, int kod) {
   AppError e = bladZip(archiwum, &blad);
   zip_error_fini(&blad);
   return e;
+}
+
+// A failed write of the archive, with the system's reason in Polish.
+AppError bladZapisu(const QString& archiwum, zip_error_t* blad) {
+  if (zip_error_system_type(blad) != ZIP_ET_SYS) return bladZip(archiwum, blad);
+  return AppError(zip_error_code_zip(blad),
+                  opis_bledu_zapisu(archiwum, qt_error_string(zip_error_code_system(blad))));
 }
 
 }  // namespace
@@ -43,8 +52,12 @@ void zapisz_zip(const QString& archiwum, const QString& plik, const QString& naz
 }
 
 void zapisz_zip(const QString& archiwum, const std::vector<WpisZip>& wpisy) {
+  // Written beside and renamed only when whole.
+  StagedFile plik(archiwum);
+  QString bladPliku;
+  if (!plik.utworz(&bladPliku)) throw AppError(-1, bladPliku);
   int kod = 0;
-  zip_t* zip = zip_open(QFile::encodeName(archiwum).constData(), ZIP_CREATE | ZIP_EXCL, &kod);
+  zip_t* zip = zip_open(QFile::encodeName(plik.sciezka()).constData(), ZIP_CREATE | ZIP_TRUNCATE, &kod);
   if (!zip) throw bladZip(archiwum, kod);
 
   // On any failure the archive is dropped unwritten.
@@ -66,7 +79,8 @@ void zapisz_zip(const QString& archiwum, const std::vector<WpisZip>& wpisy) {
       throw porzuc(bladZip(archiwum, zip_get_error(zip)));
     }
   }
-  if (zip_close(zip) < 0) throw porzuc(bladZip(archiwum, zip_get_error(zip)));
+  if (zip_close(zip) < 0) throw porzuc(bladZapisu(archiwum, zip_get_error(zip)));
+  if (!plik.umiesc(false, &bladPliku)) throw AppError(-1, bladPliku);
 }
 
 namespace {
@@ -110,9 +124,10 @@ void wypakuj_zip(const QString& archiwum, const QString& nazwa_wpisu, const QStr
   zip_file_t* wpis = zip_fopen(z.zip(), nazwa_wpisu.toUtf8().constData(), 0);
   if (!wpis) throw z.blad();
   QFile plik(cel);
-  if (!plik.open(QIODevice::NewOnly)) {
+  if (!plik.open(QIODevice::NewOnly, QFileDevice::ReadOwner | QFileDevice::WriteOwner) ||
+      !plik.setPermissions(uprawnienia_pliku_danych(QFileInfo(cel).absolutePath()))) {
     zip_fclose(wpis);
-    throw AppError(-1, QStringLiteral("%1: %2").arg(cel, plik.errorString()));
+    throw AppError(-1, opis_bledu_zapisu(cel, plik.errorString()));
   }
   char bufor[1 << 16];
   zip_int64_t przeczytane = 0;
@@ -125,7 +140,7 @@ void wypakuj_zip(const QString& archiwum, const QString& nazwa_wpisu, const QStr
   }
   // A damaged entry fails its checksum at the end of the reading.
   const AppError blad = przeczytane < 0 ? bladZip(archiwum, zip_file_get_error(wpis))
-                                        : AppError(-1, QStringLiteral("%1: %2").arg(cel, plik.errorString()));
+                                        : AppError(-1, opis_bledu_zapisu(cel, plik.errorString()));
   zip_fclose(wpis);
   if (przeczytane < 0 || !ok || !plik.flush()) {
     plik.remove();
