@@ -6,6 +6,7 @@
 #include <QThread>
 
 #include "core/AppError.h"
+#include "core/FileWrite.h"
 
 namespace {
 
@@ -39,6 +40,9 @@ void kopia_spojna(const QString& zrodlo, const QString& cel, int czekaj_ms) {
     throw AppError(SQLITE_CANTOPEN, QStringLiteral("Brak pliku bazy danych: %1").arg(zrodlo));
   // Read-write, so that the engine can roll back what a crashed writer left.
   Polaczenie z(zrodlo, SQLITE_OPEN_READWRITE);
+  // The copy is its owner's only, as the database is.
+  QString blad;
+  if (!QFile::exists(cel) && !utworz_plik_danych(cel, &blad)) throw AppError(SQLITE_CANTOPEN, blad);
   Polaczenie c(cel, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
 
   sqlite3_backup* kopia = sqlite3_backup_init(c.db(), "main", z.db(), "main");

@@ -12,6 +12,8 @@
 #include <memory>
 
 #include "core/AppError.h"
+#include "core/FileWrite.h"
+#include "core/StagedFile.h"
 
 namespace {
 
@@ -26,6 +28,13 @@ AppError bladZip(const QString& archiwum, int kod) {
   AppError e = bladZip(archiwum, &blad);
   zip_error_fini(&blad);
   return e;
+}
+
+// A failed write of the archive, with the system's reason in Polish.
+AppError bladZapisu(const QString& archiwum, zip_error_t* blad) {
+  if (zip_error_system_type(blad) != ZIP_ET_SYS) return bladZip(archiwum, blad);
+  return AppError(zip_error_code_zip(blad),
+                  opis_bledu_zapisu(archiwum, qt_error_string(zip_error_code_system(blad))));
 }
 
 }  // namespace
@@ -49,8 +58,12 @@ void zapisz_zip(const QString& archiwum, const QString& plik, const QString& naz
 }
 
 void zapisz_zip(const QString& archiwum, const std::vector<WpisZip>& wpisy) {
+  // Written beside and renamed only when whole.
+  StagedFile plik(archiwum);
+  QString bladPliku;
+  if (!plik.utworz(&bladPliku)) throw AppError(-1, bladPliku);
   int kod = 0;
-  zip_t* zip = zip_open(QFile::encodeName(archiwum).constData(), ZIP_CREATE | ZIP_EXCL, &kod);
+  zip_t* zip = zip_open(QFile::encodeName(plik.sciezka()).constData(), ZIP_CREATE | ZIP_TRUNCATE, &kod);
   if (!zip) throw bladZip(archiwum, kod);
 
   // On any failure the archive is dropped unwritten.
@@ -72,7 +85,8 @@ void zapisz_zip(const QString& archiwum, const std::vector<WpisZip>& wpisy) {
       throw porzuc(bladZip(archiwum, zip_get_error(zip)));
     }
   }
-  if (zip_close(zip) < 0) throw porzuc(bladZip(archiwum, zip_get_error(zip)));
+  if (zip_close(zip) < 0) throw porzuc(bladZapisu(archiwum, zip_get_error(zip)));
+  if (!plik.umiesc(false, &bladPliku)) throw AppError(-1, bladPliku);
 }
 
 namespace {
@@ -200,8 +214,10 @@ void read_entry(const QString& archiwum, const QString& nazwa_wpisu, qint64 limi
 
 void wypakuj_zip(const QString& archiwum, const QString& nazwa_wpisu, const QString& cel, qint64 limit) {
   QFile plik(cel);
-  if (!plik.open(QIODevice::NewOnly))
-    throw AppError(-1, QStringLiteral("%1: %2").arg(cel, plik.errorString()));
+  if (!plik.open(QIODevice::NewOnly, QFileDevice::ReadOwner | QFileDevice::WriteOwner) ||
+      !plik.setPermissions(uprawnienia_pliku_danych(QFileInfo(cel).absolutePath()))) {
+    throw AppError(-1, opis_bledu_zapisu(cel, plik.errorString()));
+  }
   bool zapisany = true;
   try {
     read_entry(archiwum, nazwa_wpisu, limit, QFileInfo(cel).absolutePath(), [&](const char* b, qint64 n) {
@@ -214,7 +230,7 @@ void wypakuj_zip(const QString& archiwum, const QString& nazwa_wpisu, const QStr
     throw;
   }
   if (!zapisany) {
-    const AppError blad(-1, QStringLiteral("%1: %2").arg(cel, plik.errorString()));
+    const AppError blad(-1, opis_bledu_zapisu(cel, plik.errorString()));
     plik.remove();
     throw blad;
   }

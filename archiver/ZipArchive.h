@@ -9,8 +9,9 @@
 bool bez_kompresji(const QString& nazwa_pliku);
 
 // Writes a new ZIP archive holding one file under the entry name, compressed
-// unless bez_kompresji() says otherwise. An existing file of the archive's
-// name is never replaced, and a failed write leaves no archive behind.
+// unless bez_kompresji() says otherwise, with the mode of a data file (see
+// core/FileWrite.h). An existing file of the archive's name is never
+// replaced, and a failed write leaves no archive behind.
 // Throws AppError with the ZIP writer's number and text.
 void zapisz_zip(const QString& archiwum, const QString& plik, const QString& nazwa_wpisu);
 
@@ -26,7 +27,8 @@ void zapisz_zip(const QString& archiwum, const std::vector<WpisZip>& wpisy);
 // The entry names of an archive. Throws AppError when it cannot be read.
 std::vector<QString> wpisy_zip(const QString& archiwum);
 
-// Writes the entry of the archive into a new file `cel`. Before a byte is
+// Writes the entry of the archive into a new file `cel`, with the mode of a
+// data file. Before a byte is
 // written the entry is refused when it is not an ordinary file (a link, a
 // folder), is encrypted, or declares more than `limit` bytes or more than
 // the disk has free; the reading stops as soon as the entry gives more

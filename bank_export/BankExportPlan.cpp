@@ -1,11 +1,10 @@
 #include "bank_export/BankExportPlan.h"
 
-#include <QSaveFile>
-
 #include "bank_export/ElixirWriter.h"
 #include "bank_export/Pain001Writer.h"
 #include "core/AppError.h"
 #include "core/Database.h"
+#include "core/FileWrite.h"
 
 namespace {
 
@@ -125,11 +124,8 @@ QString zapisz_eksport(Database& db, const PlanEksportu& plan, const QString& sc
   try {
     Transaction tx(db);
     oznacz_eksport(db, plan.zapisywane, dzis);
-    QSaveFile plik(sciezka);
-    if (!plik.open(QIODevice::WriteOnly) || plik.write(plan.wynik.plik) != plan.wynik.plik.size() ||
-        !plik.commit()) {
-      return QStringLiteral("Nie udało się zapisać pliku %1: %2").arg(sciezka, plik.errorString());
-    }
+    QString blad;
+    if (!zapisz_plik(sciezka, plan.wynik.plik, &blad)) return blad;
     tx.commit();
   } catch (const AppError& e) {
     return QStringLiteral("Nie udało się oznaczyć dokumentów jako wyeksportowanych: %1").arg(e.opis());

@@ -1,15 +1,25 @@
 #include "core/CsvFile.h"
 
 #include <QRegularExpression>
-#include <QSaveFile>
 
 namespace {
+
+// A text a spreadsheet would take for a formula (a title from a bank
+// statement can be one): not a number and beginning with a sign, "=", "@",
+// a tab or a carriage return.
+bool jak_formula(const QString& tekst) {
+  static const QRegularExpression liczba(QStringLiteral("^[-+]?\\d+([,.]\\d+)?$"));
+  static const QString kPoczatki = QStringLiteral("=+-@\t\r");
+  return !tekst.isEmpty() && kPoczatki.contains(tekst.front()) && !liczba.match(tekst).hasMatch();
+}
 
 QString pole(QString tekst) {
   static const QRegularExpression kwota(QStringLiteral("^-?\\d{1,3}( \\d{3})+,\\d{2}$"));
   if (kwota.match(tekst).hasMatch()) tekst.remove(QLatin1Char(' '));
-  if (tekst.contains(QLatin1Char(';')) || tekst.contains(QLatin1Char('"')) || tekst.contains(QLatin1Char('\n')) ||
-      tekst.contains(QLatin1Char('\r'))) {
+  // The quote mark makes the sheet show the text as it is.
+  if (jak_formula(tekst)) tekst.prepend(QLatin1Char('\''));
+  if (tekst.contains(QLatin1Char(';')) || tekst.contains(QLatin1Char('"')) ||
+      tekst.contains(QLatin1Char('\n')) || tekst.contains(QLatin1Char('\r'))) {
     tekst.replace(QLatin1Char('"'), QStringLiteral("\"\""));
     return QLatin1Char('"') + tekst + QLatin1Char('"');
   }
@@ -31,13 +41,4 @@ QByteArray tekst_csv(const QStringList& naglowek, const std::vector<QStringList>
   dopisz(tekst, naglowek);
   for (const QStringList& w : wiersze) dopisz(tekst, w);
   return QByteArray("\xEF\xBB\xBF") + tekst.toUtf8();
-}
-
-bool zapisz_plik_csv(const QString& plik, const QByteArray& tresc, QString* blad) {
-  QSaveFile f(plik);
-  if (!f.open(QIODevice::WriteOnly) || f.write(tresc) != tresc.size() || !f.commit()) {
-    if (blad) *blad = QStringLiteral("Nie udało się zapisać pliku %1: %2").arg(plik, f.errorString());
-    return false;
-  }
-  return true;
 }

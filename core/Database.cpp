@@ -1,11 +1,13 @@
 #include "core/Database.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QUrl>
 
 #include "core/AppError.h"
+#include "core/FileWrite.h"
 #include "core/SqlEngine.h"
 
 namespace {
@@ -38,7 +40,12 @@ bool Database::open(const QString& path, QString* error) {
 }
 
 bool Database::create(const QString& path, QString* error) {
-  return openWith(path, QStringLiteral("rwc"), error);
+  // A new file gets the mode of a data file before the engine fills it.
+  const bool nowy = !QFileInfo::exists(path);
+  if (nowy && !utworz_plik_danych(path, error)) return false;
+  if (openWith(path, QStringLiteral("rwc"), error)) return true;
+  if (nowy) QFile::remove(path);
+  return false;
 }
 
 bool Database::openInMemory(QString* error) {

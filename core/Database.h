@@ -26,7 +26,8 @@ class Database {
   // While open, the connection holds the file's use lock shared (see
   // BlokadaBazy); a file that a tool holds exclusively does not open.
   bool open(const QString& path, QString* error = nullptr);
-  // Creates the file when it is missing (used by the installation).
+  // Creates the file when it is missing (used by the installation), with
+  // the mode of a data file (see core/FileWrite.h).
   bool create(const QString& path, QString* error = nullptr);
   // Opens a new, empty database held in memory only, gone when closed.
   bool openInMemory(QString* error = nullptr);

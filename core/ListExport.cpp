@@ -5,6 +5,7 @@
 #include <QHeaderView>
 
 #include "core/CsvFile.h"
+#include "core/FileWrite.h"
 #include "core/Messages.h"
 #include "core/RowListView.h"
 
@@ -55,7 +56,7 @@ void eksportuj_csv(QWidget* rodzic, const QString& proponowana_nazwa, const QStr
   const QString plik = wybierz_plik(rodzic, QDir::home().filePath(proponowana_nazwa));
   if (plik.isEmpty()) return;
   QString blad;
-  if (!zapisz_plik_csv(plik, tekst_csv(naglowek, wiersze), &blad)) {
+  if (!zapisz_plik(plik, tekst_csv(naglowek, wiersze), &blad)) {
     messages().show(blad, kTytulProgramu, Messages::Icon::Warning);
     return;
   }

@@ -11,18 +11,60 @@
 namespace {
 
 constexpr qint64 kNajwiekszyPlik = 64 * 1024 * 1024;
+// A line of the register is a few hundred characters; ten times that is
+// no line of it.
+constexpr qint64 kNajdluzszyWiersz = 4096;
 
-QString dekoduj(const QByteArray& tresc, bool* ok) {
-  QStringDecoder utf8(QStringDecoder::Utf8);
-  QString tekst = utf8(tresc);
-  if (!utf8.hasError()) {
-    *ok = true;
-    return tekst;
+// The lines of the file one at a time, each at most kNajdluzszyWiersz bytes
+// (without its line end), so that the memory does not grow with a line.
+class Wiersze {
+ public:
+  explicit Wiersze(QIODevice& d) : d_(d) {}
+
+  // The next line into `w`; false at the end or, with the reason in
+  // `blad`, at a line that is too long.
+  bool nastepny(QByteArray* w, QString* blad) {
+    if (d_.atEnd()) return false;
+    // The line, its CR LF and more: a line without its end that is not the
+    // last one is longer than any line of the register.
+    *w = d_.readLine(kNajdluzszyWiersz + 3);
+    ++numer_;
+    const bool caly = w->endsWith('\n') || d_.atEnd();
+    if (w->endsWith('\n')) w->chop(1);
+    if (w->endsWith('\r')) w->chop(1);
+    if (!caly || w->size() > kNajdluzszyWiersz) {
+      *w = QByteArray();
+      *blad = QStringLiteral(
+                  "Wiersz %1 jest dłuższy, niż pozwala rejestr numerów rozliczeniowych (najwyżej %2 "
+                  "znaków).")
+                  .arg(numer_)
+                  .arg(kNajdluzszyWiersz);
+      return false;
+    }
+    return true;
   }
-  QStringDecoder cp852("IBM852");
-  tekst = cp852(tresc);
-  *ok = cp852.isValid() && !cp852.hasError();
-  return tekst;
+  int numer() const { return numer_; }
+
+ private:
+  QIODevice& d_;
+  int numer_ = 0;
+};
+
+// Whether the whole file is UTF-8 (otherwise it is read as code page 852);
+// false with the reason in `blad` at a line that is too long.
+bool czy_utf8(QIODevice& plik, bool* utf8, QString* blad) {
+  QStringDecoder dekoder(QStringDecoder::Utf8);
+  Wiersze wiersze(plik);
+  QByteArray w;
+  *utf8 = true;
+  while (wiersze.nastepny(&w, blad)) {
+    const QString tekst = dekoder(w);
+    if (dekoder.hasError()) {
+      *utf8 = false;
+      return true;
+    }
+  }
+  return blad->isEmpty();
 }
 
 bool numer_rozliczeniowy(QStringView pole, std::uint8_t* cyfry) {
@@ -50,19 +92,23 @@ QString skrocona_nazwa(QStringView nazwa) {
 
 }  // namespace
 
-std::optional<ListaBankow> czytaj_rejestr_nbp(const QByteArray& tresc, const QDate& dzien, QString* blad) {
-  bool ok = false;
-  const QString tekst = dekoduj(tresc, &ok);
-  if (!ok) {
+std::optional<ListaBankow> czytaj_rejestr_nbp(QIODevice& plik, const QDate& dzien, QString* blad) {
+  blad->clear();
+  bool utf8 = false;
+  if (!czy_utf8(plik, &utf8, blad)) return std::nullopt;
+  QStringDecoder dekoder = utf8 ? QStringDecoder(QStringDecoder::Utf8) : QStringDecoder("IBM852");
+  if (!dekoder.isValid() || !plik.reset()) {
     *blad = QStringLiteral("Nieznane kodowanie znaków pliku.");
     return std::nullopt;
   }
   // How many units of each identifier carry each name.
   QHash<quint16, QHash<QString, int>> nazwy;
-  int numer = 0;
-  for (QStringView wiersz : QStringView(tekst).split(u'\n')) {
-    ++numer;
-    if (wiersz.endsWith(u'\r')) wiersz.chop(1);
+  Wiersze wiersze(plik);
+  QByteArray bajty;
+  while (wiersze.nastepny(&bajty, blad)) {
+    const int numer = wiersze.numer();
+    const QString tekst = dekoder(bajty);
+    const QStringView wiersz(tekst);
     if (wiersz.trimmed().isEmpty()) continue;
     const QList<QStringView> pola = wiersz.split(u'\t');
     std::uint8_t cyfry[8];
@@ -76,6 +122,7 @@ std::optional<ListaBankow> czytaj_rejestr_nbp(const QByteArray& tresc, const QDa
     const auto id = static_cast<quint16>(cyfry[0] * 1000 + cyfry[1] * 100 + cyfry[2] * 10 + cyfry[3]);
     ++nazwy[id][skrocona_nazwa(pola[1])];
   }
+  if (!blad->isEmpty()) return std::nullopt;
   if (nazwy.isEmpty()) {
     *blad = QStringLiteral("Plik nie zawiera żadnego banku.");
     return std::nullopt;
@@ -106,7 +153,7 @@ int importuj_rejestr_nbp(const QString& plikRejestru, const QString& katalogProg
     *blad = QStringLiteral("Plik jest za duży na rejestr numerów rozliczeniowych.");
     return -1;
   }
-  std::optional<ListaBankow> lista = czytaj_rejestr_nbp(f.readAll(), QDate::currentDate(), blad);
+  std::optional<ListaBankow> lista = czytaj_rejestr_nbp(f, QDate::currentDate(), blad);
   if (!lista) return -1;
 
   const QString cel = QDir(katalogProgramu).filePath(kPlikBankowNbp);

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QDate>
+#include <QIODevice>
 #include <QString>
 #include <optional>
 
@@ -16,10 +17,12 @@
 // keeps the other's identifier.
 //
 // The whole file must be such lines (a first line without a sort code is taken
-// for a heading); a line of another shape, a sort code with a wrong check digit
-// or a file without a single bank means a damaged or unknown file: no value,
-// and the reason with the line's number in `blad`.
-std::optional<ListaBankow> czytaj_rejestr_nbp(const QByteArray& tresc, const QDate& dzien, QString* blad);
+// for a heading); a line of another shape or longer than 4096 bytes, a sort
+// code with a wrong check digit or a file without a single bank means a
+// damaged or unknown file: no value, and the reason with the line's number in
+// `blad`. The file is read a line at a time, twice (the code page first),
+// from a device that can go back to its start.
+std::optional<ListaBankow> czytaj_rejestr_nbp(QIODevice& plik, const QDate& dzien, QString* blad);
 
 // Reads the register file, writes the list beside the program (kPlikBankowNbp,
 // replaced as a whole) and puts it in use. Returns how many banks it read; -1

@@ -31,11 +31,14 @@ class Czytnik {
   int wez() {
     const int c = podejrzyj();
     if (c >= 0) ++pos_;
+    if (c == '\n') ++wiersz_;
     return c;
   }
   void biale() {
-    for (int c = podejrzyj(); c == ' ' || c == '\n' || c == '\r' || c == '\t'; c = podejrzyj()) ++pos_;
+    for (int c = podejrzyj(); c == ' ' || c == '\n' || c == '\r' || c == '\t'; c = podejrzyj()) wez();
   }
+  // The line the reading has come to, counted from 1.
+  qint64 wiersz() const { return wiersz_; }
   bool znak(char oczekiwany) {
     biale();
     return wez() == oczekiwany;
@@ -155,6 +158,7 @@ class Czytnik {
   QIODevice& d_;
   QByteArray bufor_;
   qsizetype pos_ = 0;
+  qint64 wiersz_ = 1;
 };
 
 int hex(char c) {
@@ -251,7 +255,9 @@ std::optional<BialaLista> BialaLista::wczytaj(QIODevice& plik, QString* blad) {
   });
   c.biale();
   if (!ok || c.podejrzyj() >= 0) {
-    *blad = QStringLiteral("To nie jest plik płaski białej listy podatników VAT albo jest uszkodzony.");
+    *blad = QStringLiteral(
+                "To nie jest plik płaski białej listy podatników VAT albo jest uszkodzony (wiersz %1).")
+                .arg(c.wiersz());
     return std::nullopt;
   }
   if (!naglowek || !l.data_.isValid() || l.transformacje_ == 0) {

@@ -1,6 +1,7 @@
 // Any bytes as the central bank's register of sort codes: either refused with
 // a reason, or a list of banks with 4-digit identifiers and names that the
 // program's own list format keeps unchanged.
+#include <QBuffer>
 #include <QByteArray>
 #include <QDate>
 #include <cstdint>
@@ -15,9 +16,11 @@ void expect(bool ok) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  const QByteArray tresc(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
+  QByteArray tresc(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
+  QBuffer plik(&tresc);
+  plik.open(QIODevice::ReadOnly);
   QString blad;
-  const auto lista = czytaj_rejestr_nbp(tresc, QDate(2026, 12, 15), &blad);
+  const auto lista = czytaj_rejestr_nbp(plik, QDate(2026, 12, 15), &blad);
   if (!lista) {
     expect(!blad.isEmpty());
     return 0;

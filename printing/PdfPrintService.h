@@ -3,13 +3,17 @@
 #include <QPrinter>
 #include <QString>
 
+#include "core/StagedFile.h"
 #include "printing/PainterSurface.h"
 #include "printing/PrintService.h"
 
 // Print runs into one PDF file instead of a printer: every run that a
-// command repeats (one per copy) adds its pages to the same file.
+// command repeats (one per copy) adds its pages to the same file. The pages
+// go to a working file beside it (see core/StagedFile.h), which takes the
+// file's name only once it is whole.
 class PdfPrintService final : public PrintTarget {
  public:
+  // Throws AppError when no file can be made in the folder.
   explicit PdfPrintService(const QString& plik);
 
   // The file is the printer.
@@ -19,7 +23,9 @@ class PdfPrintService final : public PrintTarget {
   bool ustaw_orientacje(bool pozioma) override;
   PrintSurface& printer() override { return powierzchnia_; }
 
-  // Closes the file; false when nothing was drawn into it.
+  // Closes the file and puts it under its name; false when nothing was
+  // drawn into it (no file then). Throws AppError when the file could not be
+  // written whole: nothing is under its name then.
   bool zakoncz();
   // The page and its printable area.
   QPageLayout uklad_strony() const { return drukarka_.pageLayout(); }
@@ -39,6 +45,7 @@ class PdfPrintService final : public PrintTarget {
     bool nowaStrona_ = false;
   };
 
+  StagedFile plik_;
   QPrinter drukarka_;
   Powierzchnia powierzchnia_;
 };

@@ -4,7 +4,6 @@
 #include <QCheckBox>
 #include <QDate>
 #include <QDir>
-#include <QFile>
 #include <QFileDialog>
 #include <QGridLayout>
 #include <QLabel>
@@ -240,9 +239,6 @@ void PrintDialog::ZapiszPdf_Click() {
   try {
     const QString plik = wybierz_plik_pdf(proponowany_plik_pdf(rodzaj_, QDate::currentDate()));
     if (plik.isEmpty()) return;
-    if (QFile f(plik); !f.open(QIODevice::WriteOnly)) {
-      throw AppError(75, QStringLiteral("Nie można zapisać pliku %1").arg(plik));
-    }
     KursorOczekiwania kursor;
     przywroc_zadanie();
     PdfPrintService pdf(plik);

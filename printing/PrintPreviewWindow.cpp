@@ -17,6 +17,7 @@
 #include "core/AppError.h"
 #include "printing/PrintState.h"
 #include "core/ErrorBox.h"
+#include "core/FileWrite.h"
 #include "core/ScreenRegistry.h"
 #include "printing/FullPageBuffer.h"
 
@@ -215,9 +216,9 @@ void PrintPreviewWindow::nastepna() {
 void PrintPreviewWindow::widok_polowa() {
   PagePicture* s = strony_[biezaca_];
   const QString plik = katalog_programu() + QStringLiteral("/rys.bmp");
-  if (!s->obraz().save(plik, "BMP")) {
-    pokaz_blad(QStringLiteral("Nie można zapisać pliku %1").arg(plik), 75, QStringLiteral("Form1"),
-               QStringLiteral("piec"));
+  QString blad;
+  if (!zapisz_plik(plik, [&](QIODevice& f) { return s->obraz().save(&f, "BMP"); }, &blad)) {
+    pokaz_blad(blad, 75, QStringLiteral("Form1"), QStringLiteral("piec"));
     return;
   }
   s->hide();

@@ -4,6 +4,7 @@
 
 #include <QComboBox>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -13,6 +14,7 @@
 #include "core/IniFile.h"
 #include "tests/bank_export/ElixirReader.h"
 #include "tests/bank_export/SampleOrders.h"
+#include "tests/support/FileSizeLimit.h"
 #include "tests/support/MnemonicCheck.h"
 #include "tests/support/ProgramFolderFixture.h"
 
@@ -108,6 +110,39 @@ TEST_F(OknoEksportu, UnwritableFileLeavesTheMarksAsTheyWere) {
   ASSERT_FALSE(msgs.shown.empty());
   EXPECT_TRUE(msgs.shown.back().text.startsWith(QStringLiteral("Nie udało się zapisać pliku")));
   EXPECT_FALSE(data_eksportu(db(), d).isValid());
+}
+
+// A disk that fills while the bank file is written (files limited to a size
+// below the file's): an error in Polish, no file under the name, no working
+// file left and no document marked. A written file is its owner's only.
+TEST_F(OknoEksportu, ADiskThatFillsLeavesNoFileAndNoMark) {
+  const DokumentBankowy d = przelew(QStringLiteral("5,00"), QStringLiteral("Faktura 5"));
+  const qint64 limit = QFileInfo(databaseFile()).size() + 64 * 1024;
+  // The same order many times: a file larger than the limit.
+  const QList<DokumentBankowy> dokumenty(4000, d);
+  for (const FormatPliku format : {FormatPliku::ElixirO, FormatPliku::Pain001}) {
+    SCOPED_TRACE(static_cast<int>(format));
+    const PlanEksportu plan =
+        przygotuj_eksport(db(), dokumenty, format, KodowaniePliku::Windows1250, QDateTime::currentDateTime());
+    ASSERT_GT(plan.wynik.plik.size(), limit + 64 * 1024);
+    const QString plik = plikWyniku("pelny.pli");
+    const QStringList przed = pliki_w(folder());
+
+    const auto blad =
+        pod_limitem_pliku(limit, [&] { return zapisz_eksport(db(), plan, plik, QDate::currentDate()); });
+    ASSERT_TRUE(blad.has_value());
+    EXPECT_EQ(
+        *blad,
+        QStringLiteral("Nie udało się zapisać pliku %1: plik byłby większy, niż system pozwala.").arg(plik));
+    EXPECT_FALSE(QFile::exists(plik));
+    EXPECT_EQ(pliki_w(folder()), przed);
+    EXPECT_FALSE(data_eksportu(db(), d).isValid());
+  }
+
+  const PlanEksportu plan = przygotuj_eksport(db(), {d}, FormatPliku::ElixirO, KodowaniePliku::Windows1250,
+                                              QDateTime::currentDateTime());
+  EXPECT_EQ(zapisz_eksport(db(), plan, plikWyniku("wynik.pli"), QDate::currentDate()), QString());
+  EXPECT_EQ(tryb_pliku(plikWyniku("wynik.pli")), 0600);
 }
 
 TEST_F(OknoEksportu, OrderOfAnEntryScreenGoesWithoutAStoredDocument) {

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QStringEncoder>
@@ -167,10 +168,46 @@ TEST(RejestrNbp, ADamagedFileChangesNothing) {
 }
 
 TEST(RejestrNbp, AUtf8FileIsReadToo) {
+  QByteArray tresc = rejestr().toUtf8();
+  QBuffer plik(&tresc);
+  ASSERT_TRUE(plik.open(QIODevice::ReadOnly));
   QString blad;
-  const auto lista = czytaj_rejestr_nbp(rejestr().toUtf8(), QDate(2026, 12, 15), &blad);
+  const auto lista = czytaj_rejestr_nbp(plik, QDate(2026, 12, 15), &blad);
   ASSERT_TRUE(lista) << blad.toStdString();
   EXPECT_EQ(lista->nazwy.value(1020), "Powszechna Kasa Oszczędności Bank Polski S.A.");
+}
+
+// A line longer than any line of the register (a million characters, with
+// or without a line end after it) is refused with its number before it is
+// held whole; a line of the longest length allowed is read.
+TEST(RejestrNbp, ALineLongerThanTheRegisterAllowsIsRefusedWithItsNumber) {
+  const QString dobry = rejestr();
+  const QString najdluzszy = wiersz(QString(4096 - 73, QLatin1Char('B')), QStringLiteral("11400000"));
+  ASSERT_EQ(najdluzszy.size(), 4096 + 2);
+  const struct {
+    const char* co;
+    QByteArray tresc;
+    QString blad;
+  } przypadki[] = {
+      {"a million characters in the middle",
+       cp852(dobry.left(dobry.indexOf(u'\n') + 1) + QString(1000000, u'x') + QStringLiteral("\r\n") + dobry),
+       QStringLiteral(
+           "Wiersz 2 jest dłuższy, niż pozwala rejestr numerów rozliczeniowych (najwyżej 4096 znaków).")},
+      {"a million characters at the end", cp852(dobry + QString(1000000, u'x')),
+       QStringLiteral(
+           "Wiersz 7 jest dłuższy, niż pozwala rejestr numerów rozliczeniowych (najwyżej 4096 znaków).")},
+      {"the longest line allowed", cp852(dobry + najdluzszy), QString()},
+  };
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(p.co);
+    QByteArray tresc = p.tresc;
+    QBuffer plik(&tresc);
+    ASSERT_TRUE(plik.open(QIODevice::ReadOnly));
+    QString blad;
+    const auto lista = czytaj_rejestr_nbp(plik, QDate(2026, 12, 15), &blad);
+    EXPECT_EQ(lista.has_value(), p.blad.isEmpty());
+    EXPECT_EQ(blad, p.blad);
+  }
 }
 
 }  // namespace

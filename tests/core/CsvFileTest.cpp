@@ -1,6 +1,4 @@
 #include <gtest/gtest.h>
-#include <QFile>
-#include <QTemporaryDir>
 
 #include "core/CsvFile.h"
 
@@ -9,10 +7,10 @@ namespace {
 // What a spreadsheet set to Polish reads: the mark of UTF-8, semicolons,
 // CR LF, quotes only where the field needs them, amounts as numbers.
 TEST(CsvFileTest, FieldsAsAPolishSpreadsheetReadsThem) {
-  const QByteArray t = tekst_csv({"Data", "Kwota", "Kontrahent"},
-                                 {{"01.03.2026", "1 234 567,50", "Spółka \"Świt\"; oddział"},
-                                  {"02.03.2026", "-12,00", "Łódź\nPiotrkowska"},
-                                  {"03.03.2026", "12 zł", ""}});
+  const QByteArray t =
+      tekst_csv({"Data", "Kwota", "Kontrahent"}, {{"01.03.2026", "1 234 567,50", "Spółka \"Świt\"; oddział"},
+                                                  {"02.03.2026", "-12,00", "Łódź\nPiotrkowska"},
+                                                  {"03.03.2026", "12 zł", ""}});
   ASSERT_TRUE(t.startsWith("\xEF\xBB\xBF"));
   EXPECT_EQ(QString::fromUtf8(t.mid(3)),
             QStringLiteral("Data;Kwota;Kontrahent\r\n"
@@ -21,14 +19,32 @@ TEST(CsvFileTest, FieldsAsAPolishSpreadsheetReadsThem) {
                            "03.03.2026;12 zł;\r\n"));
 }
 
-TEST(CsvFileTest, AFileThatCannotBeWrittenIsToldAndNothingIsLeft) {
-  QTemporaryDir katalog;
-  QString blad;
-  EXPECT_TRUE(zapisz_plik_csv(katalog.filePath("a.csv"), "x", &blad));
-  EXPECT_EQ(QFile(katalog.filePath("a.csv")).size(), 1);
-  EXPECT_FALSE(zapisz_plik_csv(katalog.filePath("brak/a.csv"), "x", &blad));
-  EXPECT_TRUE(blad.startsWith(QStringLiteral("Nie udało się zapisać pliku")));
-  EXPECT_FALSE(QFile::exists(katalog.filePath("brak/a.csv")));
+// Texts a spreadsheet would run as a formula (a title from a statement can
+// be one) go after a quote mark; numbers, negative amounts among them, stay
+// numbers.
+TEST(CsvFileTest, FormulaLikeTextsAreWrittenAsTextsAndAmountsAsNumbers) {
+  const struct {
+    const char* pole;
+    const char* zapis;
+  } przypadki[] = {
+      {"=HYPERLINK(\"http://x\")", "\"'=HYPERLINK(\"\"http://x\"\")\""},
+      {"=1+2", "'=1+2"},
+      {"+48 cmd|' /C calc'!A0", "'+48 cmd|' /C calc'!A0"},
+      {"-2+3", "'-2+3"},
+      {"@SUM(A1:A9)", "'@SUM(A1:A9)"},
+      {"\t=1", "'\t=1"},
+      {"-12,50", "-12,50"},
+      {"-1 234,50", "-1234,50"},
+      {"+5", "+5"},
+      {"-7", "-7"},
+      {"Faktura =1", "Faktura =1"},
+      {"-", "'-"},
+  };
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(p.pole);
+    const QByteArray t = tekst_csv({"A"}, {{QString::fromUtf8(p.pole)}});
+    EXPECT_EQ(QString::fromUtf8(t.mid(3)), QStringLiteral("A\r\n%1\r\n").arg(QString::fromUtf8(p.zapis)));
+  }
 }
 
 }  // namespace

@@ -154,6 +154,17 @@ TEST(BialaLista, ADamagedFileIsRefused) {
   }
 }
 
+// A field longer than the format allows (a hash of a million digits) is
+// refused with its line, read no further than the longest text the format
+// has.
+TEST(BialaLista, AFieldLongerThanTheFormatIsRefusedWithItsLine) {
+  QString blad;
+  EXPECT_FALSE(wczytaj(plik_plaski().replace(skrot(QByteArray::number(0)), QByteArray(1000000, 'a')), &blad));
+  EXPECT_EQ(
+      blad,
+      QStringLiteral("To nie jest plik płaski białej listy podatników VAT albo jest uszkodzony (wiersz 9)."));
+}
+
 TEST(BialaLista, TheListInUseStaysWhenAnotherFileFails) {
   QTemporaryDir dir;
   const QString dobry = dir.filePath(QStringLiteral("20261215.json"));
