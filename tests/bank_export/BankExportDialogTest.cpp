@@ -57,7 +57,10 @@ TEST_F(OknoEksportu, ListsTheLeftOutOrderAndWritesTheRestWithTheMark) {
   EXPECT_TRUE(tekst.startsWith(QStringLiteral("Zleceń w pliku: 1, na kwotę 100,00 zł.")))
       << tekst.toStdString();
   EXPECT_TRUE(tekst.contains(QStringLiteral("P-%1: kwota musi być większa od zera").arg(zly.nr)));
-  EXPECT_TRUE(tekst.contains(QStringLiteral("Znak „é” zapisano jako „e”")));
+  // Listed before anything is written: a letter the Elixir-O descriptions do
+  // not allow (only the Polish ones beside A-Z).
+  EXPECT_TRUE(tekst.contains(QStringLiteral("Znaki zmienione przed zapisem (bank ich nie przyjmie):\n"
+                                            "  Znak „é” zapisano jako „e”")));
 
   okno.findChild<QLineEdit*>(QStringLiteral("plik"))->setText(plikWyniku("wynik.pli"));
   okno.findChild<QPushButton*>(QStringLiteral("zapisz"))->click();
