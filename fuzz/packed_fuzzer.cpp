@@ -14,6 +14,11 @@ void expect(bool ok) {
 }
 }  // namespace
 
+// libarchive asks for the sizes a damaged header names and handles a refused
+// allocation as a damaged archive; the sanitizer refuses as malloc does
+// instead of stopping the run.
+extern "C" const char* __asan_default_options() { return "allocator_may_return_null=1"; }
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   PlikWArchiwum plik(QByteArray(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size)));
   if (!plik.otworz(QStringLiteral(".json"))) {
