@@ -1,17 +1,22 @@
 #include "bank_export/BankExportDialog.h"
 
+#include <QCheckBox>
 #include <QComboBox>
+#include <QDateEdit>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFileDialog>
 #include <QFormLayout>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "bank_export/PeriodDocuments.h"
 #include "core/AppError.h"
 #include "core/AppState.h"
 #include "core/IniFile.h"
@@ -22,19 +27,94 @@ namespace {
 const QString kSekcja = QStringLiteral("eksport_bankowy");
 const QString kTytul = QStringLiteral("Eksport do banku");
 
+// The path with the format's extension in place of its own.
+QString z_rozszerzeniem(QString sciezka, FormatPliku format) {
+  const qsizetype kropka = sciezka.lastIndexOf(QLatin1Char('.'));
+  if (kropka > sciezka.lastIndexOf(QLatin1Char('/'))) sciezka.truncate(kropka);
+  return sciezka + rozszerzenie_formatu(format);
+}
+
+QDateEdit* pole_daty(const QDate& data, const char* nazwa, QWidget* rodzic) {
+  auto* p = new QDateEdit(data, rodzic);
+  p->setObjectName(QLatin1String(nazwa));
+  p->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
+  p->setCalendarPopup(true);
+  return p;
+}
+
+QCheckBox* pole_wyboru(const QString& tekst, const char* nazwa, QWidget* rodzic) {
+  auto* p = new QCheckBox(tekst, rodzic);
+  p->setObjectName(QLatin1String(nazwa));
+  p->setChecked(true);
+  return p;
+}
+
 }  // namespace
 
-BankExportDialog::BankExportDialog(Database& db, QList<DokumentBankowy> dokumenty, QWidget* parent)
+BankExportDialog::BankExportDialog(Database& db, QList<DokumentBankowy> dokumenty, QWidget* parent,
+                                   bool zOkresem)
     : QDialog(parent), db_(db), dokumenty_(std::move(dokumenty)) {
-  zbuduj();
+  zbuduj(zOkresem);
 }
 
 BankExportDialog::BankExportDialog(Database& db, QList<ZlecenieBankowe> zlecenia, QWidget* parent)
     : QDialog(parent), db_(db), zlecenia_(std::move(zlecenia)) {
-  zbuduj();
+  zbuduj(false);
 }
 
-void BankExportDialog::zbuduj() {
+QGroupBox* BankExportDialog::zbudujOkres() {
+  auto* grupa = new QGroupBox(QStringLiteral("Dokumenty"), this);
+  zaznaczone_ = new QRadioButton(QStringLiteral("Zaznaczone w rejestrze (%1)").arg(dokumenty_.size()), grupa);
+  zaznaczone_->setObjectName(QStringLiteral("zaznaczone"));
+  zaznaczone_->setEnabled(!dokumenty_.isEmpty());
+  okres_ = new QRadioButton(QStringLiteral("Zatwierdzone z okresu"), grupa);
+  okres_->setObjectName(QStringLiteral("okres"));
+  const auto [pierwszy, ostatni] = miesiac_dnia(QDate::currentDate());
+  od_ = pole_daty(pierwszy, "od", grupa);
+  do_ = pole_daty(ostatni, "do", grupa);
+  przelewy_ = pole_wyboru(QStringLiteral("Przelewy bankowe"), "przelewy", grupa);
+  zus_ = pole_wyboru(QStringLiteral("ZUS"), "zus", grupa);
+  podatki_ = pole_wyboru(QStringLiteral("Podatki"), "podatki", grupa);
+  (dokumenty_.isEmpty() ? okres_ : zaznaczone_)->setChecked(true);
+
+  auto* daty = new QHBoxLayout;
+  daty->addWidget(okres_);
+  auto* podpisOd = new QLabel(QStringLiteral("od"), grupa);
+  podpisOd->setBuddy(od_);
+  daty->addWidget(podpisOd);
+  daty->addWidget(od_);
+  auto* podpisDo = new QLabel(QStringLiteral("do"), grupa);
+  podpisDo->setBuddy(do_);
+  daty->addWidget(podpisDo);
+  daty->addWidget(do_);
+  daty->addStretch(1);
+  auto* rodzaje = new QHBoxLayout;
+  rodzaje->addSpacing(24);
+  rodzaje->addWidget(przelewy_);
+  rodzaje->addWidget(zus_);
+  rodzaje->addWidget(podatki_);
+  rodzaje->addStretch(1);
+  auto* uklad = new QVBoxLayout(grupa);
+  uklad->addWidget(zaznaczone_);
+  uklad->addLayout(daty);
+  uklad->addLayout(rodzaje);
+
+  const auto wlacz = [this] {
+    for (QWidget* w : std::initializer_list<QWidget*>{od_, do_, przelewy_, zus_, podatki_})
+      w->setEnabled(okres_->isChecked());
+  };
+  wlacz();
+  connect(okres_, &QRadioButton::toggled, this, [this, wlacz] {
+    wlacz();
+    odswiez();
+  });
+  for (QDateEdit* d : {od_, do_}) connect(d, &QDateEdit::dateChanged, this, &BankExportDialog::odswiez);
+  for (QCheckBox* c : {przelewy_, zus_, podatki_})
+    connect(c, &QCheckBox::toggled, this, &BankExportDialog::odswiez);
+  return grupa;
+}
+
+void BankExportDialog::zbuduj(bool zOkresem) {
   setWindowTitle(kTytul);
   setObjectName(QStringLiteral("BankExportDialog"));
 
@@ -46,6 +126,12 @@ void BankExportDialog::zbuduj() {
   kodowanie_->setObjectName(QStringLiteral("kodowanie"));
   for (const KodowaniePliku k : wszystkie_kodowania())
     kodowanie_->addItem(etykieta_kodowania(k), static_cast<int>(k));
+  rachunki_ = new QComboBox(this);
+  rachunki_->setObjectName(QStringLiteral("rachunki"));
+  rachunki_->addItem(QStringLiteral("IBAN (PL i 26 cyfr) – zalecenie ZBP, większość banków"),
+                     static_cast<int>(FormaRachunkuPain001::Iban));
+  rachunki_->addItem(QStringLiteral("26 cyfr NRB – np. BNP Paribas"),
+                     static_cast<int>(FormaRachunkuPain001::Nrb));
   plik_ = new QLineEdit(this);
   plik_->setObjectName(QStringLiteral("plik"));
   auto* wybierz = new QPushButton(QStringLiteral("Wybierz…"), this);
@@ -60,8 +146,12 @@ void BankExportDialog::zbuduj() {
   if (const auto k = kodowanie_z_nazwy(czytaj_ini(kSekcja, QStringLiteral("kodowanie"), ini))) {
     kodowanie_->setCurrentIndex(kodowanie_->findData(static_cast<int>(*k)));
   }
-  plik_->setText(
-      QDir(katalog_programu()).filePath(QStringLiteral("przelewy") + rozszerzenie_formatu(format())));
+  if (czytaj_ini(kSekcja, QStringLiteral("rachunki"), ini) == QLatin1String("nrb"))
+    rachunki_->setCurrentIndex(1);
+  const QString zapamietany = czytaj_ini(kSekcja, QStringLiteral("plik"), ini).trimmed();
+  plik_->setText(z_rozszerzeniem(
+      zapamietany.isEmpty() ? QDir(katalog_programu()).filePath(QStringLiteral("przelewy")) : zapamietany,
+      format()));
 
   auto* wiersz = new QHBoxLayout;
   wiersz->addWidget(plik_, 1);
@@ -69,12 +159,14 @@ void BankExportDialog::zbuduj() {
   auto* formularz = new QFormLayout;
   formularz->addRow(QStringLiteral("Format pliku:"), format_);
   formularz->addRow(QStringLiteral("Kodowanie znaków:"), kodowanie_);
+  formularz->addRow(QStringLiteral("Rachunki w pain.001:"), rachunki_);
   formularz->addRow(QStringLiteral("Plik:"), wiersz);
   auto* przyciski = new QDialogButtonBox(this);
   zapisz_ = przyciski->addButton(QStringLiteral("Zapisz"), QDialogButtonBox::AcceptRole);
   zapisz_->setObjectName(QStringLiteral("zapisz"));
   przyciski->addButton(QStringLiteral("Anuluj"), QDialogButtonBox::RejectRole);
   auto* uklad = new QVBoxLayout(this);
+  if (zOkresem) uklad->addWidget(zbudujOkres());
   uklad->addLayout(formularz);
   auto* podpisPodsumowania = new QLabel(QStringLiteral("Co trafi do pliku:"), this);
   podpisPodsumowania->setBuddy(podsumowanie_);
@@ -83,13 +175,11 @@ void BankExportDialog::zbuduj() {
   uklad->addWidget(przyciski);
 
   connect(format_, &QComboBox::currentIndexChanged, this, [this] {
-    QString p = plik_->text();
-    const qsizetype kropka = p.lastIndexOf(QLatin1Char('.'));
-    if (kropka > p.lastIndexOf(QLatin1Char('/'))) p.truncate(kropka);
-    plik_->setText(p + rozszerzenie_formatu(format()));
+    plik_->setText(z_rozszerzeniem(plik_->text(), format()));
     odswiez();
   });
   connect(kodowanie_, &QComboBox::currentIndexChanged, this, &BankExportDialog::odswiez);
+  connect(rachunki_, &QComboBox::currentIndexChanged, this, &BankExportDialog::odswiez);
   connect(wybierz, &QPushButton::clicked, this, &BankExportDialog::wybierzPlik);
   connect(przyciski, &QDialogButtonBox::accepted, this, [this] {
     if (zapisz()) accept();
@@ -106,14 +196,35 @@ KodowaniePliku BankExportDialog::kodowanie() const {
   return static_cast<KodowaniePliku>(kodowanie_->currentData().toInt());
 }
 
+FormaRachunkuPain001 BankExportDialog::formaRachunku() const {
+  return static_cast<FormaRachunkuPain001>(rachunki_->currentData().toInt());
+}
+
+QList<DokumentBankowy> BankExportDialog::wybraneDokumenty() const {
+  if (!okres_ || !okres_->isChecked()) return dokumenty_;
+  QList<RodzajDokumentu> rodzaje;
+  if (przelewy_->isChecked()) rodzaje << RodzajDokumentu::Przelew;
+  if (zus_->isChecked()) rodzaje << RodzajDokumentu::Zus;
+  if (podatki_->isChecked()) rodzaje << RodzajDokumentu::Skarbowy;
+  return dokumenty_okresu(db_, od_->date(), do_->date(), rodzaje);
+}
+
 void BankExportDialog::odswiez() {
   // pain.001 is always UTF-8.
   kodowanie_->setEnabled(format() == FormatPliku::ElixirO);
+  rachunki_->setEnabled(format() == FormatPliku::Pain001);
+  if (okres_ && okres_->isChecked() && od_->date() > do_->date()) {
+    plan_ = PlanEksportu();
+    podsumowanie_->setPlainText(QStringLiteral("Początek okresu jest późniejszy niż jego koniec."));
+    zapisz_->setEnabled(false);
+    return;
+  }
   try {
     const KodowaniePliku k = format() == FormatPliku::ElixirO ? kodowanie() : KodowaniePliku::Utf8;
-    plan_ = zlecenia_.isEmpty()
-                ? przygotuj_eksport(db_, dokumenty_, format(), k, QDateTime::currentDateTime())
-                : przygotuj_eksport_zlecen(zlecenia_, format(), k, QDateTime::currentDateTime());
+    plan_ = zlecenia_.isEmpty() ? przygotuj_eksport(db_, wybraneDokumenty(), format(), k,
+                                                    QDateTime::currentDateTime(), formaRachunku())
+                                : przygotuj_eksport_zlecen(zlecenia_, format(), k,
+                                                           QDateTime::currentDateTime(), formaRachunku());
     podsumowanie_->setPlainText(plan_.opis());
   } catch (const AppError& e) {
     plan_ = PlanEksportu();
@@ -149,17 +260,24 @@ bool BankExportDialog::zapisz() {
     return false;
   }
   zapisany_ = sciezka;
-  const QString ini = sciezka_ini();
-  const bool zapamietane =
-      zapisz_ini(kSekcja, QStringLiteral("format"),
-                 format() == FormatPliku::ElixirO ? QStringLiteral("elixir") : QStringLiteral("pain001"),
-                 ini) &&
-      zapisz_ini(kSekcja, QStringLiteral("kodowanie"), nazwa_kodowania(kodowanie()), ini);
   QString komunikat =
       QStringLiteral("Liczba zleceń zapisanych do pliku %1: %2.").arg(sciezka).arg(plan_.wynik.zapisane);
-  if (!zapamietane) komunikat += QStringLiteral("\n\n") + tekst_nieudanego_zapisu_ini(ini);
+  if (!zapamietaj()) komunikat += QStringLiteral("\n\n") + tekst_nieudanego_zapisu_ini(sciezka_ini());
   messages().show(komunikat, kTytul, Messages::Icon::Information);
   return true;
+}
+
+bool BankExportDialog::zapamietaj() const {
+  const QString ini = sciezka_ini();
+  return zapisz_ini(kSekcja, QStringLiteral("format"),
+                    format() == FormatPliku::ElixirO ? QStringLiteral("elixir") : QStringLiteral("pain001"),
+                    ini) &&
+         zapisz_ini(kSekcja, QStringLiteral("kodowanie"), nazwa_kodowania(kodowanie()), ini) &&
+         zapisz_ini(
+             kSekcja, QStringLiteral("rachunki"),
+             formaRachunku() == FormaRachunkuPain001::Nrb ? QStringLiteral("nrb") : QStringLiteral("iban"),
+             ini) &&
+         zapisz_ini(kSekcja, QStringLiteral("plik"), zapisany_, ini);
 }
 
 void eksportuj_do_banku(Database& db, const QList<DokumentBankowy>& dokumenty, QWidget* rodzic) {
@@ -169,6 +287,11 @@ void eksportuj_do_banku(Database& db, const QList<DokumentBankowy>& dokumenty, Q
     return;
   }
   BankExportDialog okno(db, dokumenty, rodzic);
+  okno.exec();
+}
+
+void eksportuj_z_rejestru(Database& db, const QList<DokumentBankowy>& zaznaczone, QWidget* rodzic) {
+  BankExportDialog okno(db, zaznaczone, rodzic, true);
   okno.exec();
 }
 

@@ -1,5 +1,6 @@
 #include "bank_export/BankExportPlan.h"
 
+#include "bank_export/CashDeposit.h"
 #include "bank_export/ElixirWriter.h"
 #include "bank_export/Pain001Writer.h"
 #include "core/AppError.h"
@@ -33,6 +34,12 @@ QString PlanEksportu::opis() const {
     linie << QString() << QStringLiteral("Zlecenia pominięte (nie trafią do pliku):");
     for (const PominieteZlecenie& p : wynik.pominiete) linie << QStringLiteral("  ") + p.opis();
   }
+  if (!wplatyGotowkowe.isEmpty()) {
+    linie << QString()
+          << QStringLiteral(
+                 "Wpłaty gotówkowe (płaci się je w okienku banku lub poczty, nie trafią do pliku): ") +
+                 wplatyGotowkowe.join(QStringLiteral(", "));
+  }
   if (!brakujace.isEmpty()) {
     linie << QString()
           << QStringLiteral("Dokumentów nie ma już w bazie: ") + brakujace.join(QStringLiteral(", "));
@@ -45,7 +52,7 @@ QString PlanEksportu::opis() const {
     }
   }
   if (!wynik.zamiany.isEmpty()) {
-    linie << QString() << QStringLiteral("Znaki, których nie ma w wybranym kodowaniu:");
+    linie << QString() << QStringLiteral("Znaki zmienione przed zapisem (bank ich nie przyjmie):");
     for (const QString& z : wynik.zamiany) linie << QStringLiteral("  ") + z;
   }
   if (przesunieteDaty > 0) {
@@ -62,7 +69,7 @@ namespace {
 // Dates orders before today with today's date and writes the file's
 // contents; the orders' indexes that go to the file.
 QList<qsizetype> wypelnij_plan(PlanEksportu& plan, QList<ZlecenieBankowe>& zlecenia, KodowaniePliku kodowanie,
-                               const QDateTime& teraz) {
+                               const QDateTime& teraz, FormaRachunkuPain001 rachunek) {
   for (ZlecenieBankowe& z : zlecenia) {
     if (z.dataWykonania.isValid() && z.dataWykonania < teraz.date()) ++plan.przesunieteDaty;
     if (!z.dataWykonania.isValid() || z.dataWykonania < teraz.date()) z.dataWykonania = teraz.date();
@@ -73,7 +80,8 @@ QList<qsizetype> wypelnij_plan(PlanEksportu& plan, QList<ZlecenieBankowe>& zlece
     plan.wynik = eksport_elixir(zlecenia, opcje);
   } else {
     plan.wynik = eksport_pain001(
-        zlecenia, {QStringLiteral("FORMULANT-") + teraz.toString(QStringLiteral("yyyyMMddHHmmss")), teraz});
+        zlecenia,
+        {QStringLiteral("FORMULANT-") + teraz.toString(QStringLiteral("yyyyMMddHHmmss")), teraz, rachunek});
   }
   QStringList pominiete;
   for (const PominieteZlecenie& p : plan.wynik.pominiete) pominiete << p.identyfikator;
@@ -89,7 +97,8 @@ QList<qsizetype> wypelnij_plan(PlanEksportu& plan, QList<ZlecenieBankowe>& zlece
 }  // namespace
 
 PlanEksportu przygotuj_eksport(Database& db, const QList<DokumentBankowy>& dokumenty, FormatPliku format,
-                               KodowaniePliku kodowanie, const QDateTime& teraz) {
+                               KodowaniePliku kodowanie, const QDateTime& teraz,
+                               FormaRachunkuPain001 rachunek) {
   PlanEksportu plan;
   plan.format = format;
   QList<ZlecenieBankowe> zlecenia;
@@ -100,10 +109,14 @@ PlanEksportu przygotuj_eksport(Database& db, const QList<DokumentBankowy>& dokum
       plan.brakujace << nazwa_dokumentu(d);
       continue;
     }
+    if (wplata_gotowkowa(z->platnik.rachunek)) {
+      plan.wplatyGotowkowe << nazwa_dokumentu(d);
+      continue;
+    }
     zlecenia << *z;
     odczytane << d;
   }
-  for (const qsizetype i : wypelnij_plan(plan, zlecenia, kodowanie, teraz)) {
+  for (const qsizetype i : wypelnij_plan(plan, zlecenia, kodowanie, teraz, rachunek)) {
     plan.zapisywane << odczytane[i];
     const QDate wtedy = data_eksportu(db, odczytane[i]);
     if (wtedy.isValid()) plan.wczesniej.append({odczytane[i], wtedy});
@@ -112,10 +125,16 @@ PlanEksportu przygotuj_eksport(Database& db, const QList<DokumentBankowy>& dokum
 }
 
 PlanEksportu przygotuj_eksport_zlecen(QList<ZlecenieBankowe> zlecenia, FormatPliku format,
-                                      KodowaniePliku kodowanie, const QDateTime& teraz) {
+                                      KodowaniePliku kodowanie, const QDateTime& teraz,
+                                      FormaRachunkuPain001 rachunek) {
   PlanEksportu plan;
   plan.format = format;
-  wypelnij_plan(plan, zlecenia, kodowanie, teraz);
+  for (qsizetype i = zlecenia.size() - 1; i >= 0; --i) {
+    if (!wplata_gotowkowa(zlecenia[i].platnik.rachunek)) continue;
+    plan.wplatyGotowkowe.prepend(zlecenia[i].identyfikator);
+    zlecenia.removeAt(i);
+  }
+  wypelnij_plan(plan, zlecenia, kodowanie, teraz, rachunek);
   return plan;
 }
 

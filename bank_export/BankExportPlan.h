@@ -8,6 +8,7 @@
 
 #include "bank_export/ExportResult.h"
 #include "bank_export/FileEncoding.h"
+#include "bank_export/Pain001Writer.h"
 #include "bank_export/StoredDocumentOrders.h"
 
 class Database;
@@ -22,6 +23,7 @@ struct PlanEksportu {
   QList<DokumentBankowy> zapisywane;               // the stored documents whose orders go to the file
   QList<QPair<DokumentBankowy, QDate>> wczesniej;  // of those, the ones exported before, with the date
   QStringList brakujace;                           // documents no longer in the database
+  QStringList wplatyGotowkowe;                     // cash deposits, paid at a counter, never in a file
   int przesunieteDaty = 0;                         // orders dated before today, written with today's date
   std::int64_t sumaGroszy = 0;
   WynikEksportu wynik;
@@ -34,15 +36,18 @@ struct PlanEksportu {
 QString rozszerzenie_formatu(FormatPliku format);
 
 // Reads the documents, checks their orders and makes the file's contents.
+// Cash deposits (bank_export/CashDeposit.h) are listed apart and left out.
 // Orders dated before `teraz` get its date (a bank does not execute orders
 // in the past). Throws AppError.
 PlanEksportu przygotuj_eksport(Database& db, const QList<DokumentBankowy>& dokumenty, FormatPliku format,
-                               KodowaniePliku kodowanie, const QDateTime& teraz);
+                               KodowaniePliku kodowanie, const QDateTime& teraz,
+                               FormaRachunkuPain001 rachunek = FormaRachunkuPain001::Iban);
 
 // The same for orders that are no stored documents (the order on an entry
 // screen): nothing to read, nothing to mark.
 PlanEksportu przygotuj_eksport_zlecen(QList<ZlecenieBankowe> zlecenia, FormatPliku format,
-                                      KodowaniePliku kodowanie, const QDateTime& teraz);
+                                      KodowaniePliku kodowanie, const QDateTime& teraz,
+                                      FormaRachunkuPain001 rachunek = FormaRachunkuPain001::Iban);
 
 // Writes the file (replacing an existing one only once the new one is
 // whole) and marks the written documents with the date, as one action: when

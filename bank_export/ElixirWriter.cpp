@@ -1,40 +1,33 @@
 #include "bank_export/ElixirWriter.h"
 
+#include "bank_export/ElixirCharacters.h"
 #include "bank_export/OrderTitle.h"
 
 namespace {
 
-// A text field may hold neither the quote that closes it nor the line
-// separator; control characters become blanks.
-QString oczysc(const QString& tekst, QList<ZamianaZnaku>& zamiany) {
-  QString wynik;
-  wynik.reserve(tekst.size());
-  for (const QChar c : tekst) {
-    QString zamiennik;
-    if (c == QLatin1Char('"')) {
-      zamiennik = QStringLiteral("'");
-    } else if (c == QLatin1Char('|')) {
-      zamiennik = QStringLiteral("/");
-    } else if (c.unicode() < 0x20 || c.unicode() == 0x7F) {
-      zamiennik = QStringLiteral(" ");
-    } else {
-      wynik.append(c);
-      continue;
-    }
-    wynik.append(zamiennik);
-    const ZamianaZnaku z{QString(c), zamiennik};
-    if (!zamiany.contains(z)) zamiany.append(z);
+// Every text of the order held to the characters of the file; the checks
+// and the cutting into lines then see the texts as they will be written.
+ZlecenieBankowe w_znakach_elixir(ZlecenieBankowe z, QList<ZamianaZnaku>& zamiany) {
+  const auto czysc = [&zamiany](QString& t) { t = znaki_elixir(t, zamiany); };
+  for (StronaZlecenia* s : {&z.platnik, &z.odbiorca}) {
+    czysc(s->nazwa);
+    for (QString& a : s->adres) czysc(a);
   }
-  return wynik;
+  for (QString& t : z.tytul) czysc(t);
+  czysc(z.zus.identyfikator);
+  czysc(z.zus.numerDecyzji);
+  czysc(z.podatek.identyfikator);
+  czysc(z.podatek.okres);
+  czysc(z.podatek.symbolFormularza);
+  czysc(z.podatek.identyfikacjaZobowiazania);
+  czysc(z.mpp.nipDostawcy);
+  czysc(z.mpp.numerFaktury);
+  return z;
 }
 
 QString w_cudzyslowie(const QString& tekst) { return QLatin1Char('"') + tekst + QLatin1Char('"'); }
 
-QString wiele_linii(const QStringList& linie, QList<ZamianaZnaku>& zamiany) {
-  QStringList czyste;
-  for (const QString& l : linie) czyste.append(oczysc(l, zamiany));
-  return w_cudzyslowie(czyste.join(QLatin1Char('|')));
-}
+QString wiele_linii(const QStringList& linie) { return w_cudzyslowie(linie.join(QLatin1Char('|'))); }
 
 QString klasyfikacja(RodzajZlecenia rodzaj, const OpcjeElixir& opcje) {
   switch (rodzaj) {
@@ -47,7 +40,7 @@ QString klasyfikacja(RodzajZlecenia rodzaj, const OpcjeElixir& opcje) {
   return opcje.klasyfikacjaPrzelewu;
 }
 
-QString linia_zlecenia(const ZlecenieBankowe& z, const OpcjeElixir& opcje, QList<ZamianaZnaku>& zamiany) {
+QString linia_zlecenia(const ZlecenieBankowe& z, const OpcjeElixir& opcje) {
   const QStringList pola = {
       QStringLiteral("110"),
       z.dataWykonania.toString(QStringLiteral("yyyyMMdd")),
@@ -56,11 +49,11 @@ QString linia_zlecenia(const ZlecenieBankowe& z, const OpcjeElixir& opcje, QList
       QStringLiteral("0"),
       w_cudzyslowie(cyfry_rachunku(z.platnik.rachunek)),
       w_cudzyslowie(cyfry_rachunku(z.odbiorca.rachunek)),
-      wiele_linii(linie_nazwy_i_adresu(z.platnik), zamiany),
-      wiele_linii(linie_nazwy_i_adresu(z.odbiorca), zamiany),
+      wiele_linii(linie_nazwy_i_adresu(z.platnik)),
+      wiele_linii(linie_nazwy_i_adresu(z.odbiorca)),
       QStringLiteral("0"),
       numer_rozliczeniowy(z.odbiorca.rachunek),
-      wiele_linii(czesci_tytulu(z), zamiany),
+      wiele_linii(czesci_tytulu(z)),
       QStringLiteral("\"\""),
       QStringLiteral("\"\""),
       w_cudzyslowie(klasyfikacja(z.rodzaj, opcje)),
@@ -81,12 +74,14 @@ QStringList linie_nazwy_i_adresu(const StronaZlecenia& strona) {
 }
 
 WynikEksportu eksport_elixir(const QList<ZlecenieBankowe>& zlecenia, const OpcjeElixir& opcje) {
-  const PodzialZlecen podzial = sprawdz_zlecenia(zlecenia, kMaksKwotaElixir);
+  QList<ZamianaZnaku> zamiany;
+  QList<ZlecenieBankowe> czyste;
+  for (const ZlecenieBankowe& z : zlecenia) czyste.append(w_znakach_elixir(z, zamiany));
+  const PodzialZlecen podzial = sprawdz_zlecenia(czyste, kMaksKwotaElixir);
   WynikEksportu wynik;
   wynik.pominiete = podzial.pominiete;
   QString tekst;
-  QList<ZamianaZnaku> zamiany;
-  for (const ZlecenieBankowe& z : podzial.przyjete) tekst += linia_zlecenia(z, opcje, zamiany);
+  for (const ZlecenieBankowe& z : podzial.przyjete) tekst += linia_zlecenia(z, opcje);
   const ZakodowanyTekst zakodowany = zakoduj(tekst, opcje.kodowanie);
   wynik.plik = zakodowany.bajty;
   wynik.zapisane = static_cast<int>(podzial.przyjete.size());

@@ -19,9 +19,12 @@
 //   6 payer's account (26 digits)      14 empty
 //   7 recipient's account              15 classification of the order
 //   8 payer's name and address, 4 x 35 16 empty
-// The classification tells the banks an ordinary transfer (51), a payment to
-// a tax office (71) and a split payment (53); the codes differ between banks
-// in places, so each is an option.
+// Every order, ZUS and tax payments included, is message type 110 (as PKO
+// BP's and ING's descriptions of the file give it); the classification tells
+// the banks an ordinary transfer and a ZUS payment (51), a payment to a tax
+// office (71) and a split payment (53); the codes differ between banks in
+// places, so each is an option. Texts hold only the characters of
+// bank_export/ElixirCharacters.h; the others are changed and listed.
 
 inline constexpr std::int64_t kMaksKwotaElixir = 999999999999999;  // fifteen digits of grosze
 inline constexpr int kDlugoscLiniiElixir = 35;

@@ -36,10 +36,17 @@ void pisz_strone(QXmlStreamWriter& x, const QString& znacznik, const StronaZlece
   x.writeEndElement();
 }
 
-void pisz_rachunek(QXmlStreamWriter& x, const QString& znacznik, const QString& rachunek, bool waluta) {
+void pisz_rachunek(QXmlStreamWriter& x, const QString& znacznik, const QString& rachunek, bool waluta,
+                   FormaRachunkuPain001 forma) {
   x.writeStartElement(znacznik);
   x.writeStartElement(QStringLiteral("Id"));
-  x.writeTextElement(QStringLiteral("IBAN"), QStringLiteral("PL") + cyfry_rachunku(rachunek));
+  if (forma == FormaRachunkuPain001::Iban) {
+    x.writeTextElement(QStringLiteral("IBAN"), QStringLiteral("PL") + cyfry_rachunku(rachunek));
+  } else {
+    x.writeStartElement(QStringLiteral("Othr"));
+    x.writeTextElement(QStringLiteral("Id"), cyfry_rachunku(rachunek));
+    x.writeEndElement();
+  }
   x.writeEndElement();
   if (waluta) x.writeTextElement(QStringLiteral("Ccy"), QStringLiteral("PLN"));
   x.writeEndElement();
@@ -58,20 +65,31 @@ void pisz_bank(QXmlStreamWriter& x, const QString& znacznik, const QString& rach
   x.writeEndElement();
 }
 
-void pisz_transakcje(QXmlStreamWriter& x, const ZlecenieBankowe& z) {
+// The payment type of a split payment and of a payment to a tax office;
+// nothing for the other kinds.
+void pisz_typ_platnosci(QXmlStreamWriter& x, RodzajZlecenia rodzaj) {
+  if (rodzaj != RodzajZlecenia::Podatek && rodzaj != RodzajZlecenia::PodzielonaPlatnosc) return;
+  x.writeStartElement(QStringLiteral("PmtTpInf"));
+  if (rodzaj == RodzajZlecenia::PodzielonaPlatnosc) {
+    x.writeStartElement(QStringLiteral("LclInstrm"));
+    x.writeTextElement(QStringLiteral("Prtry"), QStringLiteral("53"));
+    x.writeEndElement();
+  } else {
+    x.writeStartElement(QStringLiteral("CtgyPurp"));
+    x.writeTextElement(QStringLiteral("Cd"), QStringLiteral("TAXS"));
+    x.writeEndElement();
+  }
+  x.writeEndElement();
+}
+
+void pisz_transakcje(QXmlStreamWriter& x, const ZlecenieBankowe& z, FormaRachunkuPain001 forma) {
   x.writeStartElement(QStringLiteral("CdtTrfTxInf"));
   x.writeStartElement(QStringLiteral("PmtId"));
   const QString id = tekst_xml(z.identyfikator, 35);
   if (!id.isEmpty()) x.writeTextElement(QStringLiteral("InstrId"), id);
   x.writeTextElement(QStringLiteral("EndToEndId"), id.isEmpty() ? QStringLiteral("NOTPROVIDED") : id);
   x.writeEndElement();
-  if (z.rodzaj == RodzajZlecenia::Podatek) {
-    x.writeStartElement(QStringLiteral("PmtTpInf"));
-    x.writeStartElement(QStringLiteral("CtgyPurp"));
-    x.writeTextElement(QStringLiteral("Cd"), QStringLiteral("TAXS"));
-    x.writeEndElement();
-    x.writeEndElement();
-  }
+  pisz_typ_platnosci(x, z.rodzaj);
   x.writeStartElement(QStringLiteral("Amt"));
   x.writeStartElement(QStringLiteral("InstdAmt"));
   x.writeAttribute(QStringLiteral("Ccy"), QStringLiteral("PLN"));
@@ -80,7 +98,7 @@ void pisz_transakcje(QXmlStreamWriter& x, const ZlecenieBankowe& z) {
   x.writeEndElement();
   pisz_bank(x, QStringLiteral("CdtrAgt"), z.odbiorca.rachunek);
   pisz_strone(x, QStringLiteral("Cdtr"), z.odbiorca);
-  pisz_rachunek(x, QStringLiteral("CdtrAcct"), z.odbiorca.rachunek, false);
+  pisz_rachunek(x, QStringLiteral("CdtrAcct"), z.odbiorca.rachunek, false, forma);
   x.writeStartElement(QStringLiteral("RmtInf"));
   x.writeTextElement(QStringLiteral("Ustrd"), tekst_xml(tytul_zlecenia(z), 140));
   x.writeEndElement();
@@ -150,9 +168,9 @@ WynikEksportu eksport_pain001(const QList<ZlecenieBankowe>& zlecenia, const Opcj
     x.writeTextElement(QStringLiteral("CtrlSum"), kwota_xml(suma(blok)));
     x.writeTextElement(QStringLiteral("ReqdExctnDt"), pierwsze.dataWykonania.toString(Qt::ISODate));
     pisz_strone(x, QStringLiteral("Dbtr"), pierwsze.platnik);
-    pisz_rachunek(x, QStringLiteral("DbtrAcct"), pierwsze.platnik.rachunek, true);
+    pisz_rachunek(x, QStringLiteral("DbtrAcct"), pierwsze.platnik.rachunek, true, opcje.rachunek);
     pisz_bank(x, QStringLiteral("DbtrAgt"), pierwsze.platnik.rachunek);
-    for (const ZlecenieBankowe& z : blok) pisz_transakcje(x, z);
+    for (const ZlecenieBankowe& z : blok) pisz_transakcje(x, z, opcje.rachunek);
     x.writeEndElement();
   }
   x.writeEndElement();

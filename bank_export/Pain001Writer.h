@@ -10,11 +10,19 @@
 
 // The ISO 20022 credit transfer initiation the Polish banks import,
 // pain.001.001.03 (CustomerCreditTransferInitiationV03), in UTF-8. Orders of
-// one payer's account and execution date share a payment block; accounts are
-// written as IBAN ("PL" and the 26 digits), the banks by their sort codes in
-// the Polish clearing system (PLKNR). The title goes as unstructured
-// remittance information, in the same tagged forms as in the Elixir-O file;
-// payments to a tax office are marked with the category purpose TAXS.
+// one payer's account and execution date share a payment block; the banks are
+// named by their sort codes in the Polish clearing system (PLKNR). The title
+// goes as unstructured remittance information, in the same tagged forms as in
+// the Elixir-O file (the split payment's "/VAT/…/IDC/…/INV/…/TXT/…" as
+// mBank's description reads it); payments to a tax office are marked with the
+// category purpose TAXS, split payments with the local instrument "53" (the
+// Elixir classification of a split payment, as BNP Paribas's description asks
+// for it).
+
+// How the accounts are written: IBAN ("PL" and the 26 digits, as the Polish
+// banks' association recommends and most banks read) or the bare 26 digits
+// as another identifier (Othr/Id, as BNP Paribas's description gives them).
+enum class FormaRachunkuPain001 { Iban, Nrb };
 
 inline constexpr std::int64_t kMaksKwotaPain001 = 999999999999999999;  // eighteen digits in all
 inline const QString kPrzestrzenPain001 = QStringLiteral("urn:iso:std:iso:20022:tech:xsd:pain.001.001.03");
@@ -22,6 +30,7 @@ inline const QString kPrzestrzenPain001 = QStringLiteral("urn:iso:std:iso:20022:
 struct OpcjePain001 {
   QString idKomunikatu;  // unique for the bank, at most 35 characters
   QDateTime utworzono;
+  FormaRachunkuPain001 rachunek = FormaRachunkuPain001::Iban;
 };
 
 // Checks every order (see bledy_zlecenia), writes those that pass. With no

@@ -46,3 +46,33 @@ void wczytaj_biala_liste(const QString& plik, const QDate& dzis) {
   messages().show(tekst, kTytulProgramu,
                   biala_lista()->nieaktualna(dzis) ? Messages::Icon::Warning : Messages::Icon::Information);
 }
+
+namespace {
+
+QString dzien(const QDate& d) { return d.toString(QStringLiteral("dd.MM.yyyy")); }
+
+}  // namespace
+
+QString opis_listy_bankow(const ListaBankow& wUzyciu) {
+  QString t = QStringLiteral(
+      "Lista banków pozwala podać nazwę banku przy każdym numerze rachunku.\n\n"
+      "Potrzebny jest wykaz numerów rozliczeniowych banków, który publikuje Narodowy Bank Polski: "
+      "plik tekstowy plewibnra.txt z serwisu EWIB NBP (ewib.nbp.pl, „Wykaz numerów rozliczeniowych”). "
+      "Pobierz go i wskaż tutaj; program zapamięta listę na następne uruchomienia.\n\n");
+  if (wUzyciu.nazwy.isEmpty()) return t + QStringLiteral("Lista w użyciu: brak.");
+  t += QStringLiteral("Lista w użyciu: banków %1").arg(QLocale().toString(wUzyciu.nazwy.size()));
+  if (wUzyciu.data.isValid()) t += QStringLiteral(", z dnia %1").arg(dzien(wUzyciu.data));
+  return t + QLatin1Char('.');
+}
+
+QString opis_bialej_listy(const BialaLista* wUzyciu, const QDate& dzis) {
+  QString t = QStringLiteral(
+      "Biała lista to wykaz podatników VAT i ich rachunków. Ministerstwo Finansów publikuje go "
+      "codziennie jako plik płaski na stronie podatki.gov.pl (plik spakowany w formacie 7z, w nim plik "
+      "JSON). Program otwiera plik .7z bez rozpakowywania; można też wskazać rozpakowany plik JSON.\n\n"
+      "Plik sprawdza rachunki tylko na dzień, z którego pochodzi: pobierz go w dniu przelewu.\n\n");
+  if (!wUzyciu) return t + QStringLiteral("Plik w użyciu: nie wczytano żadnego.");
+  t += QStringLiteral("Plik w użyciu: z dnia %1").arg(dzien(wUzyciu->data()));
+  if (wUzyciu->nieaktualna(dzis)) t += QStringLiteral(" (nie jest z dzisiaj)");
+  return t + QLatin1Char('.');
+}

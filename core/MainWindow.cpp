@@ -24,6 +24,7 @@
 #include "core/ScreenRegistry.h"
 #include "core/ToolbarIcons.h"
 #include "core/Twips.h"
+#include "core/VatWhiteList.h"
 #include "core/Version.h"
 
 namespace {
@@ -150,15 +151,25 @@ void MainWindow::utworzMenu() {
   slowniki->addAction(QStringLiteral("Waluty"), this, otworz(QStringLiteral("waluty")));
   ustawienia->addAction(QStringLiteral("Baza"), this, otworz(QStringLiteral("baza")));
   ustawienia->addAction(QStringLiteral("Lista banków…"), this, [this] {
-    const QString plik =
-        QFileDialog::getOpenFileName(this, QStringLiteral("Rejestr numerów rozliczeniowych NBP"), QDir::homePath(),
-                                     QStringLiteral("Pliki tekstowe (*.txt);;Wszystkie pliki (*)"));
+    if (!messages().askYesNo(
+            opis_listy_bankow(lista_bankow()) + QStringLiteral("\n\nCzy wskazać plik teraz?"),
+            QStringLiteral("Lista banków"))) {
+      return;
+    }
+    const QString plik = QFileDialog::getOpenFileName(
+        this, QStringLiteral("Wykaz numerów rozliczeniowych NBP (plewibnra.txt)"), QDir::homePath(),
+        QStringLiteral("Pliki tekstowe (*.txt);;Wszystkie pliki (*)"));
     if (!plik.isEmpty()) importuj_liste_bankow(plik, QCoreApplication::applicationDirPath());
   });
   ustawienia->addAction(QStringLiteral("Biała lista…"), this, [this] {
+    if (!messages().askYesNo(opis_bialej_listy(biala_lista(), QDate::currentDate()) +
+                                 QStringLiteral("\n\nCzy wskazać plik teraz?"),
+                             QStringLiteral("Biała lista"))) {
+      return;
+    }
     const QString plik = QFileDialog::getOpenFileName(
-        this, QStringLiteral("Plik płaski białej listy podatników VAT (rozpakowany)"), QDir::homePath(),
-        QStringLiteral("Pliki JSON (*.json);;Wszystkie pliki (*)"));
+        this, QStringLiteral("Plik płaski białej listy podatników VAT"), QDir::homePath(),
+        QStringLiteral("Plik płaski (*.7z *.json);;Wszystkie pliki (*)"));
     if (!plik.isEmpty()) wczytaj_biala_liste(plik, QDate::currentDate());
   });
   ustawienia->addSeparator();

@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "core/NumberCheck.h"
+#include "core/PackedFile.h"
 
 namespace {
 
@@ -275,7 +276,16 @@ std::optional<BialaLista> BialaLista::wczytaj(const QString& sciezka, QString* b
     *blad = QStringLiteral("Nie można odczytać pliku %1.").arg(sciezka);
     return std::nullopt;
   }
-  return wczytaj(f, blad);
+  if (!naglowek_7z(f.peek(6))) return wczytaj(f, blad);
+  // The daily file as the Ministry ships it: one JSON file packed as 7z.
+  PlikWArchiwum spakowany(sciezka);
+  if (!spakowany.otworz(QStringLiteral(".json"))) {
+    *blad = spakowany.errorString();
+    return std::nullopt;
+  }
+  auto lista = wczytaj(spakowany, blad);
+  if (!lista && !spakowany.uszkodzenie().isEmpty()) *blad = spakowany.uszkodzenie();
+  return lista;
 }
 
 qsizetype BialaLista::liczba_masek() const {

@@ -38,8 +38,9 @@ enum class WynikBialejListy {
 
 class BialaLista {
  public:
-  // Reads a day's file; no value, with the reason in `blad`, when it is not
-  // such a file or is damaged.
+  // Reads a day's file, plain or packed as 7z (as the Ministry ships it); no
+  // value, with the reason in `blad`, when it is not such a file or is
+  // damaged.
   static std::optional<BialaLista> wczytaj(QIODevice& plik, QString* blad);
   static std::optional<BialaLista> wczytaj(const QString& sciezka, QString* blad);
 

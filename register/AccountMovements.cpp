@@ -2,6 +2,7 @@
 
 #include <QVariant>
 
+#include "bank_export/CashDeposit.h"
 #include "core/AppState.h"
 #include "core/SqlText.h"
 #include "register/ReportRows.h"
@@ -9,8 +10,9 @@
 namespace {
 
 // A year of a busy account runs to thousands of rows: they are read
-// straight from the engine.
-std::vector<Operacja> czytaj(const QString& sql, const QVariantList& wartosci) {
+// straight from the engine. With the payer's account in the eighth column a
+// cash deposit is marked.
+std::vector<Operacja> czytaj(const QString& sql, const QVariantList& wartosci, bool zKontemPlatnika = false) {
   std::vector<Operacja> wynik;
   stan().baza_danych.forEachRow(sql, wartosci, [&](const sqlengine::Row& r) {
     Operacja o;
@@ -20,6 +22,7 @@ std::vector<Operacja> czytaj(const QString& sql, const QVariantList& wartosci) {
     o.tytulem = r.text(3);
     o.pzs = static_cast<qint16>(r.number(4));
     o.nr_id = r.text(5);
+    o.wplata = zKontemPlatnika && wplata_gotowkowa(r.text(7));
     wynik.push_back(std::move(o));
   });
   return wynik;
@@ -27,27 +30,41 @@ std::vector<Operacja> czytaj(const QString& sql, const QVariantList& wartosci) {
 
 }  // namespace
 
-std::vector<Operacja> AccountMovements::obciazenia(qint32 id_my, const ZakresDat& zakres) const {
+std::vector<Operacja> AccountMovements::dokumenty_firmy(qint32 id_my, const ZakresDat& zakres) const {
   const QString data = zakres.warunek(QStringLiteral("data"));
-  const QString sql = QStringLiteral(
-                          "SELECT data, kwota, nazwaus, identyfikacjazobowiazania, 2, nr_id, 0 AS rodzaj "
-                          "FROM kartotekaskarbowy WHERE id_platnik = ? AND bufor = 0 AND ") +
-                      data +
-                      QStringLiteral(
-                          " UNION ALL SELECT data, kwota, dost_nazwa, tytulem, 0, nr_id, 1 "
-                          "FROM kartoteka WHERE id_my = ? AND bufor = 0 AND ") +
-                      data +
-                      QStringLiteral(
-                          " UNION ALL SELECT data, kwota, ?, "
-                          "CASE WHEN tytul IS NOT NULL AND tytul <> '' THEN 'Zus - ' || tytul "
-                          "WHEN celkontozus IS NULL OR celkontozus = '' THEN NULL "
-                          "ELSE 'Zus - ' || celkontozus END, 1, nr_id, 2 "
-                          "FROM kartotekazus WHERE id_platnik = ? AND bufor = 0 AND ") +
-                      data + QStringLiteral(" ORDER BY rodzaj, nr_id");
+  const QString platnik =
+      QStringLiteral("COALESCE(lkplatnik, '') || COALESCE(bankplatnik, '') || COALESCE(rachunekplatnik, '')");
+  const QString sql =
+      QStringLiteral("SELECT data, kwota, nazwaus, identyfikacjazobowiazania, 2, nr_id, 0 AS rodzaj, ") +
+      platnik + QStringLiteral(" FROM kartotekaskarbowy WHERE id_platnik = ? AND bufor = 0 AND ") + data +
+      QStringLiteral(
+          " UNION ALL SELECT data, kwota, dost_nazwa, tytulem, 0, nr_id, 1, "
+          "COALESCE(my_lk, '') || COALESCE(my_bank, '') || COALESCE(my_konto, '') "
+          "FROM kartoteka WHERE id_my = ? AND bufor = 0 AND ") +
+      data +
+      QStringLiteral(
+          " UNION ALL SELECT data, kwota, ?, "
+          "CASE WHEN tytul IS NOT NULL AND tytul <> '' THEN 'Zus - ' || tytul "
+          "WHEN celkontozus IS NULL OR celkontozus = '' THEN NULL "
+          "ELSE 'Zus - ' || celkontozus END, 1, nr_id, 2, ") +
+      platnik + QStringLiteral(" FROM kartotekazus WHERE id_platnik = ? AND bufor = 0 AND ") + data +
+      QStringLiteral(" ORDER BY rodzaj, nr_id");
   QVariantList wartosci;
   for (int i = 0; i < 2; ++i) wartosci << id_my << zakres.wartosci();
   wartosci << kNazwaZus << id_my << zakres.wartosci();
-  return czytaj(sql, wartosci);
+  return czytaj(sql, wartosci, true);
+}
+
+std::vector<Operacja> AccountMovements::obciazenia(qint32 id_my, const ZakresDat& zakres) const {
+  std::vector<Operacja> wynik = dokumenty_firmy(id_my, zakres);
+  std::erase_if(wynik, [](const Operacja& o) { return o.wplata; });
+  return wynik;
+}
+
+std::vector<Operacja> AccountMovements::wplaty_gotowkowe(qint32 id_my, const ZakresDat& zakres) const {
+  std::vector<Operacja> wynik = dokumenty_firmy(id_my, zakres);
+  std::erase_if(wynik, [](const Operacja& o) { return !o.wplata; });
+  return wynik;
 }
 
 std::vector<Operacja> AccountMovements::wplywy(qint32 id_my, const ZakresDat& zakres) const {

@@ -16,6 +16,9 @@ struct Operacja {
   QString tytulem;
   qint16 pzs = 0;
   QString nr_id;
+  // A cash deposit (bank_export/CashDeposit.h): paid at a counter, it never
+  // debits the own account.
+  bool wplata = false;
 };
 
 // The approved movements of an own account over a period, read from the
@@ -27,10 +30,18 @@ class AccountMovements {
   // payments (the tax office, the liability as the title), then bank
   // transfers (recipient and title), then ZUS payments ("Zakład Ubezpieczeń
   // Społecznych", "Zus - " and the target account as the title, or no title
-  // when it has none); each kind in the order it was stored.
+  // when it has none); each kind in the order it was stored. Cash deposits
+  // are no debits and are left out.
   std::vector<Operacja> obciazenia(qint32 id_my, const ZakresDat& zakres) const;
+  // The documents of the company paid as cash deposits, named and ordered as
+  // the debits.
+  std::vector<Operacja> wplaty_gotowkowe(qint32 id_my, const ZakresDat& zakres) const;
   // The incoming payments of the company, in the order they were stored.
   std::vector<Operacja> wplywy(qint32 id_my, const ZakresDat& zakres) const;
   // Deletes an incoming payment; a missing one is no error.
   void usun_wplyw(qint32 nr_id) const;
+
+ private:
+  // Debits and cash deposits together, the deposits marked.
+  std::vector<Operacja> dokumenty_firmy(qint32 id_my, const ZakresDat& zakres) const;
 };

@@ -105,9 +105,22 @@ AccountStatementWindow::AccountStatementWindow(QWidget* rodzic) : QWidget(rodzic
   Wplywy->wierszSum->addWidget(DodajWplyw);
   Wplywy->wierszSum->addWidget(UsunWplyw);
 
+  WplatyGotowkowe = new ListaOperacji(true, kSzerokosci, this);
+  WplatyGotowkowe->setObjectName(QStringLiteral("WplatyGotowkowe"));
+  auto* stronaWplat = new QWidget(this);
+  auto* ukladWplat = new QVBoxLayout(stronaWplat);
+  ukladWplat->setContentsMargins(0, 0, 0, 0);
+  auto* opisWplat = new QLabel(QStringLiteral("Wpłaty gotówkowe płaci się w okienku banku lub poczty: nie "
+                                              "obciążają rachunku firmy i nie wchodzą do salda."),
+                               stronaWplat);
+  opisWplat->setWordWrap(true);
+  ukladWplat->addWidget(opisWplat);
+  ukladWplat->addWidget(WplatyGotowkowe, 1);
+
   SSTab1 = new QTabWidget(this);
   SSTab1->addTab(Obciazenia, QStringLiteral("Obciążenia"));
   SSTab1->addTab(Wplywy, QStringLiteral("Wpływy"));
+  SSTab1->addTab(stronaWplat, QStringLiteral("Wpłaty gotówkowe"));
 
   Check1 = new QCheckBox(this);
   Check1->setObjectName(QStringLiteral("Check1"));
@@ -231,8 +244,11 @@ void AccountStatementWindow::GetTitles() {
   QDate od, do_;
   if (!sprawdz_zakres(od, do_)) return;
   Obciazenia->wyczysc();
+  WplatyGotowkowe->wyczysc();
   try {
-    Obciazenia->wypelnij(AccountMovements().obciazenia(id_firmy(Ramka->Text1->text()), ZakresDat{od, do_}));
+    const qint32 firma = id_firmy(Ramka->Text1->text());
+    Obciazenia->wypelnij(AccountMovements().obciazenia(firma, ZakresDat{od, do_}));
+    WplatyGotowkowe->wypelnij(AccountMovements().wplaty_gotowkowe(firma, ZakresDat{od, do_}));
   } catch (const AppError& e) {
     pokaz_blad_odswiezania(e, QStringLiteral(" - frmWnMa.GetTitles-"));
   }

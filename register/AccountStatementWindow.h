@@ -18,7 +18,8 @@ class RamkaKonta;
 // The account statement "Stan Konta": for one own company and a period, the
 // approved debits (tax, bank and ZUS payments) and credits (incoming
 // payments) in two check-box lists, the sums of the ticked rows and the
-// balance, optionally from a starting balance; entries are added and
+// balance, optionally from a starting balance; documents paid as cash
+// deposits are listed on a tab of their own and never counted as debits; entries are added and
 // deleted here, and the statement prints through the print dialog. "Import
 // wyciągu…" reads the bank's MT940 file into the incoming payments and the
 // paid documents; the bank's closing balance of the company shown then
@@ -60,6 +61,8 @@ class AccountStatementWindow : public QWidget {
   QTabWidget* SSTab1 = nullptr;
   ListaOperacji* Obciazenia = nullptr;
   ListaOperacji* Wplywy = nullptr;
+  // Cash deposits of the company: shown, never in the balance.
+  ListaOperacji* WplatyGotowkowe = nullptr;
   QPushButton* DodajObciazenie = nullptr;
   QPushButton* UsunObciazenie = nullptr;
   QPushButton* DodajWplyw = nullptr;

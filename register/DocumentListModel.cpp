@@ -81,7 +81,7 @@ QVariant ListaDokumentow::data(const QModelIndex& index, int role) const {
     case 0: return data_dokumentu(w.data);
     case 1: return w.kwota;
     case 2: return w.kolumna3;
-    case 3: return w.mpp ? kZnakMpp + w.kolumna4 : w.kolumna4;
+    case 3: return (w.wplata ? kZnakWplaty : w.mpp ? kZnakMpp : QString()) + w.kolumna4;
     default: return {};
   }
 }

@@ -8,6 +8,8 @@
 
 // The mark in front of the title of a split payment.
 inline const QString kZnakMpp = QStringLiteral("[MPP] ");
+// The mark in front of the title of a cash deposit.
+inline const QString kZnakWplaty = QStringLiteral("[WPŁATA] ");
 
 // The documents of one kind as the register and the cyclic documents window
 // list them. Bank transfers: "Data", "Kwota", "Kontrahent", "Tytułem",
@@ -15,8 +17,8 @@ inline const QString kZnakMpp = QStringLiteral("[MPP] ");
 // "Data", "Kwota", "Zobowiązanie", "Nr ID". The last column holds the
 // document's nr_id and is kept hidden by the views. The rows are read a
 // page at a time as the view shows them (PagedRows). A split payment's
-// title starts with kZnakMpp; a row whose recipient account fails its check
-// is red, with the tooltip "Błędny numer rachunku".
+// title starts with kZnakMpp, a cash deposit's with kZnakWplaty; a row whose recipient account fails its
+// check is red, with the tooltip "Błędny numer rachunku".
 class ListaDokumentow : public QAbstractTableModel {
   Q_OBJECT
  public:

@@ -89,7 +89,11 @@ void RegisterListPrint::DrukujListe(const Kopia& kopia, PrintSurface& printerk) 
   double gora = naglowek(*s, X, Y, kopia.KolorTekstu);
 
   const StanRejestru& r = stan_rejestru();
+  // Cash deposits are paid at a counter: they are summed apart from the
+  // payments that leave the account.
   Money suma;
+  Money sumaWplat;
+  int wplaty = 0;
   int numer = 0;
   const auto wiersz = [&](const QStringList& teksty) {
     const bool koniec_strony = kopia.PodgladCzyWydruk == 1 ? gora > s->ScaleHeight() - s->ScaleHeight() / 10
@@ -109,9 +113,11 @@ void RegisterListPrint::DrukujListe(const Kopia& kopia, PrintSurface& printerk) 
     const QDate data = QDate::fromString(w.data, Qt::ISODate);
     drukuj_tekst(*s, X + 6, y, data.isValid() ? data_krotka(data) : w.data);
     drukuj_tekst(*s, X + 51, y, w.kolumna3.left(kDlugoscKontrahenta));
-    drukuj_tekst(*s, X + 107, y, ((w.mpp ? kZnakMpp : QString()) + w.kolumna4).left(kDlugoscTytulu));
+    const QString znak = w.wplata ? kZnakWplaty : (w.mpp ? kZnakMpp : QString());
+    drukuj_tekst(*s, X + 107, y, (znak + w.kolumna4).left(kDlugoscTytulu));
     const std::optional<Money> m = Money::parse(w.kwota);
-    if (m) suma += *m;
+    if (m) (w.wplata ? sumaWplat : suma) += *m;
+    if (w.wplata) ++wplaty;
     ustaw_czcionke(*s, kCourier, 8, false);
     drukuj_tekst(*s, X + 25, y, wyrownaj_do_prawej(m ? m->toText() : w.kwota, 14));
     s->FontName = kArial;
@@ -127,4 +133,10 @@ void RegisterListPrint::DrukujListe(const Kopia& kopia, PrintSurface& printerk) 
   ustaw_czcionke(*s, kArial, 9, true);
   drukuj_tekst(*s, X + kLewa, gora + kH, QStringLiteral("Dokumentów: %1").arg(numer));
   drukuj_tekst(*s, X + 25, gora + kH, QStringLiteral("SUMA : ") + suma.toText());
+  if (wplaty > 0) {
+    drukuj_tekst(*s, X + kLewa, gora + 3 * kH,
+                 QStringLiteral("Wpłaty gotówkowe (w okienku, poza sumą): %1 na kwotę %2")
+                     .arg(wplaty)
+                     .arg(sumaWplat.toText()));
+  }
 }

@@ -1,5 +1,6 @@
 #include "register/RegisterRows.h"
 
+#include "bank_export/CashDeposit.h"
 #include "register/AccountMark.h"
 #include "register/ReportRows.h"
 #include "register/ZusFundNames.h"
@@ -8,8 +9,9 @@ namespace {
 
 // The columns of a kind's list and its table, plain or cyclic; empty names
 // for a kind that is none. The list reads date, amount, the two texts,
-// nr_id, the VAT amount of a split payment and the three parts of the
-// recipient account.
+// nr_id, the VAT amount of a split payment, the three parts of the
+// recipient account and the payer's account (the amount in words of a cash
+// deposit).
 struct ZrodloRodzaju {
   QString tabela;
   QString kolumny;
@@ -22,17 +24,21 @@ ZrodloRodzaju zrodlo(int rodzaj, bool cykl) {
     case 0:
       // Only stored transfers carry the split payment.
       return {QStringLiteral("kartoteka") + c,
-              QStringLiteral("data, kwota, dost_nazwa, tytulem, nr_id, %1, dost_lk, dost_bank, dost_konto")
+              QStringLiteral("data, kwota, dost_nazwa, tytulem, nr_id, %1, dost_lk, dost_bank, dost_konto, "
+                             "COALESCE(my_lk, '') || COALESCE(my_bank, '') || COALESCE(my_konto, '')")
                   .arg(cykl ? QStringLiteral("NULL") : QStringLiteral("mpp_vat")),
               QStringLiteral("id_my")};
     case 1:
       return {QStringLiteral("kartotekazus") + c,
-              QStringLiteral("data, kwota, NULL, celkontozus, nr_id, tytul, lkkontozus, NULL, rachkontozus"),
+              QStringLiteral(
+                  "data, kwota, NULL, celkontozus, nr_id, tytul, lkkontozus, NULL, rachkontozus, "
+                  "COALESCE(lkplatnik, '') || COALESCE(bankplatnik, '') || COALESCE(rachunekplatnik, '')"),
               QStringLiteral("id_platnik")};
     case 2:
       return {QStringLiteral("kartotekaskarbowy") + c,
               QStringLiteral(
-                  "data, kwota, nazwaus, identyfikacjazobowiazania, nr_id, NULL, uslk, usbank, usrachunek"),
+                  "data, kwota, nazwaus, identyfikacjazobowiazania, nr_id, NULL, uslk, usbank, usrachunek, "
+                  "COALESCE(lkplatnik, '') || COALESCE(bankplatnik, '') || COALESCE(rachunekplatnik, '')"),
               QStringLiteral("id_platnik")};
     default: return {};
   }
@@ -41,7 +47,7 @@ ZrodloRodzaju zrodlo(int rodzaj, bool cykl) {
 PagedRows::Czesc czesc(const ZrodloRodzaju& z, QString warunek, QVariantList wartosci) {
   PagedRows::Czesc c;
   c.kolumny = z.kolumny;
-  c.liczba_kolumn = 9;
+  c.liczba_kolumn = 10;
   c.tabela = z.tabela;
   c.warunek = std::move(warunek);
   c.wartosci = std::move(wartosci);
@@ -92,5 +98,6 @@ WierszDokumentu wiersz_dokumentu(int rodzaj, const QStringList& t) {
     d.mpp = rodzaj == 0 && !t[5].trimmed().isEmpty();
     d.bledny_rachunek = rachunek_bledny(t[6], t[7], t[8]);
   }
+  if (t.size() >= 10) d.wplata = wplata_gotowkowa(t[9]);
   return d;
 }

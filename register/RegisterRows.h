@@ -27,6 +27,8 @@ struct WierszDokumentu {
   bool mpp = false;
   // The recipient account is given and fails its check (AccountMark.h).
   bool bledny_rachunek = false;
+  // A cash deposit, paid at a counter (bank_export/CashDeposit.h).
+  bool wplata = false;
 };
 
 // The documents of the kind in the state (approved or working copy)

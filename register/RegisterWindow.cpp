@@ -173,7 +173,7 @@ void RegisterWindow::eksport_Click() {
   const int rodzaj = std::clamp(Combo1->currentIndex(), 0, 2);
   QList<DokumentBankowy> dokumenty;
   for (const qint32 nr : obsluga_->zaznaczone()) dokumenty.append({kRodzaje[rodzaj], nr});
-  eksportuj_do_banku(stan().baza_danych, dokumenty, this);
+  eksportuj_z_rejestru(stan().baza_danych, dokumenty, this);
   odswiez_lvw();
 }
 

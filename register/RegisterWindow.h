@@ -47,7 +47,8 @@ class RegisterWindow : public QWidget {
   void usun_Click();
   void zatwierdz_Click(int ktoradata);
   void przebuduj_drzewo();
-  // "eksport": the selected documents of the kind shown go to a bank file
+  // "eksport": the selected documents of the kind shown, or every approved
+  // transfer, ZUS and tax payment of a period, go to a bank file
   // (bank_export/BankExportDialog.h); the list is refilled afterwards.
   void eksport_Click();
   // "Drukuj zaznaczone": the selected documents of the kind shown in one

@@ -12,6 +12,7 @@ PACKAGES=(
   fonts-liberation2 fonts-dejavu-core
   sqlite3 poppler-utils xvfb xauth x11-utils imagemagick
   libqt6sql6-psql postgresql postgresql-client libqrencode-dev zbar-tools libxml2-utils desktop-file-utils
+  libarchive-dev
 )
 
 missing=()

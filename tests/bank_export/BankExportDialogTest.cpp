@@ -2,16 +2,21 @@
 
 #include "tests/bank_export/QtPrinting.h"
 
+#include <QCheckBox>
 #include <QComboBox>
+#include <QDateEdit>
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QSqlQuery>
 
 #include "bank_export/BankExportDialog.h"
 #include "core/AppState.h"
 #include "core/IniFile.h"
+#include "core/SqlText.h"
 #include "tests/bank_export/ElixirReader.h"
 #include "tests/bank_export/SampleOrders.h"
 #include "tests/support/FileSizeLimit.h"
@@ -54,7 +59,10 @@ TEST_F(OknoEksportu, ListsTheLeftOutOrderAndWritesTheRestWithTheMark) {
   EXPECT_TRUE(tekst.startsWith(QStringLiteral("Zleceń w pliku: 1, na kwotę 100,00 zł.")))
       << tekst.toStdString();
   EXPECT_TRUE(tekst.contains(QStringLiteral("P-%1: kwota musi być większa od zera").arg(zly.nr)));
-  EXPECT_TRUE(tekst.contains(QStringLiteral("Znak „é” zapisano jako „e”")));
+  // Listed before anything is written: a letter the Elixir-O descriptions do
+  // not allow (only the Polish ones beside A-Z).
+  EXPECT_TRUE(tekst.contains(QStringLiteral("Znaki zmienione przed zapisem (bank ich nie przyjmie):\n"
+                                            "  Znak „é” zapisano jako „e”")));
 
   okno.findChild<QLineEdit*>(QStringLiteral("plik"))->setText(plikWyniku("wynik.pli"));
   okno.findChild<QPushButton*>(QStringLiteral("zapisz"))->click();
@@ -163,6 +171,119 @@ TEST_F(OknoEksportu, OrderOfAnEntryScreenGoesWithoutAStoredDocument) {
 TEST_F(OknoEksportu, NothingChosenSaysSo) {
   eksportuj_do_banku(db(), {}, nullptr);
   EXPECT_EQ(msgs.texts_shown(), QStringList{"Zaznacz dokumenty, które mają trafić do pliku banku."});
+}
+
+}  // namespace
+
+namespace {
+
+// A month's file from the register: the approved transfer, ZUS and tax
+// payments of the period in one Elixir-O file (message type 110 and the
+// classifications 51, 51, 71 as PKO BP's published description of the file
+// gives them); a ZUS payment made as a cash deposit (its payer's account row
+// holds the amount in words) is listed apart and left out, as are documents
+// of another month and working copies.
+class PlikMiesiaca : public OknoEksportu {
+ protected:
+  void SetUp() override {
+    OknoEksportu::SetUp();
+    poczatek = QDate(QDate::currentDate().year(), QDate::currentDate().month(), 1);
+    przelewMiesiaca = dodaj_przelew(poczatek, 0);
+    dodaj_przelew(poczatek.addDays(-1), 0);
+    dodaj_przelew(poczatek, 1);
+    zusMiesiaca =
+        dodaj_zus(QStringLiteral("60"), QStringLiteral("10201026"), QStringLiteral("0000042270201111"));
+    wplata = dodaj_zus(QString(), QString(), QStringLiteral("jeden*siedem*trzy* 00/100"));
+    db().exec(
+        QStringLiteral(
+            "INSERT INTO kartotekaskarbowy (data, nazwaus, uslk, usbank, usrachunek, nazwaplatnik, "
+            "lkplatnik, bankplatnik, rachunekplatnik, iduzup, typiduzup, rokokresu, typokresu, nrokresu, "
+            "symbolformularza, kwota, bufor) VALUES (?, 'Urząd Skarbowy Łódź-Bałuty', '75', '10500086', "
+            "'1000009012345678', 'Firma Łódź', '60', '10201026', '0000042270201111', '5252248481', "
+            "'N - NIP', '26', 'M', '11', 'VAT7', '9876,00', 0)"),
+        {data_sql(poczatek.addDays(2))});
+  }
+
+  DokumentBankowy dodaj_przelew(const QDate& data, int bufor) {
+    db().exec(
+        QStringLiteral("INSERT INTO kartoteka (data, my_nazwa, my_lk, my_bank, my_konto, dost_nazwa, "
+                       "dost_lk, dost_bank, dost_konto, tytulem, kwota, bufor) VALUES (?, 'Firma Łódź', "
+                       "'60', '10201026', '0000042270201111', 'Hurtownia', '46', '11402004', "
+                       "'0000350200000001', 'Faktura', '100,00', ?)"),
+        {data_sql(data), bufor});
+    QSqlQuery q = db().exec(QStringLiteral("SELECT max(nr_id) FROM kartoteka"));
+    q.next();
+    return {RodzajDokumentu::Przelew, q.value(0).toInt()};
+  }
+
+  DokumentBankowy dodaj_zus(const QString& lk, const QString& bank, const QString& rachunek) {
+    db().exec(
+        QStringLiteral("INSERT INTO kartotekazus (data, lkkontozus, rachkontozus, nazwaplatnik, nipplatnik, "
+                       "lkplatnik, bankplatnik, rachunekplatnik, kwota, tytul, bufor) VALUES (?, '21', "
+                       "'124000010000000000000001', 'Firma Łódź', '5252248481', ?, ?, ?, '173,00', "
+                       "'Składki 11/2026', 0)"),
+        {data_sql(poczatek.addDays(1)), lk, bank, rachunek});
+    QSqlQuery q = db().exec(QStringLiteral("SELECT max(nr_id) FROM kartotekazus"));
+    q.next();
+    return {RodzajDokumentu::Zus, q.value(0).toInt()};
+  }
+
+  QDate poczatek;
+  DokumentBankowy przelewMiesiaca, zusMiesiaca, wplata;
+};
+
+TEST_F(PlikMiesiaca, TakesEveryKindOfThePeriodAndLeavesTheDepositOut) {
+  BankExportDialog okno(db(), {}, nullptr, true);
+  EXPECT_TRUE(okno.findChild<QRadioButton*>(QStringLiteral("okres"))->isChecked());
+  EXPECT_FALSE(okno.findChild<QRadioButton*>(QStringLiteral("zaznaczone"))->isEnabled());
+  const QString tekst = okno.findChild<QPlainTextEdit*>(QStringLiteral("podsumowanie"))->toPlainText();
+  EXPECT_TRUE(tekst.startsWith(QStringLiteral("Zleceń w pliku: 3, na kwotę 10149,00 zł.")))
+      << tekst.toStdString();
+  EXPECT_TRUE(tekst.contains(QStringLiteral("Wpłaty gotówkowe (płaci się je w okienku banku lub poczty, nie "
+                                            "trafią do pliku): ZUS-%1")
+                                 .arg(wplata.nr)));
+  EXPECT_FALSE(tekst.contains(QStringLiteral("nieprawidłowy numer rachunku")));
+
+  okno.findChild<QLineEdit*>(QStringLiteral("plik"))->setText(plikWyniku("miesiac.pli"));
+  ASSERT_TRUE(okno.zapisz());
+  const auto linie = linie_pliku_elixir(QString::fromLatin1(zawartosc(plikWyniku("miesiac.pli"))));
+  ASSERT_TRUE(linie && linie->size() == 3);
+  QStringList klasyfikacje, typy;
+  for (const QString& l : *linie) {
+    const auto pola = czytaj_linie_elixir(l);
+    typy << pola->at(0).tekst;
+    klasyfikacje << pola->at(14).tekst;
+  }
+  EXPECT_EQ(typy, (QStringList{"110", "110", "110"}));
+  EXPECT_EQ(klasyfikacje, (QStringList{"51", "51", "71"}));
+  EXPECT_EQ(data_eksportu(db(), przelewMiesiaca), QDate::currentDate());
+  EXPECT_EQ(data_eksportu(db(), zusMiesiaca), QDate::currentDate());
+  EXPECT_FALSE(data_eksportu(db(), wplata).isValid());
+
+  // The folder and the name come back at the next export.
+  EXPECT_EQ(czytaj_ini(QStringLiteral("eksport_bankowy"), QStringLiteral("plik"), ini()),
+            plikWyniku("miesiac.pli"));
+  BankExportDialog drugie(db(), {przelewMiesiaca}, nullptr, true);
+  EXPECT_EQ(drugie.findChild<QLineEdit*>(QStringLiteral("plik"))->text(), plikWyniku("miesiac.pli"));
+  EXPECT_TRUE(drugie.findChild<QRadioButton*>(QStringLiteral("zaznaczone"))->isChecked());
+}
+
+TEST_F(PlikMiesiaca, KindsAndDatesChooseTheDocuments) {
+  BankExportDialog okno(db(), {}, nullptr, true);
+  const auto tekst = [&okno] {
+    return okno.findChild<QPlainTextEdit*>(QStringLiteral("podsumowanie"))->toPlainText();
+  };
+  okno.findChild<QCheckBox*>(QStringLiteral("zus"))->setChecked(false);
+  okno.findChild<QCheckBox*>(QStringLiteral("podatki"))->setChecked(false);
+  EXPECT_TRUE(tekst().startsWith(QStringLiteral("Zleceń w pliku: 1, na kwotę 100,00 zł.")))
+      << tekst().toStdString();
+  EXPECT_FALSE(tekst().contains(QStringLiteral("Wpłaty gotówkowe")));
+  okno.findChild<QDateEdit*>(QStringLiteral("od"))->setDate(poczatek.addMonths(-1));
+  EXPECT_TRUE(tekst().startsWith(QStringLiteral("Zleceń w pliku: 2, na kwotę 200,00 zł.")))
+      << tekst().toStdString();
+  okno.findChild<QDateEdit*>(QStringLiteral("do"))->setDate(poczatek.addMonths(-2));
+  EXPECT_EQ(tekst(), "Początek okresu jest późniejszy niż jego koniec.");
+  EXPECT_FALSE(okno.findChild<QPushButton*>(QStringLiteral("zapisz"))->isEnabled());
 }
 
 }  // namespace

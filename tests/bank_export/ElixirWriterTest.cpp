@@ -149,9 +149,10 @@ TEST(EksportElixir, NamesAndAddressesAreCutToFourLinesOf35) {
   z.odbiorca.adres = {QStringLiteral("ul. Generała Władysława Andersa 123 lok. 45"), QString(),
                       QStringLiteral("00-159 Warszawa"), QStringLiteral("Polska")};
   const QStringList linie = jedyna_linia(eksport_elixir({z}, utf8())).at(8).linie();
-  EXPECT_EQ(linie,
-            (QStringList{nazwa.left(35), nazwa.mid(35), QStringLiteral("ul. Generała Władysława Andersa 123"),
-                         QStringLiteral("00-159 Warszawa")}));
+  // The typographic quotes are outside the file's characters: apostrophes.
+  EXPECT_EQ(linie, (QStringList{nazwa.left(35), QStringLiteral("'Żuraw' Spółka Jawna"),
+                                QStringLiteral("ul. Generała Władysława Andersa 123"),
+                                QStringLiteral("00-159 Warszawa")}));
 }
 
 TEST(EksportElixir, QuotesAndBarsInTextsAreReplacedAndListed) {

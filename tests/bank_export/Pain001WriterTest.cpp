@@ -146,6 +146,48 @@ TEST(EksportPain001, EveryKindValidatesAgainstTheSchemaAndReadsBack) {
     EXPECT_EQ(t.value("Cdtr/Nm"), o.odbiorca);
     EXPECT_EQ(t.value("RmtInf/Ustrd"), o.tytul);
     EXPECT_EQ(t.value("PmtTpInf/CtgyPurp/Cd"), o.kategoria);
+    EXPECT_EQ(t.value("PmtTpInf/LclInstrm/Prtry"), o.id == "MPP/1" ? "53" : "");
+  }
+}
+
+// A split payment carries a marker beside its "/VAT/" text. Layout of BNP
+// Paribas's published pain.001.001.03 import description: the split payment
+// as local instrument "53" (PmtTpInf/LclInstrm/Prtry) and the accounts as 26
+// digits (Id/Othr/Id); the remittance text "/VAT/…/IDC/…/INV/…/TXT/…" as in
+// mBank's published pain.001 description of a split payment. The default
+// (IBAN) follows the ZBP recommendation as mBank's CompanyNet description
+// gives it.
+TEST(EksportPain001, SplitPaymentCarriesItsMarkerInEitherFormOfTheAccounts) {
+  struct Przypadek {
+    const char* uklad;
+    FormaRachunkuPain001 forma;
+    const char* sciezkaRachunku;
+    const char* rachunekOdbiorcy;
+    const char* rachunekPlatnika;
+  };
+  const Przypadek przypadki[] = {
+      {"IBAN, zalecenie ZBP (mBank)", FormaRachunkuPain001::Iban, "CdtrAcct/Id/IBAN",
+       "PL46114020040000350200000001", "PL60102010260000042270201111"},
+      {"26 cyfr (BNP Paribas)", FormaRachunkuPain001::Nrb, "CdtrAcct/Id/Othr/Id",
+       "46114020040000350200000001", "60102010260000042270201111"},
+  };
+  for (const Przypadek& p : przypadki) {
+    SCOPED_TRACE(p.uklad);
+    OpcjePain001 o = opcje();
+    o.rachunek = p.forma;
+    const WynikEksportu wynik = eksport_pain001({probki::podzielona_platnosc(), probki::przelew()}, o);
+    EXPECT_EQ(bledy_schematu(wynik.plik), QString());
+    const Plik plik = czytaj(wynik.plik);
+    ASSERT_EQ(plik.transakcje.size(), 2);
+    const QMap<QString, QString>& mpp = plik.transakcje[0].pola;
+    EXPECT_EQ(mpp.value("PmtTpInf/LclInstrm/Prtry"), "53");
+    EXPECT_TRUE(mpp.value("RmtInf/Ustrd").startsWith("/VAT/230,00/IDC/1234563218/INV/"));
+    EXPECT_EQ(mpp.value(QLatin1String(p.sciezkaRachunku)), QLatin1String(p.rachunekOdbiorcy));
+    EXPECT_EQ(mpp.value("CdtrAgt/FinInstnId/ClrSysMmbId/MmbId"), "11402004");
+    EXPECT_FALSE(plik.transakcje[1].pola.contains("PmtTpInf/LclInstrm/Prtry")) << "an ordinary transfer";
+    const QString platnik = p.forma == FormaRachunkuPain001::Iban ? QStringLiteral("DbtrAcct/Id/IBAN")
+                                                                  : QStringLiteral("DbtrAcct/Id/Othr/Id");
+    EXPECT_EQ(plik.bloki[0].value(platnik), QLatin1String(p.rachunekPlatnika));
   }
 }
 

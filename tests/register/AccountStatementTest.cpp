@@ -71,6 +71,32 @@ class AccountStatementTest : public EngineTest {
 
 FORMULANT_ON_BOTH_ENGINES(AccountStatementTest);
 
+// A document paid as a cash deposit (its payer's account row holds the
+// amount in words, as the entry screens store it) is paid at a counter: it is
+// listed on its own tab and the balance, like the bank's, leaves it out.
+TEST_P(AccountStatementTest, ACashDepositIsListedApartAndNeverDebitsTheAccount) {
+  const qint32 firma = nasza_firma("Firma Testowa", true);
+  przelew(firma, k1Marca, "20,00", "Jan Nowak", "Faktura 1");
+  const int wplataBankowa = przelew(firma, QDate(2023, 3, 2), "50,00", "Urząd Gminy", "Podatek od psa");
+  const int wplataZus = zus(firma, QDate(2023, 3, 3), "7,00", "");
+  stan().baza_danych.exec(QStringLiteral("UPDATE kartoteka SET my_lk = '12', my_bank = '34567890', "
+                                         "my_konto = 'pięć*zero* 00/100' WHERE nr_id = ?"),
+                          {wplataBankowa});
+  stan().baza_danych.exec(
+      QStringLiteral("UPDATE kartotekazus SET rachunekplatnik = 'siedem* 00/100' WHERE nr_id = ?"),
+      {wplataZus});
+  wplyw(firma, k1Marca, "100,00", "Klient", "Zapłata");
+
+  otworz();
+
+  EXPECT_EQ(kolumna(okno->Obciazenia, ListaOperacji::kKontrahent), QStringList({"Jan Nowak"}));
+  EXPECT_EQ(kolumna(okno->WplatyGotowkowe, ListaOperacji::kKontrahent),
+            QStringList({"Urząd Gminy", kNazwaZus}));
+  EXPECT_EQ(okno->WplatyGotowkowe->Wszystkie->text(), "57,00");
+  EXPECT_EQ(okno->SumaObciazen->text(), "20,00");
+  EXPECT_EQ(okno->Saldo->text(), "80,00");
+}
+
 TEST_P(AccountStatementTest, ListsTheApprovedDocumentsOfTheCompanyAndPeriodTaxFirstThenBankThenZus) {
   const qint32 firma = nasza_firma("Firma Testowa", true);
   const qint32 inna = nasza_firma("Inna", false);

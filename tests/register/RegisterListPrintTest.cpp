@@ -6,6 +6,7 @@
 #include <QTemporaryDir>
 #include <algorithm>
 
+#include "core/AppState.h"
 #include "core/RowListView.h"
 #include "printing/PrintDialog.h"
 #include "printing/PrintState.h"
@@ -77,6 +78,24 @@ TEST_F(RegisterListPrintTest, TheRowsOfTheGroupShownPrintInTheListsOrderAndNothi
   EXPECT_EQ(stan_wydruku().JakiDokument, RodzajDokumentu::ListaRejestru);
   // A list printout stores no document: the working copies stay as they were.
   EXPECT_EQ(lista(), (std::vector<qint32>{c, a, b}));
+}
+
+// A cash deposit (the amount in words on its payer's account row) is marked
+// and summed apart: it leaves no account, so the sum is what the bank debits.
+TEST_F(RegisterListPrintTest, ACashDepositIsMarkedAndSummedApart) {
+  dodaj_przelew(0, 1, QStringLiteral("Firma Alfa"));
+  const qint32 wplata = dodaj_przelew(0, 1, QStringLiteral("Firma Beta"));
+  stan().baza_danych.exec(
+      QStringLiteral("UPDATE kartoteka SET my_konto = 'jeden*zero* 00/100' WHERE nr_id = ?"), {wplata});
+  wybierz_rodzaj(0);
+  wybierz_grupe(10);
+  QStringList teksty;
+  for (const Napis& x : wydruk()) teksty << x.krok.text;
+  EXPECT_TRUE(teksty.contains(QStringLiteral("Faktura")));
+  EXPECT_TRUE(teksty.contains(QStringLiteral("[WPŁATA] Faktura")));
+  EXPECT_TRUE(teksty.contains(QStringLiteral("Dokumentów: 2")));
+  EXPECT_TRUE(teksty.contains(QStringLiteral("SUMA : 10,00")));
+  EXPECT_TRUE(teksty.contains(QStringLiteral("Wpłaty gotówkowe (w okienku, poza sumą): 1 na kwotę 10,00")));
 }
 
 TEST_F(RegisterListPrintTest, ALongGroupGoesOnOverPagesEachUnderItsHeader) {

@@ -1,0 +1,30 @@
+#include "bank_export/PeriodDocuments.h"
+
+#include <QSqlQuery>
+
+#include "core/Database.h"
+#include "core/DocumentState.h"
+#include "core/SqlText.h"
+
+QList<DokumentBankowy> dokumenty_okresu(Database& db, const QDate& od, const QDate& do_,
+                                        const QList<RodzajDokumentu>& rodzaje) {
+  static const QList<QPair<RodzajDokumentu, QString>> kTabele = {
+      {RodzajDokumentu::Przelew, QStringLiteral("kartoteka")},
+      {RodzajDokumentu::Zus, QStringLiteral("kartotekazus")},
+      {RodzajDokumentu::Skarbowy, QStringLiteral("kartotekaskarbowy")}};
+  const ZakresDat zakres{od, do_};
+  QList<DokumentBankowy> wynik;
+  for (const auto& [r, tabela] : kTabele) {
+    if (!rodzaje.contains(r)) continue;
+    QSqlQuery q = db.exec(QStringLiteral("SELECT nr_id FROM %1 WHERE bufor = ? AND %2 ORDER BY nr_id")
+                              .arg(tabela, zakres.warunek(QStringLiteral("data"))),
+                          QVariantList{bufor_sql(StanDokumentu::Zatwierdzony)} + zakres.wartosci());
+    while (q.next()) wynik.append({r, q.value(0).toInt()});
+  }
+  return wynik;
+}
+
+QPair<QDate, QDate> miesiac_dnia(const QDate& dzien) {
+  const QDate pierwszy(dzien.year(), dzien.month(), 1);
+  return {pierwszy, pierwszy.addMonths(1).addDays(-1)};
+}
