@@ -178,7 +178,10 @@ void Database::close() {
 }
 
 bool Database::isOpen() const {
-  return QSqlDatabase::contains(name_) && QSqlDatabase::database(name_, false).isOpen();
+  if (!QSqlDatabase::contains(name_)) return false;
+  // A server stays open while its connection is broken: the next statement
+  // makes the connection again.
+  return serwer_.has_value() || QSqlDatabase::database(name_, false).isOpen();
 }
 
 QSqlDatabase Database::handle() const { return QSqlDatabase::database(name_, false); }
@@ -196,6 +199,7 @@ bool powtarzalne(const QString& sql) {
 
 QSqlQuery Database::exec(const QString& sql, const QVariantList& values) {
   if (!isOpen()) throw AppError(-1, QStringLiteral("Brak połączenia z bazą danych"));
+  if (isServer() && !handle().isOpen()) zerwane_ = true;
   if (zerwane_) {
     // Inside a transaction that the break ended, nothing more runs.
     if (transactionDepth_ > 0) throw sqlengine::lostConnection();
@@ -246,6 +250,7 @@ void Database::forEachRow(const QString& sql, const QVariantList& values,
     sqlengine::forEachRow(handle(), sql, values, row);
     return;
   }
+  if (!handle().isOpen()) zerwane_ = true;
   if (zerwane_) {
     if (transactionDepth_ > 0) throw sqlengine::lostConnection();
     reconnect();
