@@ -10,6 +10,12 @@
 PodlogaPsql::PodlogaPsql(const SerwerBazy& serwer) : serwer_(serwer) {}
 
 double PodlogaPsql::wykonaj(const QStringList& polecenia, int rund) const {
+  double ms = 0;
+  for (const double t : czasy(polecenia, rund)) ms += t;
+  return ms / rund;
+}
+
+std::vector<double> PodlogaPsql::czasy(const QStringList& polecenia, int rund) const {
   QProcess psql;
   QProcessEnvironment srodowisko = QProcessEnvironment::systemEnvironment();
   // "Time: 1.234 ms" in the words this parser reads.
@@ -31,14 +37,14 @@ double PodlogaPsql::wykonaj(const QStringList& polecenia, int rund) const {
   }
   static const QRegularExpression czas(QStringLiteral("^Time: ([0-9.]+) ms"),
                                        QRegularExpression::MultilineOption);
-  double ms = 0;
+  std::vector<double> wynik;
   qsizetype ile = 0;
   for (auto it = czas.globalMatch(QString::fromUtf8(psql.readAllStandardOutput())); it.hasNext(); ++ile) {
     const double t = it.next().captured(1).toDouble();
-    if (ile >= polecenia.size()) ms += t;
+    if (ile >= polecenia.size()) wynik.push_back(t);
   }
   if (ile != polecenia.size() * (rund + 1)) throw std::runtime_error("psql: a statement without its time");
-  return ms / rund;
+  return wynik;
 }
 
 QString z_wartosciami(const QString& sql, const QVariantList& wartosci) {

@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVariantList>
+#include <vector>
 
 #include "core/DatabaseServerSettings.h"
 
@@ -21,6 +22,9 @@ class PodlogaPsql {
   // the milliseconds of one round: the mean of all but the first. Throws
   // std::runtime_error when psql fails.
   double wykonaj(const QStringList& polecenia, int rund) const;
+  // The same, giving the milliseconds of every statement of the counted
+  // rounds, in the order they ran.
+  std::vector<double> czasy(const QStringList& polecenia, int rund) const;
 
  private:
   SerwerBazy serwer_;

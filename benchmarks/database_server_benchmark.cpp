@@ -5,8 +5,10 @@
 // 200,000, and storing 1,000 bank transfers one by one as the transfer
 // screen stores them. The first argument is the engine: 0 the file, 1 the
 // server. Beside each, its floor: on the file the same SQL stepped through
-// the sqlite3 C API, on the server the same SQL run by psql (the stores'
-// INSERTs in one transaction). The server does part of the work in its own
+// the sqlite3 C API, on the server the same SQL run by psql; the stores'
+// floor commits as often as the program does (each INSERT in a transaction
+// of its own), and both give the 99th percentile of one store (the counter
+// p99_ms) beside the whole. The server does part of the work in its own
 // processes, so every figure here is wall-clock time.
 //
 // Runs only with a server: scripts/pg_cluster.sh names one in
@@ -19,8 +21,11 @@
 #include <QCoreApplication>
 #include <QTemporaryDir>
 #include <QTreeWidget>
+#include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <memory>
+#include <numeric>
 
 #include "bank/BankDocument.h"
 #include "bank/BankState.h"
@@ -250,31 +255,82 @@ DaneDokumentu przelew() {
   return d;
 }
 
+// The 99th percentile of the stores' milliseconds.
+double percentyl99(std::vector<double> ms) {
+  if (ms.empty()) return 0;
+  std::sort(ms.begin(), ms.end());
+  return ms[std::min(ms.size() - 1, static_cast<std::size_t>(std::ceil(0.99 * ms.size())) - 1)];
+}
+
 // 1,000 transfers stored one by one, each its own transaction as each is a
 // user's store.
 void BM_Zapis(benchmark::State& state) {
   if (!na_silniku(state)) return;
   stan_banku().bufor_dokumentu = przelew();
   BankDocument dokument;
+  std::vector<double> zapisy;
   for (auto _ : state) {
-    for (int i = 0; i < kZapisow; ++i) dokument.zapisz_kartoteka();
+    for (int i = 0; i < kZapisow; ++i) {
+      const auto start = std::chrono::steady_clock::now();
+      dokument.zapisz_kartoteka();
+      zapisy.push_back(
+          std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    }
   }
+  state.counters["p99_ms"] = percentyl99(zapisy);
   state.SetItemsProcessed(state.iterations() * kZapisow);
 }
 
-// The same INSERTs with the same values, in one transaction.
+// The same stores with the same values, each its own transaction as the
+// program's are: its start (on a file taking the write lock at once, as
+// the program's does), the INSERT handing back its key, the commit.
 void BM_ZapisPodloga(benchmark::State& state) {
+  if (!jest_serwer(state)) return;
+  const sqlengine::Engine e = silnik(state);
   const DaneDokumentu d = przelew();
   const Polecenie wstaw{
-      QStringLiteral("INSERT INTO kartoteka (data, my_nazwa, my_adres, my_konto, dost_nazwa, dost_adres, "
-                     "dost_konto, tytulem, tytulemcd, kwota, id_kontrah, id_my, dost_lk, dost_bank, my_lk, "
-                     "my_bank, bufor) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+      sqlengine::insertReturningKey(
+          QStringLiteral(
+              "INSERT INTO kartoteka (data, my_nazwa, my_adres, my_konto, dost_nazwa, dost_adres, "
+              "dost_konto, tytulem, tytulemcd, kwota, id_kontrah, id_my, dost_lk, dost_bank, my_lk, "
+              "my_bank, bufor) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+          QStringLiteral("nr_id"), e),
       {data_sql(d.data), d.my_nazwa, d.my_adres, d.my_konto, d.dost_nazwa, d.dost_adres, d.dost_konto,
        d.tytulem, QVariant(), d.kwota, d.id_kontrah, d.id_my, d.dost_lk, d.dost_bank, d.my_lk, d.my_bank, 0}};
-  std::vector<Polecenie> p{{QStringLiteral("BEGIN"), {}}};
-  p.insert(p.end(), kZapisow, wstaw);
-  p.push_back({QStringLiteral("COMMIT"), {}});
-  podloga(state, p, 1);
+  const std::vector<Polecenie> zapis{
+      {sqlengine::beginStatement(e), {}}, wstaw, {QStringLiteral("COMMIT"), {}}};
+  std::vector<double> zapisy;
+  if (e == sqlengine::Engine::Postgres) {
+    QStringList tekst;
+    for (int i = 0; i < kZapisow; ++i) {
+      for (const Polecenie& p : zapis) tekst << z_wartosciami(p.sql, p.wartosci);
+    }
+    const PodlogaPsql psql(bazy().serwer());
+    for (auto _ : state) {
+      const std::vector<double> czasy = psql.czasy(tekst, 1);
+      double razem = 0;
+      for (std::size_t i = 0; i + zapis.size() <= czasy.size(); i += zapis.size()) {
+        zapisy.push_back(std::accumulate(czasy.begin() + static_cast<std::ptrdiff_t>(i),
+                                         czasy.begin() + static_cast<std::ptrdiff_t>(i + zapis.size()), 0.0));
+        razem += zapisy.back();
+      }
+      state.SetIterationTime(razem / 1000.0);
+    }
+  } else {
+    PodlogaSqlite sqlite(bazy().plik(), PodlogaSqlite::Tryb::Zapis);
+    for (auto _ : state) {
+      const auto poczatek = std::chrono::steady_clock::now();
+      for (int i = 0; i < kZapisow; ++i) {
+        const auto start = std::chrono::steady_clock::now();
+        for (const Polecenie& p : zapis) sqlite.wykonaj(p.sql, p.wartosci);
+        zapisy.push_back(
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+      }
+      state.SetIterationTime(
+          std::chrono::duration<double>(std::chrono::steady_clock::now() - poczatek).count());
+    }
+  }
+  state.counters["p99_ms"] = percentyl99(zapisy);
   state.SetItemsProcessed(state.iterations() * kZapisow);
 }
 

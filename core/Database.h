@@ -38,6 +38,10 @@ class Database {
   bool openServer(const SerwerBazy& serwer, const QString& haslo = {}, QString* error = nullptr);
   // Opens again what was open last (the same file or server).
   bool reopen(QString* error = nullptr);
+  // Whether the server's connection broke (the server restarted, the
+  // network was cut) since it was last made: the next statement outside a
+  // transaction connects again first.
+  bool connectionLost() const { return zerwane_; }
   void close();
   bool isOpen() const;
   // The file; for a server "uzytkownik@host:port/baza".
@@ -50,7 +54,12 @@ class Database {
   QSqlDatabase handle() const;
 
   // Runs one statement with its values bound in order; throws AppError with
-  // the engine's error number and text when it fails.
+  // the engine's error number and text when it fails. On a server whose
+  // connection broke, a statement outside a transaction connects again
+  // first, and a transaction's start or a read that meets a connection found
+  // broken only then is run again once on a new one; a statement inside a
+  // transaction fails (the server rolled the transaction back) and the next
+  // action connects again.
   QSqlQuery exec(const QString& sql, const QVariantList& values = {});
 
   // Runs an INSERT into a table with an autonumber key and gives the key
@@ -78,6 +87,12 @@ class Database {
  private:
   friend class Transaction;
   bool openWith(const QString& path, const QString& mode, QString* error);
+  // One statement; a failure that broke the server's connection is noted.
+  QSqlQuery run(const QString& sql, const QVariantList& values);
+  QSqlQuery runOnce(const QString& sql, const QVariantList& values);
+  static void przygotujSesje(const QSqlDatabase& db);
+  // Connects to the same server again; throws AppError when it cannot.
+  void reconnect();
 
   QString name_;
   QString path_;
@@ -86,6 +101,7 @@ class Database {
   int busyTimeoutMs_ = 5000;
   int transactionDepth_ = 0;
   bool useLock_ = true;
+  bool zerwane_ = false;
   BlokadaBazy blokada_;
 };
 

@@ -82,7 +82,8 @@ PowodOdrzucenia otworz_i_sprawdz(Database& db, const QString& plik) {
 
 QString opis_odrzucenia(PowodOdrzucenia powod, const QString& plik) {
   switch (powod) {
-    case PowodOdrzucenia::Brak: return {};
+    case PowodOdrzucenia::Brak:
+    case PowodOdrzucenia::Serwer: return {};
     case PowodOdrzucenia::NieZnaleziona:
       return QStringLiteral(
                  "Nie znaleziono pliku bazy danych %1 - wskaż właściwy folder bazy w konfiguracji.")

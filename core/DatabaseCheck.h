@@ -13,6 +13,7 @@ enum class PowodOdrzucenia {
   Nieczytelna,     // unreadable: no permission, damaged
   TylkoDoOdczytu,  // can be read but not written
   NowszaWersja,    // written by a newer version of the program
+  Serwer,          // a server's database not taken: the server's own reason
 };
 
 // Opens the file as `db` and checks that it is a database of this program

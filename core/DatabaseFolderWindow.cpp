@@ -197,6 +197,18 @@ QWidget* DatabaseFolderWindow::stronaSerwera() {
   port_->setObjectName(QStringLiteral("port"));
   port_->setRange(1, 65535);
   port_->setValue(u.serwer.port);
+  ssl_ = new QComboBox;
+  ssl_->setObjectName(QStringLiteral("sslmode"));
+  const QStringList opisySsl{
+      QStringLiteral("bez szyfrowania"), QStringLiteral("szyfrowane, gdy serwer pozwala"),
+      QStringLiteral("zawsze szyfrowane"), QStringLiteral("szyfrowane, certyfikat serwera sprawdzany"),
+      QStringLiteral("szyfrowane, certyfikat i nazwa serwera sprawdzane")};
+  for (int i = 0; i < tryby_ssl().size(); ++i) {
+    ssl_->addItem(tryby_ssl()[i] + QStringLiteral(" - ") + opisySsl[i], tryby_ssl()[i]);
+  }
+  // A mode written by hand that the connection does not know stays shown as it is.
+  if (ssl_->findData(u.serwer.sslmode) < 0) ssl_->addItem(u.serwer.sslmode, u.serwer.sslmode);
+  ssl_->setCurrentIndex(ssl_->findData(u.serwer.sslmode));
 
   auto* zapisz = new QPushButton(QStringLiteral("Zapisz"));
   zapisz->setObjectName(QStringLiteral("zapisz_serwer"));
@@ -216,9 +228,10 @@ QWidget* DatabaseFolderWindow::stronaSerwera() {
   formularz->addRow(QStringLiteral("Port:"), port_);
   formularz->addRow(QStringLiteral("Baza danych:"), bazaSerwera_);
   formularz->addRow(QStringLiteral("Użytkownik:"), uzytkownik_);
+  formularz->addRow(QStringLiteral("Szyfrowanie (sslmode):"), ssl_);
   auto* haslo = new QLabel(QStringLiteral(
       "Hasło nie jest zapisywane: program bierze je z pliku haseł użytkownika (~/.pgpass) albo pyta o nie "
-      "przy starcie."));
+      "przy starcie. Certyfikat urzędu, który wystawił certyfikat serwera: ~/.postgresql/root.crt."));
   haslo->setWordWrap(true);
   // The moves one above the other: side by side they would not fit the
   // window's width beside "Zapisz".
@@ -245,6 +258,7 @@ std::optional<SerwerBazy> DatabaseFolderWindow::serwer_z_pol() {
   s.port = port_->value();
   s.baza = bazaSerwera_->text().trimmed();
   s.uzytkownik = uzytkownik_->text().trimmed();
+  s.sslmode = ssl_->currentData().toString();
   if (s.host.isEmpty() || s.baza.isEmpty() || s.uzytkownik.isEmpty()) {
     messages().show(QStringLiteral("Podaj serwer, nazwę bazy danych i użytkownika"), kTytulProgramu,
                     Messages::Icon::Warning);
@@ -263,7 +277,7 @@ void DatabaseFolderWindow::zapisz_serwer() {
   } else {
     // The file is chosen; the server's address stays as it was typed.
     u.serwer = {host_->text().trimmed(), port_->value(), bazaSerwera_->text().trimmed(),
-                uzytkownik_->text().trimmed()};
+                uzytkownik_->text().trimmed(), ssl_->currentData().toString()};
   }
   if (!zapisz_ustawienia_bazy(u, sciezka_ini())) {
     messages().show(tekst_nieudanego_zapisu_ini(sciezka_ini()), kTytulProgramu, Messages::Icon::Warning);

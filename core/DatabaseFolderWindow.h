@@ -17,8 +17,8 @@ class QPushButton;
 class QTreeView;
 
 // "Konfiguracja Bazy Danych": chooses the folder of the database file, or a
-// database on a PostgreSQL server (host, port, database, user; never a
-// password). The choice is written to bazapath.ini only; the program goes on
+// database on a PostgreSQL server (host, port, database, user, the
+// connection's encryption; never a password). The choice is written to bazapath.ini only; the program goes on
 // with the database it opened at start, the new choice counts from the next
 // start. "Przenieś bazę na serwer…" copies the database file into the empty
 // server database and switches to it at once; "Przenieś bazę do pliku…"
@@ -70,6 +70,7 @@ class DatabaseFolderWindow : public QWidget {
   QSpinBox* port() const { return port_; }
   QLineEdit* bazaSerwera() const { return bazaSerwera_; }
   QLineEdit* uzytkownik() const { return uzytkownik_; }
+  QComboBox* sslmode() const { return ssl_; }
   QComboBox* woluminy() const { return woluminy_; }
   QTreeView* katalogi() const { return katalogi_; }
   QListView* pliki() const { return pliki_; }
@@ -95,5 +96,6 @@ class DatabaseFolderWindow : public QWidget {
   QSpinBox* port_;
   QLineEdit* bazaSerwera_;
   QLineEdit* uzytkownik_;
+  QComboBox* ssl_;
   QPushButton* przeniesDoPliku_;
 };

@@ -358,7 +358,26 @@ bool ma_dodane(Database& db) {
                     .arg(kolumny.join(QLatin1Char(',')), tabele.join(QLatin1Char(','))));
 }
 
+// The whole-number columns of the program's tables that a server database
+// made by an earlier release keeps narrower than a file does (two or four
+// bytes), by table.
+namespace {
+QHash<QString, QStringList> waskie_liczby(Database& db) {
+  QHash<QString, QStringList> out;
+  if (db.engine() != sqlengine::Engine::Postgres) return out;
+  db.forEachRow(
+      QStringLiteral("SELECT table_name, column_name FROM information_schema.columns "
+                     "WHERE table_schema = current_schema() AND data_type IN ('smallint', 'integer') "
+                     "ORDER BY table_name, ordinal_position"),
+      {}, [&out](const sqlengine::Row& w) {
+        if (tabela(w.text(0))) out[w.text(0)] << w.text(1);
+      });
+  return out;
+}
+}  // namespace
+
 bool upgrade(Database& db) {
+  const QHash<QString, QStringList> waskie = waskie_liczby(db);
   // Read first: a database that has everything is not written to at all.
   // Most have: one statement tells, and only another's tables and columns
   // are listed.
@@ -403,9 +422,18 @@ bool upgrade(Database& db) {
     db.forEachRow(pytania.join(QStringLiteral(" UNION ")), {},
                   [&bezKluczy](const sqlengine::Row& w) { bezKluczy << w.text(0); });
   }
-  if (noweTabele.isEmpty() && noweKolumny.isEmpty() && bezKluczy.isEmpty()) return false;
+  if (noweTabele.isEmpty() && noweKolumny.isEmpty() && bezKluczy.isEmpty() && waskie.isEmpty()) return false;
 
   Transaction tx(db);
+  // Each table rewritten once, its autonumber's sequence widened with it.
+  for (auto it = waskie.begin(); it != waskie.end(); ++it) {
+    QStringList zmiany;
+    for (const QString& k : it.value()) {
+      zmiany << QStringLiteral("ALTER COLUMN %1 TYPE bigint").arg(sqlengine::quoteIdentifier(k));
+    }
+    db.exec(QStringLiteral("ALTER TABLE %1 %2")
+                .arg(sqlengine::quoteIdentifier(it.key()), zmiany.join(QStringLiteral(", "))));
+  }
   for (const QString& t : noweTabele) db.exec(createStatement(*tabela(t), db.engine()));
   for (const auto& [t, nazwa] : noweKolumny) {
     db.exec(QStringLiteral("ALTER TABLE %1 ADD COLUMN %2 %3")
@@ -415,7 +443,7 @@ bool upgrade(Database& db) {
   }
   for (const QString& t : bezKluczy) klucze_kontrahenta::uzupelnij(db, t);
   tx.commit();
-  return !noweKolumny.isEmpty();
+  return !noweKolumny.isEmpty() || !waskie.isEmpty();
 }
 
 bool added_later(const QString& table, const QString& column) {

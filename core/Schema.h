@@ -48,8 +48,10 @@ void create_indexes(Database& db);
 // Adds to a database made by an earlier release the tables and columns added
 // since (the own companies' NRS column, the imported statement movements, the
 // paid date of the documents, the keys of the contractor list) and writes
-// the keys of the contractor list into the rows that lack them, in one
-// transaction; true when it added a column. A database that has everything
+// the keys of the contractor list into the rows that lack them, and on a
+// server widens the whole-number columns an earlier release made narrower
+// than a file's to eight bytes, in one transaction; true when it added or
+// widened a column. A database that has everything
 // is only read. Throws AppError.
 bool upgrade(Database& db);
 

@@ -139,9 +139,9 @@ void SplashWindow::start() {
   etykietaWersji_->setText(QStringLiteral("Wersja: ") + wersja_programu());
   miganie_.start();
 
-  PowodOdrzucenia powod = PowodOdrzucenia::Brak;
-  if (jak_tam_baza(ini, &powod) == StanBazy::Odrzucona) {
-    odrzuc(opis_odrzucenia(powod, stan().plik_bazy));
+  QString powod;
+  if (jak_tam_baza(ini, nullptr, &powod) == StanBazy::Odrzucona) {
+    odrzuc(powod);
     return;
   }
   przekazanie_.start();

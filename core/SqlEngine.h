@@ -75,13 +75,23 @@ void followAutonumber(const QSqlDatabase& db, const QString& table, const QStrin
 // stations added at once): the whole action may be tried again.
 constexpr int kKonfliktZapisu = 40001;
 constexpr int kPowtorzonyKlucz = 23505;
+// The error number of a statement that met a broken connection to the
+// server (SQLSTATE 08006: the server restarted or stopped, the network was
+// cut); the server rolled back the transaction in progress.
+constexpr int kUtraconePolaczenie = 8006;
+
+// What the user is told when a transaction met a broken connection, and
+// when its commit did (whether the server took the commit is not known).
+AppError lostConnection();
+AppError lostConnectionAtCommit();
 
 // The error of a failed statement as the user is told it: the failures that
 // come from outside the program (the file and its folder, another program,
 // the server and the network) in Polish with the engine's own words in
 // brackets; others keep the engine's text. `file` is the database file, if
 // any. On the server the number is the five-digit SQLSTATE (-1 when it has
-// letters); a deadlock counts as kKonfliktZapisu.
+// letters); a deadlock counts as kKonfliktZapisu and every failure of the
+// connection itself as kUtraconePolaczenie.
 AppError errorOf(const QSqlError& e, Engine engine, const QString& file = {});
 
 // One row of a query read straight from the engine.

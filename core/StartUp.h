@@ -32,13 +32,20 @@ enum class StanBazy {
 // The database check: opens as baza_danych przelewy.mdb in the folder of
 // [sciezka_bazy] "baza", or the server's database of [serwer_bazy] (see
 // DatabaseServerSettings.h), checks its kind mark and brings its schema up
-// to date. A rejected database is left closed, so nothing is ever written to
-// a database that is not ours. *powod says why a database was rejected.
-StanBazy jak_tam_baza(const QString& ini, PowodOdrzucenia* powod = nullptr);
+// to date. A server's database without any table is made Formulant's
+// after the user's yes; one holding another program's tables is refused. A
+// rejected database is left closed, so nothing is ever written to a
+// database that is not ours. *powod says why a database was rejected and
+// *opis the same in Polish, with what the user can do (for a server its
+// own reason: unreachable, a wrong password, an empty or foreign database).
+StanBazy jak_tam_baza(const QString& ini, PowodOdrzucenia* powod = nullptr, QString* opis = nullptr);
 
 // Connects to the server's database; when the server wants a password the
-// user's password file does not give, asks for it (held in memory only). A
-// failure is shown with the server's reason; false then.
+// user's password file does not give, asks for it (held in memory only).
+// False when it fails, with the server's reason in *powod (empty when the
+// user gave no password).
+bool polacz_z_serwerem(Database& db, const SerwerBazy& serwer, QString* powod);
+// The same, showing the reason of a failure.
 bool polacz_z_serwerem(Database& db, const SerwerBazy& serwer);
 // Whether a failed connection wants a password.
 bool brak_hasla(const QString& blad);

@@ -237,9 +237,19 @@ list_row contractor_list_benchmark "Opening the contractor list, 20,000 contract
   BM_OtwarcieListy BM_OtwarcieListyPodloga
 list_row contractor_list_benchmark "A keystroke in the contractor list's name filter, 20,000 contractors" \
   BM_FiltrSzybki BM_FiltrSzybkiPodloga
+# A counter of one benchmark (median of its repetitions), like bench_wall_ms.
+bench_counter() {
+  local file="$WORK/$1.json"
+  [ -f "$file" ] || return 0
+  jq -r --arg p "$2" --arg c "$3" '[.benchmarks[] | select(.aggregate_name == "median")
+    | select(.run_name == $p or (.run_name | startswith($p + "/")))][0] // empty
+    | .[$c] // empty | . * 100 | round / 100' "$file"
+}
+
 # The same measures on the file and on the server, wall clock; the file's
 # floor is the C API, the server's psql running the same SQL (the stores'
-# INSERTs in one transaction).
+# floor commits each store as the program does); the stores' row also gives
+# the 99th percentile of one store, the program's beside its floor's.
 for engine in "0 SQLite file|C API, same SQL" "1 PostgreSQL server|psql, same SQL"; do
   arg=${engine%% *}
   rest=${engine#* }
@@ -249,7 +259,13 @@ for engine in "0 SQLite file|C API, same SQL" "1 PostgreSQL server|psql, same SQ
     "BM_Raport|Report of two years, 200,000 documents" \
     "BM_Zapis|Storing 1,000 bank transfers one by one"; do
     bench=${measure%%|*}
-    row "${measure#*|}, $name (wall clock)" "$(bench_wall_ms database_server_benchmark "$bench/$arg")" \
+    label="${measure#*|}, $name (wall clock)"
+    if [ "$bench" = BM_Zapis ]; then
+      label="$label; 99th percentile of one store $(cell "$(bench_counter database_server_benchmark \
+        "$bench/$arg" p99_ms)" ms), floor $(cell "$(bench_counter database_server_benchmark \
+        "${bench}Podloga/$arg" p99_ms)" ms)"
+    fi
+    row "$label" "$(bench_wall_ms database_server_benchmark "$bench/$arg")" \
       "$floor" ms "$(bench_wall_ms database_server_benchmark "${bench}Podloga/$arg")"
   done
 done

@@ -8,7 +8,12 @@
 # FORMULANT_PG_USER set (FORMULANT_PG_USER is a superuser that may create
 # and drop databases, with no password: the cluster trusts local connections
 # only and lives as long as COMMAND), then stops the server and removes the
-# folder. Returns COMMAND's exit status. The server never runs as root: as
+# folder. Returns COMMAND's exit status. For the tests of a server that
+# goes away under the program, FORMULANT_PG_CTL names a command that runs
+# the cluster's pg_ctl with its folder, log and options (as "$FORMULANT_PG_CTL
+# stop -m fast", "$FORMULANT_PG_CTL start"; as its owner) and FORMULANT_PG_DATA
+# the cluster's folder; a role in the group FORMULANT_PG_PASSWORD_GROUP
+# (without login) signs in with its password only. The server never runs as root: as
 # root the script uses the system user formulant-pg (made when missing).
 # Without the PostgreSQL programs COMMAND runs without the variables, and the
 # tests of the server database skip and say why. The server does not flush
@@ -63,14 +68,31 @@ done
   cat "$dir/initdb.log" >&2
   exit 1
 }
-"${as_owner[@]}" "$bindir/pg_ctl" -D "$dir/data" -l "$dir/server.log" -w -t 60 \
-  -o "-c listen_addresses=127.0.0.1 -p $port -k $dir -c fsync=${FORMULANT_PG_FSYNC:-off} -c max_connections=60" start >/dev/null || {
+# The members of one group sign in with a password, everybody else as before.
+group=formulant_hasla
+{
+  echo "host all +$group 127.0.0.1/32 scram-sha-256"
+  cat "$dir/data/pg_hba.conf"
+} >"$dir/pg_hba.conf"
+"${as_owner[@]}" cp "$dir/pg_hba.conf" "$dir/data/pg_hba.conf"
+
+options="-c listen_addresses=127.0.0.1 -p $port -k $dir -c fsync=${FORMULANT_PG_FSYNC:-off} -c max_connections=60"
+{
+  echo '#!/usr/bin/env bash'
+  printf 'exec'
+  printf ' %q' "${as_owner[@]}" "$bindir/pg_ctl" -D "$dir/data" -l "$dir/server.log" -w -t 60 -o "$options"
+  echo ' "$@"'
+} >"$dir/pg_ctl"
+chmod 755 "$dir/pg_ctl"
+"$dir/pg_ctl" start >/dev/null || {
   cat "$dir/server.log" >&2
   exit 1
 }
+"$bindir/psql" -X -q -h 127.0.0.1 -p "$port" -U formulant -d postgres -c "CREATE ROLE $group NOLOGIN" >/dev/null
 echo "pg_cluster: serwer PostgreSQL na 127.0.0.1:$port (folder $dir)" >&2
 
 export FORMULANT_PG_HOST=127.0.0.1 FORMULANT_PG_PORT=$port FORMULANT_PG_USER=formulant
+export FORMULANT_PG_CTL=$dir/pg_ctl FORMULANT_PG_DATA=$dir/data FORMULANT_PG_PASSWORD_GROUP=$group
 set +e
 "$@"
 status=$?

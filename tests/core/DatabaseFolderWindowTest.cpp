@@ -147,6 +147,39 @@ TEST_F(DatabaseFolderWindowTest, ServerTabWritesTheServerButNoPassword) {
   EXPECT_EQ(czytaj_ustawienia_bazy(ini()).rodzaj, RodzajBazy::Plik);
 }
 
+// The connection's encryption is chosen in the server tab and kept in
+// [serwer_bazy] "sslmode" beside the address; a file without it connects as
+// libpq does by default (prefer), and a mode written there by hand that the
+// connection does not know is shown as it is, never taken for another.
+TEST_F(DatabaseFolderWindowTest, TheServerTabKeepsTheConnectionsEncryption) {
+  DatabaseFolderWindow okno;
+  EXPECT_EQ(okno.sslmode()->currentData().toString(), QStringLiteral("prefer"));
+  QStringList tryby;
+  for (int i = 0; i < okno.sslmode()->count(); ++i) tryby << okno.sslmode()->itemData(i).toString();
+  EXPECT_EQ(tryby, QStringList({"disable", "prefer", "require", "verify-ca", "verify-full"}));
+  okno.rodzajSerwer()->setChecked(true);
+  okno.host()->setText(QStringLiteral("serwer.biuro"));
+  okno.bazaSerwera()->setText(QStringLiteral("formulant"));
+  okno.uzytkownik()->setText(QStringLiteral("ksiegowa"));
+  okno.sslmode()->setCurrentIndex(okno.sslmode()->findData(QStringLiteral("verify-full")));
+  click(okno, "zapisz_serwer");
+  EXPECT_TRUE(msgs.shown.empty());
+  EXPECT_EQ(czytaj_ini(kSekcjaSerweraBazy, QStringLiteral("sslmode"), ini()), QStringLiteral("verify-full"));
+  EXPECT_EQ(czytaj_ustawienia_bazy(ini()).serwer.sslmode, QStringLiteral("verify-full"));
+  DatabaseFolderWindow znowu;
+  EXPECT_EQ(znowu.sslmode()->currentData().toString(), QStringLiteral("verify-full"));
+
+  zapisz_ini(kSekcjaSerweraBazy, QStringLiteral("sslmode"), QStringLiteral("verify_full"), ini());
+  EXPECT_EQ(czytaj_ustawienia_bazy(ini()).serwer.sslmode, QStringLiteral("verify_full"));
+  DatabaseFolderWindow reczny;
+  EXPECT_EQ(reczny.sslmode()->currentText(), QStringLiteral("verify_full"));
+  Database db(QStringLiteral("nieznany_tryb"));
+  QString blad;
+  EXPECT_FALSE(db.openServer(czytaj_ustawienia_bazy(ini()).serwer, {}, &blad));
+  EXPECT_TRUE(blad.startsWith(QStringLiteral("Nieznany tryb szyfrowania połączenia"))) << blad.toStdString();
+  EXPECT_FALSE(db.isOpen());
+}
+
 // A file of an earlier release, with no [serwer_bazy], stays a file.
 TEST_F(DatabaseFolderWindowTest, SettingsOfAnEarlierReleaseMeanTheFile) {
   EXPECT_EQ(czytaj_ini(kSekcjaSerweraBazy, QStringLiteral("rodzaj"), ini()), kBrakKlucza);

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <limits>
 
+#include "core/AppError.h"
 #include "core/AppState.h"
 #include "core/Schema.h"
 #include "tests/support/EngineFixture.h"
@@ -101,14 +103,14 @@ TEST_P(SchemaTest, ColumnTypesFollowTheKinds) {
     const char* server;
   } kinds[] = {
       {"kartoteka", "data", "DATE", "date"},
-      {"kartoteka", "bufor", "TINYINT", "smallint"},
-      {"kartotekazus", "bufor", "SMALLINT", "smallint"},
+      {"kartoteka", "bufor", "TINYINT", "bigint"},
+      {"kartotekazus", "bufor", "SMALLINT", "bigint"},
       {"kartotekazus", "nrdecyzji", "VARCHAR(50)", "character varying"},
-      {"kartoteka", "id_kontrah", "INTEGER", "integer"},
+      {"kartoteka", "id_kontrah", "INTEGER", "bigint"},
       {"kartoteka", "kwota", "TEXT", "text"},
       {"kartotekaskarbowy", "zaplacono", "DATE", "date"},
       {"tb_aukcje", "aukcje_kwota", "CURRENCY", "bigint"},
-      {"my", "mdomyslnafirma", "SMALLINT", "smallint"},
+      {"my", "mdomyslnafirma", "SMALLINT", "bigint"},
       {"kontrach", "klucz_nazwy", "TEXT", "text"},
       {"my", "mklucz_skrotu", "TEXT", "text"},
   };
@@ -158,6 +160,94 @@ TEST_P(SchemaTest, ShipsTheMarkGroupsAndCurrencies) {
   QStringList symbols;
   while (w.next()) symbols << w.value(0).toString();
   EXPECT_EQ(symbols, words("PLN EUR USD GBP CHF"));
+}
+
+// The edges of the whole numbers of every numbered column of every table,
+// stored and read back: a number one engine holds the other holds too (an
+// auction numbered 32768 once failed on the server alone).
+TEST_P(SchemaTest, EveryNumberedColumnHoldsTheSameNumbersOnBothEngines) {
+  using T = sqlengine::ColumnType;
+  constexpr qint64 kGranice[] = {std::numeric_limits<qint64>::min(),
+                                 -2147483649LL,
+                                 -32769,
+                                 -1,
+                                 0,
+                                 255,
+                                 256,
+                                 32767,
+                                 32768,
+                                 65536,
+                                 2147483647,
+                                 2147483648LL,
+                                 std::numeric_limits<qint64>::max()};
+  Database& db = stan().baza_danych;
+  for (const schema::Table& t : schema::tables()) {
+    QStringList kolumny;
+    for (const schema::Column& c : t.columns) {
+      if (c.type == T::Autonumber || c.type == T::Long || c.type == T::Integer || c.type == T::Byte ||
+          c.type == T::Currency) {
+        kolumny << sqlengine::quoteIdentifier(sqlengine::columnName(c.name, db.engine()));
+      }
+    }
+    if (kolumny.isEmpty()) continue;
+    const QString tabela = sqlengine::quoteIdentifier(t.name);
+    db.exec(QStringLiteral("DELETE FROM %1").arg(tabela));
+    for (const qint64 v : kGranice) {
+      const QVariantList wartosci(kolumny.size(), v);
+      try {
+        db.exec(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                    .arg(tabela, kolumny.join(QLatin1Char(',')),
+                         QStringList(kolumny.size(), QStringLiteral("?")).join(QLatin1Char(','))),
+                wartosci);
+      } catch (const AppError& e) {
+        ADD_FAILURE() << t.name.toStdString() << " " << v << ": " << e.opis().toStdString();
+        continue;
+      }
+      QSqlQuery q = db.exec(QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?")
+                                .arg(kolumny.join(QLatin1Char(',')), tabela, kolumny[0]),
+                            {v});
+      ASSERT_TRUE(q.next()) << t.name.toStdString() << " " << v;
+      for (int i = 0; i < kolumny.size(); ++i) {
+        EXPECT_EQ(q.value(i).toLongLong(), v) << t.name.toStdString() << "." << kolumny[i].toStdString();
+      }
+    }
+  }
+}
+
+// A server database made when its small numbers had two or four bytes is
+// widened at start-up, its rows kept and its autonumbers going on.
+TEST_P(SchemaTest, AnEarlierServerDatabaseIsWidenedKeepingItsRows) {
+  if (!onServer()) GTEST_SKIP() << "a file's numbers always had eight bytes";
+  Database& db = stan().baza_danych;
+  db.exec(QStringLiteral("ALTER TABLE tb_aukcje ALTER COLUMN aukcje_id TYPE smallint"));
+  db.exec(
+      QStringLiteral("ALTER TABLE kartoteka ALTER COLUMN nr_id TYPE integer, ALTER COLUMN bufor TYPE "
+                     "smallint, ALTER COLUMN id_my TYPE integer"));
+  db.exec(QStringLiteral("INSERT INTO tb_aukcje (aukcje_id, aukcje_tytul) VALUES (32767, 'stara')"));
+  const qint64 stary = db.insert(QStringLiteral("INSERT INTO kartoteka (bufor, id_my) VALUES (1, 7)"), {},
+                                 QStringLiteral("nr_id"));
+  EXPECT_THROW(db.exec(QStringLiteral("INSERT INTO tb_aukcje (aukcje_id) VALUES (32768)")), AppError);
+
+  EXPECT_TRUE(schema::upgrade(db));
+  QSqlQuery typy = db.exec(
+      QStringLiteral("SELECT count(*) FROM information_schema.columns WHERE table_schema = current_schema() "
+                     "AND data_type IN ('smallint', 'integer')"));
+  ASSERT_TRUE(typy.next());
+  EXPECT_EQ(typy.value(0).toInt(), 0);
+  db.exec(QStringLiteral("INSERT INTO tb_aukcje (aukcje_id, aukcje_tytul) VALUES (32768, 'nowa')"));
+  QSqlQuery aukcje = db.exec(QStringLiteral("SELECT aukcje_tytul FROM tb_aukcje ORDER BY aukcje_id"));
+  QStringList tytuly;
+  while (aukcje.next()) tytuly << aukcje.value(0).toString();
+  EXPECT_EQ(tytuly, QStringList({"stara", "nowa"}));
+  QSqlQuery wiersz = db.exec(QStringLiteral("SELECT bufor, id_my FROM kartoteka WHERE nr_id = ?"), {stary});
+  ASSERT_TRUE(wiersz.next());
+  EXPECT_EQ(wiersz.value(0).toInt(), 1);
+  EXPECT_EQ(wiersz.value(1).toInt(), 7);
+  EXPECT_EQ(
+      db.insert(QStringLiteral("INSERT INTO kartoteka (bufor) VALUES (0)"), {}, QStringLiteral("nr_id")),
+      stary + 1);
+  // Nothing is left to widen.
+  EXPECT_FALSE(schema::upgrade(db));
 }
 
 }  // namespace

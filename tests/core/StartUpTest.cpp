@@ -374,11 +374,149 @@ TEST_F(SplashTest, ServerDatabaseIsCheckedAndUpgradedAtStart) {
   SerwerBazy brak = serwer.server();
   brak.baza += QStringLiteral("_brak");
   ASSERT_TRUE(zapisz_ustawienia_bazy({RodzajBazy::Serwer, brak}, ini()));
-  EXPECT_EQ(jak_tam_baza(ini()), StanBazy::Odrzucona);
+  PowodOdrzucenia odrzucenie = PowodOdrzucenia::Brak;
+  QString opis;
+  EXPECT_EQ(jak_tam_baza(ini(), &odrzucenie, &opis), StanBazy::Odrzucona);
+  EXPECT_EQ(odrzucenie, PowodOdrzucenia::Serwer);
   EXPECT_FALSE(stan().baza_danych.isOpen());
-  ASSERT_EQ(msgs.shown.size(), 1u);
-  EXPECT_TRUE(msgs.shown[0].text.startsWith(QStringLiteral("Nie można połączyć się z serwerem bazy danych")))
-      << msgs.shown[0].text.toStdString();
+  EXPECT_TRUE(opis.startsWith(QStringLiteral("Nie można połączyć się z serwerem bazy danych")))
+      << opis.toStdString();
+  EXPECT_TRUE(opis.contains(brak.baza));
+  EXPECT_FALSE(opis.contains(QStringLiteral("Bazolog")));
+}
+
+// A server's database the program starts on for the first time.
+class ServerStartTest : public SplashTest {
+ protected:
+  void SetUp() override {
+    SplashTest::SetUp();
+    const QString powod = test_server::skip_reason();
+    if (!powod.isEmpty()) GTEST_SKIP() << powod.toStdString();
+    serwer_ = std::make_unique<test_server::FreshDatabase>();
+  }
+  void TearDown() override {
+    SplashTest::TearDown();
+    serwer_.reset();
+  }
+  // The tables of the server's database, seen by a connection of its own.
+  QStringList server_tables() {
+    Database db(QStringLiteral("podglad"));
+    EXPECT_TRUE(db.openServer(serwer_->server()));
+    return db.tables();
+  }
+  void use_server(const SerwerBazy& s) {
+    ASSERT_TRUE(zapisz_ustawienia_bazy({RodzajBazy::Serwer, s}, ini()));
+  }
+
+  std::unique_ptr<test_server::FreshDatabase> serwer_;
+};
+
+// A new office on a server: the empty database is said to be empty and,
+// after the user's yes, becomes Formulant's, and the program starts on it;
+// without the yes nothing is created there.
+TEST_F(ServerStartTest, AnEmptyServerDatabaseBecomesFormulantsWithTheUsersYes) {
+  use_server(serwer_->server());
+  msgs.yesNo = {false};
+  SplashWindow& odmowa = start();
+  EXPECT_EQ(odmowa.ladowanie(), 0);
+  EXPECT_FALSE(stan().baza_danych.isOpen());
+  EXPECT_EQ(server_tables(), QStringList{});
+  ASSERT_EQ(msgs.shown.size(), 2u);
+  EXPECT_TRUE(msgs.shown[0].text.contains(QStringLiteral("jest pusta"))) << msgs.shown[0].text.toStdString();
+  EXPECT_TRUE(msgs.shown[0].text.contains(serwer_->server().baza));
+  EXPECT_TRUE(msgs.shown[1].text.contains(QStringLiteral("nie utworzył")))
+      << msgs.shown[1].text.toStdString();
+
+  msgs.shown.clear();
+  msgs.yesNo = {true};
+  SplashWindow& zgoda = start();
+  ASSERT_EQ(msgs.shown.size(), 1u) << msgs.texts_shown().join('|').toStdString();
+  EXPECT_TRUE(msgs.shown[0].text.contains(QStringLiteral("jest pusta")));
+  EXPECT_FALSE(msgs.shown[0].text.contains(kPolaczenie));
+  EXPECT_EQ(zgoda.ladowanie(), 1);
+  EXPECT_TRUE(zgoda.przekazanie_odliczane());
+  ASSERT_TRUE(stan().baza_danych.isServer());
+  EXPECT_TRUE(server_tables().contains(QStringLiteral("kartoteka")));
+  stan().baza_danych.exec(QStringLiteral("INSERT INTO tb_aukcje (aukcje_id, aukcje_tytul) VALUES (1, 'x')"));
+  // The next start takes it without a question.
+  msgs.shown.clear();
+  EXPECT_EQ(jak_tam_baza(ini()), StanBazy::Przyjeta);
+  EXPECT_TRUE(msgs.shown.empty());
+}
+
+// A database holding another program's tables is refused, saying so and
+// naming them; nothing is asked and nothing created there.
+TEST_F(ServerStartTest, AServerDatabaseOfAnotherProgramIsRefusedWithItsReason) {
+  {
+    Database obca(QStringLiteral("obca"));
+    ASSERT_TRUE(obca.openServer(serwer_->server()));
+    obca.exec(QStringLiteral("CREATE TABLE faktury (id integer, numer text)"));
+  }
+  use_server(serwer_->server());
+  msgs.yesNo = {true};
+  PowodOdrzucenia powod = PowodOdrzucenia::Brak;
+  QString opis;
+  EXPECT_EQ(jak_tam_baza(ini(), &powod, &opis), StanBazy::Odrzucona);
+  EXPECT_EQ(powod, PowodOdrzucenia::Serwer);
+  EXPECT_TRUE(msgs.shown.empty());
+  EXPECT_TRUE(opis.contains(QStringLiteral("innego programu"))) << opis.toStdString();
+  EXPECT_TRUE(opis.contains(QStringLiteral("faktury")));
+  EXPECT_FALSE(stan().baza_danych.isOpen());
+  EXPECT_EQ(server_tables(), QStringList{QStringLiteral("faktury")});
+}
+
+// A password the server does not take is told as such, for that server
+// and user, not as a damaged database file.
+TEST_F(ServerStartTest, AWrongPasswordIsToldForTheServerAndUser) {
+  const QString powod = test_server::control_skip_reason();
+  if (!powod.isEmpty()) GTEST_SKIP() << powod.toStdString();
+  test_server::PasswordRole rola;
+  SerwerBazy s = serwer_->server();
+  s.uzytkownik = rola.name();
+  use_server(s);
+  // No password file of the user running the tests answers for the role.
+  const QByteArray bylPlik = qgetenv("PGPASSFILE");
+  qputenv("PGPASSFILE", (folder() + QStringLiteral("/brak_pliku_hasel")).toUtf8());
+  msgs.texts = {rola.password() + QStringLiteral("x")};
+  SplashWindow& sp = start();
+  qputenv("PGPASSFILE", bylPlik);
+  EXPECT_EQ(sp.ladowanie(), 0);
+  ASSERT_EQ(msgs.shown.size(), 2u) << msgs.texts_shown().join('|').toStdString();
+  EXPECT_TRUE(msgs.shown[0].text.contains(QStringLiteral("Hasło użytkownika ") + rola.name()));
+  const QString tekst = msgs.shown[1].text;
+  EXPECT_TRUE(
+      tekst.contains(QStringLiteral("Serwer bazy danych %1:%2 nie przyjął hasła użytkownika %3 - hasło jest "
+                                    "błędne")
+                         .arg(s.host)
+                         .arg(s.port)
+                         .arg(rola.name())))
+      << tekst.toStdString();
+  EXPECT_FALSE(tekst.contains(QStringLiteral("Bazolog")));
+  EXPECT_FALSE(tekst.contains(QStringLiteral("przelewy.mdb")));
+  EXPECT_FALSE(tekst.contains(rola.password()));
+
+  // The right one is taken.
+  msgs.shown.clear();
+  msgs.texts = {rola.password()};
+  qputenv("PGPASSFILE", (folder() + QStringLiteral("/brak_pliku_hasel")).toUtf8());
+  Database db(QStringLiteral("z_haslem"));
+  EXPECT_TRUE(polacz_z_serwerem(db, s));
+  qputenv("PGPASSFILE", bylPlik);
+  EXPECT_EQ(msgs.shown.size(), 1u);
+}
+
+// The connection asks the encryption chosen: a server without it is
+// refused when it is required, saying so; without it the same server serves.
+TEST_F(ServerStartTest, TheChosenEncryptionIsAskedOfTheServer) {
+  SerwerBazy s = serwer_->server();
+  s.sslmode = QStringLiteral("require");
+  Database db(QStringLiteral("szyfrowane"));
+  QString blad;
+  EXPECT_FALSE(db.openServer(s, {}, &blad));
+  EXPECT_TRUE(blad.contains(QStringLiteral("nie przyjmuje połączeń szyfrowanych (SSL)")))
+      << blad.toStdString();
+  s.sslmode = QStringLiteral("disable");
+  EXPECT_TRUE(db.openServer(s, {}, &blad)) << blad.toStdString();
 }
 
 }  // namespace
