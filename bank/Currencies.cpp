@@ -45,3 +45,12 @@ QList<Waluta> Currencies::edytuj_waluty() {
   }
   return wynik;
 }
+
+bool waluta_na_liscie(const QString& symbol) {
+  const QString s = symbol.trimmed();
+  if (s.isEmpty()) return true;
+  for (const Waluta& w : Currencies().edytuj_waluty()) {
+    if (w.symbol.trimmed().compare(s, Qt::CaseInsensitive) == 0) return true;
+  }
+  return false;
+}

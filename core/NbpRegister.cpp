@@ -7,6 +7,7 @@
 #include <QStringList>
 
 #include "core/AccountCheck.h"
+#include "core/CodePages.h"
 
 namespace {
 
@@ -19,9 +20,10 @@ QString dekoduj(const QByteArray& tresc, bool* ok) {
     *ok = true;
     return tekst;
   }
-  QStringDecoder cp852("IBM852");
-  tekst = cp852(tresc);
-  *ok = cp852.isValid() && !cp852.hasError();
+  // The program's own table: Qt built without ICU knows no CP852. Every
+  // byte of the page stands for a character, so only undefined ones fail.
+  tekst = ::dekoduj(tresc, StronaKodowa::Cp852);
+  *ok = !tekst.contains(QChar::ReplacementCharacter);
   return tekst;
 }
 

@@ -5,6 +5,7 @@
 #include "core/AppState.h"
 #include "core/SqlText.h"
 #include "register/ReportRows.h"
+#include "register/TaxPaymentTitle.h"
 
 namespace {
 
@@ -30,8 +31,9 @@ std::vector<Operacja> czytaj(const QString& sql, const QVariantList& wartosci) {
 std::vector<Operacja> AccountMovements::obciazenia(qint32 id_my, const ZakresDat& zakres) const {
   const QString data = zakres.warunek(QStringLiteral("data"));
   const QString sql = QStringLiteral(
-                          "SELECT data, kwota, nazwaus, identyfikacjazobowiazania, 2, nr_id, 0 AS rodzaj "
-                          "FROM kartotekaskarbowy WHERE id_platnik = ? AND bufor = 0 AND ") +
+                          "SELECT data, kwota, nazwaus, %1, 2, nr_id, 0 AS rodzaj "
+                          "FROM kartotekaskarbowy WHERE id_platnik = ? AND bufor = 0 AND ")
+                          .arg(opis_podatku_sql()) +
                       data +
                       QStringLiteral(
                           " UNION ALL SELECT data, kwota, dost_nazwa, tytulem, 0, nr_id, 1 "

@@ -2,6 +2,7 @@
 
 #include "register/AccountMark.h"
 #include "register/ReportRows.h"
+#include "register/TaxPaymentTitle.h"
 #include "register/ZusFundNames.h"
 
 namespace {
@@ -31,8 +32,8 @@ ZrodloRodzaju zrodlo(int rodzaj, bool cykl) {
               QStringLiteral("id_platnik")};
     case 2:
       return {QStringLiteral("kartotekaskarbowy") + c,
-              QStringLiteral(
-                  "data, kwota, nazwaus, identyfikacjazobowiazania, nr_id, NULL, uslk, usbank, usrachunek"),
+              QStringLiteral("data, kwota, nazwaus, %1, nr_id, NULL, uslk, usbank, usrachunek")
+                  .arg(opis_podatku_sql()),
               QStringLiteral("id_platnik")};
     default: return {};
   }
