@@ -339,7 +339,9 @@ TEST_F(TransferWindowTest, ACurrencyOutsideTheListIsRefused) {
     polecenie->click();
     ASSERT_EQ(msgs.shown.size(), 1u) << opis;
     EXPECT_EQ(msgs.shown[0].text,
-              "Waluty „ABC” nie ma na liście walut. Wybierz walutę z listy; nową dopisuje się w oknie „Waluty”.")
+              QStringLiteral("Waluty „%1” nie ma na liście walut. Wybierz walutę z listy; nową dopisuje się w "
+                             "oknie „Waluty”.")
+                  .arg(w.Combo2->currentText().trimmed()))
         << opis;
     EXPECT_EQ(msgs.shown[0].title, "Złe dane") << opis;
   };
@@ -361,7 +363,9 @@ TEST_F(TransferWindowTest, ACurrencyOutsideTheListIsRefused) {
   w.Check2->setCheckState(Qt::Unchecked);
   msgs.shown.clear();
   w.Command3->click();
-  EXPECT_EQ(msgs.texts_shown(), QStringList{"Przelew został zapisany do bufora bez wydruku"});
+  ASSERT_FALSE(msgs.shown.empty());
+  EXPECT_EQ(msgs.shown.back().text, "Przelew został zapisany do bufora bez wydruku");
+  EXPECT_EQ(db_count(QStringLiteral("kartoteka")), 1);
 }
 
 // An overprint in cells fills the blank's 27 cells of a row: the screen

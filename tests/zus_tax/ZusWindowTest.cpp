@@ -5,6 +5,7 @@
 #include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
 #include <QToolButton>
@@ -380,6 +381,12 @@ TEST_F(ZusScreenTest, ADocumentAfterAnOpenedTemplateIsStoredWithTheFundChosenFor
   e->Combo1->setCurrentIndex(3);
   e->Check2->click();
   e->Check3->click();
+  // A template opens dated today: long after the funds were closed.
+  e->Command3->click();
+  EXPECT_EQ(db_count("kartotekazus"), 0);
+  ASSERT_EQ(msgs.shown.size(), 1u);
+  EXPECT_TRUE(msgs.shown[0].text.contains("zamknięto 1 stycznia 2018"));
+  e->Text8->setText("05.03.2009");
   e->Command3->click();
   const QVariantMap r = db_row("SELECT * FROM kartotekazus");
   EXPECT_EQ(r["rachkontozus"].toString(), "68101010230000261395400000");
