@@ -33,5 +33,6 @@ class Currencies {
 
 // Whether the currency symbol may stand on a form: one of the symbols of
 // the currencies table (letter case and blanks around it do not count), or
-// nothing. A table that cannot be read knows none.
+// nothing. With no list to judge by (an empty table, or one that cannot be
+// read) every symbol may.
 bool waluta_na_liscie(const QString& symbol);

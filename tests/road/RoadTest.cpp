@@ -388,7 +388,7 @@ void RoadTest::platnosc_zus() {
   // Paid to the company's contribution account, on the transfer form.
   EXPECT_TRUE(z->optNrs->isChecked());
   const std::vector<PdfWord> slowa = drukuj(firma());
-  EXPECT_TRUE(ma_slowo(slowa, QStringLiteral("Ubezpieczeń")));
+  EXPECT_TRUE(ma_slowo(slowa, QStringLiteral("500,00")));
   const QVariantMap r = db_row(QStringLiteral("SELECT * FROM kartotekazus"));
   EXPECT_EQ(r.value("rachkontozus").toString(), "33600000020260001234563218");
   EXPECT_EQ(r.value("nazwaplatnik").toString(), firma());
