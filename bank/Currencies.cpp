@@ -45,3 +45,17 @@ QList<Waluta> Currencies::edytuj_waluty() {
   }
   return wynik;
 }
+
+bool waluta_na_liscie(const QString& symbol) {
+  const QString s = symbol.trimmed();
+  if (s.isEmpty()) return true;
+  // No list to judge by (the table is empty or cannot be read now): the
+  // symbol is let through, and a failing database speaks for itself when
+  // the document is stored.
+  const QList<Waluta> waluty = Currencies().edytuj_waluty();
+  if (waluty.isEmpty()) return true;
+  for (const Waluta& w : waluty) {
+    if (w.symbol.trimmed().compare(s, Qt::CaseInsensitive) == 0) return true;
+  }
+  return false;
+}

@@ -30,3 +30,9 @@ class Currencies {
   // an empty list when the table cannot be read.
   QList<Waluta> edytuj_waluty();
 };
+
+// Whether the currency symbol may stand on a form: one of the symbols of
+// the currencies table (letter case and blanks around it do not count), or
+// nothing. With no list to judge by (an empty table, or one that cannot be
+// read) every symbol may.
+bool waluta_na_liscie(const QString& symbol);

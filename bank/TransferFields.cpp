@@ -80,6 +80,7 @@ DaneWydruku wydruk_z_pol(const PolaPrzelewu& p) {
   w.dost_adres = p.dost_adres.trimmed();
   w.dost_lk = p.dost_lk.trimmed();
   w.dost_bank_konto = p.dost_bank.trimmed() + p.dost_konto.trimmed();
+  w.dost_nip = p.dost_nip.trimmed();
   w.my_nazwa = p.my_nazwa.trimmed();
   w.my_adres = p.my_adres.trimmed();
   if (p.tryb_wplaty == 1) {

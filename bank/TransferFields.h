@@ -17,6 +17,9 @@ struct PolaPrzelewu {
   QString dost_bank;
   QString dost_konto;
   QString id_kontrah;
+  // The recipient's NIP: the supplier's of a split payment, else the chosen
+  // contractor's; empty when not known.
+  QString dost_nip;
   // "Wystawiający"; in deposit mode my_konto holds the amount in words.
   QString my_nazwa;
   QString my_adres;

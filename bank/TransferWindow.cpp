@@ -739,6 +739,7 @@ PolaPrzelewu TransferWindow::pola() const {
   p.mpp = CheckMpp->isChecked();
   p.mpp_vat = TextMppVat->text();
   p.mpp_nip = TextMppNip->text();
+  p.dost_nip = CheckMpp->isChecked() && !TextMppNip->text().trimmed().isEmpty() ? TextMppNip->text() : nip_kontrahenta_;
   p.mpp_faktura = TextMppFaktura->text();
   return p;
 }
@@ -766,8 +767,7 @@ bool TransferWindow::konta_potwierdzone(bool zapis) const {
 }
 
 OdpowiedzBialejListy TransferWindow::odpowiedz_bialej_listy() const {
-  const QString nip = CheckMpp->isChecked() && !TextMppNip->text().trimmed().isEmpty() ? TextMppNip->text()
-                                                                                       : nip_kontrahenta_;
+  const QString nip = pola().dost_nip;
   const QDate dzis = stan().data_startu.isValid() ? stan().data_startu : QDate::currentDate();
   return ::odpowiedz_bialej_listy(biala_lista(), dzis, nip,
                                   Text6[0]->text() + Text6[1]->text() + Text10->text());
@@ -783,12 +783,23 @@ void TransferWindow::odswiez_biala_liste() {
 }
 
 void TransferWindow::btnDoCyklicznych_Click() {
-  if (!konta_potwierdzone(true)) return;
+  if (!waluta_z_listy() || !konta_potwierdzone(true)) return;
   stan_banku().bufor_dokumentu = dokument_z_pol(pola(), true);
   if (BankDocument().zapisz_kartoteka_cykl()) {
     messages().show(QStringLiteral("Przelew został zapisany do dokumentów cyklicznych"), kTytulProgramu);
   }
   stan_banku().bufor_dokumentu = DaneDokumentu{};
+}
+
+bool TransferWindow::waluta_z_listy() {
+  const QString waluta = Combo2->currentText().trimmed();
+  if (waluta_na_liscie(waluta)) return true;
+  messages().show(QStringLiteral("Waluty „%1” nie ma na liście walut. Wybierz walutę z listy; "
+                                 "nową dopisuje się w oknie „Waluty”.")
+                      .arg(waluta),
+                  QStringLiteral("Złe dane"), Messages::Icon::Warning);
+  Combo2->setFocus();
+  return false;
 }
 
 void TransferWindow::Command3_Click() {
@@ -797,6 +808,7 @@ void TransferWindow::Command3_Click() {
     messages().show(komunikat, kTytulProgramu);
     return;
   }
+  if (!waluta_z_listy()) return;
   // Ctrl+Enter in the amount box prints without leaving it.
   Text4_LostFocus();
   stan_wydruku().JakiDokument = RodzajDokumentu::Przelew;
@@ -844,6 +856,7 @@ bool TransferWindow::przygotuj_wydruk_zatwierdzonego() {
     messages().show(komunikat, kTytulProgramu);
     return false;
   }
+  if (!waluta_z_listy()) return false;
   stan_wydruku().JakiDokument = RodzajDokumentu::Przelew;
   sprawdz_pola();
   if (!mozna_drukowac()) return false;
@@ -879,6 +892,7 @@ bool TransferWindow::wiersze_mieszcza_sie() {
 
 void TransferWindow::btnEksport_Click() {
   Text4_LostFocus();
+  if (!waluta_z_listy()) return;
   eksportuj_zlecenie_do_banku(stan().baza_danych, zlecenie_z_pol(pola()), this);
 }
 

@@ -156,6 +156,9 @@ class TransferWindow : public QWidget {
   void wypelnij_bufor_dokumentu();
   bool przygotuj_wydruk();
   void drukuj();
+  // False (after the complaint) when the currency box holds a symbol that
+  // is not on the currency list.
+  bool waluta_z_listy();
   // The checks of a print: a split payment goes by bank file only, wrong
   // accounts and cut rows are asked about; false when it is not printed.
   bool mozna_drukowac();

@@ -93,6 +93,7 @@ QStringList bledy_zlecenia(const ZlecenieBankowe& z, std::int64_t maksKwotaGrosz
                      .arg(kwota_z_groszy(maksKwotaGrosze)));
   }
   if (!z.dataWykonania.isValid()) bledy.append(QStringLiteral("brak daty wykonania"));
+  if (!z.odmowa.isEmpty()) bledy.append(z.odmowa);
 
   switch (z.rodzaj) {
     case RodzajZlecenia::Przelew:

@@ -61,6 +61,9 @@ struct ZlecenieBankowe {
   DaneZusZlecenia zus;
   DanePodatkuZlecenia podatek;
   DaneMppZlecenia mpp;
+  // Why the document itself may not be sent (a ZUS fund account after its
+  // closing); empty when nothing stands against it.
+  QString odmowa;
 };
 
 // The digits of an account text, in order (anything else dropped).

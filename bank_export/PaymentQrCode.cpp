@@ -40,6 +40,12 @@ std::optional<Moduly> zakoduj_qr(const QString& tresc) {
 
 }  // namespace
 
+bool waluta_kodu_qr(const QString& waluta) {
+  const QString w = waluta.trimmed();
+  return w.isEmpty() || w.compare(QLatin1String("PLN"), Qt::CaseInsensitive) == 0 ||
+         w.compare(QStringLiteral("zł"), Qt::CaseInsensitive) == 0;
+}
+
 std::optional<QString> tresc_kodu_qr(const DaneKoduQr& dane) {
   if (dane.kwotaGrosze < 0 || dane.kwotaGrosze > kMaksKwotaKoduQr) return std::nullopt;
   const QString rachunek = cyfry_rachunku(dane.rachunek);
@@ -96,13 +102,21 @@ QList<QRectF> prostokaty_kodu_qr(const QString& tresc, const QPointF& lewyGorny,
   return prostokaty;
 }
 
-bool rysuj_kod_qr(QPainter& painter, const QPointF& lewyGorny, double bokMm, const QString& tresc) {
-  if (bokMm < kMinBokKoduQrMm) return false;
-  const QList<QRectF> prostokaty = prostokaty_kodu_qr(tresc, lewyGorny, bokMm);
+QRectF kwadrat_ze_strefa_ciszy(const QString& tresc, const QPointF& lewyGorny, double bokKodu) {
+  const auto moduly = zakoduj_qr(tresc);
+  if (!moduly) return {};
+  const double strefa = bokKodu / moduly->bok * kStrefaCiszy;
+  return {lewyGorny - QPointF(strefa, strefa), QSizeF(bokKodu + 2 * strefa, bokKodu + 2 * strefa)};
+}
+
+bool rysuj_kod_qr(QPainter& painter, const QPointF& lewyGorny, double bokKoduMm, const QString& tresc) {
+  if (bokKoduMm < kMinBokKoduQrMm) return false;
+  const QRectF kwadrat = kwadrat_ze_strefa_ciszy(tresc, lewyGorny, bokKoduMm);
+  const QList<QRectF> prostokaty = prostokaty_kodu_qr(tresc, kwadrat.topLeft(), kwadrat.width());
   if (prostokaty.isEmpty()) return false;
   painter.save();
   painter.setPen(Qt::NoPen);
-  painter.fillRect(QRectF(lewyGorny, QSizeF(bokMm, bokMm)), Qt::white);
+  painter.fillRect(kwadrat, Qt::white);
   for (const QRectF& r : prostokaty) painter.fillRect(r, Qt::black);
   painter.restore();
   return true;

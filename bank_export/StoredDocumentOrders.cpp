@@ -6,6 +6,9 @@
 #include "core/Database.h"
 #include "core/Money.h"
 #include "core/SqlText.h"
+#include "core/TaxMicroAccount.h"
+#include "core/TaxPeriod.h"
+#include "core/ZusFundAccounts.h"
 
 namespace {
 
@@ -100,19 +103,20 @@ ZlecenieBankowe zlecenie_podatku(const PoleDokumentu& w) {
                w("lkplatnik") + w("bankplatnik") + w("rachunekplatnik")};
   z.odbiorca = {w("nazwaus"), bez_pustych({w("nazwacdus")}), w("uslk") + w("usbank") + w("usrachunek")};
   z.kwotaGrosze = grosze(w("kwota"));
-  const QString typOkresu = w("typokresu").trimmed();
-  const QString okres =
-      typOkresu.isEmpty() ? QString() : w("rokokresu").trimmed() + typOkresu + w("nrokresu").trimmed();
-  z.podatek = {pierwszy_znak(w("typiduzup")), w("iduzup"), okres, w("symbolformularza"),
+  // The micro-account is named as the banks name it when the office is not.
+  if (z.odbiorca.nazwa.trimmed().isEmpty() && jest_mikrorachunkiem(z.odbiorca.rachunek)) {
+    z.odbiorca.nazwa = kOdbiorcaMikrorachunku;
+    z.odbiorca.adres = {kOdbiorcaMikrorachunkuCd};
+  }
+  const QString okres = okres_platnosci(w("rokokresu"), w("typokresu"), w("nrokresu"));
+  z.podatek = {pierwszy_znak(w("typiduzup")), w("iduzup"), okres, w("symbolformularza").trimmed(),
                w("identyfikacjazobowiazania")};
   return z;
 }
 
-bool rachunek_funduszu_zus(const QString& rachunek) {
-  static const QStringList kFundusze = {
-      QStringLiteral("83101010230000261395100000"), QStringLiteral("78101010230000261395200000"),
-      QStringLiteral("73101010230000261395300000"), QStringLiteral("68101010230000261395400000")};
-  return kFundusze.contains(cyfry_rachunku(rachunek));
+void ustaw_date_wykonania(ZlecenieBankowe& z, const QDate& data) {
+  z.dataWykonania = data;
+  if (z.rodzaj == RodzajZlecenia::ZusFundusze) z.odmowa = odmowa_funduszu_zus(z.odbiorca.rachunek, data);
 }
 
 std::optional<ZlecenieBankowe> zlecenie_z_dokumentu(Database& db, const DokumentBankowy& dokument) {
@@ -138,7 +142,7 @@ std::optional<ZlecenieBankowe> zlecenie_z_dokumentu(Database& db, const Dokument
       break;
     default: return std::nullopt;
   }
-  z.dataWykonania = w.data("data");
+  ustaw_date_wykonania(z, w.data("data"));
   return z;
 }
 

@@ -20,9 +20,6 @@ struct DokumentBankowy {
   bool operator==(const DokumentBankowy&) const = default;
 };
 
-// The ZUS fund accounts the ZUS documents are paid to.
-bool rachunek_funduszu_zus(const QString& rachunek);
-
 // A document's field by its column name (an empty text when it has none).
 using PoleDokumentu = std::function<QString(const char* kolumna)>;
 
@@ -35,6 +32,10 @@ using PoleDokumentu = std::function<QString(const char* kolumna)>;
 ZlecenieBankowe zlecenie_przelewu(const PoleDokumentu& pole);
 ZlecenieBankowe zlecenie_zus(const PoleDokumentu& pole);
 ZlecenieBankowe zlecenie_podatku(const PoleDokumentu& pole);
+
+// The order's execution date: the document's date. A ZUS order to a fund
+// account dated after the funds were closed gets the reason it may not go.
+void ustaw_date_wykonania(ZlecenieBankowe& zlecenie, const QDate& data);
 
 // The stored document (kartoteka, kartotekazus, kartotekaskarbowy) as an
 // order, named "P-<nr>", "ZUS-<nr>" or "US-<nr>"; none when there is no such

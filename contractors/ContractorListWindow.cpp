@@ -338,13 +338,17 @@ QWidget* ContractorListWindow::zakladka_dane() {
   if (tabela_ == K::kMy) {
     // The company's own ZUS contribution account: the ZUS screen pays to it.
     QLineEdit* nrs = pole("nrs", 40, &K::set_nrs, &K::nrs);
+    nrs->setToolTip(kGdzieNrs);
     gi->addWidget(etykieta(QStringLiteral("NRS (rachunek składkowy ZUS)"), nrs), 3, 0, 1, 3);
     gi->addWidget(nrs, 4, 0, 1, 3);
     const QPointer<QLineEdit> p = nrs;
-    auto* stan =
-        NumberStatusLabel::dla_opisu([p] { return p ? opis_nrs(p->text()) : OpisNumeru{}; }, identyfikacja);
+    const QPointer<QLineEdit> nip = identyfikatory[0].e;
+    auto* stan = NumberStatusLabel::dla_opisu(
+        [p, nip] { return p ? opis_nrs(p->text(), nip ? nip->text() : QString()) : OpisNumeru{}; },
+        identyfikacja);
     stan->setObjectName(QStringLiteral("stan_nrs"));
     stan->obserwuj(nrs);
+    stan->obserwuj(identyfikatory[0].e);
     gi->addWidget(stan, 5, 0, 1, 3);
   }
   g->addWidget(identyfikacja, 5, 0, 1, 4);
@@ -764,6 +768,14 @@ void ContractorListWindow::edytuj() {
   ustaw_pasek(StanPaska::Edycja);
 }
 
+void ContractorListWindow::zapytaj_o_nrs() {
+  const std::optional<QString> nrs = messages().askText(
+      QStringLiteral("Podaj numer rachunku składkowego firmy (NRS): na ten rachunek płaci się składki ZUS.\n") +
+          kGdzieNrs + QStringLiteral("\nMożesz go też wpisać później."),
+      QStringLiteral("Rachunek składkowy ZUS"));
+  if (nrs) findChild<QLineEdit*>(QStringLiteral("nrs"))->setText(nrs->trimmed());
+}
+
 int ContractorListWindow::wybrane_konto() const { return podpowiadaj_->checkedId() == 1 ? 1 : 0; }
 
 void ContractorListWindow::zapisz(bool biale) {
@@ -780,6 +792,7 @@ void ContractorListWindow::zapisz(bool biale) {
        {std::array{"Lk", "NrBanku", "rachunek1"}, std::array{"lk2", "NrBanku2", "rachunek2"}}) {
     if (!zapisac_mimo_blednego_konta({tekst(lk), tekst(bank), tekst(rachunek)})) return;
   }
+  if (tabela_ == K::kMy && stan_rekordu_ == kDodawanie && tekst("nrs").trimmed().isEmpty()) zapytaj_o_nrs();
   if (tabela_ == K::kMy && !zapisac_mimo_blednego_konta(rozbij_konto(tekst("nrs")))) return;
   LvwDB->setEnabled(true);
   for (const PoleKarty& p : pola_) (rekord_.*p.ustaw)(p.edit->text().trimmed());

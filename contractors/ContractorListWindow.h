@@ -93,6 +93,8 @@ class ContractorListWindow : public QWidget {
   void ustaw_tekst(const PoleKarty& p, const QString& tekst);
   void ustaw_domyslna_widoczna(const QString& znacznik);
   WierszKontrahenta wiersz_karty(qint32 id1) const;
+  // A new own company without an NRS is asked for it, with where to find it.
+  void zapytaj_o_nrs();
   int wybrane_konto() const;
 
   void nowy();

@@ -18,6 +18,9 @@ int reszta_nrb(const std::uint8_t* cyfry24, int lk1, int lk2) {
 
 BladNumeru sprawdz_cyfry(const std::uint8_t* c) {
   if (!numer_rozliczeniowy_poprawny(c + 2)) return BladNumeru::BlednyNumerRozliczeniowy;
+  // The rule gives 02..98 only; 00 and 01 leave the same remainders as 97
+  // and 98 and would pass the division.
+  if (c[0] == 0 && c[1] <= 1) return BladNumeru::BledneCyfryKontrolne;
   if (reszta_nrb(c + 2, c[0], c[1]) != 1) return BladNumeru::BledneCyfryKontrolne;
   return BladNumeru::Brak;
 }

@@ -10,7 +10,8 @@
 // sort code of the bank's unit and 16 digits of the account proper.
 // - The check digits follow the IBAN rule: the 24 digits after them, then
 //   "2521" (the letters PL) and the check digits, read as one number, leave
-//   1 when divided by 97.
+//   1 when divided by 97. They are 02..98: 00 and 01, which the division
+//   cannot tell from 97 and 98, are refused.
 // - The sort code has its own check digit: its first seven digits weighted
 //   3, 9, 7, 1, 3, 9, 7 plus the eighth make a multiple of 10.
 // A wrong sort code is reported before wrong check digits: a typing error in

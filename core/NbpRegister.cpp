@@ -7,6 +7,7 @@
 #include <QStringList>
 
 #include "core/AccountCheck.h"
+#include "core/CodePages.h"
 
 namespace {
 
@@ -96,18 +97,24 @@ std::optional<ListaBankow> czytaj_rejestr_nbp(QIODevice& plik, const QDate& dzie
   blad->clear();
   bool utf8 = false;
   if (!czy_utf8(plik, &utf8, blad)) return std::nullopt;
-  QStringDecoder dekoder = utf8 ? QStringDecoder(QStringDecoder::Utf8) : QStringDecoder("IBM852");
-  if (!dekoder.isValid() || !plik.reset()) {
-    *blad = QStringLiteral("Nieznane kodowanie znaków pliku.");
+  if (!plik.reset()) {
+    *blad = QStringLiteral("Nie można ponownie odczytać pliku.");
     return std::nullopt;
   }
+  QStringDecoder dekoder(QStringDecoder::Utf8);
   // How many units of each identifier carry each name.
   QHash<quint16, QHash<QString, int>> nazwy;
   Wiersze wiersze(plik);
   QByteArray bajty;
   while (wiersze.nastepny(&bajty, blad)) {
     const int numer = wiersze.numer();
-    const QString tekst = dekoder(bajty);
+    // The program's own table: Qt built without ICU knows no CP852. Every
+    // byte of the page stands for a character, so only undefined ones fail.
+    const QString tekst = utf8 ? dekoder(bajty) : ::dekoduj(bajty, StronaKodowa::Cp852);
+    if (!utf8 && tekst.contains(QChar::ReplacementCharacter)) {
+      *blad = QStringLiteral("Wiersz %1 ma znaki spoza kodowania UTF-8 i strony kodowej 852.").arg(numer);
+      return std::nullopt;
+    }
     const QStringView wiersz(tekst);
     if (wiersz.trimmed().isEmpty()) continue;
     const QList<QStringView> pola = wiersz.split(u'\t');

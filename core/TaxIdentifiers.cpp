@@ -35,6 +35,9 @@ BladNumeru sprawdz_regon(QStringView tekst) {
   if (c.liczba != 9 && c.liczba != 14) return BladNumeru::ZlaLiczbaCyfr;
   static constexpr int wagi9[8] = {8, 9, 2, 3, 4, 5, 6, 7};
   static constexpr int wagi14[13] = {2, 4, 8, 5, 0, 9, 7, 3, 6, 1, 2, 4, 8};
+  // A 14-digit REGON (a local unit) begins with the 9-digit REGON of its
+  // owner, which must be right on its own.
+  if (c.liczba == 14 && suma_wazona(c, wagi9, 8) % 11 % 10 != c.cyfry[8]) return BladNumeru::BlednaCyfraKontrolna;
   const int n = c.liczba - 1;
   const int reszta = suma_wazona(c, c.liczba == 9 ? wagi9 : wagi14, n) % 11 % 10;
   return reszta == c.cyfry[n] ? BladNumeru::Brak : BladNumeru::BlednaCyfraKontrolna;

@@ -15,3 +15,12 @@ std::optional<QString> mikrorachunek_podatkowy(QStringView nipLubPesel);
 // The same for an identifier of the given type of the tax form: "N" a NIP,
 // "P" a PESEL; no value for any other type or a number of the other kind.
 std::optional<QString> mikrorachunek_podatkowy(QStringView typ, QStringView identyfikator);
+
+// Whether the account (any notation) is a tax micro-account: the bank
+// number 1010 0071 of the tax administration and "222" after it.
+bool jest_mikrorachunkiem(QStringView rachunek);
+
+// The recipient of a payment to the micro-account, in the two name lines
+// Polish banks print for it.
+inline const QString kOdbiorcaMikrorachunku = QStringLiteral("Urząd Skarbowy");
+inline const QString kOdbiorcaMikrorachunkuCd = QStringLiteral("Mikrorachunek podatkowy");

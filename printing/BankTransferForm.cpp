@@ -127,13 +127,15 @@ void BankTransferForm::kod_qr(PrintSurface& s) const {
     return;
   const DaneWydruku& b = stan_wydruku().BuforWydruku;
   const auto kwota = Money::parse(b.kwota);
-  if (!kwota) return;
-  const auto tresc = tresc_kodu_qr({QString(), b.dost_lk + b.dost_bank_konto, (kwota->units() + 50) / 100,
+  if (!kwota || !waluta_kodu_qr(b.waluta)) return;
+  const auto tresc = tresc_kodu_qr({b.dost_nip, b.dost_lk + b.dost_bank_konto, (kwota->units() + 50) / 100,
                                     b.dost_nazwa, (b.tytulem + QLatin1Char(' ') + b.tytulemcd).simplified()});
   if (!tresc) return;
   // In the box of the bank's stamp (24 x 18.5 mm), which a transfer paid
   // from the code does not need; nowhere else on the copy is 18 mm free.
-  drukuj_kod_qr(s, X(94), Y(77.75), kMinBokKoduQrMm, *tresc);
+  // The code's own square fills its height; the quiet zone, painted white,
+  // reaches past its edges.
+  drukuj_kod_qr(s, X(94 + 3), Y(77.75 + 0.25), kMinBokKoduQrMm, *tresc);
 }
 
 // ---------------------------------------------------------------- the coloured form

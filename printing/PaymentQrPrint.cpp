@@ -19,15 +19,16 @@ bool kod_qr_na_formularzu(int uklad) {
          QLatin1String("1");
 }
 
-bool drukuj_kod_qr(PrintSurface& s, double x, double y, double bokMm, const QString& tresc) {
-  if (bokMm < kMinBokKoduQrMm) return false;
-  const QList<QRectF> prostokaty = prostokaty_kodu_qr(tresc, QPointF(x, y), bokMm);
+bool drukuj_kod_qr(PrintSurface& s, double x, double y, double bokKoduMm, const QString& tresc) {
+  if (bokKoduMm < kMinBokKoduQrMm) return false;
+  const QRectF kwadrat = kwadrat_ze_strefa_ciszy(tresc, QPointF(x, y), bokKoduMm);
+  const QList<QRectF> prostokaty = prostokaty_kodu_qr(tresc, kwadrat.topLeft(), kwadrat.width());
   if (prostokaty.isEmpty()) return false;
   const int szerokosc = s.DrawWidth;
   const int styl = s.DrawStyle;
   s.DrawWidth = 1;
   s.DrawStyle = 0;
-  s.Line(x, y, x + bokMm, y + bokMm, kBialy, PrintSurface::Box::BF);
+  s.Line(kwadrat.left(), kwadrat.top(), kwadrat.right(), kwadrat.bottom(), kBialy, PrintSurface::Box::BF);
   for (const QRectF& r : prostokaty)
     s.Line(r.left(), r.top(), r.right(), r.bottom(), kCzarny, PrintSurface::Box::BF);
   s.DrawWidth = szerokosc;

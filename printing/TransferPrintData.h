@@ -12,6 +12,8 @@ struct DaneWydruku {
   QString dost_lk;
   // Bank number followed directly by the account number.
   QString dost_bank_konto;
+  // The recipient's NIP when the screen knows it (for the payment code).
+  QString dost_nip;
   QString my_nazwa;
   QString my_adres;
   // Empty for a cash deposit.

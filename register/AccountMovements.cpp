@@ -6,6 +6,7 @@
 #include "core/AppState.h"
 #include "core/SqlText.h"
 #include "register/ReportRows.h"
+#include "register/TaxPaymentTitle.h"
 
 namespace {
 
@@ -35,7 +36,7 @@ std::vector<Operacja> AccountMovements::dokumenty_firmy(qint32 id_my, const Zakr
   const QString platnik =
       QStringLiteral("COALESCE(lkplatnik, '') || COALESCE(bankplatnik, '') || COALESCE(rachunekplatnik, '')");
   const QString sql =
-      QStringLiteral("SELECT data, kwota, nazwaus, identyfikacjazobowiazania, 2, nr_id, 0 AS rodzaj, ") +
+      QStringLiteral("SELECT data, kwota, nazwaus, %1, 2, nr_id, 0 AS rodzaj, ").arg(opis_podatku_sql()) +
       platnik + QStringLiteral(" FROM kartotekaskarbowy WHERE id_platnik = ? AND bufor = 0 AND ") + data +
       QStringLiteral(
           " UNION ALL SELECT data, kwota, dost_nazwa, tytulem, 0, nr_id, 1, "

@@ -3,6 +3,7 @@
 #include "bank_export/CashDeposit.h"
 #include "register/AccountMark.h"
 #include "register/ReportRows.h"
+#include "register/TaxPaymentTitle.h"
 #include "register/ZusFundNames.h"
 
 namespace {
@@ -37,8 +38,9 @@ ZrodloRodzaju zrodlo(int rodzaj, bool cykl) {
     case 2:
       return {QStringLiteral("kartotekaskarbowy") + c,
               QStringLiteral(
-                  "data, kwota, nazwaus, identyfikacjazobowiazania, nr_id, NULL, uslk, usbank, usrachunek, "
-                  "COALESCE(lkplatnik, '') || COALESCE(bankplatnik, '') || COALESCE(rachunekplatnik, '')"),
+                  "data, kwota, nazwaus, %1, nr_id, NULL, uslk, usbank, usrachunek, "
+                  "COALESCE(lkplatnik, '') || COALESCE(bankplatnik, '') || COALESCE(rachunekplatnik, '')")
+                  .arg(opis_podatku_sql()),
               QStringLiteral("id_platnik")};
     default: return {};
   }

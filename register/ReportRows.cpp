@@ -5,6 +5,7 @@
 
 #include "core/AppState.h"
 #include "register/AccountMark.h"
+#include "register/TaxPaymentTitle.h"
 
 namespace {
 
@@ -22,7 +23,7 @@ struct ZrodloRaportu {
 
 constexpr ZrodloRaportu kZrodla[] = {
     {2, "kartotekaskarbowy",
-     "data, kwota, nazwaus, nazwaplatnik, identyfikacjazobowiazania, nr_id, uslk, usbank, usrachunek",
+     "data, kwota, nazwaus, nazwaplatnik, %1, nr_id, uslk, usbank, usrachunek",
      "id_platnik", "id_us"},
     {0, "kartoteka", "data, kwota, dost_nazwa, my_nazwa, tytulem, nr_id, dost_lk, dost_bank, dost_konto",
      "id_my", "id_kontrah"},
@@ -34,7 +35,8 @@ constexpr ZrodloRaportu kZrodla[] = {
 
 PagedRows::Czesc czesc(const ZrodloRaportu& z, const KryteriaRaportu& k) {
   PagedRows::Czesc c;
-  c.kolumny = QLatin1String(z.kolumny);
+  // The tax payment's title is its description.
+  c.kolumny = z.pzs == 2 ? QString::fromLatin1(z.kolumny).arg(opis_podatku_sql()) : QString::fromLatin1(z.kolumny);
   c.liczba_kolumn = 9;
   c.tabela = QLatin1String(z.tabela);
   c.warunek = k.zakres.warunek(QStringLiteral("data"));

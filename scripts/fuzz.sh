@@ -7,7 +7,7 @@ cd "$(dirname "$0")/.."
 SECONDS_EACH="${1:-60}"
 CXX=clang++ cmake -S fuzz -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo > /dev/null
 cmake --build build-fuzz -j"$(nproc)" > /dev/null
-for t in ini amount account bank_register whitelist packed statement archive; do
+for t in ini amount account bank_register whitelist packed statement archive tax_symbols; do
   work="build-fuzz/corpus-$t"
   mkdir -p "$work"
   echo "fuzz: $t (${SECONDS_EACH}s)"

@@ -15,6 +15,7 @@
 #include "contractors/ContractorState.h"
 #include "core/AppError.h"
 #include "core/AppState.h"
+#include "core/BankList.h"
 #include "core/Messages.h"
 #include "core/ScreenRegistry.h"
 #include "core/WaitCursor.h"
@@ -182,8 +183,11 @@ void StatementImportWindow::pokaz(const WynikImportu& w) {
       QStringLiteral("Bez pary: %1").arg(w.bez_pary()),
   };
   for (const SaldoRachunku& s : w.salda) {
-    wiersze << QStringLiteral("Saldo zamknięcia rachunku %1 wg banku: %2 zł (%3)")
-                   .arg(grupuj(s.rachunek), s.kwota.toText(), data_tekst(s.data));
+    // The bank under the name it has beside an account and in the lists.
+    const QString bank = nazwa_banku(s.rachunek);
+    wiersze << QStringLiteral("Saldo zamknięcia rachunku %1%4 wg banku: %2 zł (%3)")
+                   .arg(grupuj(s.rachunek), s.kwota.toText(), data_tekst(s.data),
+                        bank.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(bank));
   }
   Podsumowanie->setText(wiersze.join(QLatin1Char('\n')));
 

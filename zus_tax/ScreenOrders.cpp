@@ -25,7 +25,7 @@ ZlecenieBankowe zlecenie_z_ekranu_zus(const DaneZus& d) {
                                         {QStringLiteral("nrdecyzji"), d.nrdecyzji}};
   ZlecenieBankowe z = zlecenie_zus([&pola](const char* k) { return pola.value(QString::fromLatin1(k)); });
   z.identyfikator = QStringLiteral("ZUS z ekranu");
-  z.dataWykonania = d.data;
+  ustaw_date_wykonania(z, d.data);
   return z;
 }
 
@@ -51,6 +51,6 @@ ZlecenieBankowe zlecenie_z_ekranu_podatku(const DaneSkarbowe& d, const QDate& da
       {QStringLiteral("identyfikacjazobowiazania"), d.identyfikacjazobowiazania}};
   ZlecenieBankowe z = zlecenie_podatku([&pola](const char* k) { return pola.value(QString::fromLatin1(k)); });
   z.identyfikator = QStringLiteral("US z ekranu");
-  z.dataWykonania = data;
+  ustaw_date_wykonania(z, data);
   return z;
 }

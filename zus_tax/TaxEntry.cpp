@@ -1,6 +1,7 @@
 #include "zus_tax/TaxEntry.h"
 
 #include "core/DocumentState.h"
+#include "core/TaxMicroAccount.h"
 #include "zus_tax/PaymentRules.h"
 #include "zus_tax/TaxRecord.h"
 
@@ -40,7 +41,8 @@ QString przepisz_skarbowy(const PolaSkarbowe& p, DaneSkarbowe& b, TaxRecord& d) 
   d.identyfikacjazobowiazania = b.identyfikacjazobowiazania;
   d.symbol = b.symbol;
   const bool platnik = numer_id(p.id_platnik, &d.id_platnik);
-  const bool urzad = numer_id(p.id_us, &d.id_us);
+  // A payment to the micro-account needs no office from the list.
+  const bool urzad = numer_id(p.id_us, &d.id_us) || jest_mikrorachunkiem(b.uslk + b.usbank + b.usrachunek);
   d.bufor = bufor_sql(p.do_bufora ? StanDokumentu::KopiaRobocza : StanDokumentu::Zatwierdzony);
   if (platnik && urzad) return {};
   return QStringLiteral("Przy wypełnianiu pól staraj się korzystać z kartoteki (13)");

@@ -20,5 +20,6 @@ struct PolaSkarbowe {
 // identifier reduced to its digits. An id that holds no number (the payer
 // or the office was typed, not chosen) is stored as 0, and the hint
 // "Przy wypełnianiu pól staraj się korzystać z kartoteki (13)" is returned
-// for the user; empty when both ids are numbers.
+// for the user; empty when both ids are numbers, or the payer's is and the
+// payment goes to the micro-account (no office is chosen for it).
 QString przepisz_skarbowy(const PolaSkarbowe& p, DaneSkarbowe& bufor, TaxRecord& dokument);

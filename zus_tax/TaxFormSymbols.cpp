@@ -1,31 +1,92 @@
 #include "zus_tax/TaxFormSymbols.h"
 
-QDate symbole_formularzy_od() { return QDate(2026, 1, 1); }
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QStringDecoder>
+#include <QStringList>
 
-const std::vector<SymbolFormularza>& symbole_formularzy() {
-  // Income taxes of persons and companies and VAT go to the micro-account;
-  // the taxes the office collects itself (civil law transactions,
-  // inheritance and gifts, excise, the tax card, other dues) to the
-  // office's account.
-  static const std::vector<SymbolFormularza> l = [] {
-    std::vector<SymbolFormularza> w;
-    for (const char* s : {"PIT",    "PIT-4R", "PIT-8AR", "PIT-28",  "PIT-36", "PIT-36L", "PIT-37",  "PIT-38",
-                          "PIT-39", "PPL",    "CIT",     "CIT-6AR", "CIT-6R", "CIT-8",   "CIT-8AR", "CIT-10Z",
-                          "VAT-7",  "VAT-7K", "VAT-8",   "VAT-9M",  "VAT-10", "VAT-12"}) {
-      w.push_back({QLatin1String(s), true});
-    }
-    for (const char* s : {"PCC-3", "SD-3", "SD-Z2", "AKC", "KP", "GL", "OS", "PN", "INNE"}) {
-      w.push_back({QLatin1String(s), false});
-    }
-    return w;
-  }();
+namespace {
+
+constexpr qint64 kNajwiekszyPlik = 1024 * 1024;
+
+std::optional<ListaSymboli>& biezaca() {
+  static std::optional<ListaSymboli> l;
   return l;
 }
 
-bool na_mikrorachunek(const QString& symbol) {
+std::optional<ListaSymboli> czytaj_plik(const QString& sciezka) {
+  QFile f(sciezka);
+  if (!f.open(QIODevice::ReadOnly) || f.size() > kNajwiekszyPlik) return std::nullopt;
+  QString blad;
+  return czytaj_symbole_formularzy(f.readAll(), &blad);
+}
+
+}  // namespace
+
+std::optional<ListaSymboli> czytaj_symbole_formularzy(const QByteArray& tresc, QString* blad) {
+  QStringDecoder utf8(QStringDecoder::Utf8);
+  const QString tekst = utf8(tresc);
+  if (utf8.hasError()) {
+    *blad = QStringLiteral("Plik nie jest zapisany w UTF-8.");
+    return std::nullopt;
+  }
+  ListaSymboli lista;
+  QStringList znane;
+  int numer = 0;
+  for (QStringView wiersz : QStringView(tekst).split(u'\n')) {
+    ++numer;
+    wiersz = wiersz.trimmed();
+    if (wiersz.isEmpty() || wiersz.startsWith(u'#')) continue;
+    const qsizetype tab = wiersz.indexOf(u'\t');
+    const QString klucz = tab < 0 ? QString() : wiersz.left(tab).trimmed().toString();
+    const QString wartosc = tab < 0 ? QString() : wiersz.mid(tab + 1).trimmed().toString();
+    const QDate data = QDate::fromString(wartosc, Qt::ISODate);
+    const bool urzad = wartosc == QLatin1String("-");
+    if (klucz.isEmpty() || (!data.isValid() && (urzad == (klucz == QLatin1String("data"))))) {
+      *blad = QStringLiteral("Wiersz %1: oczekiwano symbolu i daty (RRRR-MM-DD) albo „-” po tabulatorze.")
+                  .arg(numer);
+      return std::nullopt;
+    }
+    if (klucz == QLatin1String("data")) {
+      lista.data = data;
+      continue;
+    }
+    if (znane.contains(klucz, Qt::CaseInsensitive)) {
+      *blad = QStringLiteral("Wiersz %1: symbol %2 występuje drugi raz.").arg(numer).arg(klucz);
+      return std::nullopt;
+    }
+    znane << klucz;
+    lista.symbole.push_back({klucz, urzad ? QDate() : data});
+  }
+  if (!lista.data.isValid() || lista.symbole.empty()) {
+    *blad = QStringLiteral("W pliku brak daty wykazu albo żadnego symbolu.");
+    return std::nullopt;
+  }
+  return lista;
+}
+
+void wczytaj_symbole_formularzy(const QString& katalogProgramu) {
+  std::optional<ListaSymboli> wbudowana = czytaj_plik(QStringLiteral(":/formulant/") + kPlikSymboli);
+  std::optional<ListaSymboli> obok = czytaj_plik(QDir(katalogProgramu).filePath(kPlikSymboli));
+  if (obok && (!wbudowana || obok->data >= wbudowana->data)) wbudowana = std::move(obok);
+  biezaca() = wbudowana ? std::move(*wbudowana) : ListaSymboli{};
+}
+
+const ListaSymboli& lista_symboli() {
+  if (!biezaca()) wczytaj_symbole_formularzy(QCoreApplication::applicationDirPath());
+  return *biezaca();
+}
+
+QDate symbole_formularzy_od() { return lista_symboli().data; }
+
+const std::vector<SymbolFormularza>& symbole_formularzy() { return lista_symboli().symbole; }
+
+bool na_mikrorachunek(const QString& symbol, const QDate& data) {
   const QString s = symbol.trimmed();
   for (const SymbolFormularza& f : symbole_formularzy()) {
-    if (f.mikrorachunek && f.symbol.compare(s, Qt::CaseInsensitive) == 0) return true;
+    if (f.symbol.compare(s, Qt::CaseInsensitive) != 0) continue;
+    return f.mikrorachunek_od.isValid() && (!data.isValid() || data >= f.mikrorachunek_od);
   }
   return false;
 }

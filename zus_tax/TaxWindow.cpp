@@ -32,6 +32,7 @@
 #include "core/Shell.h"
 #include "core/TabOrder.h"
 #include "core/TaxMicroAccount.h"
+#include "core/TaxPeriod.h"
 #include "core/TextUtils.h"
 #include "core/ToolbarIcons.h"
 #include "core/Twips.h"
@@ -157,7 +158,8 @@ void TaxWindow::utworz_kontrolki() {
   Text3 = pole(this, "Text3", 2, 28);
   Combo4 = lista(this, "Combo4");
   Combo4->setEditable(true);
-  Text4_2 = pole(this, "Text4_2", 2, 28);
+  // Two digits, or four for a decade or a day (number and month).
+  Text4_2 = pole(this, "Text4_2", 4, 44);
   Combo3 = lista(this, "Combo3");
   Combo3->setEditable(true);
   Text5 = pole(this, "Text5", 54);
@@ -225,6 +227,7 @@ void TaxWindow::utworz_kontrolki() {
   connect(Combo2, &QComboBox::currentIndexChanged, this, &TaxWindow::odswiez_konto_urzedu);
   connect(Combo3, &QComboBox::currentTextChanged, this, &TaxWindow::odswiez_konto_urzedu);
   connect(Text11, &QLineEdit::textChanged, this, &TaxWindow::odswiez_konto_urzedu);
+  connect(Text8, &QLineEdit::textChanged, this, &TaxWindow::odswiez_konto_urzedu);
   connect(Command1_0, &QToolButton::clicked, this, [] {
     stan_wydruku().JakiDokument = RodzajDokumentu::Skarbowy;
     ekrany::otworz_kartoteke(6, true);
@@ -311,21 +314,35 @@ std::optional<QString> TaxWindow::mikrorachunek() const {
   return mikrorachunek_podatkowy(identyfikatory_us()[i].kod, Text11->text());
 }
 
+bool TaxWindow::symbol_na_mikrorachunek() const {
+  return na_mikrorachunek(Combo3->currentText(), data_z_tekstu(Text8->text()));
+}
+
 void TaxWindow::odswiez_konto_urzedu() {
-  const bool mikro = na_mikrorachunek(Combo3->currentText());
+  const bool mikro = symbol_na_mikrorachunek();
   if (!mikro && !mikrorachunek_) return;
   for (QLineEdit* pole : {Text1_0, Text1_1, Text1_2}) pole->setReadOnly(mikro);
+  const DaneKontrahenta& u = stan_kontrahentow().wybrany_urzad;
   if (!mikro) {
-    // Back to the office's own account.
+    // Back to the office's own account, and its name when the
+    // micro-account's stood there.
     mikrorachunek_ = false;
     lblMikrorachunek->clear();
-    const DaneKontrahenta& u = stan_kontrahentow().wybrany_urzad;
     Text1_0->setText(u.lk);
     Text1_1->setText(u.nr_banku);
     Text1_2->setText(u.rachunek);
+    if (Text9->text() == kOdbiorcaMikrorachunku && Text10->text() == kOdbiorcaMikrorachunkuCd) {
+      Text9->setText(u.nazwa);
+      Text10->setText(adres_kontrahenta(u, true));
+    }
     return;
   }
   mikrorachunek_ = true;
+  // Chosen by the symbol alone: the recipient as the banks name it.
+  if (Text9->text().trimmed().isEmpty()) {
+    Text9->setText(kOdbiorcaMikrorachunku);
+    Text10->setText(kOdbiorcaMikrorachunkuCd);
+  }
   const std::optional<QString> konto = mikrorachunek();
   if (!konto) {
     for (QLineEdit* pole : {Text1_0, Text1_1, Text1_2}) pole->clear();
@@ -338,8 +355,15 @@ void TaxWindow::odswiez_konto_urzedu() {
   lblMikrorachunek->setText(QStringLiteral("Mikrorachunek podatkowy: ") + grupuj_konto(*konto).trimmed());
 }
 
+bool TaxWindow::sprawdz_okres() {
+  const QString blad = blad_okresu(Text3->text(), pola().dane.typokresu, Text4_2->text());
+  if (blad.isEmpty()) return true;
+  messages().show(blad, QStringLiteral("Złe dane"), Messages::Icon::Warning);
+  return false;
+}
+
 bool TaxWindow::sprawdz_mikrorachunek() {
-  if (!na_mikrorachunek(Combo3->currentText()) || mikrorachunek()) return true;
+  if (!symbol_na_mikrorachunek() || mikrorachunek()) return true;
   messages().show(kBrakMikrorachunku, QStringLiteral("Złe dane"), Messages::Icon::Warning);
   return false;
 }
@@ -411,7 +435,7 @@ bool TaxWindow::numery_potwierdzone(bool zapis) const {
 }
 
 void TaxWindow::Command3_Click() {
-  if (!sprawdz_kwote_platnosci(czesci_) || !sprawdz_mikrorachunek()) return;
+  if (!sprawdz_kwote_platnosci(czesci_) || !sprawdz_okres() || !sprawdz_mikrorachunek()) return;
   if (!numery_potwierdzone(Check2->isChecked() && Check3->checkState() != Qt::Checked)) return;
   KursorOczekiwania klepsydra;
   StanZusUs& s = stan_zus_us();
@@ -452,7 +476,7 @@ bool TaxWindow::przygotuj_wydruk_zatwierdzonego() {
 }
 
 void TaxWindow::btnEksport_Click() {
-  if (!sprawdz_kwote_platnosci(czesci_) || !sprawdz_mikrorachunek()) return;
+  if (!sprawdz_kwote_platnosci(czesci_) || !sprawdz_okres() || !sprawdz_mikrorachunek()) return;
   DaneSkarbowe d;
   TaxRecord wzor;
   przepisz_skarbowy(pola(), d, wzor);
@@ -461,7 +485,10 @@ void TaxWindow::btnEksport_Click() {
 }
 
 void TaxWindow::Command8_Click() {
-  if (!sprawdz_kwote_platnosci(czesci_) || !sprawdz_mikrorachunek() || !numery_potwierdzone(true)) return;
+  if (!sprawdz_kwote_platnosci(czesci_) || !sprawdz_okres() || !sprawdz_mikrorachunek() ||
+      !numery_potwierdzone(true)) {
+    return;
+  }
   TaxRecord wzor;
   DaneSkarbowe bufor;
   przepisz_skarbowy(pola(), bufor, wzor);

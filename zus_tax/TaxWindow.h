@@ -124,6 +124,12 @@ class TaxWindow : public QWidget {
   // the symbols paid to it (the account fields locked), the office's
   // account for the others.
   void odswiez_konto_urzedu();
+  // Whether the form symbol is paid to the micro-account on the date shown.
+  bool symbol_na_mikrorachunek() const;
+  // False (after the complaint) when the period typed is not one of its
+  // type. A stored document printed again from the register is not judged
+  // by it: it keeps the period it was stored with.
+  bool sprawdz_okres();
   // False (after the complaint) when the symbol needs a micro-account the
   // identifier does not give.
   bool sprawdz_mikrorachunek();

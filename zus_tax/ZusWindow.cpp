@@ -37,6 +37,7 @@
 #include "core/ToolbarIcons.h"
 #include "core/Twips.h"
 #include "core/WaitCursor.h"
+#include "core/ZusFundAccounts.h"
 #include "core/ZusNrs.h"
 #include "printing/PrintDialog.h"
 #include "printing/PrintState.h"
@@ -119,8 +120,9 @@ void ZusWindow::utworz_kontrolki() {
   Text1_1 = ukryte(kontoZus, "Text1_1");
   txtNrs = pole(kontoZus, "txtNrs", 40);
   txtTytul = pole(kontoZus, "txtTytul", 54);
+  txtNrs->setToolTip(kGdzieNrs);
   stanNrs = NumberStatusLabel::dla_opisu(
-      [p = QPointer<QLineEdit>(txtNrs)] { return p ? opis_nrs(p->text()) : OpisNumeru{}; }, kontoZus);
+      [this] { return opis_nrs(txtNrs->text(), Text6_3 ? Text6_3->text() : QString()); }, kontoZus);
   stanNrs->setObjectName(QStringLiteral("stanNrs"));
   stanNrs->obserwuj(txtNrs);
 
@@ -173,6 +175,7 @@ void ZusWindow::utworz_kontrolki() {
                                     &stan_kontrahentow().wybrany_platnik_zus);
   QGroupBox* platnik = czesci_.platnik;
   przypisz_czesci(*this, czesci_);
+  stanNrs->obserwuj(Text6_3);
   Text11 = czesci_.id_platnika;
   Text11->setText(QStringLiteral("0"));
   Text3 = czesci_.identyfikator;
@@ -299,6 +302,12 @@ void ZusWindow::form_load() {
     };
     Text1_0->setText(konto_ini("lkzus"));
     Text1_1->setText(konto_ini("kontozus"));
+
+    // Since the funds were closed a new payment goes only to the NRS.
+    if (dzis >= zamkniecie_funduszy_zus()) {
+      ustaw_na_nrs(true);
+      if (wyluskaj_numeryczny_nip(txtNrs->text()).isEmpty()) zaproponuj_nrs();
+    }
   } catch (const AppError& e) {
     pokaz_blad(e.opis(), e.numer(), kEkran, QStringLiteral("form_load"));
   }
@@ -351,8 +360,53 @@ void ZusWindow::odswiez_tytul() {
 }
 
 bool ZusWindow::sprawdz_nrs() {
+  if (!sprawdz_fundusz()) return false;
   if (!optNrs->isChecked() || wyluskaj_numeryczny_nip(txtNrs->text()).size() == 26) return true;
   messages().show(QStringLiteral("Podaj numer rachunku składkowego płatnika (NRS): 26 cyfr."),
+                  QStringLiteral("Złe dane"), Messages::Icon::Warning);
+  return false;
+}
+
+void ZusWindow::zaproponuj_nrs() {
+  DaneKontrahenta& p = stan_kontrahentow().wybrany_platnik_zus;
+  const QString kto = p.nazwa.trimmed().isEmpty() ? QStringLiteral("Płatnik") : p.nazwa.trimmed();
+  if (!messages().askYesNo(
+          QStringLiteral("%1 nie ma wpisanego numeru rachunku składkowego (NRS).\n"
+                         "Rachunki funduszy ZUS zamknięto 1 stycznia 2018 r.: składki płaci się tylko na NRS.\n\n"
+                         "Czy wpisać NRS teraz?")
+              .arg(kto),
+          QStringLiteral("ZUS"))) {
+    return;
+  }
+  const std::optional<QString> tekst =
+      messages().askText(QStringLiteral("Numer rachunku składkowego (26 cyfr).\n") + kGdzieNrs, QStringLiteral("ZUS"));
+  if (!tekst || tekst->trimmed().isEmpty()) return;
+  if (ocen_nrs(*tekst) == OcenaNrs::Bledny) {
+    messages().show(QStringLiteral("To nie jest numer rachunku: %1. NRS nie został zapisany.")
+                        .arg(opis_nrs(*tekst).tekst),
+                    QStringLiteral("Złe dane"), Messages::Icon::Warning);
+    return;
+  }
+  const QString nrs = wyluskaj_numeryczny_nip(*tekst);
+  txtNrs->setText(nrs);
+  p.nrs = nrs;
+  // The own company keeps it for the next payments.
+  if (p.id1 <= 0) return;
+  ContractorRecord firma;
+  if (!firma.wczytaj(p.id1, ContractorRecord::kMy)) return;
+  firma.set_nrs(nrs);
+  if (!firma.zapisz_po_edycji_kontrahent(p.id1, ContractorRecord::kMy)) return;
+  DaneKontrahenta& domyslna = stan_kontrahentow().domyslna_firma;
+  if (domyslna.id1 == p.id1) domyslna.nrs = nrs;
+}
+
+bool ZusWindow::sprawdz_fundusz() {
+  if (optNrs->isChecked()) return true;
+  const int i = Combo1->currentIndex();
+  const QString konto = i >= 0 && i < static_cast<int>(fundusze_zus().size()) ? fundusze_zus()[i].kod : QString();
+  const QString odmowa = odmowa_funduszu_zus(konto, data_z_tekstu(Text8->text()));
+  if (odmowa.isEmpty()) return true;
+  messages().show(QStringLiteral("Tej wpłaty nie można przyjąć: %1. Wybierz „Rachunek składkowy (NRS)”.").arg(odmowa),
                   QStringLiteral("Złe dane"), Messages::Icon::Warning);
   return false;
 }

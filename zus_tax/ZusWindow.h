@@ -73,7 +73,7 @@ class ZusWindow : public QWidget {
   QLineEdit* Text1_1;
   QLineEdit* Text2_0;
   QLineEdit* Text2_1;
-  QLineEdit* Text6_3;
+  QLineEdit* Text6_3 = nullptr;
   QLineEdit* Text6_0;
   QLineEdit* Text6_1;
   QLineEdit* Text6_2;
@@ -121,8 +121,13 @@ class ZusWindow : public QWidget {
 
   // The title follows the declaration and the date until one is typed.
   void odswiez_tytul();
-  // False (after the complaint) when the NRS mode has no 26-digit NRS.
+  // False (after the complaint) when the NRS mode has no 26-digit NRS, or
+  // the fund mode names a fund account closed on the payment's date.
   bool sprawdz_nrs();
+  bool sprawdz_fundusz();
+  // Says the payer has no NRS and offers to type it; a typed one goes on
+  // the screen and into the own company.
+  void zaproponuj_nrs();
   // The NRS split as an account in the NRS mode; none for a fund.
   CzesciKonta konto_odbiorcy() const;
 

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QCalendarWidget>
@@ -22,6 +23,7 @@
 #include "bank/BankDocument.h"
 #include "bank/BankState.h"
 #include "bank/Registration.h"
+#include "bank/Currencies.h"
 #include "bank/TransferWindow.h"
 #include "bank_export/BankExportDialog.h"
 #include "contractors/ContractorRecord.h"
@@ -324,6 +326,46 @@ TEST_F(TransferWindowTest, AnEmptyDocumentOrARefusedAmountNeverReachesThePrintDi
   EXPECT_EQ(msgs.texts_shown(), QStringList{"Kwota nie może być ujemna."});
   EXPECT_FALSE(dialog_otwarty());
   EXPECT_TRUE(w.isEnabled());
+}
+
+// The currency on the form is one of the currency list: a typed symbol the
+// list does not know is refused when printing, storing, as a template and
+// for the bank file, and nothing is stored; one of the list goes on.
+TEST_F(TransferWindowTest, ACurrencyOutsideTheListIsRefused) {
+  TransferWindow& w = otworz();
+  wypelnij(w);
+  const auto odmowa = [&](const char* opis, QAbstractButton* polecenie) {
+    msgs.shown.clear();
+    polecenie->click();
+    ASSERT_EQ(msgs.shown.size(), 1u) << opis;
+    EXPECT_EQ(msgs.shown[0].text,
+              QStringLiteral("Waluty „%1” nie ma na liście walut. Wybierz walutę z listy; nową dopisuje się w "
+                             "oknie „Waluty”.")
+                  .arg(w.Combo2->currentText().trimmed()))
+        << opis;
+    EXPECT_EQ(msgs.shown[0].title, "Złe dane") << opis;
+  };
+  for (const char* waluta : {"ABC", " abc "}) {
+    w.Combo2->setEditText(QString::fromLatin1(waluta));
+    odmowa("Drukuj", w.Command3);
+    w.Check1->setChecked(true);
+    odmowa("Do Bufora", w.Command3);
+    w.Check1->setChecked(false);
+    odmowa("Do cyklicznych", w.btnDoCyklicznych);
+    odmowa("Eksport", w.btnEksport);
+  }
+  EXPECT_EQ(db_count(QStringLiteral("kartoteka")) + db_count(QStringLiteral("kartotekacykl")), 0);
+
+  for (const char* waluta : {"EUR", "eur", "PLN", ""}) EXPECT_TRUE(waluta_na_liscie(QString::fromLatin1(waluta))) << waluta;
+  EXPECT_FALSE(waluta_na_liscie(QStringLiteral("ZŁOTY")));
+  w.Combo2->setEditText(QStringLiteral("EUR"));
+  w.Check1->setChecked(true);
+  w.Check2->setCheckState(Qt::Unchecked);
+  msgs.shown.clear();
+  w.Command3->click();
+  ASSERT_FALSE(msgs.shown.empty());
+  EXPECT_EQ(msgs.shown.back().text, "Przelew został zapisany do bufora bez wydruku");
+  EXPECT_EQ(db_count(QStringLiteral("kartoteka")), 1);
 }
 
 // An overprint in cells fills the blank's 27 cells of a row: the screen

@@ -7,6 +7,7 @@
 #include <QPdfWriter>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <cmath>
 
 #include "bank_export/PaymentQrCode.h"
 #include "tests/bank_export/SampleOrders.h"
@@ -92,6 +93,32 @@ TEST(KodQr, DrawnOnAPdfPageAtTwentyMillimetresDecodes) {
   ASSERT_TRUE(ppm.waitForFinished(30000));
   ASSERT_EQ(ppm.exitCode(), 0) << ppm.readAllStandardError().toStdString();
   EXPECT_EQ(odczytaj(folder.filePath(QStringLiteral("strona.png"))), QStringList{tresc});
+}
+
+// The ZBP recommendation's code: only for złoty, and its own square (the
+// modules, without the quiet zone) at least 18 x 18 mm, the four-module
+// quiet zone around it.
+TEST(KodQr, OnlyForZlotyAndItsOwnSquareAtLeastEighteenMillimetres) {
+  for (const char* w : {"PLN", "pln", " zł", "ZŁ", ""}) EXPECT_TRUE(waluta_kodu_qr(QString::fromUtf8(w))) << w;
+  for (const char* w : {"EUR", "USD", "ABC", "PL"}) EXPECT_FALSE(waluta_kodu_qr(QString::fromUtf8(w))) << w;
+
+  const QString tresc = *tresc_kodu_qr(dane());
+  const QPointF rog(30, 40);
+  const QRectF kwadrat = kwadrat_ze_strefa_ciszy(tresc, rog, kMinBokKoduQrMm);
+  ASSERT_FALSE(kwadrat.isEmpty());
+  // The dark modules reach the edges of the code's own square (its three
+  // finder patterns sit in its corners) and not beyond.
+  QRectF ciemne;
+  for (const QRectF& r : prostokaty_kodu_qr(tresc, kwadrat.topLeft(), kwadrat.width())) ciemne |= r;
+  EXPECT_NEAR(ciemne.left(), 30, 1e-9);
+  EXPECT_NEAR(ciemne.top(), 40, 1e-9);
+  EXPECT_NEAR(ciemne.width(), 18, 1e-9);
+  EXPECT_NEAR(ciemne.height(), 18, 1e-9);
+  // The quiet zone: four modules on each side.
+  const double modul = (kwadrat.width() - 18) / 8;
+  EXPECT_GT(modul, 0);
+  EXPECT_NEAR(kwadrat.left(), 30 - 4 * modul, 1e-9);
+  EXPECT_NEAR(18 / modul, std::round(18 / modul), 1e-6) << "a whole number of modules";
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "tests/bank_export/QtPrinting.h"
 
 #include "bank_export/ElixirWriter.h"
+#include "bank_export/OrderCheck.h"
 #include "bank_export/StoredDocumentOrders.h"
 #include "core/AppError.h"
 #include "core/AppState.h"
@@ -104,7 +105,16 @@ TEST_F(DokumentyDoEksportu, ZusDocumentToAFundOrToAContributionAccount) {
             {zTytulem});
   EXPECT_EQ(zlecenie_z_dokumentu(db(), {RodzajDokumentu::Zus, zTytulem})->tytul,
             QStringList{"Składki ZUS 11/2026"});
-  EXPECT_EQ(eksport_elixir({*fundusz, *podzielony, *nrs}).zapisane, 3);
+  // The fund accounts were closed on 1 January 2018: a document of later
+  // date does not go to the bank, and says why; an older one may.
+  const WynikEksportu wynik = eksport_elixir({*fundusz, *podzielony, *nrs});
+  EXPECT_EQ(wynik.zapisane, 1);
+  ASSERT_EQ(wynik.pominiete.size(), 2);
+  EXPECT_TRUE(wynik.pominiete[0].opis().contains("rachunki funduszy ZUS zamknięto 1 stycznia 2018"))
+      << wynik.pominiete[0].opis().toStdString();
+  const qint32 stary = dodaj({}, "83101010230000261395100000");
+  db().exec(QStringLiteral("UPDATE kartotekazus SET data = '2017-12-15' WHERE nr_id = ?"), {stary});
+  EXPECT_TRUE(zlecenie_z_dokumentu(db(), {RodzajDokumentu::Zus, stary})->odmowa.isEmpty());
 }
 
 TEST_F(DokumentyDoEksportu, TaxDocumentRead) {
@@ -125,6 +135,21 @@ TEST_F(DokumentyDoEksportu, TaxDocumentRead) {
   EXPECT_EQ(z->podatek.symbolFormularza, "VAT7");
   EXPECT_EQ(z->kwotaGrosze, 987600);
   EXPECT_EQ(z->dataWykonania, QDate(2026, 12, 20));
+
+  // A payment to the micro-account with no office named goes to the bank
+  // under the name banks give it; one for no period says "0".
+  db().exec(QStringLiteral(
+      "INSERT INTO kartotekaskarbowy (data, uslk, usbank, usrachunek, nazwaplatnik, lkplatnik, bankplatnik, "
+      "rachunekplatnik, iduzup, typiduzup, symbolformularza, kwota, bufor) VALUES ('2026-12-20', '88', "
+      "'10100071', '2222856734621500', 'Firma', '60', '10201026', '0000042270201111', '8567346215', 'N', "
+      "'PIT-4R ', '100', 0)"));
+  const auto mikro = zlecenie_z_dokumentu(db(), {RodzajDokumentu::Skarbowy, ostatni("kartotekaskarbowy")});
+  ASSERT_TRUE(mikro.has_value());
+  EXPECT_EQ(mikro->odbiorca.nazwa, "Urząd Skarbowy");
+  EXPECT_EQ(mikro->odbiorca.adres, QStringList{"Mikrorachunek podatkowy"});
+  EXPECT_EQ(mikro->podatek.okres, "0");
+  EXPECT_EQ(mikro->podatek.symbolFormularza, "PIT-4R");
+  EXPECT_TRUE(bledy_zlecenia(*mikro, 999999999).isEmpty()) << bledy_zlecenia(*mikro, 999999999).join("; ").toStdString();
 }
 
 TEST_F(DokumentyDoEksportu, ExportDateMarkedTogetherOrNotAtAll) {

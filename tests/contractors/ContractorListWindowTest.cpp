@@ -583,6 +583,10 @@ TEST_F(ContractorListWindowTest, OwnCompaniesAndTheDefaultOne) {
   w("skrot")->setText("NOWA");
   w("nazwa")->setText("Nowa");
   kliknij("zatwierdz");
+  // Asked for its NRS, cancelled: stored without one.
+  ASSERT_EQ(msgs.shown.size(), 1u);
+  EXPECT_TRUE(msgs.shown[0].text.startsWith("Podaj numer rachunku składkowego firmy (NRS)"));
+  msgs.shown.clear();
   EXPECT_EQ(db_row("SELECT mnazwa, mdomyslnafirma FROM my WHERE id1 = ?", {b})["mdomyslnafirma"].toInt(), 1);
   EXPECT_EQ(db_row("SELECT mdomyslnafirma FROM my WHERE mskrot = 'NOWA'")["mdomyslnafirma"].toInt(), 0);
   EXPECT_EQ(db_count("my"), 3);
@@ -600,30 +604,51 @@ TEST_F(ContractorListWindowTest, AnOwnCompanyKeepsItsNrsCheckedAsAnAccountAndHan
   kliknij("nowy");
   w("skrot")->setText("NRS");
   w("nazwa")->setText("Firma z NRS");
-  QTest::keyClicks(w("nrs"), "87 6000 0002 0000 0085 6734 621");
+  w("nip")->setText("856-734-62-15");
+  QTest::keyClicks(w("nrs"), "33 6000 0002 0260 0085 6734 621");
   EXPECT_EQ(w<QLabel>("stan_nrs")->text(), "za mało cyfr");
   QTest::keyClicks(w("nrs"), "6");
   EXPECT_EQ(w<QLabel>("stan_nrs")->text(), "błędne cyfry kontrolne");
   w("nrs")->setText("88101000712222856734621500");
   EXPECT_EQ(w<QLabel>("stan_nrs")->text(), "nietypowy numer rozliczeniowy dla NRS");
-  w("nrs")->setText("87 6000 0002 0000 0085 6734 6216");
+  // Built as an NRS, but of another payer's NIP; the label follows the NIP.
+  w("nrs")->setText("33600000020260001234563218");
+  EXPECT_EQ(w<QLabel>("stan_nrs")->text(), "NRS nie kończy się NIP-em płatnika");
+  w("nip")->setText("123-456-32-18");
+  EXPECT_EQ(w<QLabel>("stan_nrs")->text(), "rachunek składkowy ZUS");
+  w("nip")->setText("856-734-62-15");
+  w("nrs")->setText("33 6000 0002 0260 0085 6734 6216");
 
   // A wrong NRS asks before saving; "Nie" stores nothing.
   kliknij("zatwierdz");
   EXPECT_EQ(msgs.texts_shown(),
-            QStringList{"Numer rachunku 87 6000 0002 0000 0085 6734 6216 jest błędny. Zapisać mimo to?"});
+            QStringList{"Numer rachunku 33 6000 0002 0260 0085 6734 6216 jest błędny. Zapisać mimo to?"});
   EXPECT_EQ(db_count("my"), 0);
   QTest::keyClick(w("nrs"), Qt::Key_Backspace);
   QTest::keyClicks(w("nrs"), "5");
   EXPECT_EQ(w<QLabel>("stan_nrs")->text(), "rachunek składkowy ZUS");
   kliknij("zatwierdz");
-  EXPECT_EQ(db_row("SELECT mnrs FROM my")["mnrs"].toString(), "87 6000 0002 0000 0085 6734 6215");
+  EXPECT_EQ(db_row("SELECT mnrs FROM my")["mnrs"].toString(), "33 6000 0002 0260 0085 6734 6215");
 
   // The ZUS screen's payer comes with it.
   okno.reset();
   otworz(4);
   kliknij("uzyj");
-  EXPECT_EQ(stan_kontrahentow().wybrany_platnik_zus.nrs, "87 6000 0002 0000 0085 6734 6215");
+  EXPECT_EQ(stan_kontrahentow().wybrany_platnik_zus.nrs, "33 6000 0002 0260 0085 6734 6215");
+
+  // A new own company without one is asked for it, with where to find it;
+  // the typed NRS is stored with the company.
+  okno.reset();
+  otworz(2);
+  kliknij("nowy");
+  w("skrot")->setText("BEZ");
+  w("nazwa")->setText("Firma bez NRS");
+  msgs.shown.clear();
+  msgs.texts = {QStringLiteral("68600000020260018567346215")};
+  kliknij("zatwierdz");
+  ASSERT_EQ(msgs.shown.size(), 1u);
+  EXPECT_TRUE(msgs.shown[0].text.contains("eZUS")) << msgs.shown[0].text.toStdString();
+  EXPECT_EQ(db_row("SELECT mnrs FROM my WHERE mskrot = 'BEZ'")["mnrs"].toString(), "68600000020260018567346215");
 
   // Contractors have no NRS.
   okno.reset();

@@ -2,10 +2,10 @@
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
-#include <QStringEncoder>
 #include <QTemporaryDir>
 
 #include "core/BankList.h"
+#include "core/CodePages.h"
 #include "core/NbpRegister.h"
 
 namespace {
@@ -100,10 +100,9 @@ QString wiersz(const QString& nazwa, const QString& numer) {
   return pola.join(QLatin1Char('\t')) + QStringLiteral("\r\n");
 }
 
-QByteArray cp852(const QString& tekst) {
-  QStringEncoder e("IBM852");
-  return e(tekst);
-}
+// Written with the program's own table, not Qt's converter: a Qt built
+// without ICU knows no code page 852, and the register must read there too.
+QByteArray cp852(const QString& tekst) { return zakoduj(tekst, StronaKodowa::Cp852).bajty; }
 
 const QString kPko = QStringLiteral("Powszechna Kasa Oszczędności Bank Polski Spółka Akcyjna");
 

@@ -31,6 +31,12 @@ TEST(SprawdzKonto, TableOfAccounts) {
       // A sort code whose own check digit is wrong, with check digits that
       // make the whole number pass modulo 97.
       {"36109010150000071219812874", BladNumeru::BlednyNumerRozliczeniowy},
+      // Check digits 00 and 01 pass the division like 97 and 98 but are
+      // never given: refused.
+      {"97102010260000000000000031", BladNumeru::Brak},
+      {"00102010260000000000000031", BladNumeru::BledneCyfryKontrolne},
+      {"98102010260000000000000013", BladNumeru::Brak},
+      {"01102010260000000000000013", BladNumeru::BledneCyfryKontrolne},
       {"6110901014000007121981287", BladNumeru::ZaMaloCyfr},
       {"611090101400000712198128740", BladNumeru::ZaDuzoCyfr},
       {"61109010140000O71219812874", BladNumeru::NiedozwoloneZnaki},
@@ -87,6 +93,10 @@ TEST(SprawdzRegon, NineAndFourteenDigits) {
       {"123456786", BladNumeru::BlednaCyfraKontrolna},
       {"12345678512347", BladNumeru::Brak},
       {"12345678512348", BladNumeru::BlednaCyfraKontrolna},
+      // A local unit's 14 digits begin with its owner's REGON: right 14th
+      // digit, but the 9th wrong for the first nine.
+      {"12345678500010", BladNumeru::Brak},
+      {"12345678600015", BladNumeru::BlednaCyfraKontrolna},
       {"12345678", BladNumeru::ZaMaloCyfr},
       {"1234567851", BladNumeru::ZlaLiczbaCyfr},
       {"123456785123470", BladNumeru::ZaDuzoCyfr},

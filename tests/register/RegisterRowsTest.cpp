@@ -7,8 +7,10 @@
 #include "core/Database.h"
 #include "core/PagedRows.h"
 #include "core/SqlText.h"
+#include "register/AccountMovements.h"
 #include "register/RegisterGroups.h"
 #include "register/RegisterRows.h"
+#include "register/ReportRows.h"
 #include "tests/support/EngineFixture.h"
 
 namespace {
@@ -142,6 +144,47 @@ TEST(RegisterRowTest, AZusPaymentToTheContributionAccountShowsItsTitle) {
   const WierszDokumentu doFunduszu =
       wiersz_dokumentu(1, {"2026-12-15", "10,00", "", "51", "6", "", "", "", ""});
   EXPECT_EQ(doFunduszu.kolumna4, QStringLiteral("ZUS-Ubezpieczenie Społeczne"));
+}
+
+// A tax payment reads as its form and period (and the liability typed),
+// so a VAT and a PIT payment to the same micro-account are told apart, in
+// the register, in the reports and in the account statement alike.
+TEST_P(RegisterRowsTest, ATaxPaymentReadsAsItsFormAndPeriod) {
+  Database& db = stan().baza_danych;
+  const QString dzisiaj = data_sql(dzis());
+  const char* wstaw =
+      "INSERT INTO kartotekaskarbowy (data, kwota, nazwaus, symbolformularza, rokokresu, typokresu, nrokresu, "
+      "identyfikacjazobowiazania, id_platnik, bufor) VALUES (?, '1,00', 'Urząd Skarbowy', ?, ?, ?, ?, ?, 7, 0)";
+  const struct {
+    QVariant symbol, rok, typ, numer, zobowiazanie;
+    const char* opis;
+  } przypadki[] = {
+      {"VAT-7", "26", "M", "11", QVariant(), "VAT-7 26M11"},
+      {"PIT-4R ", "26", "M", "10", "zaliczka", "PIT-4R 26M10 zaliczka"},
+      {"CIT-8", "25", "R", QVariant(), "", "CIT-8 25R"},
+      {"PCC-3", QVariant(), QVariant(), QVariant(), "umowa 12", "PCC-3 umowa 12"},
+      {QVariant(), QVariant(), QVariant(), QVariant(), "PIT-4R 2026", "PIT-4R 2026"},
+  };
+  QStringList wzor;
+  for (const auto& p : przypadki) {
+    db.exec(QString::fromLatin1(wstaw), {dzisiaj, p.symbol, p.rok, p.typ, p.numer, p.zobowiazanie});
+    wzor << QString::fromUtf8(p.opis);
+  }
+  wzor.sort();
+  const ZakresDat dzien{dzis(), dzis()};
+  QStringList rejestr;
+  for (const QStringList& w : czytaj_strony(*dokumenty_rejestru(2, dzien, StanDokumentu::Zatwierdzony, db.engine())))
+    rejestr << wiersz_dokumentu(2, w).kolumna4;
+  rejestr.sort();
+  EXPECT_EQ(rejestr, wzor);
+  QStringList raport;
+  for (const WierszRaportu& w : operacje_raportu({dzien, std::nullopt, std::nullopt, false})) raport << w.tytulem;
+  raport.sort();
+  EXPECT_EQ(raport, wzor);
+  QStringList wyciag;
+  for (const Operacja& o : AccountMovements().obciazenia(7, dzien)) wyciag << o.tytulem;
+  wyciag.sort();
+  EXPECT_EQ(wyciag, wzor);
 }
 
 }  // namespace

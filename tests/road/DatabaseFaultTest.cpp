@@ -90,6 +90,8 @@ const Ekran kEkrany[] = {
        auto* w = new ZusWindow;
        w->pokaz_dialog_wydruku = [](ZusWindow*) { ADD_FAILURE() << "no print was asked for"; };
        w->show();
+       // No payer from the list: the contribution account typed.
+       w->txtNrs->setText(QStringLiteral("33600000020260008567346215"));
        w->Check2->click();
        w->Check3->click();
        w->Text2_0->setText(QStringLiteral("Płatnik ZUS"));
@@ -125,6 +127,9 @@ TEST_P(DatabaseFaultTest, TheStoreIsRefusedInPolishTheScreenKeepsItsBoxesAndTheF
   const QString plik = databaseFile();
   auto [okno, pola_bez_zmian] = ekran.otworz();
   okno_ = okno;
+  // What the screen said on opening (the ZUS screen asks a payer without a
+  // contribution account for one) is not the store's.
+  msgs.shown.clear();
   const QByteArray przed = file_hash(plik);
   // Where the file's bytes can still be seen afterwards.
   QString zachowany = plik;

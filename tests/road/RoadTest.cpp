@@ -273,6 +273,8 @@ void RoadTest::firma_i_kontrahenci() {
                    {"numerdomu", "10"},
                    {"nip", "123-456-32-18"},
                    {"regon", "351234565"},
+                   // The contribution account ZUS gave the company.
+                   {"nrs", "33 6000 0002 0260 0012 3456 3218"},
                    {"Lk", "08"},
                    {"NrBanku", "10901014"},
                    {"rachunek1", "0000000112233445"}},
@@ -383,10 +385,12 @@ void RoadTest::platnosc_zus() {
   z->Text7->setText(QStringLiteral("500,00"));
   z->Command3->click();
   ASSERT_TRUE(msgs.shown.empty()) << msgs.texts_shown().join('|').toStdString();
+  // Paid to the company's contribution account, on the transfer form.
+  EXPECT_TRUE(z->optNrs->isChecked());
   const std::vector<PdfWord> slowa = drukuj(firma());
-  EXPECT_TRUE(ma_slowo(slowa, QStringLiteral("Identyfikatora")));
-  EXPECT_TRUE(ma_slowo(slowa, QStringLiteral("1234563218")));
+  EXPECT_TRUE(ma_slowo(slowa, QStringLiteral("500,00")));
   const QVariantMap r = db_row(QStringLiteral("SELECT * FROM kartotekazus"));
+  EXPECT_EQ(r.value("rachkontozus").toString(), "33600000020260001234563218");
   EXPECT_EQ(r.value("nazwaplatnik").toString(), firma());
   EXPECT_EQ(r.value("kwota").toString(), "500,00");
   EXPECT_EQ(r.value("bufor").toInt(), 0);
@@ -409,6 +413,8 @@ void RoadTest::platnosc_podatku() {
   s->Check1->setChecked(false);
   s->Combo3->setCurrentText(QStringLiteral("VAT7"));
   s->Combo4->setCurrentIndex(3);
+  s->Text3->setText(QStringLiteral("26"));
+  s->Text4_2->setText(QStringLiteral("11"));
   s->Text7->setText(QStringLiteral("150,00"));
   s->Command3->click();
   ASSERT_TRUE(msgs.shown.empty()) << msgs.texts_shown().join('|').toStdString();

@@ -47,6 +47,8 @@ class PaymentAmountTest : public ProgramFolderTest {
     ProgramFolderTest::SetUp();
     stan().data_startu = QDate(2026, 12, 15);
     wstaw_domyslna_firme();
+    // Since 2018 a company pays ZUS to its contribution account.
+    stan().baza_danych.exec(QStringLiteral("UPDATE my SET mnrs = '33600000020260008567346215'"));
   }
   void TearDown() override {
     zus.reset();

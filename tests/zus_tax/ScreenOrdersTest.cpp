@@ -51,9 +51,14 @@ TEST(ZleceniaZEkranu, ZusAndTaxPaymentsBecomeOrders) {
   EXPECT_EQ(p.podatek.okres, "26M11");
   EXPECT_EQ(p.dataWykonania, QDate(2026, 12, 20));
 
+  // The ZUS fund accounts were closed in 2018: a payment to one dated
+  // later stays out of the file with the reason; one before may go.
   const WynikEksportu wynik = eksport_elixir({z, p});
-  EXPECT_EQ(wynik.zapisane, 2);
-  EXPECT_TRUE(wynik.pominiete.isEmpty());
+  EXPECT_EQ(wynik.zapisane, 1);
+  ASSERT_EQ(wynik.pominiete.size(), 1);
+  EXPECT_TRUE(wynik.pominiete[0].opis().contains("zamknięto 1 stycznia 2018")) << wynik.pominiete[0].opis().toStdString();
+  zus.data = QDate(2017, 12, 15);
+  EXPECT_EQ(eksport_elixir({zlecenie_z_ekranu_zus(zus), p}).zapisane, 2);
 }
 
 }  // namespace

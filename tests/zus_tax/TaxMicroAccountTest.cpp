@@ -2,13 +2,19 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateTime>
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QTemporaryDir>
 #include <QToolButton>
 #include <memory>
 
 #include "contractors/ContractorState.h"
+#include "bank_export/ElixirWriter.h"
+#include "bank_export/Pain001Writer.h"
+#include "bank_export/StoredDocumentOrders.h"
 #include "core/AccountCheck.h"
 #include "core/AccountRules.h"
 #include "core/AppState.h"
@@ -68,15 +74,68 @@ TEST(Mikrorachunek, IsDerivedFromTheNipOrPeselWithNrbCheckDigits) {
   EXPECT_EQ(sprawdz_konto(u"89101000712222856734621500"), BladNumeru::BledneCyfryKontrolne);
 }
 
+// The list shipped in data/mikrorachunek.tsv, after the Minister of
+// Finance's list of payments made to the micro-account.
 TEST(SymboleFormularzy, IncomeTaxesAndVatGoToTheMicroAccountOthersToTheOffice) {
   for (const char* s : {"PIT-4R", "PIT-8AR", "PIT-36", "PIT-36L", "PIT-28", "PPL", "CIT-8", "VAT-7", "VAT-7K",
-                        "VAT-8", "VAT-9M", " vat-7 "}) {
+                        "VAT-8", "VAT-9M", " vat-7 ", "DSF-1"}) {
     EXPECT_TRUE(na_mikrorachunek(s)) << s;
   }
   for (const char* s : {"PCC-3", "SD-3", "AKC", "KP", "INNE", "", "VAT7", "XYZ"}) {
     EXPECT_FALSE(na_mikrorachunek(s)) << s;
   }
   EXPECT_EQ(symbole_formularzy_od(), QDate(2026, 1, 1));
+  // Each symbol from its own day: before it, to the office's account.
+  EXPECT_FALSE(na_mikrorachunek("VAT-7", QDate(2019, 12, 31)));
+  EXPECT_TRUE(na_mikrorachunek("VAT-7", QDate(2020, 1, 1)));
+  EXPECT_FALSE(na_mikrorachunek("DSF-1", QDate(2021, 4, 14)));
+  EXPECT_TRUE(na_mikrorachunek("DSF-1", QDate(2021, 4, 15)));
+}
+
+TEST(SymboleFormularzy, AChangeOfTheRulesIsANewFile) {
+  QString blad;
+  const auto lista = czytaj_symbole_formularzy(
+      "# nowy wykaz\ndata\t2027-01-01\nVAT-7\t2020-01-01\nAKC\t2027-01-01\nPCC-3\t-\n", &blad);
+  ASSERT_TRUE(lista) << blad.toStdString();
+  EXPECT_EQ(lista->data, QDate(2027, 1, 1));
+  ASSERT_EQ(lista->symbole.size(), 3u);
+  EXPECT_EQ(lista->symbole[1].symbol, "AKC");
+  EXPECT_EQ(lista->symbole[1].mikrorachunek_od, QDate(2027, 1, 1));
+  EXPECT_FALSE(lista->symbole[2].mikrorachunek_od.isValid());
+
+  const struct {
+    const char* opis;
+    QByteArray tresc;
+  } zle[] = {
+      {"no date line", "VAT-7\t2020-01-01\n"},
+      {"no tab", "data\t2027-01-01\nVAT-7 2020-01-01\n"},
+      {"a wrong date", "data\t2027-01-01\nVAT-7\t2020-13-01\n"},
+      {"a symbol twice", "data\t2027-01-01\nVAT-7\t2020-01-01\nvat-7\t-\n"},
+      {"no symbol", "data\t2027-01-01\n"},
+      {"not UTF-8", "data\t2027-01-01\nPCC\xff\t-\n"},
+  };
+  for (const auto& z : zle) {
+    blad.clear();
+    EXPECT_FALSE(czytaj_symbole_formularzy(z.tresc, &blad)) << z.opis;
+    EXPECT_FALSE(blad.isEmpty()) << z.opis;
+  }
+
+  // A newer file beside the program replaces the built-in list; an older
+  // one does not.
+  QTemporaryDir folder;
+  const auto zapisz = [&](const QByteArray& tresc) {
+    QFile f(QDir(folder.path()).filePath(kPlikSymboli));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(tresc);
+  };
+  zapisz("data\t2027-01-01\nAKC\t2027-01-01\n");
+  wczytaj_symbole_formularzy(folder.path());
+  EXPECT_TRUE(na_mikrorachunek("AKC"));
+  EXPECT_FALSE(na_mikrorachunek("VAT-7"));
+  zapisz("data\t2019-01-01\nAKC\t2019-01-01\n");
+  wczytaj_symbole_formularzy(folder.path());
+  EXPECT_FALSE(na_mikrorachunek("AKC"));
+  EXPECT_TRUE(na_mikrorachunek("VAT-7"));
 }
 
 // The tax screen with the default own company as the payer and a chosen
@@ -197,6 +256,73 @@ TEST_F(TaxMicroAccountScreenTest, OtherTaxesKeepTheOfficesAccountAndABadIdentifi
   EXPECT_TRUE(e.lblMikrorachunek->text().isEmpty());
   e.Command3->click();
   EXPECT_EQ(dialogi, 1);
+}
+
+// A new user picks no tax office: the form symbol alone makes the payment
+// complete. It is stored and printed without the hint about the contractor
+// list, goes into both bank files like any other order, and a PIT and a VAT
+// payment read apart.
+TEST_F(TaxMicroAccountScreenTest, APaymentChosenOnlyByItsSymbolIsCompleteAndExports) {
+  stan_kontrahentow().wybrany_urzad = DaneKontrahenta{};
+  ekran = std::make_unique<TaxWindow>();
+  ekran->pokaz_dialog_wydruku = [this](TaxWindow*) { ++dialogi; };
+  ekran->show();
+  TaxWindow& e = *ekran;
+  EXPECT_TRUE(e.Text9->text().isEmpty());
+  e.Combo2->setCurrentIndex(0);
+  e.Text11->setText("856-734-62-15");
+  e.Combo3->setCurrentText("VAT-7");
+  EXPECT_EQ(konto_urzedu(), "88101000712222856734621500");
+  EXPECT_EQ(e.Text9->text(), "Urząd Skarbowy");
+  EXPECT_EQ(e.Text10->text(), "Mikrorachunek podatkowy");
+  e.Text3->setText("26");
+  e.Combo4->setCurrentIndex(3);
+  e.Text4_2->setText("13");
+  e.Text7->setText("1234,50");
+  e.Check2->setChecked(true);
+  e.Check3->setChecked(false);
+  e.Command3->click();
+  ASSERT_EQ(msgs.texts_shown(), QStringList{"Okres: miesiąc (M) to 01–12."});
+  msgs.shown.clear();
+  e.Text4_2->setText("11");
+  e.Command3->click();
+  EXPECT_EQ(msgs.texts_shown(), QStringList{"Przelew został zapisany do bufora bez drukowania"});
+  const qint32 vat = db_row("SELECT max(nr_id) AS id FROM kartotekaskarbowy")["id"].toInt();
+
+  // A PIT-4R of the month before, printed: no hint either.
+  msgs.shown.clear();
+  e.Combo3->setCurrentText("PIT-4R");
+  e.Text4_2->setText("10");
+  e.Check2->setChecked(false);
+  e.Command3->click();
+  EXPECT_EQ(dialogi, 1);
+  EXPECT_TRUE(msgs.shown.empty()) << msgs.texts_shown().join("|").toStdString();
+  stan_zus_us().dokument_skarbowy.zapisz_kartoteka();
+  const qint32 pit = db_row("SELECT max(nr_id) AS id FROM kartotekaskarbowy")["id"].toInt();
+  ASSERT_NE(vat, pit);
+
+  QList<ZlecenieBankowe> zlecenia;
+  for (const qint32 nr : {vat, pit}) {
+    const auto z = zlecenie_z_dokumentu(stan().baza_danych, {RodzajDokumentu::Skarbowy, nr});
+    ASSERT_TRUE(z.has_value());
+    EXPECT_EQ(z->odbiorca.nazwa, "Urząd Skarbowy");
+    EXPECT_EQ(z->odbiorca.rachunek, "88101000712222856734621500");
+    zlecenia << *z;
+  }
+  EXPECT_EQ(zlecenia[0].podatek.okres, "26M11");
+  EXPECT_EQ(zlecenia[1].podatek.okres, "26M10");
+  // Elixir-O as the banks' descriptions lay out a tax transfer, and
+  // pain.001 as the Polish banks take it.
+  const WynikEksportu elixir = eksport_elixir(zlecenia);
+  EXPECT_EQ(elixir.zapisane, 2);
+  EXPECT_TRUE(elixir.pominiete.isEmpty());
+  EXPECT_TRUE(elixir.plik.contains("26M11"));
+  EXPECT_TRUE(elixir.plik.contains("26M10"));
+  const WynikEksportu pain = eksport_pain001(zlecenia, {QStringLiteral("FORMULANT-1"), QDateTime(QDate(2026, 12, 15), QTime(9, 0))});
+  EXPECT_EQ(pain.zapisane, 2);
+  const QString xml = QString::fromUtf8(pain.plik);
+  EXPECT_TRUE(xml.contains("Urząd Skarbowy")) << xml.left(2000).toStdString();
+  EXPECT_TRUE(xml.contains("26M11"));
 }
 
 TEST_F(TaxMicroAccountScreenTest, ARealPrintOfAVat7Of26M11PutsTheMicroAccountOnPaper) {

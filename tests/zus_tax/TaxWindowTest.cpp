@@ -153,6 +153,8 @@ TEST_F(TaxScreenTest, ATypedOfficeShowsTheHintAndTheDocumentIsStillStoredWithTod
   e.Combo2->setCurrentIndex(4);
   e.Text11->setText("AB 123456");
   e.Combo4->setCurrentIndex(2);
+  e.Text3->setText("09");
+  e.Text4_2->setText("01");
   e.Combo3->setCurrentText("VAT7");
   e.Text7->setText("150,00");
   e.Command3->click();
@@ -186,6 +188,8 @@ TEST_F(TaxScreenTest, WithAChosenOfficeThePrintPathFillsTheBufferAndStoresNothin
             "97|10101270|0000222223000000");
   e.Check1->setChecked(true);
   e.Combo4->setEditText("P");
+  e.Text3->setText("09");
+  e.Text4_2->setText("1");
   e.Command3->click();
 
   EXPECT_TRUE(msgs.shown.empty()) << msgs.texts_shown().join("|").toStdString();

@@ -37,7 +37,8 @@
 
 namespace {
 
-const QString kNrs = QStringLiteral("87600000020000008567346215");
+// Built as ZUS builds it: sort code 60000002, 026, the payer identifier.
+const QString kNrs = QStringLiteral("33600000020260008567346215");
 
 // The ZUS screen of an own company with its contribution account (NRS),
 // printing through the print dialog onto `drukarka` or the given service.

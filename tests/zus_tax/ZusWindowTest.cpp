@@ -5,6 +5,7 @@
 #include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
 #include <QToolButton>
@@ -380,6 +381,12 @@ TEST_F(ZusScreenTest, ADocumentAfterAnOpenedTemplateIsStoredWithTheFundChosenFor
   e->Combo1->setCurrentIndex(3);
   e->Check2->click();
   e->Check3->click();
+  // A template opens dated today: long after the funds were closed.
+  e->Command3->click();
+  EXPECT_EQ(db_count("kartotekazus"), 0);
+  ASSERT_EQ(msgs.shown.size(), 1u);
+  EXPECT_TRUE(msgs.shown[0].text.contains("zamknięto 1 stycznia 2018"));
+  e->Text8->setText("05.03.2009");
   e->Command3->click();
   const QVariantMap r = db_row("SELECT * FROM kartotekazus");
   EXPECT_EQ(r["rachkontozus"].toString(), "68101010230000261395400000");
@@ -543,6 +550,76 @@ TEST_F(ZusScreenTest, AWrongAccountOrIdentifierIsMarkedAtOnceAndNieKeepsItFromPr
   e.Command3->click();
   EXPECT_EQ(dialogi, 1);
   EXPECT_EQ(stan_zus_us().biezacy_zus.lkplatnik, "39");
+}
+
+}  // namespace
+
+namespace {
+
+// Since the fund accounts were closed (1 January 2018) the screen opens on
+// the contribution account; a payer without one is told and asked for it.
+class ZusScreenAfterTheFundsTest : public ZusScreenTest {
+ protected:
+  void SetUp() override {
+    ZusScreenTest::SetUp();
+    stan().data_startu = QDate(2026, 11, 15);
+  }
+};
+
+TEST_F(ZusScreenAfterTheFundsTest, WithoutAnNrsItSaysSoAndTheTypedOneGoesToTheCompany) {
+  const qint32 id = domyslna_firma();
+  msgs.yesNo = {true};
+  msgs.texts = {QStringLiteral("33 6000 0002 0260 0085 6734 6215")};
+  ZusWindow& e = otworz();
+
+  ASSERT_EQ(msgs.shown.size(), 2u);
+  EXPECT_TRUE(msgs.shown[0].text.startsWith("Firma Kowalski nie ma wpisanego numeru rachunku składkowego (NRS)"));
+  EXPECT_TRUE(msgs.shown[0].text.contains("zamknięto 1 stycznia 2018"));
+  // Where to find it.
+  EXPECT_TRUE(msgs.shown[1].text.contains("eZUS")) << msgs.shown[1].text.toStdString();
+  EXPECT_TRUE(e.optNrs->isChecked());
+  EXPECT_EQ(e.txtNrs->text(), "33600000020260008567346215");
+  EXPECT_EQ(db_row("SELECT mnrs FROM my WHERE id1 = ?", {id})["mnrs"].toString(), "33600000020260008567346215");
+  EXPECT_EQ(db_row("SELECT mnazwa FROM my WHERE id1 = ?", {id})["mnazwa"].toString(), "Firma Kowalski");
+
+  // The next opening finds it.
+  msgs.shown.clear();
+  ekran.reset();
+  ZusWindow& znowu = otworz();
+  EXPECT_TRUE(msgs.shown.empty()) << msgs.texts_shown().join('|').toStdString();
+  EXPECT_EQ(znowu.txtNrs->text(), "33600000020260008567346215");
+}
+
+TEST_F(ZusScreenAfterTheFundsTest, AFundAccountIsRefusedForANewPaymentButNotForOneBefore2018) {
+  domyslna_firma();
+  ZusWindow& e = otworz();  // "Nie": no NRS now
+  ASSERT_EQ(msgs.shown.size(), 1u);
+  EXPECT_TRUE(e.optNrs->isChecked());
+  EXPECT_TRUE(e.txtNrs->text().isEmpty());
+  msgs.shown.clear();
+
+  e.optFundusze->click();
+  e.Combo1->setCurrentIndex(0);
+  e.Text7->setText("500,00");
+  const QString powod = "rachunki funduszy ZUS zamknięto 1 stycznia 2018 r.";
+  for (QToolButton* polecenie : {e.Command3, e.Command8}) {
+    msgs.shown.clear();
+    polecenie->click();
+    ASSERT_EQ(msgs.shown.size(), 1u) << polecenie->objectName().toStdString();
+    EXPECT_TRUE(msgs.shown[0].text.contains(powod)) << msgs.shown[0].text.toStdString();
+  }
+  msgs.shown.clear();
+  e.btnEksport->click();
+  ASSERT_EQ(msgs.shown.size(), 1u);
+  EXPECT_TRUE(msgs.shown[0].text.contains(powod));
+  EXPECT_EQ(dialogi, 0);
+  EXPECT_EQ(db_count("kartotekazus") + db_count("kartotekazuscykl"), 0);
+
+  // A payment dated before the closing still goes to its fund.
+  msgs.shown.clear();
+  e.Text8->setText("29.12.2017");
+  e.Command3->click();
+  EXPECT_EQ(dialogi, 1) << msgs.texts_shown().join('|').toStdString();
 }
 
 }  // namespace
