@@ -15,9 +15,12 @@ void expect(bool ok) {
 }  // namespace
 
 // libarchive asks for the sizes a damaged header names and handles a refused
-// allocation as a damaged archive; the sanitizer refuses as malloc does
-// instead of stopping the run.
-extern "C" const char* __asan_default_options() { return "allocator_may_return_null=1"; }
+// allocation as a damaged archive; the sanitizer refuses a block above 1 GiB
+// as malloc refuses one beyond the machine's memory, instead of stopping the
+// run (libFuzzer's own limit would count it as running out of memory).
+extern "C" const char* __asan_default_options() {
+  return "allocator_may_return_null=1:max_allocation_size_mb=1024";
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   PlikWArchiwum plik(QByteArray(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size)));
