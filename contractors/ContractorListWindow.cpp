@@ -23,6 +23,7 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 #include <functional>
+#include <memory>
 
 #include "contractors/ContractorChoice.h"
 #include "contractors/ContractorListModel.h"
@@ -30,6 +31,7 @@
 #include "core/AccountRules.h"
 #include "core/AppError.h"
 #include "core/AppState.h"
+#include "core/BankList.h"
 #include "core/Messages.h"
 #include "core/NumberStatusLabel.h"
 #include "core/RowListView.h"
@@ -371,6 +373,28 @@ QWidget* ContractorListWindow::zakladka_dane() {
   return w;
 }
 
+namespace {
+
+void nazwa_banku_z_konta(QLineEdit* nazwa, QLineEdit* lk, QLineEdit* bank, QLineEdit* rachunek) {
+  // The name the account gives is the one every screen shows; the text the
+  // user typed stays only where the bank is unknown, and a name put here for
+  // an account no longer in the box leaves with it.
+  auto wstawiona = std::make_shared<QString>();
+  const auto uzgodnij = [=] {
+    const QString bank_konta = nazwa_banku(CzesciKonta{lk->text(), bank->text(), rachunek->text()});
+    if (!bank_konta.isEmpty()) {
+      nazwa->setMaxLength(qMax(nazwa->maxLength(), int(bank_konta.size())));
+      nazwa->setText(bank_konta);
+    } else if (!wstawiona->isEmpty() && nazwa->text() == *wstawiona) {
+      nazwa->clear();
+    }
+    *wstawiona = bank_konta;
+  };
+  for (QLineEdit* pole : {lk, bank, rachunek}) QObject::connect(pole, &QLineEdit::textChanged, nazwa, uzgodnij);
+}
+
+}  // namespace
+
 QWidget* ContractorListWindow::zakladka_konta() {
   auto* w = new QWidget;
   auto* v = new QVBoxLayout(w);
@@ -418,6 +442,7 @@ QWidget* ContractorListWindow::zakladka_konta() {
     stan->setObjectName(QStringLiteral("stanKonta_%1").arg(i));
     gr->addWidget(stan, 2, 0, 1, 4);
     gr->setColumnStretch(2, 1);
+    nazwa_banku_z_konta(k.bank_nazwa, k.lk, k.bank, k.rachunek);
     kreatory_.push_back(kreator);
     connect(kreator, &QPushButton::clicked, this, [k] { kreator_konta(k.lk, k.bank, k.rachunek, true); });
     g->addWidget(rachunek, 1, 0, 1, 2);

@@ -22,6 +22,7 @@
 #include "contractors/ContractorState.h"
 #include "contractors/Registration.h"
 #include "core/AppState.h"
+#include "core/BankList.h"
 #include "core/ContractorSearchKeys.h"
 #include "core/RowListView.h"
 #include "core/ScreenRegistry.h"
@@ -196,6 +197,49 @@ TEST_F(ContractorListWindowTest, WrongNumbersAreMarkedOnTheCardAndSavingAsks) {
   EXPECT_EQ(msgs.texts_shown(),
             QStringList{"Numer rachunku 62 1090 1014 0000 0712 1981 2874 jest błędny. Zapisać mimo to?"});
   EXPECT_EQ(db_row("SELECT * FROM kontrach WHERE skrot = 'GAMMA'")["Lk"].toString(), "62");
+}
+
+TEST_F(ContractorListWindowTest, TheBankBoxNamesTheBankOfTheAccountAndKeepsTypedTextOnlyForAnUnknownBank) {
+  ListaBankow banki;
+  banki.data = QDate(2026, 12, 15);
+  banki.nazwy.insert(1090, QStringLiteral("Erste Bank Polska S.A."));
+  banki.nazwy.insert(1140, QStringLiteral("mBank S.A."));
+  ustaw_liste_bankow(banki);
+  struct Czyszczenie {
+    ~Czyszczenie() { ustaw_liste_bankow({}); }
+  } czyszczenie;
+
+  // A stored card whose bank box was typed by hand shows the list's name.
+  dodaj(1, "ALFA", "Alfa", [](ContractorRecord& k) {
+    k.set_w_banku1("Santander");
+    k.set_Lk("61");
+    k.set_NrBanku("10901014");
+    k.set_rachunek1("0000071219812874");
+    k.set_w_banku2("Bank zagraniczny");
+  });
+  otworz(1);
+  EXPECT_EQ(w("w_banku1")->text(), "Erste Bank Polska S.A.");
+  EXPECT_EQ(w("w_banku2")->text(), "Bank zagraniczny");
+
+  kliknij("edytuj");
+  // The name follows the account while it is typed, over the user's text.
+  w("w_banku2")->setText("Mój bank");
+  w("lk2")->setText("27");
+  w("NrBanku2")->setText("11402004");
+  w("rachunek2")->setText("0000300201355387");
+  EXPECT_EQ(w("w_banku2")->text(), "mBank S.A.");
+  // An account of a bank the list does not know takes the name away again,
+  // and what the user then types stays while the account changes.
+  w("NrBanku2")->setText("99990000");
+  EXPECT_EQ(w("w_banku2")->text(), "");
+  w("w_banku2")->setText("Bank w Gdańsku");
+  w("rachunek2")->setText("0000300201355388");
+  EXPECT_EQ(w("w_banku2")->text(), "Bank w Gdańsku");
+  msgs.yesNo = {true};
+  kliknij("zatwierdz");
+  const QVariantMap zapisany = db_row("SELECT * FROM kontrach WHERE skrot = 'ALFA'");
+  EXPECT_EQ(zapisany["w_banku1"].toString(), "Erste Bank Polska S.A.");
+  EXPECT_EQ(zapisany["w_banku2"].toString(), "Bank w Gdańsku");
 }
 
 TEST_F(ContractorListWindowTest, EditingNeedsANameAndRewritesTheRow) {
