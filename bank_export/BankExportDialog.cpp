@@ -132,6 +132,12 @@ void BankExportDialog::zbuduj(bool zOkresem) {
                      static_cast<int>(FormaRachunkuPain001::Iban));
   rachunki_->addItem(QStringLiteral("26 cyfr NRB – np. BNP Paribas"),
                      static_cast<int>(FormaRachunkuPain001::Nrb));
+  banki_ = new QComboBox(this);
+  banki_->setObjectName(QStringLiteral("banki"));
+  banki_->addItem(QStringLiteral("numer rozliczeniowy (PLKNR) – przyjmują wszystkie banki"),
+                  static_cast<int>(FormaBankuPain001::NumerRozliczeniowy));
+  banki_->addItem(QStringLiteral("BIC (SWIFT) z listy banków – bank bez BIC dostanie numer rozliczeniowy"),
+                  static_cast<int>(FormaBankuPain001::Bic));
   plik_ = new QLineEdit(this);
   plik_->setObjectName(QStringLiteral("plik"));
   auto* wybierz = new QPushButton(QStringLiteral("Wybierz…"), this);
@@ -148,6 +154,7 @@ void BankExportDialog::zbuduj(bool zOkresem) {
   }
   if (czytaj_ini(kSekcja, QStringLiteral("rachunki"), ini) == QLatin1String("nrb"))
     rachunki_->setCurrentIndex(1);
+  if (czytaj_ini(kSekcja, QStringLiteral("banki"), ini) == QLatin1String("bic")) banki_->setCurrentIndex(1);
   const QString zapamietany = czytaj_ini(kSekcja, QStringLiteral("plik"), ini).trimmed();
   plik_->setText(z_rozszerzeniem(
       zapamietany.isEmpty() ? QDir(katalog_programu()).filePath(QStringLiteral("przelewy")) : zapamietany,
@@ -160,6 +167,7 @@ void BankExportDialog::zbuduj(bool zOkresem) {
   formularz->addRow(QStringLiteral("Format pliku:"), format_);
   formularz->addRow(QStringLiteral("Kodowanie znaków:"), kodowanie_);
   formularz->addRow(QStringLiteral("Rachunki w pain.001:"), rachunki_);
+  formularz->addRow(QStringLiteral("Banki w pain.001:"), banki_);
   formularz->addRow(QStringLiteral("Plik:"), wiersz);
   auto* przyciski = new QDialogButtonBox(this);
   zapisz_ = przyciski->addButton(QStringLiteral("Zapisz"), QDialogButtonBox::AcceptRole);
@@ -180,6 +188,7 @@ void BankExportDialog::zbuduj(bool zOkresem) {
   });
   connect(kodowanie_, &QComboBox::currentIndexChanged, this, &BankExportDialog::odswiez);
   connect(rachunki_, &QComboBox::currentIndexChanged, this, &BankExportDialog::odswiez);
+  connect(banki_, &QComboBox::currentIndexChanged, this, &BankExportDialog::odswiez);
   connect(wybierz, &QPushButton::clicked, this, &BankExportDialog::wybierzPlik);
   connect(przyciski, &QDialogButtonBox::accepted, this, [this] {
     if (zapisz()) accept();
@@ -200,6 +209,10 @@ FormaRachunkuPain001 BankExportDialog::formaRachunku() const {
   return static_cast<FormaRachunkuPain001>(rachunki_->currentData().toInt());
 }
 
+FormaBankuPain001 BankExportDialog::formaBanku() const {
+  return static_cast<FormaBankuPain001>(banki_->currentData().toInt());
+}
+
 QList<DokumentBankowy> BankExportDialog::wybraneDokumenty() const {
   if (!okres_ || !okres_->isChecked()) return dokumenty_;
   QList<RodzajDokumentu> rodzaje;
@@ -213,6 +226,7 @@ void BankExportDialog::odswiez() {
   // pain.001 is always UTF-8.
   kodowanie_->setEnabled(format() == FormatPliku::ElixirO);
   rachunki_->setEnabled(format() == FormatPliku::Pain001);
+  banki_->setEnabled(format() == FormatPliku::Pain001);
   if (okres_ && okres_->isChecked() && od_->date() > do_->date()) {
     plan_ = PlanEksportu();
     podsumowanie_->setPlainText(QStringLiteral("Początek okresu jest późniejszy niż jego koniec."));
@@ -222,9 +236,9 @@ void BankExportDialog::odswiez() {
   try {
     const KodowaniePliku k = format() == FormatPliku::ElixirO ? kodowanie() : KodowaniePliku::Utf8;
     plan_ = zlecenia_.isEmpty() ? przygotuj_eksport(db_, wybraneDokumenty(), format(), k,
-                                                    QDateTime::currentDateTime(), formaRachunku())
-                                : przygotuj_eksport_zlecen(zlecenia_, format(), k,
-                                                           QDateTime::currentDateTime(), formaRachunku());
+                                                    QDateTime::currentDateTime(), formaRachunku(), formaBanku())
+                                : przygotuj_eksport_zlecen(zlecenia_, format(), k, QDateTime::currentDateTime(),
+                                                           formaRachunku(), formaBanku());
     podsumowanie_->setPlainText(plan_.opis());
   } catch (const AppError& e) {
     plan_ = PlanEksportu();
@@ -277,6 +291,8 @@ bool BankExportDialog::zapamietaj() const {
              kSekcja, QStringLiteral("rachunki"),
              formaRachunku() == FormaRachunkuPain001::Nrb ? QStringLiteral("nrb") : QStringLiteral("iban"),
              ini) &&
+         zapisz_ini(kSekcja, QStringLiteral("banki"),
+                    formaBanku() == FormaBankuPain001::Bic ? QStringLiteral("bic") : QStringLiteral("numer"), ini) &&
          zapisz_ini(kSekcja, QStringLiteral("plik"), zapisany_, ini);
 }
 

@@ -51,6 +51,7 @@ class BankExportDialog : public QDialog {
   FormatPliku format() const;
   KodowaniePliku kodowanie() const;
   FormaRachunkuPain001 formaRachunku() const;
+  FormaBankuPain001 formaBanku() const;
   QList<DokumentBankowy> wybraneDokumenty() const;
   void wybierzPlik();
   bool zapamietaj() const;
@@ -63,6 +64,7 @@ class BankExportDialog : public QDialog {
   QComboBox* format_;
   QComboBox* kodowanie_;
   QComboBox* rachunki_;
+  QComboBox* banki_;
   QLineEdit* plik_;
   QPlainTextEdit* podsumowanie_;
   QPushButton* zapisz_;

@@ -55,6 +55,7 @@ QString PlanEksportu::opis() const {
     linie << QString() << QStringLiteral("Znaki zmienione przed zapisem (bank ich nie przyjmie):");
     for (const QString& z : wynik.zamiany) linie << QStringLiteral("  ") + z;
   }
+  if (!wynik.uwagi.isEmpty()) linie << QString() << wynik.uwagi;
   if (przesunieteDaty > 0) {
     linie << QString()
           << QStringLiteral(
@@ -69,7 +70,7 @@ namespace {
 // Dates orders before today with today's date and writes the file's
 // contents; the orders' indexes that go to the file.
 QList<qsizetype> wypelnij_plan(PlanEksportu& plan, QList<ZlecenieBankowe>& zlecenia, KodowaniePliku kodowanie,
-                               const QDateTime& teraz, FormaRachunkuPain001 rachunek) {
+                               const QDateTime& teraz, FormaRachunkuPain001 rachunek, FormaBankuPain001 bank) {
   for (ZlecenieBankowe& z : zlecenia) {
     if (z.dataWykonania.isValid() && z.dataWykonania < teraz.date()) ++plan.przesunieteDaty;
     if (!z.dataWykonania.isValid() || z.dataWykonania < teraz.date()) z.dataWykonania = teraz.date();
@@ -81,7 +82,7 @@ QList<qsizetype> wypelnij_plan(PlanEksportu& plan, QList<ZlecenieBankowe>& zlece
   } else {
     plan.wynik = eksport_pain001(
         zlecenia,
-        {QStringLiteral("FORMULANT-") + teraz.toString(QStringLiteral("yyyyMMddHHmmss")), teraz, rachunek});
+        {QStringLiteral("FORMULANT-") + teraz.toString(QStringLiteral("yyyyMMddHHmmss")), teraz, rachunek, bank});
   }
   QStringList pominiete;
   for (const PominieteZlecenie& p : plan.wynik.pominiete) pominiete << p.identyfikator;
@@ -98,7 +99,7 @@ QList<qsizetype> wypelnij_plan(PlanEksportu& plan, QList<ZlecenieBankowe>& zlece
 
 PlanEksportu przygotuj_eksport(Database& db, const QList<DokumentBankowy>& dokumenty, FormatPliku format,
                                KodowaniePliku kodowanie, const QDateTime& teraz,
-                               FormaRachunkuPain001 rachunek) {
+                               FormaRachunkuPain001 rachunek, FormaBankuPain001 bank) {
   PlanEksportu plan;
   plan.format = format;
   QList<ZlecenieBankowe> zlecenia;
@@ -116,7 +117,7 @@ PlanEksportu przygotuj_eksport(Database& db, const QList<DokumentBankowy>& dokum
     zlecenia << *z;
     odczytane << d;
   }
-  for (const qsizetype i : wypelnij_plan(plan, zlecenia, kodowanie, teraz, rachunek)) {
+  for (const qsizetype i : wypelnij_plan(plan, zlecenia, kodowanie, teraz, rachunek, bank)) {
     plan.zapisywane << odczytane[i];
     const QDate wtedy = data_eksportu(db, odczytane[i]);
     if (wtedy.isValid()) plan.wczesniej.append({odczytane[i], wtedy});
@@ -126,7 +127,7 @@ PlanEksportu przygotuj_eksport(Database& db, const QList<DokumentBankowy>& dokum
 
 PlanEksportu przygotuj_eksport_zlecen(QList<ZlecenieBankowe> zlecenia, FormatPliku format,
                                       KodowaniePliku kodowanie, const QDateTime& teraz,
-                                      FormaRachunkuPain001 rachunek) {
+                                      FormaRachunkuPain001 rachunek, FormaBankuPain001 bank) {
   PlanEksportu plan;
   plan.format = format;
   for (qsizetype i = zlecenia.size() - 1; i >= 0; --i) {
@@ -134,7 +135,7 @@ PlanEksportu przygotuj_eksport_zlecen(QList<ZlecenieBankowe> zlecenia, FormatPli
     plan.wplatyGotowkowe.prepend(zlecenia[i].identyfikator);
     zlecenia.removeAt(i);
   }
-  wypelnij_plan(plan, zlecenia, kodowanie, teraz, rachunek);
+  wypelnij_plan(plan, zlecenia, kodowanie, teraz, rachunek, bank);
   return plan;
 }
 

@@ -41,13 +41,15 @@ QString rozszerzenie_formatu(FormatPliku format);
 // in the past). Throws AppError.
 PlanEksportu przygotuj_eksport(Database& db, const QList<DokumentBankowy>& dokumenty, FormatPliku format,
                                KodowaniePliku kodowanie, const QDateTime& teraz,
-                               FormaRachunkuPain001 rachunek = FormaRachunkuPain001::Iban);
+                               FormaRachunkuPain001 rachunek = FormaRachunkuPain001::Iban,
+    FormaBankuPain001 bank = FormaBankuPain001::NumerRozliczeniowy);
 
 // The same for orders that are no stored documents (the order on an entry
 // screen): nothing to read, nothing to mark.
 PlanEksportu przygotuj_eksport_zlecen(QList<ZlecenieBankowe> zlecenia, FormatPliku format,
                                       KodowaniePliku kodowanie, const QDateTime& teraz,
-                                      FormaRachunkuPain001 rachunek = FormaRachunkuPain001::Iban);
+                                      FormaRachunkuPain001 rachunek = FormaRachunkuPain001::Iban,
+    FormaBankuPain001 bank = FormaBankuPain001::NumerRozliczeniowy);
 
 // Writes the file (replacing an existing one only once the new one is
 // whole) and marks the written documents with the date, as one action: when

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "bank_export/OrderTitle.h"
+#include "core/BankList.h"
 
 namespace {
 
@@ -52,9 +53,25 @@ void pisz_rachunek(QXmlStreamWriter& x, const QString& znacznik, const QString& 
   x.writeEndElement();
 }
 
-void pisz_bank(QXmlStreamWriter& x, const QString& znacznik, const QString& rachunek) {
+// The bank of the account by its BIC when that is asked and known, else by
+// its sort code; a bank asked for by BIC without one goes to `uwagi` once.
+void pisz_bank(QXmlStreamWriter& x, const QString& znacznik, const QString& rachunek, FormaBankuPain001 forma,
+               QStringList& uwagi) {
   x.writeStartElement(znacznik);
   x.writeStartElement(QStringLiteral("FinInstnId"));
+  const QString bic = forma == FormaBankuPain001::Bic ? bic_banku(rachunek) : QString();
+  if (!bic.isEmpty()) {
+    x.writeTextElement(QStringLiteral("BIC"), bic);
+    x.writeEndElement();
+    x.writeEndElement();
+    return;
+  }
+  if (forma == FormaBankuPain001::Bic) {
+    const QString uwaga = QStringLiteral("Bank o numerze rozliczeniowym %1 nie ma BIC w liście banków – "
+                                         "w pliku jest jego numer rozliczeniowy.")
+                              .arg(numer_rozliczeniowy(rachunek));
+    if (!uwagi.contains(uwaga)) uwagi.append(uwaga);
+  }
   x.writeStartElement(QStringLiteral("ClrSysMmbId"));
   x.writeStartElement(QStringLiteral("ClrSysId"));
   x.writeTextElement(QStringLiteral("Cd"), QStringLiteral("PLKNR"));
@@ -82,7 +99,8 @@ void pisz_typ_platnosci(QXmlStreamWriter& x, RodzajZlecenia rodzaj) {
   x.writeEndElement();
 }
 
-void pisz_transakcje(QXmlStreamWriter& x, const ZlecenieBankowe& z, FormaRachunkuPain001 forma) {
+void pisz_transakcje(QXmlStreamWriter& x, const ZlecenieBankowe& z, const OpcjePain001& opcje,
+                     QStringList& uwagi) {
   x.writeStartElement(QStringLiteral("CdtTrfTxInf"));
   x.writeStartElement(QStringLiteral("PmtId"));
   const QString id = tekst_xml(z.identyfikator, 35);
@@ -96,9 +114,9 @@ void pisz_transakcje(QXmlStreamWriter& x, const ZlecenieBankowe& z, FormaRachunk
   x.writeCharacters(kwota_xml(z.kwotaGrosze));
   x.writeEndElement();
   x.writeEndElement();
-  pisz_bank(x, QStringLiteral("CdtrAgt"), z.odbiorca.rachunek);
+  pisz_bank(x, QStringLiteral("CdtrAgt"), z.odbiorca.rachunek, opcje.bank, uwagi);
   pisz_strone(x, QStringLiteral("Cdtr"), z.odbiorca);
-  pisz_rachunek(x, QStringLiteral("CdtrAcct"), z.odbiorca.rachunek, false, forma);
+  pisz_rachunek(x, QStringLiteral("CdtrAcct"), z.odbiorca.rachunek, false, opcje.rachunek);
   x.writeStartElement(QStringLiteral("RmtInf"));
   x.writeTextElement(QStringLiteral("Ustrd"), tekst_xml(tytul_zlecenia(z), 140));
   x.writeEndElement();
@@ -169,8 +187,8 @@ WynikEksportu eksport_pain001(const QList<ZlecenieBankowe>& zlecenia, const Opcj
     x.writeTextElement(QStringLiteral("ReqdExctnDt"), pierwsze.dataWykonania.toString(Qt::ISODate));
     pisz_strone(x, QStringLiteral("Dbtr"), pierwsze.platnik);
     pisz_rachunek(x, QStringLiteral("DbtrAcct"), pierwsze.platnik.rachunek, true, opcje.rachunek);
-    pisz_bank(x, QStringLiteral("DbtrAgt"), pierwsze.platnik.rachunek);
-    for (const ZlecenieBankowe& z : blok) pisz_transakcje(x, z, opcje.rachunek);
+    pisz_bank(x, QStringLiteral("DbtrAgt"), pierwsze.platnik.rachunek, opcje.bank, wynik.uwagi);
+    for (const ZlecenieBankowe& z : blok) pisz_transakcje(x, z, opcje, wynik.uwagi);
     x.writeEndElement();
   }
   x.writeEndElement();

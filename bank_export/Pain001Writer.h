@@ -24,6 +24,12 @@
 // as another identifier (Othr/Id, as BNP Paribas's description gives them).
 enum class FormaRachunkuPain001 { Iban, Nrb };
 
+// How the banks are named: by the sort code in the Polish clearing system
+// (ClrSysMmbId with PLKNR, the safe default every bank's description takes)
+// or by the BIC the bank list read from the central bank's register gives; a
+// bank the list has no BIC for keeps its sort code, and the result says so.
+enum class FormaBankuPain001 { NumerRozliczeniowy, Bic };
+
 inline constexpr std::int64_t kMaksKwotaPain001 = 999999999999999999;  // eighteen digits in all
 inline const QString kPrzestrzenPain001 = QStringLiteral("urn:iso:std:iso:20022:tech:xsd:pain.001.001.03");
 
@@ -31,6 +37,7 @@ struct OpcjePain001 {
   QString idKomunikatu;  // unique for the bank, at most 35 characters
   QDateTime utworzono;
   FormaRachunkuPain001 rachunek = FormaRachunkuPain001::Iban;
+  FormaBankuPain001 bank = FormaBankuPain001::NumerRozliczeniowy;
 };
 
 // Checks every order (see bledy_zlecenia), writes those that pass. With no

@@ -14,13 +14,20 @@
 // The program keeps the list in a text file beside itself, UTF-8, "#" lines
 // are comments:
 //   data<TAB>2026-12-15
-//   1020<TAB>PKO Bank Polski S.A.
+//   1020<TAB>PKO Bank Polski S.A.<TAB>BPKOPLPW
+// The third field, the bank's BIC (SWIFT code, eight characters), may be
+// missing.
 // It is read once, at the first question, into a hash; every later question
 // is a table lookup.
 struct ListaBankow {
   QDate data;                     // the day the list was made
   QHash<quint16, QString> nazwy;  // identifier → name
+  QHash<quint16, QString> bic;    // identifier → BIC, where known
 };
+
+// Whether the text is a BIC: four letters of the bank, two of the country,
+// two letters or digits of the place, optionally three of the branch.
+bool poprawny_bic(QStringView tekst);
 
 // The list shipped with the program and the one read from the central bank's
 // register ("Lista banków…"), both in the program folder.
@@ -44,3 +51,5 @@ void ustaw_liste_bankow(ListaBankow lista);
 // parts; empty when the account has no 26 digits or the bank is unknown.
 QString nazwa_banku(QStringView konto);
 QString nazwa_banku(const CzesciKonta& konto);
+// The BIC of the bank of an account; empty when the list does not know it.
+QString bic_banku(QStringView konto);

@@ -15,6 +15,8 @@ constexpr qint64 kNajwiekszyPlik = 64 * 1024 * 1024;
 // A line of the register is a few hundred characters; ten times that is
 // no line of it.
 constexpr qint64 kNajdluzszyWiersz = 4096;
+// The field of a unit's BIC (the twentieth of the line's thirty-two).
+constexpr int kPoleBic = 19;
 
 // The lines of the file one at a time, each at most kNajdluzszyWiersz bytes
 // (without its line end), so that the memory does not grow with a line.
@@ -85,6 +87,19 @@ bool ma_cyfre(QStringView pole) {
   return false;
 }
 
+// The text most units carry; of equally many the first in order.
+QString najczestszy(const QHash<QString, int>& ile_razy) {
+  QString wynik;
+  int ile = 0;
+  for (auto n = ile_razy.cbegin(); n != ile_razy.cend(); ++n) {
+    if (n.value() > ile || (n.value() == ile && n.key() < wynik)) {
+      wynik = n.key();
+      ile = n.value();
+    }
+  }
+  return wynik;
+}
+
 QString skrocona_nazwa(QStringView nazwa) {
   QString n = nazwa.toString().simplified();
   n.replace(QStringLiteral("Spółka Akcyjna"), QStringLiteral("S.A."), Qt::CaseInsensitive);
@@ -104,6 +119,7 @@ std::optional<ListaBankow> czytaj_rejestr_nbp(QIODevice& plik, const QDate& dzie
   QStringDecoder dekoder(QStringDecoder::Utf8);
   // How many units of each identifier carry each name.
   QHash<quint16, QHash<QString, int>> nazwy;
+  QHash<quint16, QHash<QString, int>> bicy;
   Wiersze wiersze(plik);
   QByteArray bajty;
   while (wiersze.nastepny(&bajty, blad)) {
@@ -128,6 +144,10 @@ std::optional<ListaBankow> czytaj_rejestr_nbp(QIODevice& plik, const QDate& dzie
     }
     const auto id = static_cast<quint16>(cyfry[0] * 1000 + cyfry[1] * 100 + cyfry[2] * 10 + cyfry[3]);
     ++nazwy[id][skrocona_nazwa(pola[1])];
+    if (pola.size() > kPoleBic) {
+      const QString bic = pola[kPoleBic].trimmed().toString().toUpper();
+      if (poprawny_bic(bic)) ++bicy[id][bic.left(8)];
+    }
   }
   if (!blad->isEmpty()) return std::nullopt;
   if (nazwy.isEmpty()) {
@@ -136,17 +156,8 @@ std::optional<ListaBankow> czytaj_rejestr_nbp(QIODevice& plik, const QDate& dzie
   }
   ListaBankow lista;
   lista.data = dzien;
-  for (auto it = nazwy.cbegin(); it != nazwy.cend(); ++it) {
-    QString najczestsza;
-    int ile = 0;
-    for (auto n = it.value().cbegin(); n != it.value().cend(); ++n) {
-      if (n.value() > ile || (n.value() == ile && n.key() < najczestsza)) {
-        najczestsza = n.key();
-        ile = n.value();
-      }
-    }
-    lista.nazwy.insert(it.key(), najczestsza);
-  }
+  for (auto it = nazwy.cbegin(); it != nazwy.cend(); ++it) lista.nazwy.insert(it.key(), najczestszy(it.value()));
+  for (auto it = bicy.cbegin(); it != bicy.cend(); ++it) lista.bic.insert(it.key(), najczestszy(it.value()));
   return lista;
 }
 

@@ -14,7 +14,9 @@
 // name, the fifth the unit's 8-digit sort code, whose first four digits are
 // the bank's identifier. An identifier keeps the name most of its units carry
 // ("Spółka Akcyjna" shortened to "S.A."), since a bank that took over another
-// keeps the other's identifier.
+// keeps the other's identifier. The twentieth field is the unit's BIC
+// (SWIFT code); an identifier keeps the bank's part of it (the first eight
+// characters) most of its units carry, and no BIC where none is given.
 //
 // The whole file must be such lines (a first line without a sort code is taken
 // for a heading); a line of another shape or longer than 4096 bytes, a sort

@@ -91,8 +91,14 @@ TEST_F(OknoEksportu, RemembersTheChoiceAndAsksBeforeASecondExport) {
   const DokumentBankowy d = przelew(QStringLiteral("5,00"), QStringLiteral("Faktura 3"));
   oznacz_eksport(db(), {d}, QDate(2026, 1, 2));
   zapisz_ini(QStringLiteral("eksport_bankowy"), QStringLiteral("format"), QStringLiteral("pain001"), ini());
+  zapisz_ini(QStringLiteral("eksport_bankowy"), QStringLiteral("banki"), QStringLiteral("bic"), ini());
   BankExportDialog okno(db(), {d});
   EXPECT_EQ(okno.findChild<QComboBox*>(QStringLiteral("format"))->currentIndex(), 1);
+  EXPECT_EQ(okno.findChild<QComboBox*>(QStringLiteral("banki"))->currentIndex(), 1);
+  // A bank the list gives no BIC for keeps its sort code, and the window says so.
+  EXPECT_TRUE(okno.findChild<QPlainTextEdit*>(QStringLiteral("podsumowanie"))
+                  ->toPlainText()
+                  .contains(QStringLiteral("nie ma BIC w liście banków – w pliku jest jego numer rozliczeniowy")));
   EXPECT_TRUE(okno.findChild<QLineEdit*>(QStringLiteral("plik"))->text().endsWith(QStringLiteral(".xml")));
   EXPECT_TRUE(okno.findChild<QPlainTextEdit*>(QStringLiteral("podsumowanie"))
                   ->toPlainText()
@@ -108,6 +114,7 @@ TEST_F(OknoEksportu, RemembersTheChoiceAndAsksBeforeASecondExport) {
   EXPECT_TRUE(okno.zapisz());
   EXPECT_TRUE(zawartosc(plikWyniku("drugi.xml")).contains("pain.001.001.03"));
   EXPECT_EQ(data_eksportu(db(), d), QDate::currentDate());
+  EXPECT_EQ(czytaj_ini(QStringLiteral("eksport_bankowy"), QStringLiteral("banki"), ini()), "bic");
 }
 
 TEST_F(OknoEksportu, UnwritableFileLeavesTheMarksAsTheyWere) {

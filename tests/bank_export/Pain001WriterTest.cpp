@@ -7,6 +7,7 @@
 #include <QXmlStreamReader>
 
 #include "bank_export/Pain001Writer.h"
+#include "core/BankList.h"
 #include "tests/bank_export/SampleOrders.h"
 
 namespace {
@@ -188,6 +189,48 @@ TEST(EksportPain001, SplitPaymentCarriesItsMarkerInEitherFormOfTheAccounts) {
     const QString platnik = p.forma == FormaRachunkuPain001::Iban ? QStringLiteral("DbtrAcct/Id/IBAN")
                                                                   : QStringLiteral("DbtrAcct/Id/Othr/Id");
     EXPECT_EQ(plik.bloki[0].value(platnik), QLatin1String(p.rachunekPlatnika));
+  }
+}
+
+TEST(EksportPain001, BanksGoByBicWhenChosenAndKnownElseBySortCode) {
+  // The BIC as the central bank's register of sort codes carries it; the
+  // payer's bank (PKO, 1020) has none in this list.
+  ListaBankow banki;
+  banki.data = QDate(2026, 12, 15);
+  banki.nazwy = {{1020, QStringLiteral("PKO Bank Polski S.A.")}, {1140, QStringLiteral("mBank S.A.")}};
+  banki.bic = {{1140, QStringLiteral("BREXPLPW")}};
+  ustaw_liste_bankow(banki);
+  struct Czyszczenie {
+    ~Czyszczenie() { ustaw_liste_bankow({}); }
+  } czyszczenie;
+
+  struct Przypadek {
+    const char* uklad;
+    FormaBankuPain001 forma;
+    const char* odbiorcy;  // the path and text of the recipient's bank
+    const char* tekst;
+    bool uwaga;
+  };
+  const Przypadek przypadki[] = {
+      {"numer rozliczeniowy PLKNR (domyślnie, każdy bank)", FormaBankuPain001::NumerRozliczeniowy,
+       "CdtrAgt/FinInstnId/ClrSysMmbId/MmbId", "11402004", false},
+      {"BIC (pain.001.001.03 FinInstnId/BIC)", FormaBankuPain001::Bic, "CdtrAgt/FinInstnId/BIC", "BREXPLPW", true},
+  };
+  for (const Przypadek& p : przypadki) {
+    SCOPED_TRACE(p.uklad);
+    OpcjePain001 o = opcje();
+    o.bank = p.forma;
+    const WynikEksportu wynik = eksport_pain001({probki::przelew(), probki::podzielona_platnosc()}, o);
+    EXPECT_EQ(bledy_schematu(wynik.plik), QString());
+    const Plik plik = czytaj(wynik.plik);
+    ASSERT_EQ(plik.transakcje.size(), 2);
+    for (const Transakcja& t : plik.transakcje) EXPECT_EQ(t.pola.value(QLatin1String(p.odbiorcy)), p.tekst);
+    EXPECT_EQ(plik.transakcje[0].pola.contains("CdtrAgt/FinInstnId/BIC"), p.forma == FormaBankuPain001::Bic);
+    // The payer's bank without a BIC keeps its sort code, said once.
+    EXPECT_EQ(plik.bloki[0].value("DbtrAgt/FinInstnId/ClrSysMmbId/MmbId"), "10201026");
+    EXPECT_EQ(wynik.uwagi, p.uwaga ? QStringList{"Bank o numerze rozliczeniowym 10201026 nie ma BIC w liście "
+                                                 "banków – w pliku jest jego numer rozliczeniowy."}
+                                   : QStringList{});
   }
 }
 

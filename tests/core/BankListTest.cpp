@@ -78,25 +78,29 @@ TEST(ListaBankow, ReadsOnlyItsOwnFormat) {
   EXPECT_TRUE(czytaj_liste_bankow("# komentarz\ndata\t2026-12-15\n\n1020\tPKO\n"));
   for (const char* zly :
        {"1020\tPKO\n", "data\t2026-12-15\n102\tPKO\n", "data\t2026-12-15\n1020 PKO\n", "data\t15.12.2026\n",
-        "data\t2026-12-15\nabcd\tPKO\n", "data\t2026-12-15\n1020\t\n"}) {
+        "data\t2026-12-15\nabcd\tPKO\n", "data\t2026-12-15\n1020\t\n", "data\t2026-12-15\n1020\tPKO\tBPKO\n",
+        "data\t2026-12-15\n1020\tPKO\tBPKOPLPW\tx\n", "data\t2026-12-15\n1020\tPKO\tbpkoplpw\n"}) {
     EXPECT_FALSE(czytaj_liste_bankow(zly)) << zly;
   }
   ListaBankow l;
   l.data = QDate(2026, 12, 15);
   l.nazwy = {{1020, QStringLiteral("PKO Bank Polski S.A.")}, {1010, QStringLiteral("Narodowy Bank Polski")}};
+  l.bic = {{1020, QStringLiteral("BPKOPLPW")}};
   const auto znowu = czytaj_liste_bankow(zapisz_liste_bankow(l));
   ASSERT_TRUE(znowu);
   EXPECT_EQ(znowu->data, l.data);
   EXPECT_EQ(znowu->nazwy, l.nazwy);
+  EXPECT_EQ(znowu->bic, l.bic);
 }
 
 // A line of the register: 33 tab-separated fields, the name second and the
 // sort code fifth.
-QString wiersz(const QString& nazwa, const QString& numer) {
+QString wiersz(const QString& nazwa, const QString& numer, const QString& bic = QStringLiteral("x")) {
   QStringList pola(33, QStringLiteral("x"));
   pola[0] = numer.left(3);
   pola[1] = nazwa;
   pola[4] = numer;
+  pola[19] = bic;
   return pola.join(QLatin1Char('\t')) + QStringLiteral("\r\n");
 }
 
@@ -107,11 +111,14 @@ QByteArray cp852(const QString& tekst) { return zakoduj(tekst, StronaKodowa::Cp8
 const QString kPko = QStringLiteral("Powszechna Kasa Oszczędności Bank Polski Spółka Akcyjna");
 
 QString rejestr() {
-  return wiersz(kPko, QStringLiteral("10200003")) + wiersz(kPko, QStringLiteral("10201026")) +
-         wiersz(QStringLiteral("Bank BPH Spółka Akcyjna"), QStringLiteral("10600005")) +
-         wiersz(QStringLiteral("Alior Bank Spółka Akcyjna"), QStringLiteral("10600018")) +
-         wiersz(QStringLiteral("Alior Bank Spółka Akcyjna"), QStringLiteral("10600021")) +
-         wiersz(QStringLiteral("mBank Spółka Akcyjna"), QStringLiteral("11400000"));
+  // The twentieth field is the unit's BIC, with or without its branch
+  // part, lower case or empty in places.
+  return wiersz(kPko, QStringLiteral("10200003"), QStringLiteral("BPKOPLPWXXX")) +
+         wiersz(kPko, QStringLiteral("10201026"), QStringLiteral("bpkoplpw")) +
+         wiersz(QStringLiteral("Bank BPH Spółka Akcyjna"), QStringLiteral("10600005"), QStringLiteral("BPHKPLPK")) +
+         wiersz(QStringLiteral("Alior Bank Spółka Akcyjna"), QStringLiteral("10600018"), QStringLiteral("ALBPPLPW")) +
+         wiersz(QStringLiteral("Alior Bank Spółka Akcyjna"), QStringLiteral("10600021"), QStringLiteral("ALBPPLPW")) +
+         wiersz(QStringLiteral("mBank Spółka Akcyjna"), QStringLiteral("11400000"), QString());
 }
 
 TEST(RejestrNbp, ImportReplacesTheListAndSaysHowManyBanks) {
@@ -131,6 +138,11 @@ TEST(RejestrNbp, ImportReplacesTheListAndSaysHowManyBanks) {
   wczytaj_liste_bankow(dir.path());
   EXPECT_EQ(lista_bankow().nazwy.size(), 3);
   EXPECT_EQ(lista_bankow().nazwy.value(1140), "mBank S.A.");
+  // The bank's BIC, its first eight characters most units carry; none where
+  // the register gives none.
+  EXPECT_EQ(lista_bankow().bic, (QHash<quint16, QString>{{1020, "BPKOPLPW"}, {1060, "ALBPPLPW"}}));
+  EXPECT_EQ(bic_banku(u"PL12 1060 0021 0000 0000 0000 0000"), "ALBPPLPW");
+  EXPECT_EQ(bic_banku(u"12 1140 2004 0000 0000 0000 0000"), "");
   ustaw_liste_bankow({});
 }
 
