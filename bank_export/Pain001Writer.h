@@ -11,7 +11,8 @@
 // The ISO 20022 credit transfer initiation the Polish banks import,
 // pain.001.001.03 (CustomerCreditTransferInitiationV03), in UTF-8. Orders of
 // one payer's account and execution date share a payment block; the banks are
-// named by their sort codes in the Polish clearing system (PLKNR). The title
+// named by their sort codes in the Polish clearing system (PLKNR) or, when
+// chosen, by their BIC (see FormaBankuPain001). The title
 // goes as unstructured remittance information, in the same tagged forms as in
 // the Elixir-O file (the split payment's "/VAT/…/IDC/…/INV/…/TXT/…" as
 // mBank's description reads it); payments to a tax office are marked with the
