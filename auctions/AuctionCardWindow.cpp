@@ -12,12 +12,11 @@
 #include <QVBoxLayout>
 
 #include "auctions/AuctionDialogParts.h"
-#include "contractors/ContractorState.h"
+#include "contractors/ContractorChooser.h"
 #include "core/AccountRules.h"
 #include "core/KeyFilters.h"
 #include "core/Messages.h"
 #include "core/NumberStatusLabel.h"
-#include "core/ScreenRegistry.h"
 #include "core/Shell.h"
 #include "core/TextUtils.h"
 
@@ -259,14 +258,11 @@ void AuctionCardWindow::anuluj() {
 }
 
 void AuctionCardWindow::wybierz_kontrahenta() {
-  // Mode 20 calls no receiver: the card reads the buffer once the list has
-  // closed with "Użyj".
-  if (ekrany::otworz_kartoteke(20, true, true) != 1) return;
-  const DaneKontrahenta& k = stan_kontrahentow().wybrany_kontrahent;
-  kod_->setText(k.kod);
-  miejscowosc_->setText(k.miejscowosc);
-  adres_->setText(k.ulica);
-  nazwa_->setText(k.nazwa);
-  // The contractor file keeps no nicks: a typed one is not wiped out.
-  if (!k.nick.isEmpty()) nick_->setText(k.nick);
+  const std::optional<Contractor> k = choose_contractor_modal(ContractorPurpose::AuctionBuyer);
+  if (!k) return;
+  kod_->setText(k->kod);
+  miejscowosc_->setText(k->miejscowosc);
+  adres_->setText(k->ulica);
+  nazwa_->setText(k->nazwa);
+  // The contractor file keeps no nicks: a typed one stays.
 }

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiSubWindow>
+#include <QPointer>
 #include <QPushButton>
 #include <QStyle>
 #include <QToolButton>
@@ -15,7 +16,7 @@
 #include "bank/BankDocument.h"
 #include "bank/BankState.h"
 #include "contractors/AddressLine.h"
-#include "contractors/ContractorState.h"
+#include "contractors/ContractorChooser.h"
 #include "core/AppState.h"
 #include "core/DateField.h"
 #include "core/FixedWindow.h"
@@ -31,8 +32,6 @@
 #include "printing/PrintState.h"
 
 namespace {
-
-constexpr int kTrybKontrahenta = 11;
 
 // A box as wide as its characters need.
 QLineEdit* krotkie(QLineEdit* p, int znaki) {
@@ -167,10 +166,6 @@ IncomingPaymentWindow::IncomingPaymentWindow(ZestawienieDlaWplywu zestawienie, Q
   Text5->ustaw_miesiac(stan().data_startu);
   Text4->setText(QStringLiteral("0,00"));
   Text5->ustaw_date(stan().data_startu);
-
-  ekrany::zarejestruj_odbiorce(kTrybKontrahenta, [ekran = QPointer(this)] {
-    if (ekran) ekran->przypisz_odbiorce();
-  });
 }
 
 void IncomingPaymentWindow::otworz(const ZestawienieDlaWplywu& zestawienie) {
@@ -183,8 +178,7 @@ void IncomingPaymentWindow::otworz(const ZestawienieDlaWplywu& zestawienie) {
   }
 }
 
-void IncomingPaymentWindow::przypisz_odbiorce() {
-  const DaneKontrahenta& k = stan_kontrahentow().wybrany_kontrahent;
+void IncomingPaymentWindow::przypisz_odbiorce(const Contractor& k) {
   wpisz(Text2[0], k.nazwa);
   wpisz(Text2[1], adres_kontrahenta(k).left(100));
   wpisz(Text10, k.rachunek);
@@ -193,7 +187,12 @@ void IncomingPaymentWindow::przypisz_odbiorce() {
   Text7->setText(QString::number(k.id1));
 }
 
-void IncomingPaymentWindow::Command1_Click() { ekrany::otworz_kartoteke(kTrybKontrahenta, true); }
+void IncomingPaymentWindow::Command1_Click() {
+  choose_contractor(ContractorPurpose::IncomingPaymentPayer, [ekran = QPointer(this)](const Contractor& k) {
+    wybor_do_dokumentu(ContractorPurpose::IncomingPaymentPayer, k.id1);
+    if (ekran) ekran->przypisz_odbiorce(k);
+  });
+}
 
 void IncomingPaymentWindow::Command5_Click() {
   // The check digits, the bank number and the id stay.

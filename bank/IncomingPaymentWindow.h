@@ -5,6 +5,7 @@
 #include <array>
 
 #include "bank/DocumentBuffer.h"
+#include "contractors/Contractor.h"
 #include "core/IncomingPaymentLink.h"
 
 class PoleDaty;
@@ -42,8 +43,8 @@ class IncomingPaymentWindow : public QWidget {
   // Opens the dialog 600 twips to the right of and below the statement.
   static void otworz(const ZestawienieDlaWplywu& zestawienie);
 
-  // Receiver of the counterparty chosen with "Użyj" (caller mode 11).
-  void przypisz_odbiorce();
+  // Shows the counterparty chosen with "Użyj".
+  void przypisz_odbiorce(const Contractor& k);
 
   // Pick the counterparty, empty it, store and close.
   void Command1_Click();

@@ -6,7 +6,6 @@
 #include "bank/CurrenciesWindow.h"
 #include "bank/IncomingPaymentWindow.h"
 #include "bank/TransferWindow.h"
-#include "contractors/ContractorChoice.h"
 #include "core/IncomingPaymentLink.h"
 #include "core/ScreenRegistry.h"
 #include "printing/AfterPrint.h"
@@ -15,7 +14,6 @@
 #include "printing/PrintingClasses.h"
 
 void zarejestruj_ekrany_bank() {
-  przy_wyborze_kontrahenta(&wybor_do_dokumentu);
   ekrany::zarejestruj(QStringLiteral("new"), &TransferWindow::otworz);
   ekrany::zarejestruj(QStringLiteral("waluty"), &CurrenciesWindow::otworz);
   // The auction chosen in the auction list goes to the open transfer.

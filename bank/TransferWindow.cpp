@@ -30,7 +30,7 @@
 #include "bank_export/BankExportDialog.h"
 #include "contractors/AddressLine.h"
 #include "contractors/ContractorRecord.h"
-#include "contractors/ContractorState.h"
+#include "contractors/ContractorChooser.h"
 #include "core/AccountRules.h"
 #include "core/AppError.h"
 #include "core/AppState.h"
@@ -155,15 +155,6 @@ TransferWindow::TransferWindow(QWidget* parent) : QWidget(parent) {
   otwarty_ekran() = this;
   zbuduj();
 
-  // The contractor list hands the chosen recipient (mode 1) or payer (mode
-  // 2) to the open screen.
-  for (const int tryb : {1, 2}) {
-    ekrany::zarejestruj_odbiorce(tryb, [tryb, ekran = QPointer<TransferWindow>(this)] {
-      if (!ekran) return;
-      stan().tryb_kartoteki = tryb;
-      ekran->przypisz_odbiorce();
-    });
-  }
   qApp->installEventFilter(this);
   form_load();
 }
@@ -471,8 +462,8 @@ void TransferWindow::zbuduj() {
   resize(piksele(10485) - 8, piksele(5895) - 30);
 
   // ---- events
-  connect(Command1[1], &QPushButton::clicked, this, [this] { wybierz_z_kartoteki(1); });
-  connect(Command1[0], &QPushButton::clicked, this, [this] { wybierz_z_kartoteki(2); });
+  connect(Command1[1], &QPushButton::clicked, this, [this] { wybierz_z_kartoteki(ContractorPurpose::Recipient); });
+  connect(Command1[0], &QPushButton::clicked, this, [this] { wybierz_z_kartoteki(ContractorPurpose::OwnCompany); });
   connect(Command8, &QPushButton::clicked, this,
           [this] { kreator_konta(Text6[0], Text6[1], Text10, false); });
   connect(Command12, &QPushButton::clicked, this,
@@ -507,26 +498,9 @@ void TransferWindow::form_load() {
   const QString wydruk = QStringLiteral("wydruk");
   Check3->setChecked(czytaj_ini(wydruk, QStringLiteral("data"), ini).trimmed() == QLatin1String("1"));
 
-  ContractorRecord firmy;
-  if (firmy.wyluskaj_domyslna_firme()) {
-    stan().tryb_kartoteki = 2;
-    const DaneKontrahenta& d = stan_kontrahentow().domyslna_firma;
-    DaneKontrahenta& w = stan_kontrahentow().wybrany_kontrahent;
-    w.nazwa = d.nazwa.left(100);
-    w.numerdomu = d.numerdomu;
-    w.rachunek = d.rachunek;
-    w.ulica = d.ulica;
-    w.miejscowosc = d.miejscowosc;
-    w.numermieszk = d.numermieszk;
-    w.kod = d.kod;
-    w.lk = d.lk;
-    w.nr_banku = d.nr_banku;
-    w.pesel = d.pesel;
-    w.regon = d.regon;
-    w.nip = d.nip;
-    w.id1 = d.id1;
-    przypisz_odbiorce();
-    stan().tryb_kartoteki = 0;
+  if (std::optional<Contractor> firma = ContractorRecord::wyluskaj_domyslna_firme()) {
+    firma->nazwa = firma->nazwa.left(100);
+    przypisz_odbiorce(ContractorPurpose::OwnCompany, *firma);
   }
 
   Check1->setChecked(czytaj_ini(wydruk, QStringLiteral("uzywacbufora"), ini).trimmed() == QLatin1String("1"));
@@ -547,13 +521,11 @@ void TransferWindow::form_load() {
 
 // ---------------------------------------------------------------- contractors
 
-void TransferWindow::przypisz_odbiorce() {
-  const DaneKontrahenta& k = stan_kontrahentow().wybrany_kontrahent;
+void TransferWindow::przypisz_odbiorce(ContractorPurpose strona, const Contractor& k) {
   // The second name line holds at most 100 characters.
   const QString adres = adres_kontrahenta(k, true).left(100);
-  switch (stan().tryb_kartoteki) {
-    case 1:
-    case 3:
+  switch (strona) {
+    case ContractorPurpose::Recipient:
       wstaw(Text2[0], k.nazwa);
       wstaw(Text2[1], adres);
       wstaw(Text10, k.rachunek);
@@ -561,7 +533,7 @@ void TransferWindow::przypisz_odbiorce() {
       wstaw(Text6[1], k.nr_banku);
       Text7->setText(QString::number(k.id1));
       break;
-    case 2:
+    case ContractorPurpose::OwnCompany:
       wstaw(Text1[0], k.nazwa);
       wstaw(Text1[1], adres);
       konto_platnika_ = k.rachunek;
@@ -577,9 +549,12 @@ void TransferWindow::przypisz_odbiorce() {
   }
 }
 
-void TransferWindow::wybierz_z_kartoteki(int tryb) {
+void TransferWindow::wybierz_z_kartoteki(ContractorPurpose strona) {
   stan_wydruku().JakiDokument = RodzajDokumentu::Przelew;
-  ekrany::otworz_kartoteke(tryb, true);
+  choose_contractor(strona, [strona, ekran = QPointer<TransferWindow>(this)](const Contractor& k) {
+    wybor_do_dokumentu(strona, k.id1);
+    if (ekran) ekran->przypisz_odbiorce(strona, k);
+  });
 }
 
 void TransferWindow::btnAukcja_Click() {
@@ -972,8 +947,8 @@ bool TransferWindow::eventFilter(QObject* obj, QEvent* ev) {
         close();
       }
       return true;
-    case Qt::Key_F2: wybierz_z_kartoteki(1); return true;
-    case Qt::Key_F3: wybierz_z_kartoteki(2); return true;
+    case Qt::Key_F2: wybierz_z_kartoteki(ContractorPurpose::Recipient); return true;
+    case Qt::Key_F3: wybierz_z_kartoteki(ContractorPurpose::OwnCompany); return true;
     default: return false;
   }
 }

@@ -8,6 +8,8 @@
 #include "bank/BankDocument.h"
 #include "bank/TransferFields.h"
 #include "bank/WhiteListAnswer.h"
+#include "contractors/Contractor.h"
+#include "contractors/ContractorPurpose.h"
 
 class FitIndicator;
 class PrintService;
@@ -48,9 +50,9 @@ class TransferWindow : public QWidget {
   // The printers its print dialog offers: the system's, or a test's.
   static PrintService& (*drukarki)();
 
-  // Copies wybrany_kontrahent into the recipient (caller mode 1 or 3) or
-  // the payer (mode 2) side, after tryb_kartoteki.
-  void przypisz_odbiorce();
+  // Shows the contractor on the recipient side (Recipient) or the payer
+  // side (OwnCompany).
+  void przypisz_odbiorce(ContractorPurpose strona, const Contractor& k);
   // Fills the boxes from a loaded document; the date, the currency and the
   // transfer/deposit choice stay.
   void wypelnij_z_kartoteki(const BankDocument& varclsdokumentt);
@@ -76,7 +78,7 @@ class TransferWindow : public QWidget {
   // "przywróć ostatniego".
   void Command10_Click();
   // "F2" and "F3": pick the recipient or the payer from the contractor file.
-  void wybierz_z_kartoteki(int tryb);
+  void wybierz_z_kartoteki(ContractorPurpose strona);
   // The hidden auction button: the auction list, whose "Użyj" hands the
   // chosen auction to przyjmij_aukcje.
   void btnAukcja_Click();

@@ -57,7 +57,6 @@ class Kartoteka {
                        klucze_kontrahenta::wartosci(skrot, nazwa, miasto, nip));
     }
     tx.commit();
-    stan().tryb_kartoteki = 1;
   }
   ~Kartoteka() { resetuj_stan(); }
   QString plik() const { return katalog_.path() + QStringLiteral("/dane/przelewy.mdb"); }
@@ -156,7 +155,7 @@ BENCHMARK(BM_FiltrSzybkiPodloga)->Unit(benchmark::kMicrosecond);
 // list's model and view, and the card of the first row.
 void BM_WpisywanieWFiltrOkna(benchmark::State& state) {
   kartoteka();
-  ContractorListWindow okno(1);
+  ContractorListWindow okno(ContractorPurpose::Recipient);
   okno.show();
   auto* filtr = okno.findChild<QLineEdit*>(QStringLiteral("filtrNazwa"));
   int znakow = 0;

@@ -10,6 +10,7 @@
 
 #include "bank_export/BankExportDialog.h"
 #include "collective/CollectiveOrderLines.h"
+#include "contractors/ContractorChooser.h"
 #include "core/AppError.h"
 #include "core/AppState.h"
 #include "core/DateField.h"
@@ -31,7 +32,6 @@
 
 namespace {
 
-constexpr int kTrybPlatnika = 8;
 constexpr int kSzerokosci[4] = {1400, 1800, 3500, 4000};
 
 }  // namespace
@@ -76,10 +76,7 @@ CollectiveOrderWindow::CollectiveOrderWindow(QWidget* rodzic) : QWidget(rodzic) 
   connect(Text5->tekst, &QLineEdit::textChanged, this, &CollectiveOrderWindow::GetTitles);
   connect(Ramka->Text1, &QLineEdit::textChanged, this, &CollectiveOrderWindow::GetTitles);
 
-  ekrany::zarejestruj_odbiorce(kTrybPlatnika, [ekran = QPointer(this)] {
-    if (ekran) ekran->przepisznas();
-  });
-  gora->pokaz_domyslna_firme(kTrybPlatnika);
+  gora->pokaz_domyslna_firme();
 }
 
 void CollectiveOrderWindow::otworz() {
@@ -89,7 +86,7 @@ void CollectiveOrderWindow::otworz() {
   if (QMdiSubWindow* sub = pokaz_staly(otwarte, 7425, 5865)) sub->move(twipy(100), twipy(100));
 }
 
-void CollectiveOrderWindow::przepisznas() { Ramka->przepisznas(); }
+void CollectiveOrderWindow::przepisznas(const Contractor& platnik) { Ramka->przepisznas(platnik); }
 
 void CollectiveOrderWindow::GetTitles() {
   KursorOczekiwania kursor;
@@ -117,7 +114,9 @@ void CollectiveOrderWindow::GetTitles() {
 
 void CollectiveOrderWindow::Command1_Click() {
   stan_wydruku().JakiDokument = RodzajDokumentu::Zbiorczy;
-  ekrany::otworz_kartoteke(kTrybPlatnika, true);
+  choose_contractor(ContractorPurpose::CollectivePayer, [ekran = QPointer(this)](const Contractor& k) {
+    if (ekran) ekran->przepisznas(k);
+  });
 }
 
 void CollectiveOrderWindow::Command3_Click() {

@@ -2,6 +2,8 @@
 
 #include <QWidget>
 
+#include "contractors/Contractor.h"
+
 class ListaOperacji;
 class PoleDaty;
 class QPushButton;
@@ -20,9 +22,8 @@ class CollectiveOrderWindow : public QWidget {
   // The opener of the toolbar key "newzbior": one order at a time.
   static void otworz();
 
-  // Receiver of the payer chosen with "Użyj" (caller mode 8) and of the
-  // default own company at load.
-  void przepisznas();
+  // Shows the payer chosen with "Użyj".
+  void przepisznas(const Contractor& platnik);
   // Refreshes the list.
   void GetTitles();
   // The payer button and the print button.

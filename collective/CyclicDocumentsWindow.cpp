@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include "collective/CollectiveState.h"
+#include "contractors/ContractorChooser.h"
 #include "core/AppError.h"
 #include "core/DateField.h"
 #include "core/FixedWindow.h"
@@ -30,7 +31,6 @@
 
 namespace {
 
-constexpr int kTrybFirmy = 12;
 
 // A borderless italic total.
 QLineEdit* suma(const char* nazwa, QWidget* rodzic) {
@@ -132,12 +132,9 @@ CyclicDocumentsWindow::CyclicDocumentsWindow(QWidget* parent) : QWidget(parent) 
   }
   connect(Combo1, &QComboBox::currentIndexChanged, this, &CyclicDocumentsWindow::Combo1_Click);
 
-  ekrany::zarejestruj_odbiorce(kTrybFirmy, [okno = QPointer(this)] {
-    if (okno) okno->przepisznas();
-  });
   // The columns first: the default company lists its bank templates at once.
   inicjalizuj_liste();
-  gora->pokaz_domyslna_firme(kTrybFirmy);
+  gora->pokaz_domyslna_firme();
   Combo1->addItems({QStringLiteral("Bankowe"), QStringLiteral("Zus"), QStringLiteral("Podatki")});
   zaladowany_ = true;
   // Tab runs as the boxes are read, whatever order they were made in.
@@ -153,7 +150,7 @@ void CyclicDocumentsWindow::otworz() {
   if (QMdiSubWindow* sub = pokaz_staly(otwarte, 7425, 5865)) sub->move(twipy(100), twipy(100));
 }
 
-void CyclicDocumentsWindow::przepisznas() { Frame1->przepisznas(); }
+void CyclicDocumentsWindow::przepisznas(const Contractor& firma) { Frame1->przepisznas(firma); }
 
 bool CyclicDocumentsWindow::GetTitles() {
   KursorOczekiwania kursor;
@@ -182,10 +179,9 @@ void CyclicDocumentsWindow::Combo1_Click(int indeks) {
 }
 
 void CyclicDocumentsWindow::Command1_Click() {
-  ekrany::zarejestruj_odbiorce(kTrybFirmy, [okno = QPointer(this)] {
-    if (okno) okno->przepisznas();
+  choose_contractor(ContractorPurpose::CyclicCompany, [okno = QPointer(this)](const Contractor& k) {
+    if (okno) okno->przepisznas(k);
   });
-  ekrany::otworz_kartoteke(kTrybFirmy, true);
 }
 
 void CyclicDocumentsWindow::Command8_Click() {

@@ -3,6 +3,8 @@
 #include <QWidget>
 #include <memory>
 
+#include "contractors/Contractor.h"
+
 class ListaDokumentow;
 class PoleDaty;
 class QComboBox;
@@ -26,9 +28,9 @@ class CyclicDocumentsWindow : public QWidget {
   // The opener of the toolbar key "cykl": one window at a time.
   static void otworz();
 
-  // Shows wybrany_kontrahent in the frame "Płatnik" (the receiver of the
-  // contractor list in caller mode 12); a new company refreshes the list.
-  void przepisznas();
+  // Shows the own company in the frame "Płatnik"; a new company refreshes
+  // the list.
+  void przepisznas(const Contractor& firma);
   // Refills the list with the templates of the company and kind; true when
   // templates were listed.
   bool GetTitles();

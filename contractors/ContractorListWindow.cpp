@@ -25,9 +25,7 @@
 #include <functional>
 #include <memory>
 
-#include "contractors/ContractorChoice.h"
 #include "contractors/ContractorListModel.h"
-#include "contractors/ContractorState.h"
 #include "core/AccountRules.h"
 #include "core/AppError.h"
 #include "core/AppState.h"
@@ -69,8 +67,8 @@ QRadioButton* opcja(const QString& tekst, const QString& nazwa, QButtonGroup* gr
 
 }  // namespace
 
-ContractorListWindow::ContractorListWindow(int tryb, QWidget* parent)
-    : QWidget(parent, Qt::Window), tryb_(tryb), tabela_(K::tabela_trybu(tryb)) {
+ContractorListWindow::ContractorListWindow(ContractorPurpose purpose, QWidget* parent)
+    : QWidget(parent, Qt::Window), purpose_(purpose), tabela_(K::tabela(table_of(purpose))) {
   setObjectName(QStringLiteral("frmPracownikDaneLst"));
   ladowanie_ = true;
   modalResult_ = -1;
@@ -93,7 +91,7 @@ ContractorListWindow::ContractorListWindow(int tryb, QWidget* parent)
     setWindowTitle(QStringLiteral("Kontrahenci"));
     fraWybierz_->show();
     fraDomyslna_->hide();
-    const int wybor = tryb_ == 6 ? 1 : 0;
+    const int wybor = starts_on_tax_offices(purpose_) ? 1 : 0;
     wybierz_->button(wybor)->setChecked(true);
     poczatek.wybor = Sito::Wybor(wybor);
     poczatek.porzadek = Sito::Porzadek::Skrot;
@@ -107,35 +105,36 @@ ContractorListWindow::ContractorListWindow(int tryb, QWidget* parent)
 
 ContractorListWindow::~ContractorListWindow() { qApp->removeEventFilter(this); }
 
-int ContractorListWindow::otworz(int tryb, bool przyciskUzyj, bool modalnie) {
+std::optional<Contractor> ContractorListWindow::otworz(ContractorPurpose purpose, bool modalnie,
+                                                      ContractorChosen chosen) {
   static QPointer<ContractorListWindow> otwarta;
   if (otwarta && otwarta->isVisible()) {
-    if (otwarta->tryb_ == tryb && !modalnie) {
-      otwarta->inicjalizuj_forme(przyciskUzyj);
+    if (otwarta->purpose_ == purpose && !modalnie) {
+      otwarta->inicjalizuj_forme(std::move(chosen));
       otwarta->raise();
       otwarta->activateWindow();
-      return -1;
+      return std::nullopt;
     }
     if (!otwarta->close()) {
       otwarta->raise();
       otwarta->activateWindow();
-      return -1;
+      return std::nullopt;
     }
   }
   QWidget* glowne = ekrany::obszar() ? ekrany::obszar()->window() : nullptr;
-  auto* okno = new ContractorListWindow(tryb, glowne);
+  auto* okno = new ContractorListWindow(purpose, glowne);
   okno->setAttribute(Qt::WA_DeleteOnClose);
   otwarta = okno;
-  okno->inicjalizuj_forme(przyciskUzyj);
+  okno->inicjalizuj_forme(std::move(chosen));
   if (!modalnie) {
     okno->show();
-    return -1;
+    return std::nullopt;
   }
   okno->setWindowModality(Qt::ApplicationModal);
-  int wynik = -1;
+  std::optional<Contractor> wynik;
   QEventLoop petla;
-  connect(okno, &ContractorListWindow::zamknieta, &petla, [&wynik, &petla](int r) {
-    wynik = r;
+  connect(okno, &ContractorListWindow::zamknieta, &petla, [okno, &wynik, &petla](int) {
+    wynik = okno->handed_over_;
     petla.quit();
   });
   connect(okno, &QObject::destroyed, &petla, &QEventLoop::quit);
@@ -144,8 +143,9 @@ int ContractorListWindow::otworz(int tryb, bool przyciskUzyj, bool modalnie) {
   return wynik;
 }
 
-void ContractorListWindow::inicjalizuj_forme(bool CzyPrzyciskUzyj) {
-  CzyPrzyciskUzyj_ = CzyPrzyciskUzyj;
+void ContractorListWindow::inicjalizuj_forme(ContractorChosen chosen) {
+  chosen_ = std::move(chosen);
+  CzyPrzyciskUzyj_ = static_cast<bool>(chosen_);
   // Offered while browsing a row only.
   uzyj_->setEnabled(CzyPrzyciskUzyj_ && kasuj_->isEnabled());
 }
@@ -833,12 +833,9 @@ void ContractorListWindow::zapisz(bool biale) {
 
   bool zapisany = true;
   const StanRekordu stan_przed = stan_rekordu_;
-  // The record works on the table of the caller mode, which other screens
-  // may have changed since this one opened.
-  stan().tryb_kartoteki = tryb_;
   try {
     if (stan_rekordu_ == kDodawanie) {
-      zaznacz_dodanego(rekord_.Zapisz_nowego_kontrahenta().id1);
+      zaznacz_dodanego(rekord_.Zapisz_nowego_kontrahenta(tabela_).id1);
     } else if (stan_rekordu_ == kEdycja) {
       const qint32 id = pokazany_id_.trimmed().toInt();
       zapisany = rekord_.zapisz_po_edycji_kontrahent(id, tabela_);
@@ -879,10 +876,9 @@ void ContractorListWindow::usun() {
                            QStringLiteral("Usuwanie pracownika"))) {
     return;
   }
-  stan().tryb_kartoteki = tryb_;
   try {
     QString odmowa;
-    if (!rekord_.usun_pracownika(pokazany_id_, &odmowa)) {
+    if (!rekord_.usun_pracownika(tabela_, pokazany_id_, &odmowa)) {
       messages().show(odmowa, kTytulProgramu, Messages::Icon::Warning);
       return;
     }
@@ -902,31 +898,37 @@ void ContractorListWindow::uzyj() {
     return;
   }
   modalResult_ = 1;
+  handed_over_ = card_contractor();
+  // A copy: the step may open this list again for another screen.
+  const ContractorChosen chosen = chosen_;
+  if (chosen) chosen(*handed_over_);
+  close();
+}
+
+Contractor ContractorListWindow::card_contractor() const {
   const auto tekst = [this](const char* nazwa) {
-    return findChild<QLineEdit*>(QLatin1String(nazwa))->text();
+    return findChild<QLineEdit*>(QLatin1String(nazwa))->text().trimmed();
   };
   const bool drugie = wybrane_konto() == 1;
-  WybranaKarta k;
-  k.id1 = pokazany_id_;
-  k.nazwa = tekst("nazwa");
-  k.ulica = tekst("ulica");
-  k.numerdomu = tekst("numerdomu");
-  k.numermieszk = tekst("jednostka");
-  k.miejscowosc = tekst("miejscowosc");
-  k.kod = tekst("kod");
-  k.nip = tekst("nip");
-  k.regon = tekst("regon");
-  k.pesel = tekst("pesel");
-  if (tabela_ == K::kMy) k.nrs = tekst("nrs");
-  k.lk = tekst(drugie ? "lk2" : "Lk");
-  k.nr_banku = tekst(drugie ? "NrBanku2" : "NrBanku");
-  k.rachunek = tekst(drugie ? "rachunek2" : "rachunek1");
-  k.aukcja = chkAukcja_->isChecked() ? 1 : 0;
-  przekaz_wybrany(tryb_, k);
-
-  stan().tryb_kartoteki = tryb_;
-  ekrany::przekaz_odbiorcy(tryb_);
-  close();
+  Contractor c;
+  c.id1 = pokazany_id_.trimmed().toInt();
+  c.tabela = table_of(purpose_);
+  c.nazwa = tekst("nazwa").left(longest_name(purpose_));
+  c.ulica = tekst("ulica");
+  c.numerdomu = tekst("numerdomu");
+  c.numermieszk = tekst("jednostka");
+  c.miejscowosc = tekst("miejscowosc");
+  // The postal code as typed.
+  c.kod = findChild<QLineEdit*>(QStringLiteral("kod"))->text();
+  c.nip = tekst("nip");
+  c.regon = tekst("regon");
+  c.pesel = tekst("pesel");
+  if (tabela_ == K::kMy) c.nrs = tekst("nrs");
+  c.lk = tekst(drugie ? "lk2" : "Lk");
+  c.nr_banku = tekst(drugie ? "NrBanku2" : "NrBanku");
+  c.rachunek = tekst(drugie ? "rachunek2" : "rachunek1");
+  c.aukcja = chkAukcja_->isChecked() ? 1 : 0;
+  return c;
 }
 
 void ContractorListWindow::ustaw_domyslna() {

@@ -4,6 +4,7 @@
 #include <QWidget>
 #include <vector>
 
+#include "contractors/ContractorChooser.h"
 #include "contractors/ContractorListFilter.h"
 #include "contractors/ContractorRecord.h"
 
@@ -24,25 +25,26 @@ class WidokListy;
 // The contractor list "Kontrahenci" (table kontrach) or "Nasze Firmy"
 // (table my), a top-level window: browsing, searching, adding, editing and
 // deleting rows, and handing the chosen row to the screen that asked for it
-// with "Użyj". The caller mode, fixed when the window opens, decides the
-// table, the offered controls, the selection buffer and the receiver.
+// with "Użyj". The purpose, fixed when the window opens, decides the table,
+// the offered controls and the name's length.
 class ContractorListWindow : public QWidget {
   Q_OBJECT
  public:
   enum StanRekordu { kPrzegladanie = 0, kDodawanie = 1, kEdycja = 2 };
 
-  explicit ContractorListWindow(int tryb, QWidget* parent = nullptr);
+  explicit ContractorListWindow(ContractorPurpose purpose, QWidget* parent = nullptr);
   ~ContractorListWindow() override;
 
-  // The opener of the screen registry: one list at a time. The open list
-  // is reused for the same mode; for another mode it is closed first (and
-  // nothing opens while it refuses to close).
-  static int otworz(int tryb, bool przyciskUzyj, bool modalnie);
+  // The opener of the contractor chooser: one list at a time. The open list
+  // is reused for the same purpose; for another purpose it is closed first
+  // (and nothing opens while it refuses to close). Modal, it returns the
+  // row handed over with "Użyj".
+  static std::optional<Contractor> otworz(ContractorPurpose purpose, bool modalnie, ContractorChosen chosen);
 
-  // Offers "Użyj" when the caller wants it.
-  void inicjalizuj_forme(bool CzyPrzyciskUzyj);
+  // Offers "Użyj" when the caller has a step for the chosen row.
+  void inicjalizuj_forme(ContractorChosen chosen);
 
-  int tryb() const { return tryb_; }
+  ContractorPurpose purpose() const { return purpose_; }
   int modalResult() const { return modalResult_; }
   StanRekordu stan_rekordu() const { return stan_rekordu_; }
 
@@ -103,14 +105,18 @@ class ContractorListWindow : public QWidget {
   void anuluj();
   void usun();
   void uzyj();
+  // The row on the card as "Użyj" hands it over.
+  Contractor card_contractor() const;
   void ustaw_domyslna();
   void podpowiadaj(int konto);
   void szukaj();
   void filtr_zmieniony(QLineEdit* zmieniony);
   void sortuj(int kolumna);
 
-  const int tryb_;
+  const ContractorPurpose purpose_;
   const ContractorRecord::Tabela tabela_;
+  ContractorChosen chosen_;
+  std::optional<Contractor> handed_over_;
   ContractorRecord rekord_;
   StanRekordu stan_rekordu_ = kPrzegladanie;
   bool CzyPrzyciskUzyj_ = false;

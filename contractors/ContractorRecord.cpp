@@ -2,7 +2,6 @@
 
 #include <QStringList>
 
-#include "contractors/ContractorState.h"
 #include "contractors/ContractorUses.h"
 #include "core/AppError.h"
 #include "core/AppState.h"
@@ -28,21 +27,6 @@ void pokaz_blad_kontrahenta(const AppError& e, const QString& etykieta) {
 const QString kPoEdycji = QStringLiteral("clspkontrach.zapisz_po_edycji");
 
 }  // namespace
-
-ContractorRecord::Tabela ContractorRecord::tabela_trybu(int tryb) {
-  switch (tryb) {
-    case 2:
-    case 4:
-    case 7:
-    case 8:
-    case 10:
-    case 12:
-    case 13: return kMy;
-    default: return kKontrach;
-  }
-}
-
-ContractorRecord::Tabela ContractorRecord::biezaca_tabela() { return tabela_trybu(stan().tryb_kartoteki); }
 
 bool ContractorRecord::sprawdzenie() const { return !nazwa_.isEmpty() && !skrot_.isEmpty(); }
 
@@ -131,8 +115,7 @@ bool ContractorRecord::wczytaj(qint32 id1, Tabela t) {
   return true;
 }
 
-ContractorRecord::Zapisany ContractorRecord::Zapisz_nowego_kontrahenta() {
-  const Tabela tabela = biezaca_tabela();
+ContractorRecord::Zapisany ContractorRecord::Zapisz_nowego_kontrahenta(Tabela tabela) {
   QStringList nazwy;
   QStringList znaki;
   QVariantList wartosci;
@@ -170,8 +153,7 @@ bool ContractorRecord::zapisz_po_edycji_kontrahent(qint32 id1, qint16 varStanPra
   return true;
 }
 
-bool ContractorRecord::usun_pracownika(const QString& numer_pracownika, QString* odmowa) {
-  const Tabela tabela = biezaca_tabela();
+bool ContractorRecord::usun_pracownika(Tabela tabela, const QString& numer_pracownika, QString* odmowa) {
   Database& db = stan().baza_danych;
   Transaction tx(db);
   bool ok = false;
@@ -226,12 +208,13 @@ bool ContractorRecord::ustaw_domyslna_firme(qint32 id1) {
   return true;
 }
 
-bool ContractorRecord::wyluskaj_domyslna_firme() {
-  DaneKontrahenta f = stan_kontrahentow().domyslna_firma;
+std::optional<Contractor> ContractorRecord::wyluskaj_domyslna_firme() {
+  Contractor f;
+  f.tabela = ContractorTable::OwnCompanies;
   try {
     QSqlQuery q =
         stan().baza_danych.exec(QStringLiteral("SELECT * FROM my WHERE mdomyslnafirma = 1 ORDER BY id1"));
-    if (!q.next()) return false;
+    if (!q.next()) return std::nullopt;
     const auto t = [&q](const char* kolumna) { return q.value(QLatin1String(kolumna)).toString(); };
     f.skrot = t("mskrot");
     f.id1 = q.value(QStringLiteral("id1")).toInt();
@@ -269,8 +252,7 @@ bool ContractorRecord::wyluskaj_domyslna_firme() {
     }
   } catch (const AppError& e) {
     pokaz_blad_kontrahenta(e, kPoEdycji);
-    return false;
+    return std::nullopt;
   }
-  stan_kontrahentow().domyslna_firma = f;
-  return true;
+  return f;
 }

@@ -4,13 +4,15 @@
 #include <QVariant>
 #include <QVariantList>
 #include <QtGlobal>
+#include <optional>
 #include <utility>
 #include <vector>
 
+#include "contractors/Contractor.h"
+
 // The record of contractors (table kontrach: payees, payers, employees, tax
 // offices) and of own companies (table my, the same columns with the
-// prefix "m"). Which table it works on follows the caller mode
-// tryb_kartoteki, unless an operation takes the table as an argument.
+// prefix "m"). Each operation is told the table it works on.
 //
 // Texts are stored as they are set, an empty one as an empty text. The
 // short name, name and street are cut to 15, 100 and 30 characters when set.
@@ -18,11 +20,7 @@ class ContractorRecord {
  public:
   enum Tabela : qint16 { kKontrach = 0, kMy = 1 };
 
-  // The table of a caller mode: own companies for 2, 4, 7, 8, 10, 12 and 13,
-  // contractors for the others.
-  static Tabela tabela_trybu(int tryb);
-  // The table of the current caller mode.
-  static Tabela biezaca_tabela();
+  static Tabela tabela(ContractorTable t) { return t == ContractorTable::OwnCompanies ? kMy : kKontrach; }
 
   // Suggested account of a row that names none.
   static constexpr qint16 kBrakKonta = -1;
@@ -126,27 +124,27 @@ class ContractorRecord {
   // NULL as empty); false when there is no such row. Throws AppError.
   bool wczytaj(qint32 id1, Tabela t);
 
-  // Stores the properties as a new row of the current table and tells its
+  // Stores the properties as a new row of the table and tells its
   // key, name and short name. Throws AppError: the contractor screen reports
   // it.
-  Zapisany Zapisz_nowego_kontrahenta();
+  Zapisany Zapisz_nowego_kontrahenta(Tabela t);
   // Stores the properties into the row id1 of the table (kKontrach, kMy);
   // false, after reporting why, when it could not.
   bool zapisz_po_edycji_kontrahent(qint32 id1, qint16 varStanPrac);
-  // Deletes the row of the current table unless a document, template,
+  // Deletes the row of the table unless a document, template,
   // incoming payment or the reports window's filter names it, or it is the
   // default own company; then false with the Polish reason in *odmowa.
   // Checking and deleting are one transaction. Throws AppError.
-  bool usun_pracownika(const QString& numer_pracownika, QString* odmowa = nullptr);
+  bool usun_pracownika(Tabela t, const QString& numer_pracownika, QString* odmowa = nullptr);
   // Stores which account of the row is suggested (0 or 1).
   void ustaw_domyslne_konto(qint32 id1, qint16 JakaTabela, qint16 JakieKonto);
   // Makes the own company the default one and every other one not; false,
   // after reporting why, when it was not stored.
   bool ustaw_domyslna_firme(qint32 id1);
-  // Fills domyslna_firma from the default own company with its suggested
-  // account (no account when it suggests none); false, leaving it unchanged, when there is none or the
-  // database cannot be read.
-  bool wyluskaj_domyslna_firme();
+  // The default own company with its suggested account (no account when it
+  // suggests none); nothing when there is none or the database cannot be
+  // read.
+  static std::optional<Contractor> wyluskaj_domyslna_firme();
 
  private:
   struct PoleTekstowe {

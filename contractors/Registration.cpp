@@ -1,10 +1,11 @@
 #include "contractors/Registration.h"
 
+#include "contractors/ContractorChooser.h"
 #include "contractors/ContractorListWindow.h"
 #include "core/ScreenRegistry.h"
 
 void zarejestruj_ekrany_kontrahenci() {
-  ekrany::zarejestruj_kartoteke(&ContractorListWindow::otworz);
-  ekrany::zarejestruj(QStringLiteral("kontrachenci"), [] { ekrany::otworz_kartoteke(1, false); });
-  ekrany::zarejestruj(QStringLiteral("my"), [] { ekrany::otworz_kartoteke(2, false); });
+  set_contractor_list_opener(&ContractorListWindow::otworz);
+  ekrany::zarejestruj(QStringLiteral("kontrachenci"), [] { browse_contractors(ContractorPurpose::Recipient); });
+  ekrany::zarejestruj(QStringLiteral("my"), [] { browse_contractors(ContractorPurpose::OwnCompany); });
 }

@@ -26,9 +26,6 @@ struct AppState {
   int WydrukKolorowy = 1;
   int DrukujWKratkach = 0;
 
-  // Caller mode of the contractor list.
-  int tryb_kartoteki = 0;
-
   // The table the incoming payment dialog stores into: 0 kartotekawplywy
   // (the statement's credits), 1 kartoteka (its debits).
   int jakie_wplywy = 0;

@@ -277,9 +277,6 @@ void MainWindow::klucz_paska(const QString& klucz) {
     close();
     return;
   }
-  // The contractor list browses contractors or the own companies.
-  if (klucz == QStringLiteral("kontrachenci")) stan().tryb_kartoteki = 1;
-  if (klucz == QStringLiteral("my")) stan().tryb_kartoteki = 2;
   ekrany::otworz(klucz);
 }
 

@@ -5,7 +5,6 @@
 #include <QMdiSubWindow>
 #include <QPointer>
 
-#include "core/AppState.h"
 
 namespace ekrany {
 
@@ -15,11 +14,6 @@ QHash<QString, Otwieracz>& otwieracze() {
   return h;
 }
 QPointer<QMdiArea> g_obszar;
-OtwieraczKartoteki g_kartoteka;
-QHash<int, Odbiorca>& odbiorcy() {
-  static QHash<int, Odbiorca> h;
-  return h;
-}
 QHash<int, OtwieraczDokumentu>& dokumenty() {
   static QHash<int, OtwieraczDokumentu> h;
   return h;
@@ -43,10 +37,8 @@ bool zarejestrowany(const QString& klucz) { return otwieracze().contains(klucz);
 
 void wyczysc() {
   otwieracze().clear();
-  odbiorcy().clear();
   dokumenty().clear();
   wydruki().clear();
-  g_kartoteka = nullptr;
 }
 
 void ustaw_obszar(QMdiArea* o) { g_obszar = o; }
@@ -66,25 +58,6 @@ QMdiSubWindow* pokaz_w_oknie(QWidget* w) {
   QObject::connect(w, &QObject::destroyed, sub, &QMdiSubWindow::close, Qt::QueuedConnection);
   sub->show();
   return sub;
-}
-
-void zarejestruj_kartoteke(OtwieraczKartoteki otworz) { g_kartoteka = std::move(otworz); }
-
-int otworz_kartoteke(int tryb, bool przyciskUzyj, bool modalnie) {
-  stan().tryb_kartoteki = tryb;
-  if (!g_kartoteka) return -1;
-  return g_kartoteka(tryb, przyciskUzyj, modalnie);
-}
-
-void zarejestruj_odbiorce(int tryb, Odbiorca odbiorca) { odbiorcy().insert(tryb, std::move(odbiorca)); }
-
-bool przekaz_odbiorcy(int tryb) {
-  const auto it = odbiorcy().constFind(tryb);
-  if (it == odbiorcy().constEnd() || !it.value()) return false;
-  // A copy: the receiver may register another one while it runs.
-  const Odbiorca odbiorca = it.value();
-  odbiorca();
-  return true;
 }
 
 void zarejestruj_dokument(int rodzaj, OtwieraczDokumentu otworz) {

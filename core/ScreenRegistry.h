@@ -21,7 +21,7 @@ void zarejestruj(const QString& klucz, Otwieracz otworz);
 // Opens the screen of the key; false when no screen is registered for it.
 bool otworz(const QString& klucz);
 bool zarejestrowany(const QString& klucz);
-// Forgets every opener, receiver and document opener (tests).
+// Forgets every opener and document opener (tests).
 void wyczysc();
 
 // The multi-document frame of the main window, once it exists.
@@ -30,32 +30,6 @@ QMdiArea* obszar();
 // Shows the widget as a child window of the frame (or as a top-level window
 // when there is no frame, as in tests). The widget is deleted when closed.
 QMdiSubWindow* pokaz_w_oknie(QWidget* w);
-
-// The contractor list, opened by the screens that need a contractor, a tax
-// office or an own company. The caller mode (tryb_kartoteki) says which
-// table it lists and which receiver gets the row chosen with "Użyj":
-//
-//   ekrany::zarejestruj_odbiorce(1, [ekran = QPointer(this)] {
-//     if (ekran) ekran->przypisz_odbiorce();
-//   });
-//   ekrany::otworz_kartoteke(1, true);
-//
-// The receiver reads the selection buffer of its mode (wybrany_kontrahent,
-// wybrany_urzad, wybrany_platnik_us or wybrany_platnik_zus).
-using OtwieraczKartoteki = std::function<int(int tryb, bool przyciskUzyj, bool modalnie)>;
-void zarejestruj_kartoteke(OtwieraczKartoteki otworz);
-// Sets tryb_kartoteki and opens the list; with przyciskUzyj it offers
-// "Użyj". Modeless it returns at once with -1; modal it returns when the
-// list closes, 1 after "Użyj" and -1 otherwise (also when no list is
-// registered).
-int otworz_kartoteke(int tryb, bool przyciskUzyj, bool modalnie = false);
-
-// The receiver of the row chosen in a caller mode; a later registration for
-// the same mode replaces the earlier one.
-using Odbiorca = std::function<void()>;
-void zarejestruj_odbiorce(int tryb, Odbiorca odbiorca);
-// Calls the receiver of the mode; false when none is registered.
-bool przekaz_odbiorcy(int tryb);
 
 // Stored documents reopened in the entry screen of their kind (0 bank
 // transfer, 1 ZUS payment, 2 tax payment) by the register and the cyclic

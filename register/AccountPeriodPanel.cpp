@@ -44,9 +44,6 @@ PanelKontaIOkresu::PanelKontaIOkresu(const QString& tytulRamki, QWidget* rodzic)
   Text5->ustaw_date(QDate::currentDate());
 }
 
-void PanelKontaIOkresu::pokaz_domyslna_firme(int tryb) {
-  if (!domyslna_firma_do_wybranego()) return;
-  stan().tryb_kartoteki = tryb;
-  Ramka->przepisznas();
-  stan().tryb_kartoteki = 0;
+void PanelKontaIOkresu::pokaz_domyslna_firme() {
+  if (const std::optional<Contractor> firma = domyslna_firma_ramki()) Ramka->przepisznas(*firma);
 }

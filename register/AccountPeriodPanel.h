@@ -15,9 +15,8 @@ class PanelKontaIOkresu : public QWidget {
  public:
   explicit PanelKontaIOkresu(const QString& tytulRamki, QWidget* rodzic = nullptr);
 
-  // Shows the default own company, when there is one, as the row chosen in
-  // caller mode `tryb`.
-  void pokaz_domyslna_firme(int tryb);
+  // Shows the default own company, when there is one.
+  void pokaz_domyslna_firme();
 
   RamkaKonta* Ramka = nullptr;
   PoleDaty* Text7 = nullptr;

@@ -14,6 +14,7 @@
 #include <QVBoxLayout>
 
 #include "bank/BankDocument.h"
+#include "contractors/ContractorChooser.h"
 #include "core/AppError.h"
 #include "core/AppState.h"
 #include "core/DateField.h"
@@ -45,7 +46,6 @@
 
 namespace {
 
-constexpr int kTrybFirmy = 10;
 const QString kZero = QStringLiteral("0,00");
 const QString kZlyZakres = QStringLiteral("zły zakres dat - popraw to");
 
@@ -215,10 +215,7 @@ AccountStatementWindow::AccountStatementWindow(QWidget* rodzic) : QWidget(rodzic
   connect(Ramka->Text1, &QLineEdit::textChanged, this, &AccountStatementWindow::odswiez_listy);
   connect(Ramka->Text1, &QLineEdit::textChanged, this, &AccountStatementWindow::pokaz_saldo_banku);
 
-  ekrany::zarejestruj_odbiorce(kTrybFirmy, [ekran = QPointer(this)] {
-    if (ekran) ekran->przepisznas();
-  });
-  gora->pokaz_domyslna_firme(kTrybFirmy);
+  gora->pokaz_domyslna_firme();
 }
 
 void AccountStatementWindow::otworz() {
@@ -228,7 +225,7 @@ void AccountStatementWindow::otworz() {
   if (QMdiSubWindow* sub = pokaz_staly(otwarte, 7470, 6690)) sub->move(twipy(100), twipy(100));
 }
 
-void AccountStatementWindow::przepisznas() { Ramka->przepisznas(); }
+void AccountStatementWindow::przepisznas(const Contractor& firma) { Ramka->przepisznas(firma); }
 
 bool AccountStatementWindow::sprawdz_zakres(QDate& od, QDate& do_) {
   od = data_lub_zero(Text7->tekst->text());
@@ -347,7 +344,9 @@ void AccountStatementWindow::usun_wplyw() { usun(Wplywy, true); }
 
 void AccountStatementWindow::wybierz_firme() {
   stan_wydruku().JakiDokument = RodzajDokumentu::Zestawienie;
-  ekrany::otworz_kartoteke(kTrybFirmy, true);
+  choose_contractor(ContractorPurpose::StatementCompany, [ekran = QPointer(this)](const Contractor& k) {
+    if (ekran) ekran->przepisznas(k);
+  });
 }
 
 void AccountStatementWindow::eksport_csv() {

@@ -3,6 +3,7 @@
 #include <QWidget>
 #include <vector>
 
+#include "contractors/Contractor.h"
 #include "statement_import/StatementImport.h"
 
 class ListaOperacji;
@@ -32,9 +33,8 @@ class AccountStatementWindow : public QWidget {
   // The opener of the toolbar key "WnMa": one statement at a time.
   static void otworz();
 
-  // Receiver of the own company chosen with "Użyj" (caller mode 10) and of
-  // the default company at load.
-  void przepisznas();
+  // Shows the own company chosen with "Użyj".
+  void przepisznas(const Contractor& firma);
   // Refresh the debit list, the credit list, both (debits first).
   void GetTitles();
   void GetTitlesWplywy();

@@ -8,7 +8,6 @@
 
 #include "contractors/AddressLine.h"
 #include "contractors/ContractorRecord.h"
-#include "contractors/ContractorState.h"
 #include "core/PictureButton.h"
 #include "core/TextBoxes.h"
 #include "core/TextUtils.h"
@@ -23,25 +22,10 @@ QLabel* etykieta(const QString& tekst, QWidget* pole, QWidget* rodzic) {
 
 }  // namespace
 
-bool domyslna_firma_do_wybranego() {
-  if (!ContractorRecord().wyluskaj_domyslna_firme()) return false;
-  const DaneKontrahenta& d = stan_kontrahentow().domyslna_firma;
-  DaneKontrahenta& w = stan_kontrahentow().wybrany_kontrahent;
-  w.id1 = d.id1;
-  w.nazwa = d.nazwa;
-  przytnij(w.nazwa, 100);
-  w.ulica = d.ulica;
-  w.lk = d.lk;
-  w.nr_banku = d.nr_banku;
-  w.numerdomu = d.numerdomu;
-  w.numermieszk = d.numermieszk;
-  w.rachunek = d.rachunek;
-  w.miejscowosc = d.miejscowosc;
-  w.regon = d.regon;
-  w.pesel = d.pesel;
-  w.nip = d.nip;
-  w.kod = d.kod;
-  return true;
+std::optional<Contractor> domyslna_firma_ramki() {
+  std::optional<Contractor> firma = ContractorRecord::wyluskaj_domyslna_firme();
+  if (firma) przytnij(firma->nazwa, 100);
+  return firma;
 }
 
 RamkaKonta::RamkaKonta(const QString& tytul, QWidget* rodzic, const UkladRamkiKonta& uklad)
@@ -78,8 +62,7 @@ RamkaKonta::RamkaKonta(const QString& tytul, QWidget* rodzic, const UkladRamkiKo
   siatka->addLayout(konto, 2, 0, 1, 3);
 }
 
-void RamkaKonta::przepisznas() {
-  const DaneKontrahenta& k = stan_kontrahentow().wybrany_kontrahent;
+void RamkaKonta::przepisznas(const Contractor& k) {
   wpisz(Text2[0], k.nazwa);
   wpisz(Text2[1], adres_kontrahenta(k));
   wpisz(Text6[0], k.lk);

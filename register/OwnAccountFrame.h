@@ -3,14 +3,17 @@
 #include <QGroupBox>
 #include <array>
 
+#include <optional>
+
+#include "contractors/Contractor.h"
 #include "core/IncomingPaymentLink.h"
 
 class QLineEdit;
 class QToolButton;
 
-// When there is a default own company, copies it into wybrany_kontrahent
-// (the name cut to 100 characters) and returns true.
-bool domyslna_firma_do_wybranego();
+// The default own company as the frame shows it (the name cut to 100
+// characters); nothing when there is none.
+std::optional<Contractor> domyslna_firma_ramki();
 
 // How many characters the name boxes and the account box take, and the
 // picture of the pick button.
@@ -29,10 +32,9 @@ class RamkaKonta : public QGroupBox {
  public:
   explicit RamkaKonta(const QString& tytul, QWidget* rodzic = nullptr, const UkladRamkiKonta& uklad = {});
 
-  // Shows wybrany_kontrahent: the name, the address line (town, street,
-  // house number and "/" flat when there is one), the account parts and the
-  // id.
-  void przepisznas();
+  // Shows the contractor: the name, the address line (town, street, house
+  // number and "/" flat when there is one), the account parts and the id.
+  void przepisznas(const Contractor& k);
   KontoZestawienia konto() const;
 
   std::array<QLineEdit*, 2> Text2{};

@@ -11,7 +11,9 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "bank/BankState.h"
 #include "contractors/AddressLine.h"
+#include "contractors/ContractorChooser.h"
 #include "contractors/ContractorRecord.h"
 #include "contractors/ContractorState.h"
 #include "core/AppError.h"
@@ -40,8 +42,6 @@
 
 namespace {
 
-constexpr int kTrybFirmy = 13;
-constexpr int kTrybOdbiorcy = 14;
 
 // Widths of "Data", "Kwota", "Kontrahent" and "Tytułem" in twips.
 constexpr int kSzerokosci[] = {1200, 1600, 3500, 4000};
@@ -131,8 +131,10 @@ ReportsWindow::ReportsWindow(QWidget* rodzic) : QWidget(rodzic) {
   uklad->addLayout(dol);
 
   connect(Command1, &QPushButton::clicked, this, [this] { GetTitles(); });
-  connect(NaszeKonta->Ramka->Command1, &QToolButton::clicked, this, [this] { wybierz(kTrybFirmy); });
-  connect(Odbiorca->Ramka->Command1, &QToolButton::clicked, this, [this] { wybierz(kTrybOdbiorcy); });
+  connect(NaszeKonta->Ramka->Command1, &QToolButton::clicked, this,
+          [this] { wybierz(ContractorPurpose::ReportCompany); });
+  connect(Odbiorca->Ramka->Command1, &QToolButton::clicked, this,
+          [this] { wybierz(ContractorPurpose::ReportRecipient); });
   connect(LvwDB, &WidokListy::doubleClicked, this,
           [this](const QModelIndex& i) { otworz_dokument(i.row()); });
   connect(Drukuj, &QToolButton::clicked, this, &ReportsWindow::drukuj);
@@ -144,12 +146,6 @@ ReportsWindow::ReportsWindow(QWidget* rodzic) : QWidget(rodzic) {
   });
   connect(Kalkulator, &QToolButton::clicked, this, [] { uruchom_kalkulator(); });
 
-  ekrany::zarejestruj_odbiorce(kTrybFirmy, [ekran = QPointer(this)] {
-    if (ekran) ekran->przepisznas();
-  });
-  ekrany::zarejestruj_odbiorce(kTrybOdbiorcy, [ekran = QPointer(this)] {
-    if (ekran) ekran->przypisz_odbiorce();
-  });
   // A company or recipient picked for the filter is not deleted meanwhile.
   stan_kontrahentow().w_filtrze_raportu = [ekran = QPointer(this)](int tabela, qint32 id1) {
     if (!ekran) return false;
@@ -165,10 +161,9 @@ void ReportsWindow::otworz() {
   if (QMdiSubWindow* sub = pokaz_staly(otwarte, 11130, 6795)) sub->move(twipy(10), twipy(10));
 }
 
-void ReportsWindow::przepisznas() { NaszeKonta->Ramka->przepisznas(); }
+void ReportsWindow::przepisznas(const Contractor& firma) { NaszeKonta->Ramka->przepisznas(firma); }
 
-void ReportsWindow::przypisz_odbiorce() {
-  const DaneKontrahenta& k = stan_kontrahentow().wybrany_kontrahent;
+void ReportsWindow::przypisz_odbiorce(const Contractor& k) {
   RamkaKonta* r = Odbiorca->Ramka;
   wpisz(r->Text2[0], k.nazwa);
   wpisz(r->Text2[1], adres_kontrahenta(k, true).left(100));
@@ -178,9 +173,14 @@ void ReportsWindow::przypisz_odbiorce() {
   r->Text1->setText(QString::number(k.id1));
 }
 
-void ReportsWindow::wybierz(int tryb) {
+void ReportsWindow::wybierz(ContractorPurpose cel) {
   stan_wydruku().JakiDokument = RodzajDokumentu::Raport;
-  ekrany::otworz_kartoteke(tryb, true);
+  choose_contractor(cel, [cel, ekran = QPointer(this)](const Contractor& k) {
+    if (cel == ContractorPurpose::ReportRecipient) wybor_do_dokumentu(cel, k.id1);
+    if (!ekran) return;
+    if (cel == ContractorPurpose::ReportCompany) ekran->przepisznas(k);
+    if (cel == ContractorPurpose::ReportRecipient) ekran->przypisz_odbiorce(k);
+  });
 }
 
 bool ReportsWindow::GetTitles() {

@@ -2,6 +2,8 @@
 
 #include <QWidget>
 
+#include "contractors/Contractor.h"
+#include "contractors/ContractorPurpose.h"
 #include "core/SqlText.h"
 #include "register/ReportRows.h"
 
@@ -26,10 +28,9 @@ class ReportsWindow : public QWidget {
   // The opener of the toolbar key "rap": one reports window at a time.
   static void otworz();
 
-  // Receivers of the own company (caller mode 13) and of the recipient
-  // (mode 14) chosen with "Użyj".
-  void przepisznas();
-  void przypisz_odbiorce();
+  // Show the own company and the recipient chosen with "Użyj".
+  void przepisznas(const Contractor& firma);
+  void przypisz_odbiorce(const Contractor& k);
 
   // "Pokaż !": checks the choices and the period, then lists the documents;
   // true when the list got rows.
@@ -51,7 +52,7 @@ class ReportsWindow : public QWidget {
   QPushButton* EksportCsv = nullptr;
 
  private:
-  void wybierz(int tryb);
+  void wybierz(ContractorPurpose cel);
 
   ListaRaportu* model_ = nullptr;
   // What the rows listed last were chosen by: their printout reads them

@@ -1,7 +1,7 @@
 #include "statement_import/AccountHolders.h"
 
 #include "contractors/AddressLine.h"
-#include "contractors/ContractorBuffer.h"
+#include "contractors/Contractor.h"
 #include "core/SqlEngine.h"
 #include "statement_import/StatementDetails.h"
 
@@ -15,7 +15,7 @@ QString kolumny_posiadacza(const QString& przedrostek) {
 }
 
 PosiadaczRachunkow posiadacz(const sqlengine::Row& r) {
-  DaneKontrahenta k;
+  Contractor k;
   k.miejscowosc = r.text(2);
   k.ulica = r.text(3);
   k.numerdomu = r.text(4);

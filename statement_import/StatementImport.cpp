@@ -6,7 +6,7 @@
 #include <map>
 
 #include "contractors/AddressLine.h"
-#include "contractors/ContractorBuffer.h"
+#include "contractors/Contractor.h"
 #include "core/AppError.h"
 #include "core/Database.h"
 #include "core/PreparedStatement.h"
@@ -308,7 +308,7 @@ void przypisz_platnika(Database& db, qint32 nr_id_wplywu, qint32 id_kontrah) {
                              "WHERE id1 = ?"),
               {id_kontrah});
   if (!k.next()) throw brak_rekordu(id_kontrah);
-  DaneKontrahenta d;
+  Contractor d;
   d.miejscowosc = k.value(1).toString();
   d.ulica = k.value(2).toString();
   d.numerdomu = k.value(3).toString();

@@ -12,7 +12,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
-#include "contractors/ContractorState.h"
+#include "contractors/ContractorChooser.h"
 #include "core/AppError.h"
 #include "core/AppState.h"
 #include "core/BankList.h"
@@ -25,7 +25,6 @@
 namespace {
 
 // The caller mode of the contractor list that names a payer here.
-constexpr int kTrybPlatnika = 21;
 const QString kTytul = QStringLiteral("Import wyciągu");
 constexpr int kNrId = Qt::UserRole;
 constexpr int kPropozycja = Qt::UserRole + 1;  // 1 + its index; 0 for other rows
@@ -119,9 +118,6 @@ StatementImportWindow::StatementImportWindow(PoImporcie po_imporcie, QWidget* ro
   connect(Przypisz, &QPushButton::clicked, this, &StatementImportWindow::przypisz_kontrahenta);
   connect(Potwierdz, &QPushButton::clicked, this, &StatementImportWindow::potwierdz_propozycje);
   connect(BezPary, &QTreeWidget::itemSelectionChanged, this, &StatementImportWindow::zaznaczenie_zmienione);
-  ekrany::zarejestruj_odbiorce(kTrybPlatnika, [okno = QPointer(this)] {
-    if (okno) okno->przypisz_wybranego();
-  });
 }
 
 StatementImportWindow* StatementImportWindow::otworz(PoImporcie po_imporcie) {
@@ -244,11 +240,12 @@ void StatementImportWindow::przypisz_kontrahenta() {
     return;
   }
   przypisywany_ = w->data(0, kNrId).toInt();
-  ekrany::otworz_kartoteke(kTrybPlatnika, true);
+  choose_contractor(ContractorPurpose::ImportedPayer, [okno = QPointer(this)](const Contractor& k) {
+    if (okno) okno->przypisz_wybranego(k);
+  });
 }
 
-void StatementImportWindow::przypisz_wybranego() {
-  const DaneKontrahenta& k = stan_kontrahentow().wybrany_kontrahent;
+void StatementImportWindow::przypisz_wybranego(const Contractor& k) {
   if (przypisywany_ == 0 || k.id1 == 0) return;
   try {
     przypisz_platnika(stan().baza_danych, przypisywany_, k.id1);

@@ -3,6 +3,7 @@
 #include <QWidget>
 #include <functional>
 
+#include "contractors/Contractor.h"
 #include "statement_import/StatementImport.h"
 
 class QComboBox;
@@ -39,8 +40,8 @@ class StatementImportWindow : public QWidget {
   // "Przypisz kontrahenta…": the contractor list for the incoming payment
   // selected in the list.
   void przypisz_kontrahenta();
-  // The receiver of the contractor chosen in the list.
-  void przypisz_wybranego();
+  // Assigns the contractor chosen in the list to the incoming payment.
+  void przypisz_wybranego(const Contractor& k);
   // "Potwierdź zapłatę": stores the proposal selected in the list.
   void potwierdz_propozycje();
 

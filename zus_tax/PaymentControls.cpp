@@ -6,7 +6,7 @@
 #include <QEvent>
 #include <QLineEdit>
 
-#include "contractors/ContractorBuffer.h"
+#include "contractors/Contractor.h"
 #include "core/KeyFilters.h"
 #include "core/Messages.h"
 #include "zus_tax/PaymentRules.h"
@@ -49,7 +49,7 @@ void przygotuj_pole_kwoty(QLineEdit* pole) {
   pole->installEventFilter(new WyjscieZKwoty(pole));
 }
 
-void kontrolki_przelew(QLineEdit* lk, QLineEdit* bank, QLineEdit* rachunek, const DaneKontrahenta* platnik) {
+void kontrolki_przelew(QLineEdit* lk, QLineEdit* bank, QLineEdit* rachunek, const Contractor* platnik) {
   for (QLineEdit* pole : {lk, bank, rachunek}) {
     pole->setPalette(QPalette());
     pole->setReadOnly(false);

@@ -7,7 +7,7 @@ class QCalendarWidget;
 class QCheckBox;
 class QLineEdit;
 class QWidget;
-struct DaneKontrahenta;
+struct Contractor;
 
 // Controls the ZUS and tax payment screens share.
 
@@ -20,7 +20,7 @@ void przygotuj_pole_kwoty(QLineEdit* pole);
 // Transfer mode of the payer's account fields: normal background,
 // unlocked; with a payer they are refilled with its check digits, bank
 // number and account.
-void kontrolki_przelew(QLineEdit* lk, QLineEdit* bank, QLineEdit* rachunek, const DaneKontrahenta* platnik);
+void kontrolki_przelew(QLineEdit* lk, QLineEdit* bank, QLineEdit* rachunek, const Contractor* platnik);
 // Deposit mode: check digits and bank number greyed, locked and emptied
 // (the account field is then given the amount spelled out).
 void kontrolki_wplata(QLineEdit* lk, QLineEdit* bank);

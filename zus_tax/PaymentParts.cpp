@@ -11,8 +11,7 @@
 #include <QToolButton>
 
 #include "contractors/AddressLine.h"
-#include "contractors/ContractorBuffer.h"
-#include "contractors/ContractorState.h"
+#include "contractors/Contractor.h"
 #include "core/Messages.h"
 #include "core/NumberStatusLabel.h"
 #include "core/PictureButton.h"
@@ -66,7 +65,7 @@ void uloz_platnika(CzesciPlatnosci& c, const OpisCzesci& opis) {
 }  // namespace
 
 CzesciPlatnosci utworz_czesci_platnosci(QWidget* ekran, const OpisCzesci& opis, TrybWplaty& tryb,
-                                        const DaneKontrahenta* platnik) {
+                                        const Contractor* platnik) {
   CzesciPlatnosci c;
   c.platnik = new QGroupBox(QStringLiteral("Płatnik"), ekran);
   QGroupBox* g = c.platnik;
@@ -126,7 +125,7 @@ CzesciPlatnosci utworz_czesci_platnosci(QWidget* ekran, const OpisCzesci& opis, 
   return c;
 }
 
-void ustaw_tryb_wplaty(const CzesciPlatnosci& c, TrybWplaty tryb, const DaneKontrahenta* platnik) {
+void ustaw_tryb_wplaty(const CzesciPlatnosci& c, TrybWplaty tryb, const Contractor* platnik) {
   // A deposit's account fields hold the amount in words, no account.
   c.stan_konta->setVisible(tryb == TrybWplaty::Przelew);
   if (tryb == TrybWplaty::Przelew) {
@@ -137,7 +136,7 @@ void ustaw_tryb_wplaty(const CzesciPlatnosci& c, TrybWplaty tryb, const DaneKont
   }
 }
 
-void pokaz_platnika(const CzesciPlatnosci& c, const DaneKontrahenta& p, TrybWplaty tryb,
+void pokaz_platnika(const CzesciPlatnosci& c, const Contractor& p, TrybWplaty tryb,
                     const std::vector<PozycjaListy>& identyfikatory) {
   c.nazwa->setText(p.nazwa);
   c.nazwa_cd->setText(adres_kontrahenta(p, true));

@@ -11,7 +11,7 @@
 
 class NumberStatusLabel;
 class QGroupBox;
-struct DaneKontrahenta;
+struct Contractor;
 
 // The parts the ZUS and tax payment screens share, built in one place: the
 // payer's frame (names, account, identifier type and identifier, the
@@ -70,11 +70,11 @@ struct CzesciPlatnosci {
 // amount in the account field and follows the amount as it is typed);
 // the calculator button starts the calculator.
 CzesciPlatnosci utworz_czesci_platnosci(QWidget* ekran, const OpisCzesci& opis, TrybWplaty& tryb,
-                                        const DaneKontrahenta* platnik);
+                                        const Contractor* platnik);
 
 // Puts the payer's account fields in the mode: transfer (with the account
 // of `platnik` when given) or deposit (the amount spelled out).
-void ustaw_tryb_wplaty(const CzesciPlatnosci& c, TrybWplaty tryb, const DaneKontrahenta* platnik);
+void ustaw_tryb_wplaty(const CzesciPlatnosci& c, TrybWplaty tryb, const Contractor* platnik);
 
 // Checks the amount before anything is printed or stored: an amount that
 // kwota_platnosci refuses shows the complaint under "Złe dane" and gives
@@ -91,7 +91,7 @@ bool numery_potwierdzone(const CzesciPlatnosci& c, TrybWplaty tryb, const Czesci
 // Shows the payer: names (the address as the second line), NIP, REGON, id,
 // in transfer mode its account, and its identifier when the chosen type
 // (from `identyfikatory`) is one the payer has.
-void pokaz_platnika(const CzesciPlatnosci& c, const DaneKontrahenta& p, TrybWplaty tryb,
+void pokaz_platnika(const CzesciPlatnosci& c, const Contractor& p, TrybWplaty tryb,
                     const std::vector<PozycjaListy>& identyfikatory);
 
 // Hands the parts to the screen's controls of the same names (both payment

@@ -2,8 +2,7 @@
 
 #include <QRegularExpression>
 
-#include "contractors/ContractorBuffer.h"
-#include "contractors/ContractorState.h"
+#include "contractors/Contractor.h"
 #include "core/AppState.h"
 #include "core/IniFile.h"
 #include "core/Money.h"
@@ -34,25 +33,7 @@ std::optional<QString> kwota_platnosci(const QString& tekst) {
   return m->toText();
 }
 
-void przejmij_domyslna_firme(DaneKontrahenta& p) {
-  const DaneKontrahenta& f = stan_kontrahentow().domyslna_firma;
-  p.id1 = f.id1;
-  p.nazwa = f.nazwa;
-  p.ulica = f.ulica;
-  p.lk = f.lk;
-  p.nr_banku = f.nr_banku;
-  p.numerdomu = f.numerdomu;
-  p.numermieszk = f.numermieszk;
-  p.rachunek = f.rachunek;
-  p.miejscowosc = f.miejscowosc;
-  p.regon = f.regon;
-  p.pesel = f.pesel;
-  p.nip = f.nip;
-  p.nrs = f.nrs;
-  p.kod = f.kod;
-}
-
-std::optional<QString> identyfikator_platnika(const QString& kod, const DaneKontrahenta& p) {
+std::optional<QString> identyfikator_platnika(const QString& kod, const Contractor& p) {
   if (kod == QLatin1String("N")) return p.nip;
   if (kod == QLatin1String("R")) return p.regon;
   if (kod == QLatin1String("P")) return p.pesel;

@@ -8,7 +8,7 @@
 #include "core/NumberCheck.h"
 #include "core/TextUtils.h"
 
-struct DaneKontrahenta;
+struct Contractor;
 
 // Rules shared by the ZUS and tax payment screens.
 
@@ -30,13 +30,9 @@ QString wyluskaj_numeryczny_nip(const QString& tekst);
 // minus sign, a number too long).
 std::optional<QString> kwota_platnosci(const QString& tekst);
 
-// The default own company (domyslna_firma) as the payer: its id, names,
-// address, account and identifiers.
-void przejmij_domyslna_firme(DaneKontrahenta& platnik);
-
 // The payer's identifier of a type code: "N" the NIP, "R" the REGON, "P"
 // the PESEL; no value for the other types.
-std::optional<QString> identyfikator_platnika(const QString& kod, const DaneKontrahenta& platnik);
+std::optional<QString> identyfikator_platnika(const QString& kod, const Contractor& platnik);
 
 // The identifier checked by its type code: "N" as a NIP, "R" as a REGON of
 // 9 or 14 digits, "P" as a PESEL; the other types (identity card, passport,

@@ -18,7 +18,7 @@
 #include "bank_export/BankExportDialog.h"
 #include "contractors/AddressLine.h"
 #include "contractors/ContractorRecord.h"
-#include "contractors/ContractorState.h"
+#include "contractors/ContractorChooser.h"
 #include "core/AccountRules.h"
 #include "core/AppError.h"
 #include "core/AppState.h"
@@ -64,13 +64,6 @@ void wybierz_kod(QComboBox* c, const std::vector<PozycjaListy>& l, const QString
   c->setCurrentIndex(qMax(0, pozycja_kodu(l, kod)));
 }
 
-void wyczysc_kontrahenta(DaneKontrahenta& k) {
-  for (QString* t : {&k.nazwa, &k.ulica, &k.lk, &k.nr_banku, &k.numerdomu, &k.numermieszk, &k.rachunek,
-                     &k.miejscowosc, &k.regon, &k.pesel, &k.nip}) {
-    t->clear();
-  }
-}
-
 }  // namespace
 
 TaxWindow::TaxWindow(QWidget* parent) : QWidget(parent) {
@@ -87,12 +80,6 @@ TaxWindow::TaxWindow(QWidget* parent) : QWidget(parent) {
     PrintDialog::otworz(wolajacy);
   };
   form_load();
-  ekrany::zarejestruj_odbiorce(6, [ekran = QPointer<TaxWindow>(this)] {
-    if (ekran) ekran->przypisz_urzad();
-  });
-  ekrany::zarejestruj_odbiorce(7, [ekran = QPointer<TaxWindow>(this)] {
-    if (ekran) ekran->przypisz_odbiorce();
-  });
   // Tab runs as the boxes are read, whatever order they were made in.
   kolejnosc_czytania(this);
 }
@@ -148,7 +135,7 @@ void TaxWindow::utworz_kontrolki() {
   opis.podpowiedz_kartoteki = QStringLiteral("Katroteka");
   opis.i_drukuj = QStringLiteral("... i drukuj");
   czesci_ = utworz_czesci_platnosci(this, opis, stan_zus_us().tryb_wplaty_us,
-                                    &stan_kontrahentow().wybrany_platnik_us);
+                                    &platnik_);
   QGroupBox* platnik = czesci_.platnik;
   przypisz_czesci(*this, czesci_);
   Text14 = czesci_.id_platnika;
@@ -228,13 +215,17 @@ void TaxWindow::utworz_kontrolki() {
   connect(Combo3, &QComboBox::currentTextChanged, this, &TaxWindow::odswiez_konto_urzedu);
   connect(Text11, &QLineEdit::textChanged, this, &TaxWindow::odswiez_konto_urzedu);
   connect(Text8, &QLineEdit::textChanged, this, &TaxWindow::odswiez_konto_urzedu);
-  connect(Command1_0, &QToolButton::clicked, this, [] {
+  connect(Command1_0, &QToolButton::clicked, this, [this] {
     stan_wydruku().JakiDokument = RodzajDokumentu::Skarbowy;
-    ekrany::otworz_kartoteke(6, true);
+    choose_contractor(ContractorPurpose::TaxOffice, [ekran = QPointer<TaxWindow>(this)](const Contractor& k) {
+      if (ekran) ekran->przypisz_urzad(k);
+    });
   });
-  connect(Command1_1, &QToolButton::clicked, this, [] {
+  connect(Command1_1, &QToolButton::clicked, this, [this] {
     stan_wydruku().JakiDokument = RodzajDokumentu::Skarbowy;
-    ekrany::otworz_kartoteke(7, true);
+    choose_contractor(ContractorPurpose::TaxPayer, [ekran = QPointer<TaxWindow>(this)](const Contractor& k) {
+      if (ekran) ekran->przypisz_odbiorce(k);
+    });
   });
   connect(Command3, &QToolButton::clicked, this, &TaxWindow::Command3_Click);
   connect(Command8, &QToolButton::clicked, this, &TaxWindow::Command8_Click);
@@ -252,12 +243,8 @@ void TaxWindow::form_load() {
     Check4->setChecked(flaga_ini(QStringLiteral("US"), QStringLiteral("data")));
     polacz_bufor_i_druk(Check2, Check3);
 
-    ContractorRecord kontrahenci;
-    if (kontrahenci.wyluskaj_domyslna_firme()) {
-      s.tryb_kartoteki = 7;
-      przejmij_domyslna_firme(stan_kontrahentow().wybrany_platnik_us);
-      przypisz_odbiorce();
-      s.tryb_kartoteki = 0;
+    if (const std::optional<Contractor> firma = ContractorRecord::wyluskaj_domyslna_firme()) {
+      przypisz_odbiorce(*firma);
     }
 
     Text8->setText(data_krotka(dzis));
@@ -265,7 +252,7 @@ void TaxWindow::form_load() {
     Text12->setText(QStringLiteral("07"));
 
     Option1->setChecked(true);
-    ustaw_tryb_wplaty(czesci_, TrybWplaty::Przelew, &stan_kontrahentow().wybrany_platnik_us);
+    ustaw_tryb_wplaty(czesci_, TrybWplaty::Przelew, &platnik_);
 
     for (const PozycjaListy& p : identyfikatory_us()) Combo2->addItem(p.tekst);
     for (const PozycjaListy& p : typy_okresu_us()) Combo4->addItem(p.tekst);
@@ -286,17 +273,18 @@ void TaxWindow::Combo2_Click() {
   if (!identyfikator_za_platnikiem_) return;
   const QString kod = identyfikatory_us()[i].kod;
   // Only the NIP and the REGON follow the type; the other types start empty.
-  const DaneKontrahenta& p = stan_kontrahentow().wybrany_platnik_us;
+  const Contractor& p = platnik_;
   Text11->setText(kod == QLatin1String("N") ? p.nip : kod == QLatin1String("R") ? p.regon : QString());
 }
 
-void TaxWindow::przypisz_odbiorce() {
-  pokaz_platnika(czesci_, stan_kontrahentow().wybrany_platnik_us, stan_zus_us().tryb_wplaty_us,
-                 identyfikatory_us());
+void TaxWindow::przypisz_odbiorce(const Contractor& platnik) {
+  platnik_ = platnik;
+  pokaz_platnika(czesci_, platnik_, stan_zus_us().tryb_wplaty_us, identyfikatory_us());
 }
 
-void TaxWindow::przypisz_urzad() {
-  const DaneKontrahenta& u = stan_kontrahentow().wybrany_urzad;
+void TaxWindow::przypisz_urzad(const Contractor& urzad) {
+  urzad_ = urzad;
+  const Contractor& u = urzad_;
   Text9->setText(u.nazwa);
   Text13->setText(QString::number(u.id1));
   Text10->setText(adres_kontrahenta(u, true));
@@ -322,7 +310,7 @@ void TaxWindow::odswiez_konto_urzedu() {
   const bool mikro = symbol_na_mikrorachunek();
   if (!mikro && !mikrorachunek_) return;
   for (QLineEdit* pole : {Text1_0, Text1_1, Text1_2}) pole->setReadOnly(mikro);
-  const DaneKontrahenta& u = stan_kontrahentow().wybrany_urzad;
+  const Contractor& u = urzad_;
   if (!mikro) {
     // Back to the office's own account, and its name when the
     // micro-account's stood there.
@@ -504,8 +492,6 @@ void TaxWindow::Command8_Click() {
 
 void TaxWindow::czysc_zmienne() {
   stan_zus_us().biezacy_skarbowy = DaneSkarbowe();
-  wyczysc_kontrahenta(stan_kontrahentow().wybrany_platnik_us);
-  wyczysc_kontrahenta(stan_kontrahentow().wybrany_urzad);
 }
 
 void TaxWindow::closeEvent(QCloseEvent* ev) {

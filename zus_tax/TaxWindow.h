@@ -4,6 +4,7 @@
 #include <functional>
 #include <optional>
 
+#include "contractors/Contractor.h"
 #include "zus_tax/PaymentParts.h"
 #include "zus_tax/TaxEntry.h"
 
@@ -35,10 +36,13 @@ class TaxWindow : public QWidget {
   // Shows a stored document or template; its identifier and period types
   // are chosen in the lists without touching the identifier shown.
   void wypelnij_z_kartoteki(const TaxRecord& d);
-  // Shows wybrany_platnik_us as the payer.
-  void przypisz_odbiorce();
-  // Shows wybrany_urzad as the tax office.
-  void przypisz_urzad();
+  // Takes the contractor as the payer and shows it.
+  void przypisz_odbiorce(const Contractor& platnik);
+  // Takes the contractor as the tax office and shows it.
+  void przypisz_urzad(const Contractor& urzad);
+  // The payer and the tax office shown.
+  const Contractor& platnik() const { return platnik_; }
+  const Contractor& urzad() const { return urzad_; }
 
   // The controls as they stand.
   PolaSkarbowe pola() const;
@@ -144,4 +148,6 @@ class TaxWindow : public QWidget {
   // While a stored document is shown, choosing its identifier type changes
   // only the caption, not the identifier.
   bool identyfikator_za_platnikiem_ = true;
+  Contractor platnik_;
+  Contractor urzad_;
 };

@@ -20,7 +20,7 @@
 #include "bank_export/BankExportDialog.h"
 #include "contractors/AddressLine.h"
 #include "contractors/ContractorRecord.h"
-#include "contractors/ContractorState.h"
+#include "contractors/ContractorChooser.h"
 #include "core/AppError.h"
 #include "core/AppState.h"
 #include "core/DateText.h"
@@ -81,9 +81,6 @@ ZusWindow::ZusWindow(QWidget* parent) : QWidget(parent) {
     PrintDialog::otworz(wolajacy);
   };
   form_load();
-  ekrany::zarejestruj_odbiorce(4, [ekran = QPointer<ZusWindow>(this)] {
-    if (ekran) ekran->przypisz_odbiorce();
-  });
   // Tab runs as the boxes are read, whatever order they were made in.
   kolejnosc_czytania(this);
 }
@@ -172,7 +169,7 @@ void ZusWindow::utworz_kontrolki() {
   opis.szerokosc_kwoty = 110;
   opis.identyfikatory = &identyfikatory_zus();
   czesci_ = utworz_czesci_platnosci(this, opis, stan_zus_us().tryb_wplaty_zus,
-                                    &stan_kontrahentow().wybrany_platnik_zus);
+                                    &platnik_);
   QGroupBox* platnik = czesci_.platnik;
   przypisz_czesci(*this, czesci_);
   stanNrs->obserwuj(Text6_3);
@@ -279,12 +276,8 @@ void ZusWindow::form_load() {
     Check4->setChecked(flaga_ini(QStringLiteral("zus"), QStringLiteral("data")));
     polacz_bufor_i_druk(Check2, Check3);
 
-    ContractorRecord kontrahenci;
-    if (kontrahenci.wyluskaj_domyslna_firme()) {
-      s.tryb_kartoteki = 4;
-      przypisz_domyslnego_odbiorce();
-      przypisz_odbiorce();
-      s.tryb_kartoteki = 0;
+    if (const std::optional<Contractor> firma = ContractorRecord::wyluskaj_domyslna_firme()) {
+      przypisz_odbiorce(*firma);
     }
 
     Text8->setText(data_krotka(dzis));
@@ -330,15 +323,12 @@ void ZusWindow::Combo2_Click() {
   zmien_podpis(Label4, Combo2->currentText());
   if (!identyfikator_za_platnikiem_) return;
   const QString kod = identyfikatory_zus()[i].kod;
-  Text3->setText(identyfikator_platnika(kod, stan_kontrahentow().wybrany_platnik_zus).value_or(QString()));
+  Text3->setText(identyfikator_platnika(kod, platnik_).value_or(QString()));
 }
 
-void ZusWindow::przypisz_domyslnego_odbiorce() {
-  przejmij_domyslna_firme(stan_kontrahentow().wybrany_platnik_zus);
-}
-
-void ZusWindow::przypisz_odbiorce() {
-  const DaneKontrahenta& p = stan_kontrahentow().wybrany_platnik_zus;
+void ZusWindow::przypisz_odbiorce(const Contractor& platnik) {
+  platnik_ = platnik;
+  const Contractor& p = platnik_;
   pokaz_platnika(czesci_, p, stan_zus_us().tryb_wplaty_zus, identyfikatory_zus());
   // A payer with a contribution account pays to it.
   if (!p.nrs.trimmed().isEmpty()) {
@@ -368,7 +358,7 @@ bool ZusWindow::sprawdz_nrs() {
 }
 
 void ZusWindow::zaproponuj_nrs() {
-  DaneKontrahenta& p = stan_kontrahentow().wybrany_platnik_zus;
+  Contractor& p = platnik_;
   const QString kto = p.nazwa.trimmed().isEmpty() ? QStringLiteral("Płatnik") : p.nazwa.trimmed();
   if (!messages().askYesNo(
           QStringLiteral("%1 nie ma wpisanego numeru rachunku składkowego (NRS).\n"
@@ -395,9 +385,7 @@ void ZusWindow::zaproponuj_nrs() {
   ContractorRecord firma;
   if (!firma.wczytaj(p.id1, ContractorRecord::kMy)) return;
   firma.set_nrs(nrs);
-  if (!firma.zapisz_po_edycji_kontrahent(p.id1, ContractorRecord::kMy)) return;
-  DaneKontrahenta& domyslna = stan_kontrahentow().domyslna_firma;
-  if (domyslna.id1 == p.id1) domyslna.nrs = nrs;
+  firma.zapisz_po_edycji_kontrahent(p.id1, ContractorRecord::kMy);
 }
 
 bool ZusWindow::sprawdz_fundusz() {
@@ -574,16 +562,12 @@ void ZusWindow::Command8_Click() {
 
 void ZusWindow::Command1_Click() {
   stan_wydruku().JakiDokument = RodzajDokumentu::Zus;
-  ekrany::otworz_kartoteke(4, true);
+  choose_contractor(ContractorPurpose::ZusPayer, [ekran = QPointer<ZusWindow>(this)](const Contractor& k) {
+    if (ekran) ekran->przypisz_odbiorce(k);
+  });
 }
 
 void ZusWindow::czysc_zmienne() {
-  DaneKontrahenta& p = stan_kontrahentow().wybrany_platnik_zus;
-  p.id1 = 0;
-  for (QString* t : {&p.nazwa, &p.ulica, &p.lk, &p.nr_banku, &p.numerdomu, &p.numermieszk, &p.rachunek,
-                     &p.miejscowosc, &p.regon, &p.pesel, &p.nip, &p.nrs}) {
-    t->clear();
-  }
   stan_wydruku().JakiDokument = RodzajDokumentu::Przelew;
 }
 

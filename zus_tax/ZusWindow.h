@@ -3,6 +3,7 @@
 #include <QWidget>
 #include <functional>
 
+#include "contractors/Contractor.h"
 #include "zus_tax/PaymentParts.h"
 #include "zus_tax/ZusEntry.h"
 
@@ -33,10 +34,10 @@ class ZusWindow : public QWidget {
   // Shows biezacy_zus, with the fund, identifier type and payment type it
   // holds chosen in the lists.
   void wypelnij_z_kartoteki();
-  // Shows wybrany_platnik_zus as the payer.
-  void przypisz_odbiorce();
-  // Takes the default own company as the payer.
-  void przypisz_domyslnego_odbiorce();
+  // Takes the contractor as the payer and shows it.
+  void przypisz_odbiorce(const Contractor& platnik);
+  // The payer shown.
+  const Contractor& platnik() const { return platnik_; }
 
   // The controls as they stand.
   PolaZus pola() const;
@@ -139,4 +140,6 @@ class ZusWindow : public QWidget {
   // While a stored document is shown, choosing its identifier type changes
   // only the caption, not the identifier.
   bool identyfikator_za_platnikiem_ = true;
+  // The payer chosen or taken from the default own company.
+  Contractor platnik_;
 };

@@ -383,6 +383,7 @@ class AuctionCardTest : public ProgramFolderTest {
   void TearDown() override {
     karta.reset();
     ekrany::wyczysc();
+    set_contractor_list_opener({});
     ProgramFolderTest::TearDown();
   }
   QStringList konto() const {
@@ -431,7 +432,7 @@ void po_otwarciu_kartoteki(bool uzyj) {
       auto* lista = qobject_cast<ContractorListWindow*>(t);
       if (!lista || !lista->isVisible()) continue;
       EXPECT_TRUE(lista->isModal());
-      EXPECT_EQ(lista->tryb(), 20);
+      EXPECT_EQ(lista->purpose(), ContractorPurpose::AuctionBuyer);
       if (uzyj) {
         lista->findChild<QAction*>("uzyj")->trigger();
       } else {
@@ -442,21 +443,19 @@ void po_otwarciu_kartoteki(bool uzyj) {
 }
 
 TEST_F(AuctionCardTest, F2TakesTheContractorChosenInModeTwenty) {
-  stan().tryb_kartoteki = 1;
   ContractorRecord kupiec;
   kupiec.set_skrot("KOWAL");
   kupiec.set_nazwa("Kowalski");
   kupiec.set_ulica("Marszałkowska 1");
   kupiec.set_miejscowosc("Warszawa");
   kupiec.set_kod("00-950");
-  kupiec.Zapisz_nowego_kontrahenta();
+  kupiec.Zapisz_nowego_kontrahenta(ContractorRecord::kKontrach);
   zarejestruj_ekrany_kontrahenci();
   wpisz(karta.get(), "txtNick", "kowal_77");
 
   po_otwarciu_kartoteki(true);
   kliknij(karta.get(), "btnF2");
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  EXPECT_EQ(stan().tryb_kartoteki, 20);
   EXPECT_EQ(tekst(karta.get(), "txtKod"), "00-950");
   EXPECT_EQ(tekst(karta.get(), "txtMiejscowosc"), "Warszawa");
   EXPECT_EQ(tekst(karta.get(), "txtAdres"), "Marszałkowska 1");

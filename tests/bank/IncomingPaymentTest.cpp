@@ -8,7 +8,6 @@
 #include <QToolButton>
 
 #include "bank/IncomingPaymentWindow.h"
-#include "contractors/ContractorState.h"
 #include "core/AppState.h"
 #include "core/DateField.h"
 #include "core/ScreenRegistry.h"
@@ -16,6 +15,7 @@
 #include "printing/PrintState.h"
 #include "tests/support/DatabaseRows.h"
 #include "tests/support/ProgramFolderFixture.h"
+#include "tests/support/StandInContractorList.h"
 
 namespace {
 
@@ -154,9 +154,10 @@ TEST_F(IncomingPaymentTest, AFailedStoreKeepsTheTypedEntry) {
 // The counterparty from the contractor list; the clear button keeps the
 // check digits, the bank number and the id, which a later store carries.
 TEST_F(IncomingPaymentTest, PickedCounterpartyAndTheClearButton) {
+  StandInContractorList lista;
   QTest::mouseClick(okno->Command1, Qt::LeftButton);
-  EXPECT_EQ(stan().tryb_kartoteki, 11);
-  DaneKontrahenta& k = stan_kontrahentow().wybrany_kontrahent;
+  EXPECT_EQ(lista.cele, std::vector<ContractorPurpose>{ContractorPurpose::IncomingPaymentPayer});
+  Contractor k;
   k.id1 = 31;
   k.nazwa = "Jan Kowalski";
   k.miejscowosc = "Gdańsk";
@@ -166,7 +167,7 @@ TEST_F(IncomingPaymentTest, PickedCounterpartyAndTheClearButton) {
   k.lk = "11";
   k.nr_banku = "22223333";
   k.rachunek = "4444555566667777";
-  ASSERT_TRUE(ekrany::przekaz_odbiorcy(11));
+  ASSERT_TRUE(lista.uzyj(k));
   EXPECT_EQ(okno->Text2[0]->text(), "Jan Kowalski");
   EXPECT_EQ(okno->Text2[1]->text(), "Gdańsk Morska 1/4");
   EXPECT_EQ(okno->Text10->text(), "4444555566667777");

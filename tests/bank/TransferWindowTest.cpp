@@ -27,7 +27,7 @@
 #include "bank/TransferWindow.h"
 #include "bank_export/BankExportDialog.h"
 #include "contractors/ContractorRecord.h"
-#include "contractors/ContractorState.h"
+#include "contractors/ContractorListWindow.h"
 #include "contractors/Registration.h"
 #include "core/AppState.h"
 #include "core/FitIndicator.h"
@@ -60,6 +60,7 @@ class TransferWindowTest : public ProgramFolderTest {
     }
     qDeleteAll(listy);
     ekrany::wyczysc();
+    set_contractor_list_opener({});
     ProgramFolderTest::TearDown();
   }
 
@@ -78,7 +79,6 @@ class TransferWindowTest : public ProgramFolderTest {
   }
 
   qint32 kontrahent() {
-    stan().tryb_kartoteki = 1;
     ContractorRecord k;
     k.set_skrot(QStringLiteral("ABC"));
     k.set_nazwa(QStringLiteral("ABC Handel Jan Kowalski"));
@@ -89,9 +89,8 @@ class TransferWindowTest : public ProgramFolderTest {
     k.set_Lk(QStringLiteral("30"));
     k.set_NrBanku(QStringLiteral("11402004"));
     k.set_rachunek1(QStringLiteral("0000320201234567"));
-    const qint32 id = k.Zapisz_nowego_kontrahenta().id1;
+    const qint32 id = k.Zapisz_nowego_kontrahenta(ContractorRecord::kKontrach).id1;
     k.ustaw_domyslne_konto(id, ContractorRecord::kKontrach, 0);
-    stan().tryb_kartoteki = 0;
     return id;
   }
 
@@ -135,7 +134,6 @@ TEST_F(TransferWindowTest, OpensWithTheDefaultCompanyAsPayerAZeroAmountAndTheSta
   EXPECT_EQ(w.Text1[0]->text(), "Nasza Firma Sp. z o.o.");
   // The address carries the postal code whether or not the contractor list
   // was opened before in this run.
-  ASSERT_EQ(stan_kontrahentow().wybrany_kontrahent.kod, "00-950");
   EXPECT_EQ(w.Text1[1]->text(), "00-950 Warszawa Marszałkowska 10/4");
   EXPECT_EQ(w.Text9[0]->text(), "08");
   EXPECT_EQ(w.Text9[1]->text(), "10901014");
@@ -153,7 +151,6 @@ TEST_F(TransferWindowTest, OpensWithTheDefaultCompanyAsPayerAZeroAmountAndTheSta
   EXPECT_EQ(w.MonthView1->monthShown(), 3);
   EXPECT_FALSE(w.MonthView1->isVisible());
   EXPECT_TRUE(w.btnAukcja->isHidden());
-  EXPECT_EQ(stan().tryb_kartoteki, 0);
   EXPECT_TRUE(msgs.shown.empty());
 
   const struct {
@@ -178,11 +175,15 @@ TEST_F(TransferWindowTest, F2AndF3PickTheRecipientAndThePayerFromTheContractorLi
   const qint32 odbiorca = kontrahent();
   TransferWindow& w = otworz();
 
-  const auto uzyj = [] {
-    QWidget* lista = nullptr;
+  const auto otwarta = [] {
+    ContractorListWindow* lista = nullptr;
     for (QWidget* t : QApplication::topLevelWidgets()) {
-      if (t->objectName() == QLatin1String("frmPracownikDaneLst") && t->isVisible()) lista = t;
+      if (auto* l = qobject_cast<ContractorListWindow*>(t); l && l->isVisible()) lista = l;
     }
+    return lista;
+  };
+  const auto uzyj = [&otwarta] {
+    QWidget* lista = otwarta();
     EXPECT_TRUE(lista);
     if (!lista) return;
     QAction* a = lista->findChild<QAction*>(QStringLiteral("uzyj"));
@@ -191,7 +192,8 @@ TEST_F(TransferWindowTest, F2AndF3PickTheRecipientAndThePayerFromTheContractorLi
   };
 
   QTest::keyClick(w.Text3[0], Qt::Key_F2);
-  EXPECT_EQ(stan().tryb_kartoteki, 1);
+  ASSERT_TRUE(otwarta());
+  EXPECT_EQ(otwarta()->purpose(), ContractorPurpose::Recipient);
   EXPECT_EQ(stan_wydruku().JakiDokument, RodzajDokumentu::Przelew);
   uzyj();
   EXPECT_EQ(w.Text2[0]->text(), "ABC Handel Jan Kowalski");
@@ -203,7 +205,8 @@ TEST_F(TransferWindowTest, F2AndF3PickTheRecipientAndThePayerFromTheContractorLi
 
   const qint32 firma = domyslna_firma();
   QTest::keyClick(w.Text3[0], Qt::Key_F3);
-  EXPECT_EQ(stan().tryb_kartoteki, 2);
+  ASSERT_TRUE(otwarta());
+  EXPECT_EQ(otwarta()->purpose(), ContractorPurpose::OwnCompany);
   uzyj();
   EXPECT_EQ(w.Text1[0]->text(), "Nasza Firma Sp. z o.o.");
   EXPECT_EQ(w.Text1[1]->text(), "00-950 Warszawa Marszałkowska 10/4");
@@ -215,19 +218,45 @@ TEST_F(TransferWindowTest, F2AndF3PickTheRecipientAndThePayerFromTheContractorLi
 
 TEST_F(TransferWindowTest, APayerWithTheAuctionMarkPutsTheNickIntoTheSecondTitleLine) {
   TransferWindow& w = otworz();
-  stan_kontrahentow().wybrany_kontrahent = DaneKontrahenta{};
-  stan_kontrahentow().wybrany_kontrahent.nazwa = QStringLiteral("Kupujący");
-  stan_kontrahentow().wybrany_kontrahent.numerdomu = QStringLiteral("kupiec77");
-  stan_kontrahentow().wybrany_kontrahent.aukcja = 1;
-  stan().tryb_kartoteki = 2;
-  w.przypisz_odbiorce();
+  Contractor k;
+  k.nazwa = QStringLiteral("Kupujący");
+  k.numerdomu = QStringLiteral("kupiec77");
+  k.aukcja = 1;
+  w.przypisz_odbiorce(ContractorPurpose::OwnCompany, k);
   EXPECT_EQ(w.Text3[1]->text(), "Nick:kupiec77");
-  // Other modes change nothing.
-  stan().tryb_kartoteki = 11;
-  stan_kontrahentow().wybrany_kontrahent.nazwa = QStringLiteral("Inny");
-  w.przypisz_odbiorce();
+  // Other purposes change nothing.
+  k.nazwa = QStringLiteral("Inny");
+  w.przypisz_odbiorce(ContractorPurpose::IncomingPaymentPayer, k);
   EXPECT_EQ(w.Text1[0]->text(), "Kupujący");
   EXPECT_TRUE(w.Text2[0]->text().isEmpty());
+}
+
+TEST_F(TransferWindowTest, TheDocumentKeepsItsContractorIdsUpToDate) {
+  TransferWindow& w = otworz();
+  std::vector<ContractorPurpose> otwarte;
+  set_contractor_list_opener([&otwarte](ContractorPurpose cel, bool, ContractorChosen wybrany) {
+    otwarte.push_back(cel);
+    Contractor k;
+    k.id1 = cel == ContractorPurpose::Recipient ? 41 : 42;
+    k.nazwa = QStringLiteral("Wybrany");
+    wybrany(k);
+    return std::optional<Contractor>();
+  });
+  stan_banku().bufor_dokumentu = {};
+  stan_banku().bufor_dokumentu.id_kontrah = 99;
+  QTest::keyClick(w.Text3[0], Qt::Key_F2);
+  EXPECT_EQ(stan_banku().bufor_dokumentu.id_kontrah, 41);
+  EXPECT_EQ(stan_banku().bufor_dokumentu.id_my, 0);
+  QTest::keyClick(w.Text3[0], Qt::Key_F3);
+  EXPECT_EQ(stan_banku().bufor_dokumentu.id_my, 42);
+  EXPECT_EQ(stan_banku().bufor_dokumentu.id_kontrah, 41);
+  EXPECT_EQ(otwarte, (std::vector<ContractorPurpose>{ContractorPurpose::Recipient, ContractorPurpose::OwnCompany}));
+
+  // A new transfer names no contractor yet: choosing one leaves it so.
+  stan_banku().bufor_dokumentu = {};
+  QTest::keyClick(w.Text3[0], Qt::Key_F2);
+  EXPECT_EQ(stan_banku().bufor_dokumentu.id_kontrah, 0);
+  EXPECT_EQ(w.Text7->text(), "41");
 }
 
 TEST_F(TransferWindowTest, TheAmountBoxFiltersKeysAndNormalisesOnLeaving) {
@@ -960,13 +989,11 @@ TEST_F(TransferWindowTest, TheWhiteListAnswersForTheRecipientAndAPaymentAbove150
   };
 
   domyslna_firma();
-  stan().tryb_kartoteki = 1;
   ContractorRecord k;
   k.set_skrot(QStringLiteral("ABC"));
   k.set_nazwa(QStringLiteral("ABC Handel Jan Kowalski"));
   k.set_nip(QStringLiteral("856-734-62-15"));
-  const qint32 id = k.Zapisz_nowego_kontrahenta().id1;
-  stan().tryb_kartoteki = 0;
+  const qint32 id = k.Zapisz_nowego_kontrahenta(ContractorRecord::kKontrach).id1;
 
   zapisz_ini(QStringLiteral("wydruk_nadruk"), QStringLiteral("wn"), QStringLiteral("1"), ini());
   stan().DrukujWKratkach = 1;

@@ -12,7 +12,7 @@
 #include "bank_export/StoredDocumentOrders.h"
 #include "collective/CollectiveOrderWindow.h"
 #include "collective/CollectiveState.h"
-#include "contractors/ContractorState.h"
+#include "contractors/Contractor.h"
 #include "core/AppState.h"
 #include "core/DateField.h"
 #include "core/RowListView.h"
@@ -81,10 +81,10 @@ TEST_F(CollectiveOrderTest, ListsTheApprovedPaymentsOfThePayerTaxFirstThenBankTh
   EXPECT_EQ(lista->Zaznaczone->text(), "80,00");
 
   // Another payer refreshes the list at once.
-  stan_kontrahentow().wybrany_kontrahent = {};
-  stan_kontrahentow().wybrany_kontrahent.id1 = inna;
-  stan_kontrahentow().wybrany_kontrahent.nazwa = "Inny płatnik";
-  ASSERT_TRUE(ekrany::przekaz_odbiorcy(8));
+  Contractor platnik;
+  platnik.id1 = inna;
+  platnik.nazwa = "Inny płatnik";
+  okno->przepisznas(platnik);
   EXPECT_EQ(kolumna(lista, ListaOperacji::kKontrahent), QStringList({"Inny"}));
   EXPECT_EQ(lista->Zaznaczone->text(), "7,00");
   EXPECT_TRUE(msgs.shown.empty());

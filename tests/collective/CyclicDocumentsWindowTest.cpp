@@ -9,7 +9,7 @@
 #include "bank/BankState.h"
 #include "collective/CollectiveState.h"
 #include "collective/CyclicDocumentsWindow.h"
-#include "contractors/ContractorState.h"
+#include "contractors/ContractorChooser.h"
 #include "core/AppState.h"
 #include "core/ContractorSearchKeys.h"
 #include "core/DateField.h"
@@ -113,8 +113,7 @@ TEST_F(CyclicDocumentsWindowTest, OpensOnTheBankTemplatesOfTheDefaultCompany) {
   EXPECT_EQ(o.windowTitle(), "Cykliczne");
   EXPECT_EQ(o.Combo1->currentText(), "Bankowe");
   EXPECT_EQ(stan_zbiorczego().cykl_pzs, 0);
-  EXPECT_EQ(stan().tryb_kartoteki, 0);
-  EXPECT_EQ(stan_kontrahentow().wybrany_kontrahent.id1, nasza);
+  EXPECT_EQ(o.Frame1->Text1->text(), QString::number(nasza));
   EXPECT_EQ(o.Frame1->Text2[0]->text(), "Nasza Firma Spółka Jawna");
   EXPECT_EQ(o.Frame1->Text2[1]->text(), "Łódź Piotrkowska 10/3");
   EXPECT_EQ(o.Frame1->Text6[0]->text(), "12");
@@ -178,19 +177,20 @@ TEST_F(CyclicDocumentsWindowTest, ACompanyPickedInTheContractorListBringsItsTemp
   const qint32 druga = dodaj_firme(QStringLiteral("Druga"), false);
   dodaj_szablon(domyslna, QStringLiteral("Czynsz"));
   const qint32 szablon = dodaj_szablon(druga, QStringLiteral("Leasing"));
-  std::vector<std::pair<int, bool>> otwarcia;
-  ekrany::zarejestruj_kartoteke([&otwarcia, druga](int tryb, bool uzyj, bool) {
-    otwarcia.emplace_back(tryb, uzyj);
+  std::vector<std::pair<ContractorPurpose, bool>> otwarcia;
+  set_contractor_list_opener([&otwarcia, druga](ContractorPurpose cel, bool, ContractorChosen wybrany) {
+    otwarcia.emplace_back(cel, static_cast<bool>(wybrany));
     // "Użyj" on the second company.
-    stan_kontrahentow().wybrany_kontrahent = DaneKontrahenta{};
-    stan_kontrahentow().wybrany_kontrahent.id1 = druga;
-    stan_kontrahentow().wybrany_kontrahent.nazwa = QStringLiteral("Druga");
-    ekrany::przekaz_odbiorcy(tryb);
-    return -1;
+    Contractor k;
+    k.id1 = druga;
+    k.nazwa = QStringLiteral("Druga");
+    if (wybrany) wybrany(k);
+    return std::optional<Contractor>();
   });
 
   okno().Command1_Click();
-  EXPECT_EQ(otwarcia, (std::vector<std::pair<int, bool>>{{12, true}}));
+  set_contractor_list_opener({});
+  EXPECT_EQ(otwarcia, (std::vector<std::pair<ContractorPurpose, bool>>{{ContractorPurpose::CyclicCompany, true}}));
   EXPECT_EQ(okno().Frame1->Text2[0]->text(), "Druga");
   EXPECT_EQ(lista(), Lista{szablon});
 }

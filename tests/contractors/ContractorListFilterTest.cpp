@@ -35,8 +35,7 @@ struct Zapisany {
 
 class ContractorListTest : public EngineTest {
  protected:
-  Zapisany zapisz(int tryb, Zapisany z) {
-    stan().tryb_kartoteki = tryb;
+  Zapisany zapisz(K::Tabela t, Zapisany z) {
     K k;
     k.set_skrot(z.skrot);
     k.set_nazwa(z.nazwa);
@@ -45,7 +44,7 @@ class ContractorListTest : public EngineTest {
     k.set_klienturzad(z.urzad);
     k.set_czypracownik(z.pracownik);
     z.skrot = k.skrot();
-    z.id1 = k.Zapisz_nowego_kontrahenta().id1;
+    z.id1 = k.Zapisz_nowego_kontrahenta(t).id1;
     return z;
   }
 
@@ -144,7 +143,7 @@ TEST_P(ContractorListTest, ListsTheRowsOfEachOrderAndFilterAcrossPages) {
         case 2: nip = i % 3 == 0 ? QString() : "1%2_3"; break;
         default: break;
       }
-      wiersze.push_back(zapisz(1, {0, tekst(6), tekst(5), nip, miasta[i % miasta.size()],
+      wiersze.push_back(zapisz(K::kKontrach, {0, tekst(6), tekst(5), nip, miasta[i % miasta.size()],
                                    qint16(los.bounded(4) == 0), qint16(los.bounded(3) == 0)}));
     }
     tx.commit();
@@ -217,7 +216,7 @@ TEST_P(ContractorListTest, TypedTextIsLiteralAndCaseBlind) {
       {"", "a", true, false},
   };
   QList<qint32> ids;
-  for (const Przypadek& p : przypadki) ids << zapisz(1, {0, "X", p.wartosc, "", "", 0, 0}).id1;
+  for (const Przypadek& p : przypadki) ids << zapisz(K::kKontrach, {0, "X", p.wartosc, "", "", 0, 0}).id1;
   for (size_t i = 0; i < przypadki.size(); ++i) {
     const Przypadek& p = przypadki[i];
     Sito s;
@@ -231,10 +230,10 @@ TEST_P(ContractorListTest, TypedTextIsLiteralAndCaseBlind) {
 }
 
 TEST_P(ContractorListTest, OwnCompaniesSortAndFilterTheirOwnColumns) {
-  const qint32 z = zapisz(2, {0, "ŻETA", "Żeta", "856-734-62-15", "Łódź", 0, 0}).id1;
-  const qint32 a = zapisz(2, {0, "ALFA", "łąka", "", "Lublin", 0, 0}).id1;
-  const qint32 l = zapisz(2, {0, "LAMBDA", "Lambda", "", "Łomża", 0, 0}).id1;
-  zapisz(1, {0, "ALFA", "Alfa", "856-734-62-15", "Łódź", 0, 0});
+  const qint32 z = zapisz(K::kMy, {0, "ŻETA", "Żeta", "856-734-62-15", "Łódź", 0, 0}).id1;
+  const qint32 a = zapisz(K::kMy, {0, "ALFA", "łąka", "", "Lublin", 0, 0}).id1;
+  const qint32 l = zapisz(K::kMy, {0, "LAMBDA", "Lambda", "", "Łomża", 0, 0}).id1;
+  zapisz(K::kKontrach, {0, "ALFA", "Alfa", "856-734-62-15", "Łódź", 0, 0});
   Sito s;
   EXPECT_EQ(lista(K::kMy, s), (std::vector<qint32>{z, a, l}));
   s.porzadek = Sito::Porzadek::Skrot;
@@ -300,7 +299,7 @@ TEST_P(ContractorListTest, AddedAndChangedRowsShowOnceBesideThePages) {
   {
     Transaction tx(stan().baza_danych);
     for (int i = 0; i < 700; ++i) {
-      ids.push_back(zapisz(1, {0, QString("K%1").arg(i, 3, 10, QChar('0')),
+      ids.push_back(zapisz(K::kKontrach, {0, QString("K%1").arg(i, 3, 10, QChar('0')),
                                QString("Nazwa %1").arg(i, 3, 10, QChar('0')), "", "", 0, 0})
                         .id1);
     }
@@ -327,7 +326,7 @@ TEST_P(ContractorListTest, AddedAndChangedRowsShowOnceBesideThePages) {
   m.zmien(600, {ids[600], "AAA", "Aaa na początek"});
 
   // Sorts into a page not read yet, in the middle.
-  const qint32 nowy = zapisz(1, {0, "A", "Nazwa 350a", "", "", 0, 0}).id1;
+  const qint32 nowy = zapisz(K::kKontrach, {0, "A", "Nazwa 350a", "", "", 0, 0}).id1;
   const int wiersz = m.dodaj_na_koncu({nowy, "A", "Nazwa 350a"});
   EXPECT_EQ(wiersz, 700);
   zmien_w_tabeli(nowy, "B", "Nowa nazwa");

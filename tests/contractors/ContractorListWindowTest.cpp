@@ -16,7 +16,6 @@
 #include <memory>
 
 #include "bank/BankState.h"
-#include "contractors/ContractorChoice.h"
 #include "contractors/ContractorListWindow.h"
 #include "contractors/ContractorRecord.h"
 #include "contractors/ContractorState.h"
@@ -32,6 +31,8 @@
 
 namespace {
 
+using K = ContractorRecord;
+
 const QString kNieZamkne =
     "Nie możesz zamknąc formularza w trakcie trwania operacji na rekordzie, zachowaj zmiany i wyjdź";
 
@@ -40,24 +41,30 @@ class ContractorListWindowTest : public ProgramFolderTest {
   void TearDown() override {
     okno.reset();
     ekrany::wyczysc();
+    set_contractor_list_opener({});
     ProgramFolderTest::TearDown();
   }
 
   // A row stored through the record; the lambda sets more properties.
-  qint32 dodaj(int tryb, const QString& skrot, const QString& nazwa,
+  qint32 dodaj(ContractorRecord::Tabela t, const QString& skrot, const QString& nazwa,
                const std::function<void(ContractorRecord&)>& reszta = {}) {
-    stan().tryb_kartoteki = tryb;
     ContractorRecord k;
     k.set_skrot(skrot);
     k.set_nazwa(nazwa);
     if (reszta) reszta(k);
-    return k.Zapisz_nowego_kontrahenta().id1;
+    return k.Zapisz_nowego_kontrahenta(t).id1;
+  }
+  qint32 dodaj(ContractorPurpose cel, const QString& skrot, const QString& nazwa,
+               const std::function<void(ContractorRecord&)>& reszta = {}) {
+    return dodaj(ContractorRecord::tabela(table_of(cel)), skrot, nazwa, reszta);
   }
 
-  ContractorListWindow& otworz(int tryb, bool uzyj = true) {
-    stan().tryb_kartoteki = tryb;
-    okno = std::make_unique<ContractorListWindow>(tryb);
-    okno->inicjalizuj_forme(uzyj);
+  // The list for the purpose; with uzyj the rows handed over are kept in
+  // wybrane.
+  ContractorListWindow& otworz(ContractorPurpose cel, bool uzyj = true) {
+    okno = std::make_unique<ContractorListWindow>(cel);
+    okno->inicjalizuj_forme(uzyj ? ContractorChosen([this](const Contractor& k) { wybrane.push_back(k); })
+                                 : ContractorChosen());
     okno->show();
     return *okno;
   }
@@ -91,10 +98,11 @@ class ContractorListWindowTest : public ProgramFolderTest {
   void klawisz(Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier) { QTest::keyClick(lista(), k, m); }
 
   std::unique_ptr<ContractorListWindow> okno;
+  std::vector<Contractor> wybrane;
 };
 
 TEST_F(ContractorListWindowTest, AnEmptyTable) {
-  otworz(1);
+  otworz(ContractorPurpose::Recipient);
   EXPECT_TRUE(skroty().isEmpty());
   EXPECT_EQ(w("nazwa")->text(), "");
   EXPECT_EQ(pasek(), "110011");
@@ -116,9 +124,9 @@ TEST_F(ContractorListWindowTest, AnEmptyTable) {
 }
 
 TEST_F(ContractorListWindowTest, ANewRowIsStoredAppendedAndShown) {
-  dodaj(1, "BETA", "Beta");
-  dodaj(1, "DELTA", "Delta");
-  otworz(1);
+  dodaj(K::kKontrach, "BETA", "Beta");
+  dodaj(K::kKontrach, "DELTA", "Delta");
+  otworz(ContractorPurpose::Recipient);
   EXPECT_EQ(skroty(), (QStringList{"BETA", "DELTA"}));
 
   kliknij("nowy");
@@ -168,7 +176,7 @@ TEST_F(ContractorListWindowTest, ANewRowIsStoredAppendedAndShown) {
 }
 
 TEST_F(ContractorListWindowTest, WrongNumbersAreMarkedOnTheCardAndSavingAsks) {
-  otworz(1);
+  otworz(ContractorPurpose::Recipient);
   kliknij("nowy");
   w("skrot")->setText("GAMMA");
   w("nazwa")->setText("Gamma");
@@ -210,14 +218,14 @@ TEST_F(ContractorListWindowTest, TheBankBoxNamesTheBankOfTheAccountAndKeepsTyped
   } czyszczenie;
 
   // A stored card whose bank box was typed by hand shows the list's name.
-  dodaj(1, "ALFA", "Alfa", [](ContractorRecord& k) {
+  dodaj(K::kKontrach, "ALFA", "Alfa", [](ContractorRecord& k) {
     k.set_w_banku1("Santander");
     k.set_Lk("61");
     k.set_NrBanku("10901014");
     k.set_rachunek1("0000071219812874");
     k.set_w_banku2("Bank zagraniczny");
   });
-  otworz(1);
+  otworz(ContractorPurpose::Recipient);
   EXPECT_EQ(w("w_banku1")->text(), "Erste Bank Polska S.A.");
   EXPECT_EQ(w("w_banku2")->text(), "Bank zagraniczny");
 
@@ -243,10 +251,10 @@ TEST_F(ContractorListWindowTest, TheBankBoxNamesTheBankOfTheAccountAndKeepsTyped
 }
 
 TEST_F(ContractorListWindowTest, EditingNeedsANameAndRewritesTheRow) {
-  const qint32 id = dodaj(1, "BETA", "Beta", [](ContractorRecord& k) { k.set_czypracownik(1); });
-  const qint32 inny = dodaj(1, "GAMMA", "Gamma");
+  const qint32 id = dodaj(K::kKontrach, "BETA", "Beta", [](ContractorRecord& k) { k.set_czypracownik(1); });
+  const qint32 inny = dodaj(K::kKontrach, "GAMMA", "Gamma");
   const QVariantMap innyPrzed = db_row("SELECT * FROM kontrach WHERE id1 = ?", {inny});
-  otworz(1);
+  otworz(ContractorPurpose::Recipient);
 
   kliknij("edytuj");
   EXPECT_EQ(okno->stan_rekordu(), ContractorListWindow::kEdycja);
@@ -285,10 +293,10 @@ TEST_F(ContractorListWindowTest, EditingNeedsANameAndRewritesTheRow) {
 }
 
 TEST_F(ContractorListWindowTest, DeletingAsksFirst) {
-  dodaj(1, "CCC", "Ccc");
-  dodaj(1, "AAA", "Aaa");
-  dodaj(1, "BBB", "Bbb");
-  otworz(1);
+  dodaj(K::kKontrach, "CCC", "Ccc");
+  dodaj(K::kKontrach, "AAA", "Aaa");
+  dodaj(K::kKontrach, "BBB", "Bbb");
+  otworz(ContractorPurpose::Recipient);
   EXPECT_EQ(biezacy_skrot(), "AAA");
 
   msgs.yesNo = {false};
@@ -306,8 +314,8 @@ TEST_F(ContractorListWindowTest, DeletingAsksFirst) {
 }
 
 TEST_F(ContractorListWindowTest, NoClosingWhileAddingOrEditing) {
-  dodaj(1, "AAA", "Aaa");
-  otworz(1);
+  dodaj(K::kKontrach, "AAA", "Aaa");
+  otworz(ContractorPurpose::Recipient);
   for (const char* poczatek : {"nowy", "edytuj"}) {
     SCOPED_TRACE(poczatek);
     msgs.shown.clear();
@@ -325,8 +333,8 @@ TEST_F(ContractorListWindowTest, NoClosingWhileAddingOrEditing) {
 }
 
 TEST_F(ContractorListWindowTest, Keyboard) {
-  const qint32 id = dodaj(1, "AAA", "Aaa");
-  otworz(1);
+  const qint32 id = dodaj(K::kKontrach, "AAA", "Aaa");
+  otworz(ContractorPurpose::Recipient);
 
   // Shift+Insert is no shortcut; Ctrl+Insert starts a new row.
   QTest::keyClick(w("filtrNazwa"), Qt::Key_Insert, Qt::ShiftModifier);
@@ -362,18 +370,18 @@ TEST_F(ContractorListWindowTest, Keyboard) {
 }
 
 TEST_F(ContractorListWindowTest, SearchByColumnFromTheStartOrAnywhere) {
-  dodaj(1, "LODZ", "ŁÓDŹ SP. Z O.O.", [](ContractorRecord& k) {
+  dodaj(K::kKontrach, "LODZ", "ŁÓDŹ SP. Z O.O.", [](ContractorRecord& k) {
     k.set_miejscowosc("Łódź");
     k.set_klienturzad(1);
   });
-  dodaj(1, "HURT", "Hurtownia Łódzka", [](ContractorRecord& k) {
+  dodaj(K::kKontrach, "HURT", "Hurtownia Łódzka", [](ContractorRecord& k) {
     k.set_miejscowosc("Zgierz");
     k.set_nip("725-100-20-30");
   });
-  dodaj(1, "ZDROWIE", "100% Zdrowia");
-  dodaj(1, "DROBNE", "1000 Drobiazgów");
-  dodaj(1, "O_B", "O'Brien * Synowie", [](ContractorRecord& k) { k.set_nip("111*222"); });
-  otworz(1);
+  dodaj(K::kKontrach, "ZDROWIE", "100% Zdrowia");
+  dodaj(K::kKontrach, "DROBNE", "1000 Drobiazgów");
+  dodaj(K::kKontrach, "O_B", "O'Brien * Synowie", [](ContractorRecord& k) { k.set_nip("111*222"); });
+  otworz(ContractorPurpose::Recipient);
 
   struct Przypadek {
     const char* kolumna;
@@ -413,11 +421,11 @@ TEST_F(ContractorListWindowTest, SearchByColumnFromTheStartOrAnywhere) {
 }
 
 TEST_F(ContractorListWindowTest, QuickFiltersMatchTheStartAndSortByName) {
-  dodaj(1, "ZZ", "łódzka hurtownia");
-  dodaj(1, "LL", "ŁÓDŹ SP. Z O.O.");
-  dodaj(1, "AB", "Mielec");
-  dodaj(1, "AA", "Lublin");
-  otworz(1);
+  dodaj(K::kKontrach, "ZZ", "łódzka hurtownia");
+  dodaj(K::kKontrach, "LL", "ŁÓDŹ SP. Z O.O.");
+  dodaj(K::kKontrach, "AB", "Mielec");
+  dodaj(K::kKontrach, "AA", "Lublin");
+  otworz(ContractorPurpose::Recipient);
 
   // In Polish order "łódzka" comes before "łódź".
   w("filtrNazwa")->setText("  ŁÓD ");
@@ -440,10 +448,10 @@ TEST_F(ContractorListWindowTest, QuickFiltersMatchTheStartAndSortByName) {
 }
 
 TEST_F(ContractorListWindowTest, TaxOfficeModeStartsWithTaxOffices) {
-  dodaj(1, "US2", "Drugi Urząd Skarbowy", [](ContractorRecord& k) { k.set_klienturzad(1); });
-  dodaj(1, "ABC", "Abc", [](ContractorRecord& k) { k.set_czypracownik(1); });
-  dodaj(1, "US1", "Pierwszy Urząd Skarbowy", [](ContractorRecord& k) { k.set_klienturzad(1); });
-  otworz(6);
+  dodaj(K::kKontrach, "US2", "Drugi Urząd Skarbowy", [](ContractorRecord& k) { k.set_klienturzad(1); });
+  dodaj(K::kKontrach, "ABC", "Abc", [](ContractorRecord& k) { k.set_czypracownik(1); });
+  dodaj(K::kKontrach, "US1", "Pierwszy Urząd Skarbowy", [](ContractorRecord& k) { k.set_klienturzad(1); });
+  otworz(ContractorPurpose::TaxOffice);
   EXPECT_EQ(okno->windowTitle(), "Kontrahenci");
   EXPECT_TRUE(w<QRadioButton>("Option3_1")->isChecked());
   EXPECT_EQ(skroty(), (QStringList{"US1", "US2"}));
@@ -460,23 +468,14 @@ TEST_F(ContractorListWindowTest, TaxOfficeModeStartsWithTaxOffices) {
 // Rows with a name of 80 characters and two accounts, account 2 suggested.
 class UseTest : public ContractorListWindowTest {
  protected:
-  // The bank document takes the chosen ids, as the program sets it up.
-  void SetUp() override {
-    ContractorListWindowTest::SetUp();
-    przy_wyborze_kontrahenta(&wybor_do_dokumentu);
-  }
-  void TearDown() override {
-    przy_wyborze_kontrahenta({});
-    ContractorListWindowTest::TearDown();
-  }
   QString nazwa80() {
     QString n;
     for (int i = 0; i < 80; ++i) n += QChar(u'a' + i % 26);
     n[0] = u'Ż';
     return n;
   }
-  qint32 wiersz(int tryb) {
-    return dodaj(tryb, "SKROT", nazwa80(), [](ContractorRecord& k) {
+  qint32 wiersz(ContractorPurpose cel) {
+    return dodaj(cel, "SKROT", nazwa80(), [](ContractorRecord& k) {
       k.set_ulica("Długa");
       k.set_numerdomu("5");
       k.set_jednostka("7");
@@ -500,27 +499,24 @@ class UseTest : public ContractorListWindowTest {
   }
 };
 
-TEST_F(UseTest, FillsTheBufferOfTheModeAndCallsItsReceiver) {
-  for (int tryb : {1, 2, 4, 6, 7, 8, 10, 11, 12, 13, 14, 20}) {
-    SCOPED_TRACE(tryb);
+TEST_F(UseTest, HandsTheCardOverAsTheCallerAskedForIt) {
+  using P = ContractorPurpose;
+  const P cele[] = {P::Recipient,       P::OwnCompany,    P::ZusPayer,          P::TaxOffice,
+                    P::TaxPayer,        P::CollectivePayer, P::StatementCompany, P::IncomingPaymentPayer,
+                    P::CyclicCompany,   P::ReportCompany, P::ReportRecipient,   P::AuctionBuyer,
+                    P::ImportedPayer};
+  for (const P cel : cele) {
+    SCOPED_TRACE(static_cast<int>(cel));
     stan().baza_danych.exec("DELETE FROM kontrach");
     stan().baza_danych.exec("DELETE FROM my");
     stan_banku().bufor_dokumentu = {};
-    const qint32 id = wiersz(tryb);
-    QList<int> wywolani;
-    for (int t : {1, 2, 4, 6, 7, 8, 10, 11, 12, 13, 14, 20}) {
-      ekrany::zarejestruj_odbiorce(t, [t, &wywolani] { wywolani << t; });
-    }
-    // What the buffer had of the fields that are not handed over.
-    DaneKontrahenta* bufory[] = {&stan_kontrahentow().wybrany_kontrahent, &stan_kontrahentow().wybrany_urzad,
-                                 &stan_kontrahentow().wybrany_platnik_us,
-                                 &stan_kontrahentow().wybrany_platnik_zus};
-    for (DaneKontrahenta* b : bufory) {
-      *b = {};
-      b->skrot = b->w_banku = "przedtem";
-    }
+    const qint32 id = wiersz(cel);
+    const bool firma = cel == P::OwnCompany || cel == P::ZusPayer || cel == P::TaxPayer ||
+                       cel == P::CollectivePayer || cel == P::StatementCompany || cel == P::CyclicCompany ||
+                       cel == P::ReportCompany;
+    wybrane.clear();
 
-    otworz(tryb);
+    otworz(cel);
     w("kod")->setText(" 90-01");
     // Whichever tab is open, account 2 is the suggested one.
     w<QTabWidget>("SSTab1")->setCurrentIndex(3);
@@ -528,13 +524,11 @@ TEST_F(UseTest, FillsTheBufferOfTheModeAndCallsItsReceiver) {
 
     EXPECT_EQ(okno->modalResult(), 1);
     EXPECT_FALSE(okno->isVisible());
-    EXPECT_EQ(wywolani, QList<int>{tryb});
-    const DaneKontrahenta& b = tryb == 4   ? stan_kontrahentow().wybrany_platnik_zus
-                               : tryb == 6 ? stan_kontrahentow().wybrany_urzad
-                               : tryb == 7 ? stan_kontrahentow().wybrany_platnik_us
-                                           : stan_kontrahentow().wybrany_kontrahent;
+    ASSERT_EQ(wybrane.size(), 1u);
+    const Contractor& b = wybrane[0];
     EXPECT_EQ(b.id1, id);
-    EXPECT_EQ(b.nazwa, nazwa80().left(tryb == 4 || tryb == 6 || tryb == 7 ? 54 : 80));
+    EXPECT_EQ(b.tabela, firma ? ContractorTable::OwnCompanies : ContractorTable::Contractors);
+    EXPECT_EQ(b.nazwa, nazwa80().left(cel == P::ZusPayer || cel == P::TaxOffice || cel == P::TaxPayer ? 54 : 80));
     EXPECT_EQ(b.lk, "22");
     EXPECT_EQ(b.nr_banku, "11402004");
     EXPECT_EQ(b.rachunek, "2222");
@@ -546,37 +540,54 @@ TEST_F(UseTest, FillsTheBufferOfTheModeAndCallsItsReceiver) {
     EXPECT_EQ(b.nip, "111");
     EXPECT_EQ(b.regon, "222");
     EXPECT_EQ(b.pesel, "333");
-    EXPECT_EQ(b.skrot, "przedtem");
-    EXPECT_EQ(b.w_banku, "przedtem");
+    // The short name, bank name and telephones are not handed over.
+    EXPECT_EQ(b.skrot, "");
+    EXPECT_EQ(b.w_banku, "");
     EXPECT_EQ(b.telefon1, "");
-    for (const DaneKontrahenta* inny : bufory) {
-      EXPECT_EQ(inny->id1, inny == &b ? id : 0);
-    }
-    EXPECT_EQ(stan_banku().bufor_dokumentu.id_my, tryb == 2 ? id : 0);
+    // The list itself touches no document.
+    EXPECT_EQ(stan_banku().bufor_dokumentu.id_my, 0);
     EXPECT_EQ(stan_banku().bufor_dokumentu.id_kontrah, 0);
     okno.reset();
   }
   EXPECT_TRUE(msgs.shown.empty());
 }
 
-TEST_F(UseTest, TheDocumentKeepsItsContractorIdUpToDate) {
-  const qint32 id = wiersz(1);
-  stan_banku().bufor_dokumentu.id_kontrah = 99;
-  otworz(1);
-  kliknij("uzyj");
-  EXPECT_EQ(stan_banku().bufor_dokumentu.id_kontrah, id);
-  EXPECT_EQ(stan_banku().bufor_dokumentu.id_my, 0);
+TEST_F(UseTest, TheOpenListServesTheNextCallerOfTheSamePurpose) {
+  const qint32 id = wiersz(ContractorPurpose::Recipient);
+  set_contractor_list_opener(&ContractorListWindow::otworz);
+  browse_contractors(ContractorPurpose::Recipient);
+  std::vector<Contractor> pierwszy;
+  std::vector<Contractor> drugi;
+  choose_contractor(ContractorPurpose::Recipient, [&](const Contractor& k) { pierwszy.push_back(k); });
+  choose_contractor(ContractorPurpose::Recipient, [&](const Contractor& k) { drugi.push_back(k); });
+  ContractorListWindow* otwarta = nullptr;
+  for (QWidget* t : QApplication::topLevelWidgets()) {
+    if (auto* f = qobject_cast<ContractorListWindow*>(t); f && f->isVisible()) otwarta = f;
+  }
+  ASSERT_TRUE(otwarta);
+  otwarta->findChild<QAction*>("uzyj")->trigger();
+  // Only the last caller gets the row, once.
+  EXPECT_TRUE(pierwszy.empty());
+  ASSERT_EQ(drugi.size(), 1u);
+  EXPECT_EQ(drugi[0].id1, id);
+  // Closed without "Użyj", the list hands nothing over.
+  choose_contractor(ContractorPurpose::Recipient, [&](const Contractor& k) { pierwszy.push_back(k); });
+  for (QWidget* t : QApplication::topLevelWidgets()) {
+    if (auto* f = qobject_cast<ContractorListWindow*>(t); f && f->isVisible()) f->close();
+  }
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(pierwszy.empty());
 }
 
 TEST_F(UseTest, PodpowiadajIsStoredAtOnceAndKeptForARowWithoutChoice) {
-  const qint32 id = wiersz(1);
+  const qint32 id = wiersz(ContractorPurpose::Recipient);
   // A row that names no suggested account.
   stan().baza_danych.exec(
       "INSERT INTO kontrach (skrot, nazwa, Lk, nr_banku, rachunek1, lk2, nr_banku2, rachunek2, " +
           klucze_kontrahenta::kolumny("kontrach").join(", ") +
           ") VALUES ('ZZZ', 'Bez wyboru', '33', '33333333', '3333', '44', '44444444', '4444', ?, ?, ?, ?)",
       klucze_kontrahenta::wartosci("ZZZ", "Bez wyboru", "", ""));
-  otworz(1);
+  otworz(ContractorPurpose::Recipient);
   ASSERT_EQ(skroty(), (QStringList{"SKROT", "ZZZ"}));
   EXPECT_TRUE(w<QRadioButton>("optPodpowiadaj_1")->isChecked());
 
@@ -589,18 +600,19 @@ TEST_F(UseTest, PodpowiadajIsStoredAtOnceAndKeptForARowWithoutChoice) {
   EXPECT_EQ(w("skrot")->text(), "ZZZ");
   EXPECT_TRUE(w<QRadioButton>("optPodpowiadaj_1")->isChecked());
   kliknij("uzyj");
-  EXPECT_EQ(stan_kontrahentow().wybrany_kontrahent.nazwa, "Bez wyboru");
-  EXPECT_EQ(stan_kontrahentow().wybrany_kontrahent.lk, "44");
-  EXPECT_EQ(stan_kontrahentow().wybrany_kontrahent.nr_banku, "44444444");
-  EXPECT_EQ(stan_kontrahentow().wybrany_kontrahent.rachunek, "4444");
-  EXPECT_EQ(stan_kontrahentow().wybrany_kontrahent.aukcja, 0);
+  ASSERT_EQ(wybrane.size(), 1u);
+  EXPECT_EQ(wybrane[0].nazwa, "Bez wyboru");
+  EXPECT_EQ(wybrane[0].lk, "44");
+  EXPECT_EQ(wybrane[0].nr_banku, "44444444");
+  EXPECT_EQ(wybrane[0].rachunek, "4444");
+  EXPECT_EQ(wybrane[0].aukcja, 0);
 }
 
 TEST_F(ContractorListWindowTest, OwnCompaniesAndTheDefaultOne) {
-  const qint32 a = dodaj(2, "ZETA", "Zeta", [](ContractorRecord& k) { k.set_domyslnafirma(1); });
-  const qint32 b = dodaj(2, "ALFA", "Alfa");
-  dodaj(1, "KONTRAHENT", "Kontrahent");
-  otworz(2);
+  const qint32 a = dodaj(K::kMy, "ZETA", "Zeta", [](ContractorRecord& k) { k.set_domyslnafirma(1); });
+  const qint32 b = dodaj(K::kMy, "ALFA", "Alfa");
+  dodaj(K::kKontrach, "KONTRAHENT", "Kontrahent");
+  otworz(ContractorPurpose::OwnCompany);
   EXPECT_EQ(okno->windowTitle(), "Nasze Firmy");
   EXPECT_EQ(skroty(), (QStringList{"ZETA", "ALFA"}));
   EXPECT_TRUE(w<QGroupBox>("fraWybierz")->isHidden());
@@ -644,7 +656,7 @@ TEST_F(ContractorListWindowTest, OwnCompaniesAndTheDefaultOne) {
 }
 
 TEST_F(ContractorListWindowTest, AnOwnCompanyKeepsItsNrsCheckedAsAnAccountAndHandsItToTheZusPayer) {
-  otworz(2);
+  otworz(ContractorPurpose::OwnCompany);
   kliknij("nowy");
   w("skrot")->setText("NRS");
   w("nazwa")->setText("Firma z NRS");
@@ -676,14 +688,15 @@ TEST_F(ContractorListWindowTest, AnOwnCompanyKeepsItsNrsCheckedAsAnAccountAndHan
 
   // The ZUS screen's payer comes with it.
   okno.reset();
-  otworz(4);
+  otworz(ContractorPurpose::ZusPayer);
   kliknij("uzyj");
-  EXPECT_EQ(stan_kontrahentow().wybrany_platnik_zus.nrs, "33 6000 0002 0260 0085 6734 6215");
+  ASSERT_EQ(wybrane.size(), 1u);
+  EXPECT_EQ(wybrane[0].nrs, "33 6000 0002 0260 0085 6734 6215");
 
   // A new own company without one is asked for it, with where to find it;
   // the typed NRS is stored with the company.
   okno.reset();
-  otworz(2);
+  otworz(ContractorPurpose::OwnCompany);
   kliknij("nowy");
   w("skrot")->setText("BEZ");
   w("nazwa")->setText("Firma bez NRS");
@@ -696,12 +709,12 @@ TEST_F(ContractorListWindowTest, AnOwnCompanyKeepsItsNrsCheckedAsAnAccountAndHan
 
   // Contractors have no NRS.
   okno.reset();
-  otworz(1);
+  otworz(ContractorPurpose::Recipient);
   EXPECT_FALSE(okno->findChild<QLineEdit*>("nrs"));
 }
 
 TEST_F(ContractorListWindowTest, AccountWizard) {
-  otworz(1);
+  otworz(ContractorPurpose::Recipient);
   EXPECT_FALSE(w<QPushButton>("cmdKonto_0")->isEnabled());
   kliknij("nowy");
   ASSERT_TRUE(w<QPushButton>("cmdKonto_1")->isEnabled());
@@ -722,8 +735,8 @@ TEST_F(ContractorListWindowTest, AccountWizard) {
 TEST_F(ContractorListWindowTest, CardBoxesLimitWhatIsTyped) {
   // A name of 80 characters stored elsewhere is shown whole.
   QString dluga(80, 'n');
-  dodaj(1, "AAA", dluga);
-  otworz(1);
+  dodaj(K::kKontrach, "AAA", dluga);
+  otworz(ContractorPurpose::Recipient);
   EXPECT_EQ(w("nazwa")->text(), dluga);
 
   kliknij("nowy");
@@ -741,8 +754,8 @@ TEST_F(ContractorListWindowTest, CardBoxesLimitWhatIsTyped) {
 }
 
 TEST_F(ContractorListWindowTest, MainWindowKeysOpenTheListForBrowsing) {
-  dodaj(1, "KONTRAHENT", "Kontrahent");
-  dodaj(2, "FIRMA", "Firma");
+  dodaj(K::kKontrach, "KONTRAHENT", "Kontrahent");
+  dodaj(K::kMy, "FIRMA", "Firma");
   zarejestruj_ekrany_kontrahenci();
   const auto otwarta = [] {
     ContractorListWindow* o = nullptr;
@@ -756,11 +769,11 @@ TEST_F(ContractorListWindowTest, MainWindowKeysOpenTheListForBrowsing) {
   ContractorListWindow* k = otwarta();
   ASSERT_TRUE(k);
   EXPECT_EQ(k->windowTitle(), "Kontrahenci");
-  EXPECT_EQ(stan().tryb_kartoteki, 1);
+  EXPECT_EQ(k->purpose(), ContractorPurpose::Recipient);
   EXPECT_FALSE(k->findChild<QAction*>("uzyj")->isEnabled());
 
   // A document screen asking for the same table gets "Użyj" on it.
-  ekrany::otworz_kartoteke(1, true);
+  choose_contractor(ContractorPurpose::Recipient, [](const Contractor&) {});
   EXPECT_EQ(otwarta(), k);
   EXPECT_TRUE(k->findChild<QAction*>("uzyj")->isEnabled());
 
@@ -775,7 +788,7 @@ TEST_F(ContractorListWindowTest, MainWindowKeysOpenTheListForBrowsing) {
   ContractorListWindow* m = otwarta();
   ASSERT_TRUE(m);
   EXPECT_EQ(m->windowTitle(), "Nasze Firmy");
-  EXPECT_EQ(m->tryb(), 2);
+  EXPECT_EQ(m->purpose(), ContractorPurpose::OwnCompany);
   EXPECT_FALSE(m->findChild<QAction*>("uzyj")->isEnabled());
   m->close();
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -783,7 +796,7 @@ TEST_F(ContractorListWindowTest, MainWindowKeysOpenTheListForBrowsing) {
 }
 
 TEST_F(ContractorListWindowTest, TheAuctionCardWaitsForTheModalList) {
-  const qint32 id = dodaj(1, "KUPIEC", "Kupiec");
+  const qint32 id = dodaj(K::kKontrach, "KUPIEC", "Kupiec");
   zarejestruj_ekrany_kontrahenci();
   const auto uzyj = [] {
     for (QWidget* t : QApplication::topLevelWidgets()) {
@@ -794,22 +807,24 @@ TEST_F(ContractorListWindowTest, TheAuctionCardWaitsForTheModalList) {
     }
   };
   QTimer::singleShot(0, uzyj);
-  EXPECT_EQ(ekrany::otworz_kartoteke(20, true, true), 1);
-  EXPECT_EQ(stan_kontrahentow().wybrany_kontrahent.id1, id);
+  const std::optional<Contractor> kupiec = choose_contractor_modal(ContractorPurpose::AuctionBuyer);
+  ASSERT_TRUE(kupiec);
+  EXPECT_EQ(kupiec->id1, id);
+  EXPECT_EQ(kupiec->nazwa, "Kupiec");
 
   QTimer::singleShot(0, [] {
     for (QWidget* t : QApplication::topLevelWidgets()) {
       if (auto* f = qobject_cast<ContractorListWindow*>(t); f && f->isVisible()) f->close();
     }
   });
-  EXPECT_EQ(ekrany::otworz_kartoteke(20, true, true), -1);
+  EXPECT_FALSE(choose_contractor_modal(ContractorPurpose::AuctionBuyer));
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 TEST_F(ContractorListWindowTest, AFailedSaveKeepsTheTypedRowAndNoOtherRowIsTouched) {
-  const qint32 beta = dodaj(1, "BETA", "Beta");
+  const qint32 beta = dodaj(K::kKontrach, "BETA", "Beta");
   const QVariantMap betaPrzed = db_row("SELECT * FROM kontrach WHERE id1 = ?", {beta});
-  otworz(1);
+  otworz(ContractorPurpose::Recipient);
   ASSERT_EQ(biezacy_skrot(), "BETA");
 
   kliknij("nowy");
@@ -855,8 +870,8 @@ TEST_F(ContractorListWindowTest, AFailedSaveKeepsTheTypedRowAndNoOtherRowIsTouch
 }
 
 TEST_F(ContractorListWindowTest, AFailedEditKeepsTheTypedData) {
-  const qint32 id = dodaj(1, "BETA", "Beta");
-  otworz(1);
+  const qint32 id = dodaj(K::kKontrach, "BETA", "Beta");
+  otworz(ContractorPurpose::Recipient);
   kliknij("edytuj");
   w("nazwa")->setText("Beta Bis");
   {
@@ -872,9 +887,9 @@ TEST_F(ContractorListWindowTest, AFailedEditKeepsTheTypedData) {
 }
 
 TEST_F(ContractorListWindowTest, UsedRowsAreNotDeleted) {
-  const qint32 kontrahent = dodaj(1, "ODBIORCA", "Odbiorca");
-  const qint32 firma = dodaj(2, "FIRMA", "Firma");
-  const qint32 domyslna = dodaj(2, "GLOWNA", "Główna", [](ContractorRecord& k) { k.set_domyslnafirma(1); });
+  const qint32 kontrahent = dodaj(K::kKontrach, "ODBIORCA", "Odbiorca");
+  const qint32 firma = dodaj(K::kMy, "FIRMA", "Firma");
+  const qint32 domyslna = dodaj(K::kMy, "GLOWNA", "Główna", [](ContractorRecord& k) { k.set_domyslnafirma(1); });
   Database& db = stan().baza_danych;
   for (int i = 0; i < 2; ++i) {
     db.exec("INSERT INTO kartoteka (id_kontrah, id_my, bufor) VALUES (?, ?, 0)", {kontrahent, firma});
@@ -885,7 +900,7 @@ TEST_F(ContractorListWindowTest, UsedRowsAreNotDeleted) {
   db.exec("INSERT INTO kartotekazuscykl (id_platnik, bufor) VALUES (?, 0)", {firma});
   msgs.yesNo = {true, true, true};
 
-  otworz(1);
+  otworz(ContractorPurpose::Recipient);
   kliknij("kasuj");
   EXPECT_EQ(db_count("kontrach"), 1);
   ASSERT_EQ(msgs.shown.size(), 2u);
@@ -898,7 +913,7 @@ TEST_F(ContractorListWindowTest, UsedRowsAreNotDeleted) {
   okno.reset();
 
   msgs.shown.clear();
-  otworz(2);
+  otworz(ContractorPurpose::OwnCompany);
   ASSERT_EQ(skroty(), (QStringList{"FIRMA", "GLOWNA"}));
   kliknij("kasuj");
   ASSERT_EQ(msgs.shown.size(), 2u);
@@ -943,9 +958,9 @@ TEST_F(ContractorListWindowTest, UsedRowsAreNotDeleted) {
 }
 
 TEST_F(ContractorListWindowTest, TheDefaultMarkShowsOnlyOnceStored) {
-  dodaj(2, "ZETA", "Zeta", [](ContractorRecord& k) { k.set_domyslnafirma(1); });
-  const qint32 alfa = dodaj(2, "ALFA", "Alfa");
-  otworz(2);
+  dodaj(K::kMy, "ZETA", "Zeta", [](ContractorRecord& k) { k.set_domyslnafirma(1); });
+  const qint32 alfa = dodaj(K::kMy, "ALFA", "Alfa");
+  otworz(ContractorPurpose::OwnCompany);
   lista()->setCurrentIndex(lista()->model()->index(1, 1));
   {
     DatabaseLock lock(databaseFile());

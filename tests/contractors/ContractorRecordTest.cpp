@@ -2,8 +2,8 @@
 #include <QSqlQuery>
 #include <functional>
 
+#include "contractors/ContractorPurpose.h"
 #include "contractors/ContractorRecord.h"
-#include "contractors/ContractorState.h"
 #include "core/AppError.h"
 #include "core/AppState.h"
 #include "core/ContractorSearchKeys.h"
@@ -78,14 +78,13 @@ QString wartosc(int i) { return QStringLiteral("O'Brien %1%; ż").arg(i); }
 
 class ContractorRecordTest : public EngineTest {
  protected:
-  // A row stored through the record in the table of the mode.
-  qint32 dodaj(int tryb, const QString& skrot, qint16 domyslnafirma = 0) {
-    stan().tryb_kartoteki = tryb;
+  // A row stored through the record in the table.
+  qint32 dodaj(K::Tabela t, const QString& skrot, qint16 domyslnafirma = 0) {
     K k;
     k.set_skrot(skrot);
     k.set_nazwa(skrot + " sp. z o.o.");
     k.set_domyslnafirma(domyslnafirma);
-    return k.Zapisz_nowego_kontrahenta().id1;
+    return k.Zapisz_nowego_kontrahenta(t).id1;
   }
   // An own company with both accounts, written directly.
   qint32 firma(const QVariant& mdomyslnekonto, int mdomyslnafirma) {
@@ -110,9 +109,16 @@ class ContractorRecordTest : public EngineTest {
 };
 FORMULANT_ON_BOTH_ENGINES(ContractorRecordTest);
 
-TEST(ContractorTables, CallerModesChooseTheTable) {
-  for (int tryb : {1, 6, 11, 14, 20, 0}) EXPECT_EQ(K::tabela_trybu(tryb), K::kKontrach) << tryb;
-  for (int tryb : {2, 4, 7, 8, 10, 12, 13}) EXPECT_EQ(K::tabela_trybu(tryb), K::kMy) << tryb;
+TEST(ContractorTables, PurposesChooseTheTable) {
+  using P = ContractorPurpose;
+  for (P cel : {P::Recipient, P::TaxOffice, P::IncomingPaymentPayer, P::ReportRecipient, P::AuctionBuyer,
+                P::ImportedPayer}) {
+    EXPECT_EQ(K::tabela(table_of(cel)), K::kKontrach) << static_cast<int>(cel);
+  }
+  for (P cel : {P::OwnCompany, P::ZusPayer, P::TaxPayer, P::CollectivePayer, P::StatementCompany, P::CyclicCompany,
+                P::ReportCompany}) {
+    EXPECT_EQ(K::tabela(table_of(cel)), K::kMy) << static_cast<int>(cel);
+  }
 }
 
 TEST(ContractorProperties, LongTextsAreCutWhenSet) {
@@ -148,9 +154,8 @@ TEST(ContractorProperties, CheckNeedsNameAndShortName) {
 }
 
 TEST_P(ContractorRecordTest, StoresEveryPropertyInItsColumnOfEitherTable) {
-  for (const auto& [tryb, t] : {std::pair{1, K::kKontrach}, std::pair{2, K::kMy}}) {
+  for (const K::Tabela t : {K::kKontrach, K::kMy}) {
     SCOPED_TRACE(tabela(t).toStdString());
-    stan().tryb_kartoteki = tryb;
     K k;
     for (size_t i = 0; i < kPola.size(); ++i) (k.*kPola[i].ustaw)(wartosc(int(i)));
     k.set_czypracownik(1);
@@ -158,7 +163,7 @@ TEST_P(ContractorRecordTest, StoresEveryPropertyInItsColumnOfEitherTable) {
     k.set_domyslnekonto(1);
     k.set_domyslnafirma(1);
     const int inne = db_count(tabela(t == K::kMy ? K::kKontrach : K::kMy));
-    const K::Zapisany z = k.Zapisz_nowego_kontrahenta();
+    const K::Zapisany z = k.Zapisz_nowego_kontrahenta(t);
     EXPECT_EQ(z.nazwa, wartosc(1).left(100));
     EXPECT_EQ(z.skrot, wartosc(0).left(15));
     EXPECT_EQ(db_count(tabela(t == K::kMy ? K::kKontrach : K::kMy)), inne);
@@ -180,16 +185,14 @@ TEST_P(ContractorRecordTest, StoresEveryPropertyInItsColumnOfEitherTable) {
 TEST_P(ContractorRecordTest, EditingRewritesTheRowWithEmptyTextsAsEmptyStrings) {
   for (const K::Tabela t : {K::kKontrach, K::kMy}) {
     SCOPED_TRACE(tabela(t).toStdString());
-    const qint32 id = dodaj(t == K::kMy ? 2 : 1, "PIERWSZY");
-    const qint32 sasiad = dodaj(t == K::kMy ? 2 : 1, "SASIAD");
+    const qint32 id = dodaj(t, "PIERWSZY");
+    const qint32 sasiad = dodaj(t, "SASIAD");
     const QVariantMap sasiadPrzed = wiersz(t, sasiad);
 
     K k;  // only the name, the short name and the REGON set
     k.set_skrot("DRUGI");
     k.set_nazwa("Drugi; 100% O'Brien");
     k.set_regon("123456785");
-    // The explicit table counts, whatever the mode says.
-    stan().tryb_kartoteki = t == K::kMy ? 1 : 2;
     k.zapisz_po_edycji_kontrahent(id, t);
 
     const QVariantMap r = wiersz(t, id);
@@ -205,29 +208,27 @@ TEST_P(ContractorRecordTest, EditingRewritesTheRowWithEmptyTextsAsEmptyStrings) 
   EXPECT_TRUE(msgs.shown.empty());
 }
 
-TEST_P(ContractorRecordTest, DeletesFromTheTableOfTheMode) {
-  const qint32 k1 = dodaj(1, "K1");
-  const qint32 m1 = dodaj(2, "M1");
+TEST_P(ContractorRecordTest, DeletesFromTheTableItIsTold) {
+  const qint32 k1 = dodaj(K::kKontrach, "K1");
+  const qint32 m1 = dodaj(K::kMy, "M1");
   const int kontrahenci = db_count("kontrach");
   const int firmy = db_count("my");
 
-  stan().tryb_kartoteki = 1;
   K k;
   // The key is a value: a text that would widen the condition deletes nothing.
-  EXPECT_TRUE(k.usun_pracownika(QString::number(k1) + " OR 1=1"));
+  EXPECT_TRUE(k.usun_pracownika(K::kKontrach, QString::number(k1) + " OR 1=1"));
   EXPECT_EQ(db_count("kontrach"), kontrahenci);
-  EXPECT_TRUE(k.usun_pracownika(" " + QString::number(k1) + " "));
+  EXPECT_TRUE(k.usun_pracownika(K::kKontrach, " " + QString::number(k1) + " "));
   EXPECT_EQ(db_count("kontrach"), kontrahenci - 1);
   EXPECT_EQ(db_count("my"), firmy);
 
-  stan().tryb_kartoteki = 12;
-  EXPECT_TRUE(k.usun_pracownika(QString::number(m1)));
+  EXPECT_TRUE(k.usun_pracownika(K::kMy, QString::number(m1)));
   EXPECT_EQ(db_count("my"), firmy - 1);
 }
 
 TEST_P(ContractorRecordTest, SuggestedAccountIsStoredInTheNamedTable) {
-  const qint32 k1 = dodaj(1, "K1");
-  const qint32 m1 = dodaj(2, "M1");
+  const qint32 k1 = dodaj(K::kKontrach, "K1");
+  const qint32 m1 = dodaj(K::kMy, "M1");
   K k;
   k.ustaw_domyslne_konto(k1, K::kKontrach, 1);
   k.ustaw_domyslne_konto(m1, K::kMy, 1);
@@ -278,10 +279,9 @@ TEST_P(ContractorRecordTest, DefaultCompanyCarriesItsSuggestedAccount) {
     SCOPED_TRACE(p.nazwa);
     stan().baza_danych.exec("DELETE FROM my");
     const qint32 id = firma(p.mdomyslnekonto, 1);
-    DaneKontrahenta& f = stan_kontrahentow().domyslna_firma;
-    f = {};
-    f.lk = f.nr_banku = f.rachunek = f.w_banku = f.pesel = "stare";
-    ASSERT_TRUE(K().wyluskaj_domyslna_firme());
+    const std::optional<Contractor> wynik = K::wyluskaj_domyslna_firme();
+    ASSERT_TRUE(wynik);
+    const Contractor& f = *wynik;
     EXPECT_EQ(f.id1, id);
     EXPECT_EQ(f.skrot, "FIRMA");
     EXPECT_EQ(f.nazwa, "Firma O'Brien");
@@ -303,34 +303,29 @@ TEST_P(ContractorRecordTest, DefaultCompanyCarriesItsSuggestedAccount) {
   EXPECT_TRUE(msgs.shown.empty());
 }
 
-TEST_P(ContractorRecordTest, NoDefaultCompanyLeavesTheBufferAlone) {
+TEST_P(ContractorRecordTest, NoDefaultCompanyGivesNone) {
   firma(0, 0);
-  stan_kontrahentow().domyslna_firma.nazwa = "poprzednia";
-  EXPECT_FALSE(K().wyluskaj_domyslna_firme());
-  EXPECT_EQ(stan_kontrahentow().domyslna_firma.nazwa, "poprzednia");
+  EXPECT_FALSE(K::wyluskaj_domyslna_firme());
 }
 
 TEST_P(ContractorRecordTest, FailedWritesLeaveTheDatabaseAsItWasAndAreReported) {
   if (onServer()) GTEST_SKIP() << "the failures of a locked database file";
   const qint32 m1 = firma(0, 1);
   const qint32 m2 = firma(1, 0);
-  stan_kontrahentow().domyslna_firma.nazwa = "poprzednia";
   const QByteArray przed = file_hash(databaseFile());
   {
     DatabaseLock lock(databaseFile());
     K k;
     k.set_nazwa("Nowa");
-    stan().tryb_kartoteki = 2;
     // The contractor screen reports a failed new row itself.
-    EXPECT_THROW(k.Zapisz_nowego_kontrahenta(), AppError);
-    EXPECT_THROW(k.usun_pracownika(QString::number(m1)), AppError);
+    EXPECT_THROW(k.Zapisz_nowego_kontrahenta(K::kMy), AppError);
+    EXPECT_THROW(k.usun_pracownika(K::kMy, QString::number(m1)), AppError);
     EXPECT_TRUE(msgs.shown.empty());
 
     k.zapisz_po_edycji_kontrahent(m1, K::kMy);
     k.ustaw_domyslne_konto(m1, K::kMy, 1);
     k.ustaw_domyslna_firme(m2);
-    EXPECT_FALSE(k.wyluskaj_domyslna_firme());
-    EXPECT_EQ(stan_kontrahentow().domyslna_firma.nazwa, "poprzednia");
+    EXPECT_FALSE(K::wyluskaj_domyslna_firme());
   }
   EXPECT_EQ(file_hash(databaseFile()), przed);
   const QStringList etykiety{"clspkontrach.zapisz_po_edycji", "clspkontrach.ustaw_domyslne_konto",

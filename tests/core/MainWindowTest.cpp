@@ -136,9 +136,7 @@ TEST_F(MainWindowTest, ToolbarKeysOpenTheirScreens) {
   // The contractor list browses contractors or own companies.
   opened.clear();
   toolbar_key("kontrachenci")->trigger();
-  EXPECT_EQ(stan().tryb_kartoteki, 1);
   toolbar_key("my")->trigger();
-  EXPECT_EQ(stan().tryb_kartoteki, 2);
   EXPECT_EQ(opened, (QStringList{QStringLiteral("kontrachenci"), QStringLiteral("my")}));
 
   // A screen that is not there yet: nothing happens.

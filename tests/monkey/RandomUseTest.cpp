@@ -105,14 +105,13 @@ class RandomUseTest : public ProgramFolderTest, public ::testing::WithParamInter
       k.set_rachunek1(QStringLiteral("0000000112233445"));
     });
     for (const char* nazwa : {"Hurtownia Ryza", "Jan Kowalski", "Urząd Skarbowy Łódź-Bałuty"}) {
-      stan().tryb_kartoteki = 1;
       ContractorRecord k;
       k.set_skrot(QString::fromUtf8(nazwa).left(10));
       k.set_nazwa(QString::fromUtf8(nazwa));
       k.set_Lk(QStringLiteral("30"));
       k.set_NrBanku(QStringLiteral("11402004"));
       k.set_rachunek1(QStringLiteral("0000320201234567"));
-      k.Zapisz_nowego_kontrahenta();
+      k.Zapisz_nowego_kontrahenta(ContractorRecord::kKontrach);
     }
   }
   void TearDown() override {

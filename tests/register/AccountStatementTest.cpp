@@ -10,7 +10,7 @@
 
 #include "bank/IncomingPaymentWindow.h"
 #include "bank/Registration.h"
-#include "contractors/ContractorState.h"
+#include "contractors/Contractor.h"
 #include "core/AppState.h"
 #include "core/DateField.h"
 #include "core/RowListView.h"
@@ -244,8 +244,7 @@ TEST_P(AccountStatementTest, WithoutADefaultCompanyTheListsWaitForOneToBePicked)
   okno->Text5->ustaw_date(QDate(2023, 3, 31));
   EXPECT_EQ(okno->Obciazenia->LvwDB->model()->rowCount(), 0);
 
-  DaneKontrahenta& k = stan_kontrahentow().wybrany_kontrahent;
-  k = {};
+  Contractor k;
   k.id1 = firma;
   k.nazwa = "Wybrana";
   k.miejscowosc = "Kraków";
@@ -255,7 +254,7 @@ TEST_P(AccountStatementTest, WithoutADefaultCompanyTheListsWaitForOneToBePicked)
   k.lk = "12";
   k.nr_banku = "34567890";
   k.rachunek = "1111222233334444";
-  ASSERT_TRUE(ekrany::przekaz_odbiorcy(10));
+  okno->przepisznas(k);
   EXPECT_EQ(okno->Ramka->Text2[1]->text(), "Kraków Długa 5/3");
   EXPECT_EQ(okno->Ramka->Text6[2]->text(), "1111222233334444");
   EXPECT_EQ(kolumna(okno->Obciazenia, ListaOperacji::kKontrahent), QStringList({"Dostawca"}));

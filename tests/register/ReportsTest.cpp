@@ -14,8 +14,8 @@
 #include <numeric>
 #include <set>
 
+#include "contractors/ContractorPurpose.h"
 #include "contractors/ContractorRecord.h"
-#include "contractors/ContractorState.h"
 #include "core/AppState.h"
 #include "core/ContractorSearchKeys.h"
 #include "core/Database.h"
@@ -112,9 +112,8 @@ class ReportsTest : public EngineTest {
   }
   // Chooses an own company or a recipient as "Użyj" of the contractor list
   // hands it over.
-  void wybierz(int tryb, qint32 id, const QString& nazwa) {
-    DaneKontrahenta& k = stan_kontrahentow().wybrany_kontrahent;
-    k = {};
+  void wybierz(ContractorPurpose cel, qint32 id, const QString& nazwa) {
+    Contractor k;
     k.id1 = id;
     k.nazwa = nazwa;
     k.kod = QStringLiteral("30-001");
@@ -125,7 +124,8 @@ class ReportsTest : public EngineTest {
     k.lk = QStringLiteral("12");
     k.nr_banku = QStringLiteral("34567890");
     k.rachunek = QStringLiteral("1111222233334444");
-    ASSERT_TRUE(ekrany::przekaz_odbiorcy(tryb));
+    if (cel == ContractorPurpose::ReportCompany) raporty().przepisznas(k);
+    if (cel == ContractorPurpose::ReportRecipient) raporty().przypisz_odbiorce(k);
   }
   // (kind, nr_id) of every listed row, and the visible texts of a row.
   std::vector<std::pair<int, qint32>> lista() {
@@ -318,7 +318,7 @@ TEST_P(ReportsTest, OwnCompanyAndRecipientFilterWithTheBuffer) {
 
   r.Check1->setChecked(true);
   r.NaszeKonta->Wybrany->click();
-  wybierz(13, 1, QStringLiteral("Nasza firma"));
+  wybierz(ContractorPurpose::ReportCompany, 1, QStringLiteral("Nasza firma"));
   EXPECT_EQ(r.NaszeKonta->Ramka->Text2[1]->text(), "Kraków Długa 5/3");
   EXPECT_TRUE(r.GetTitles());
   EXPECT_EQ(lista(),
@@ -328,7 +328,7 @@ TEST_P(ReportsTest, OwnCompanyAndRecipientFilterWithTheBuffer) {
   // A ZUS payment has no contractor as its recipient: with one chosen it is
   // left out.
   r.Odbiorca->Wybrany->click();
-  wybierz(14, 7, QStringLiteral("Hurtownia"));
+  wybierz(ContractorPurpose::ReportRecipient, 7, QStringLiteral("Hurtownia"));
   EXPECT_EQ(r.Odbiorca->Ramka->Text2[1]->text(), "30-001 Kraków Długa 5/3");
   EXPECT_EQ(r.Odbiorca->Ramka->Text6[2]->text(), "1111222233334444");
   EXPECT_TRUE(r.GetTitles());
@@ -636,24 +636,21 @@ TEST_P(ReportsTest, ACompanyOrRecipientInTheFilterIsNotDeleted) {
                 .arg(klucze_kontrahenta::kolumny(QStringLiteral("my")).join(QStringLiteral(", "))),
             klucze_kontrahenta::wartosci("NASZA", "Nasza", {}, {}), "id1");
   raporty();
-  wybierz(14, odbiorca, QStringLiteral("Hurtownia"));
-  wybierz(13, firma, QStringLiteral("Nasza"));
+  wybierz(ContractorPurpose::ReportRecipient, odbiorca, QStringLiteral("Hurtownia"));
+  wybierz(ContractorPurpose::ReportCompany, firma, QStringLiteral("Nasza"));
 
   QString odmowa;
-  stan().tryb_kartoteki = 1;
-  EXPECT_FALSE(ContractorRecord().usun_pracownika(QString::number(odbiorca), &odmowa));
+  EXPECT_FALSE(ContractorRecord().usun_pracownika(ContractorRecord::kKontrach, QString::number(odbiorca), &odmowa));
   EXPECT_EQ(odmowa,
             "Tego kontrahenta nie można usunąć, bo jest używany:\n- filtr otwartego okna „Raporty”: 1");
-  stan().tryb_kartoteki = 2;
-  EXPECT_FALSE(ContractorRecord().usun_pracownika(QString::number(firma), &odmowa));
+  EXPECT_FALSE(ContractorRecord().usun_pracownika(ContractorRecord::kMy, QString::number(firma), &odmowa));
   EXPECT_EQ(db_count("kontrach"), 1);
   EXPECT_EQ(db_count("my"), 1);
 
   // Once the window is closed, both may go.
   okno.reset();
-  EXPECT_TRUE(ContractorRecord().usun_pracownika(QString::number(firma)));
-  stan().tryb_kartoteki = 1;
-  EXPECT_TRUE(ContractorRecord().usun_pracownika(QString::number(odbiorca)));
+  EXPECT_TRUE(ContractorRecord().usun_pracownika(ContractorRecord::kMy, QString::number(firma)));
+  EXPECT_TRUE(ContractorRecord().usun_pracownika(ContractorRecord::kKontrach, QString::number(odbiorca)));
   EXPECT_EQ(db_count("kontrach"), 0);
 }
 

@@ -7,7 +7,7 @@
 #include <QTest>
 #include <QTreeWidget>
 
-#include "contractors/ContractorState.h"
+#include "contractors/Contractor.h"
 #include "core/AppState.h"
 #include "core/DateField.h"
 #include "core/Mnemonics.h"
@@ -77,14 +77,13 @@ TEST_P(AccountStatementImportTest, TheImportedMovementsAndTheBanksBalanceShowInT
   EXPECT_EQ(bez_skrotu(okno->EtykietaSaldaBanku->text()), "Saldo wg banku na 05.11.2024");
 
   // Another company shown: the balance of this bank file is not its own.
-  DaneKontrahenta& k = stan_kontrahentow().wybrany_kontrahent;
-  k = {};
+  Contractor k;
   k.id1 = firma_mbank_;
   k.nazwa = QStringLiteral("Druga Firma");
   k.lk = kKontoMbank.left(2);
   k.nr_banku = kKontoMbank.mid(2, 8);
   k.rachunek = kKontoMbank.mid(10);
-  ASSERT_TRUE(ekrany::przekaz_odbiorcy(10));
+  okno->przepisznas(k);
   EXPECT_TRUE(okno->SaldoBanku->isHidden());
 }
 

@@ -8,7 +8,6 @@
 #include <QTest>
 #include <QTreeWidget>
 
-#include "contractors/ContractorState.h"
 #include "core/AppState.h"
 #include "core/ScreenRegistry.h"
 #include "statement_import/StatementFileChoice.h"
@@ -17,6 +16,7 @@
 #include "tests/statement_import/ImportFixture.h"
 #include "tests/support/DatabaseRows.h"
 #include "tests/support/MnemonicCheck.h"
+#include "tests/support/StandInContractorList.h"
 
 namespace {
 
@@ -61,11 +61,7 @@ TEST_P(StatementImportWindowTest, ImportsTheFileAndTellsWhatItDid) {
 }
 
 TEST_P(StatementImportWindowTest, AnUnmatchedPaymentGetsThePayerChosenInTheContractorList) {
-  int otwarte_tryby = 0;
-  ekrany::zarejestruj_kartoteke([&otwarte_tryby](int tryb, bool, bool) {
-    otwarte_tryby = tryb;
-    return -1;
-  });
+  StandInContractorList lista;
   StatementImportWindow okno;
   okno.Plik->setText(QStringLiteral(FIXTURES_DIR "/mbank_iso8859_2.sta"));
   QTest::mouseClick(okno.Importuj, Qt::LeftButton);
@@ -74,13 +70,13 @@ TEST_P(StatementImportWindowTest, AnUnmatchedPaymentGetsThePayerChosenInTheContr
   okno.BezPary->setCurrentItem(okno.BezPary->topLevelItem(0));
   ASSERT_TRUE(okno.Przypisz->isEnabled());
   QTest::mouseClick(okno.Przypisz, Qt::LeftButton);
-  ASSERT_NE(otwarte_tryby, 0);
+  ASSERT_EQ(lista.cele, std::vector<ContractorPurpose>{ContractorPurpose::ImportedPayer});
 
-  // "Użyj" in the list fills the selection buffer and calls the receiver.
-  stan_kontrahentow().wybrany_kontrahent = DaneKontrahenta{};
-  stan_kontrahentow().wybrany_kontrahent.id1 = hurtownia_;
-  stan_kontrahentow().wybrany_kontrahent.nazwa = QStringLiteral("Hurtownia Żółw Sp. z o.o.");
-  ASSERT_TRUE(ekrany::przekaz_odbiorcy(otwarte_tryby));
+  // "Użyj" in the list hands the contractor to the window.
+  Contractor k;
+  k.id1 = hurtownia_;
+  k.nazwa = QStringLiteral("Hurtownia Żółw Sp. z o.o.");
+  ASSERT_TRUE(lista.uzyj(k));
 
   const QVariantMap w = wplyw("100,00");
   EXPECT_EQ(w.value("id_kontrah").toInt(), hurtownia_);

@@ -11,7 +11,6 @@
 #include <QToolButton>
 #include <memory>
 
-#include "contractors/ContractorState.h"
 #include "bank_export/ElixirWriter.h"
 #include "bank_export/Pain001Writer.h"
 #include "bank_export/StoredDocumentOrders.h"
@@ -149,13 +148,13 @@ class TaxMicroAccountScreenTest : public PrintoutTest {
     ekran = std::make_unique<TaxWindow>();
     ekran->pokaz_dialog_wydruku = [this](TaxWindow*) { ++dialogi; };
     ekran->show();
-    DaneKontrahenta& u = stan_kontrahentow().wybrany_urzad;
+    Contractor u;
     u.id1 = 41;
     u.nazwa = "Urząd Skarbowy Kraków-Podgórze";
     u.lk = "97";
     u.nr_banku = "10101270";
     u.rachunek = "0000222223000000";
-    ekrany::przekaz_odbiorcy(6);
+    ekran->przypisz_urzad(u);
   }
   void TearDown() override {
     ekran.reset();
@@ -263,7 +262,6 @@ TEST_F(TaxMicroAccountScreenTest, OtherTaxesKeepTheOfficesAccountAndABadIdentifi
 // list, goes into both bank files like any other order, and a PIT and a VAT
 // payment read apart.
 TEST_F(TaxMicroAccountScreenTest, APaymentChosenOnlyByItsSymbolIsCompleteAndExports) {
-  stan_kontrahentow().wybrany_urzad = DaneKontrahenta{};
   ekran = std::make_unique<TaxWindow>();
   ekran->pokaz_dialog_wydruku = [this](TaxWindow*) { ++dialogi; };
   ekran->show();

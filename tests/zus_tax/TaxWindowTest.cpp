@@ -9,7 +9,6 @@
 #include <QToolButton>
 #include <memory>
 
-#include "contractors/ContractorState.h"
 #include "core/AppError.h"
 #include "core/AppState.h"
 #include "core/IniFile.h"
@@ -19,6 +18,7 @@
 #include "printing/PrintState.h"
 #include "tests/support/DatabaseRows.h"
 #include "tests/support/ProgramFolderFixture.h"
+#include "tests/support/StandInContractorList.h"
 #include "tests/zus_tax/ZusSample.h"
 #include "zus_tax/Registration.h"
 #include "zus_tax/TaxRecord.h"
@@ -52,7 +52,8 @@ class TaxScreenTest : public ProgramFolderTest {
 
   // The tax office as the contractor list hands it over.
   void wybierz_urzad() {
-    DaneKontrahenta& u = stan_kontrahentow().wybrany_urzad;
+    ekran->Command1_0->click();
+    Contractor u;
     u.id1 = 41;
     u.nazwa = "Urząd Skarbowy Kraków-Podgórze";
     u.miejscowosc = "Kraków";
@@ -61,7 +62,7 @@ class TaxScreenTest : public ProgramFolderTest {
     u.lk = "97";
     u.nr_banku = "10101270";
     u.rachunek = "0000222223000000";
-    ASSERT_TRUE(ekrany::przekaz_odbiorcy(6));
+    ASSERT_TRUE(lista.uzyj(u));
   }
 
   static QStringList wpisy(QComboBox* c) {
@@ -70,6 +71,7 @@ class TaxScreenTest : public ProgramFolderTest {
     return l;
   }
 
+  StandInContractorList lista;
   std::unique_ptr<TaxWindow> ekran;
   int dialogi = 0;
 };
@@ -87,7 +89,6 @@ TEST_F(TaxScreenTest, OpensWithTheDefaultPayerItsNipAndTheLists) {
   EXPECT_EQ(e.Text11->text(), "123-456-78-90");
   EXPECT_EQ(e.Text12->text(), "07");
   EXPECT_EQ(e.Text8->text(), "05.03.2009");
-  EXPECT_EQ(stan().tryb_kartoteki, 0);
   EXPECT_EQ(wpisy(e.Combo2),
             QStringList({"N-NIP", "R-REGON", "P-PESEL", "1-Dow.Osob", "2-Paszport", "3-Inny"}));
   EXPECT_EQ(wpisy(e.Combo4),
@@ -122,24 +123,21 @@ TEST_F(TaxScreenTest, TheIdentifierFollowsItsTypeAndALaterPayer) {
   // "P-PESEL" by hand empties the field; the payer chosen next fills in its PESEL.
   e.Combo2->setCurrentIndex(2);
   EXPECT_TRUE(e.Text11->text().isEmpty());
-  DaneKontrahenta& p = stan_kontrahentow().wybrany_platnik_us;
+  e.Command1_1->click();
+  Contractor p;
   p.id1 = 9;
   p.nazwa = "Jan Nowak";
   p.pesel = "75020212345";
-  ASSERT_TRUE(ekrany::przekaz_odbiorcy(7));
+  ASSERT_TRUE(lista.uzyj(p));
   EXPECT_EQ(e.Text11->text(), "75020212345");
   EXPECT_EQ(e.Text2_0->text(), "Jan Nowak");
   EXPECT_EQ(e.Text14->text(), "9");
 
   // The two buttons pick the office and the payer through the contractor list.
-  std::vector<int> tryby;
-  ekrany::zarejestruj_kartoteke([&tryby](int t, bool uzyj, bool) {
-    tryby.push_back(uzyj ? t : -t);
-    return -1;
-  });
+  lista.cele.clear();
   e.Command1_0->click();
   e.Command1_1->click();
-  EXPECT_EQ(tryby, (std::vector<int>{6, 7}));
+  EXPECT_EQ(lista.cele, (std::vector<ContractorPurpose>{ContractorPurpose::TaxOffice, ContractorPurpose::TaxPayer}));
   EXPECT_EQ(stan_wydruku().JakiDokument, RodzajDokumentu::Skarbowy);
 }
 
@@ -219,7 +217,8 @@ TEST_F(TaxScreenTest, ADepositLocksThePayersAccountAndSpellsTheAmount) {
   e.Text7->setText("13,00");
   EXPECT_NE(e.Text6_2->text(), slownie);
   // A payer picked now leaves the locked fields alone.
-  ASSERT_TRUE(ekrany::przekaz_odbiorcy(7));
+  e.Command1_1->click();
+  ASSERT_TRUE(lista.uzyj(e.platnik()));
   EXPECT_TRUE(e.Text6_0->text().isEmpty());
   e.Option1->click();
   EXPECT_EQ(stan_zus_us().tryb_wplaty_us, TrybWplaty::Przelew);
@@ -300,9 +299,10 @@ TEST_F(TaxScreenTest, ATemplateIsStoredAndClosingEmptiesTheBuffers) {
   ASSERT_FALSE(stan_zus_us().biezacy_skarbowy.nazwaus.isEmpty());
   e.close();
   EXPECT_TRUE(stan_zus_us().biezacy_skarbowy.nazwaus.isEmpty());
-  EXPECT_TRUE(stan_kontrahentow().wybrany_urzad.nazwa.isEmpty());
-  EXPECT_TRUE(stan_kontrahentow().wybrany_platnik_us.nip.isEmpty());
-  EXPECT_EQ(stan_kontrahentow().wybrany_urzad.id1, 41);
+  // A screen opened again starts without the office.
+  TaxWindow& nowy = otworz();
+  EXPECT_EQ(nowy.urzad().id1, 0);
+  EXPECT_TRUE(nowy.Text9->text().isEmpty());
 }
 
 TEST_F(TaxScreenTest, TheRegisterReopensADocumentOrATemplateOnTheScreen) {

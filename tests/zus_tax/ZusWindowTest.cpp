@@ -11,7 +11,6 @@
 #include <QToolButton>
 #include <memory>
 
-#include "contractors/ContractorState.h"
 #include "core/AppState.h"
 #include "core/IniFile.h"
 #include "core/Mnemonics.h"
@@ -21,6 +20,7 @@
 #include "printing/PrintState.h"
 #include "tests/support/DatabaseRows.h"
 #include "tests/support/ProgramFolderFixture.h"
+#include "tests/support/StandInContractorList.h"
 #include "tests/zus_tax/ZusSample.h"
 #include "zus_tax/Registration.h"
 #include "zus_tax/ZusRecord.h"
@@ -100,7 +100,6 @@ TEST_F(ZusScreenTest, OpensWithTheDefaultPayerTheListsAndTheSettings) {
   EXPECT_FALSE(e.Check3->isEnabled());
   EXPECT_EQ(e.Check3->checkState(), Qt::PartiallyChecked);
   EXPECT_TRUE(e.Option1->isChecked());
-  EXPECT_EQ(stan().tryb_kartoteki, 0);
   // [zus] lkzus and kontozus hold "0": not set.
   EXPECT_TRUE(e.Text1_0->text().isEmpty());
   EXPECT_TRUE(e.Text1_1->text().isEmpty());
@@ -144,19 +143,14 @@ TEST_F(ZusScreenTest, TheIdentifierFollowsItsTypeAndThePayerPickedInMode4) {
   EXPECT_TRUE(e.Text3->text().isEmpty());
 
   // The payer button opens the own companies for the ZUS payer.
-  int tryb = 0;
-  ekrany::zarejestruj_kartoteke([&tryb](int t, bool uzyj, bool) {
-    tryb = uzyj ? t : -t;
-    return -1;
-  });
+  StandInContractorList lista;
   e.Command1_1->click();
-  EXPECT_EQ(tryb, 4);
+  EXPECT_EQ(lista.cele, std::vector<ContractorPurpose>{ContractorPurpose::ZusPayer});
   EXPECT_EQ(stan_wydruku().JakiDokument, RodzajDokumentu::Zus);
 
-  // "Użyj" in mode 4 hands the row over; the identifier of a card type stays.
+  // "Użyj" hands the row over; the identifier of a card type stays.
   e.Text3->setText("ABC123");
-  DaneKontrahenta& p = stan_kontrahentow().wybrany_platnik_zus;
-  p = DaneKontrahenta{};
+  Contractor p;
   p.id1 = 9;
   p.nazwa = "Nowak";
   p.kod = "00-950";
@@ -167,7 +161,7 @@ TEST_F(ZusScreenTest, TheIdentifierFollowsItsTypeAndThePayerPickedInMode4) {
   p.lk = "99";
   p.nr_banku = "11402004";
   p.rachunek = "9999";
-  ASSERT_TRUE(ekrany::przekaz_odbiorcy(4));
+  ASSERT_TRUE(lista.uzyj(p));
   EXPECT_EQ(e.Text2_0->text(), "Nowak");
   EXPECT_EQ(e.Text2_1->text(), "00-950 Warszawa Polna 1");
   EXPECT_EQ(e.Text11->text(), "9");
@@ -204,7 +198,7 @@ TEST_F(ZusScreenTest, DepositSpellsTheAmountInPlaceOfThePayersAccount) {
   EXPECT_FALSE(e.Text6_0->isReadOnly());
 
   // Without a payer the account becomes empty.
-  stan_kontrahentow().wybrany_platnik_zus = DaneKontrahenta{};
+  e.przypisz_odbiorce(Contractor{});
   e.Option2->click();
   e.Option1->click();
   EXPECT_TRUE(e.Text6_2->text().isEmpty());
@@ -477,13 +471,8 @@ TEST_F(ZusScreenTest, TheCalendarWritesTheClickedDayAndClosingClearsThePayer) {
   EXPECT_TRUE(e.isEnabled());
 
   stan_wydruku().JakiDokument = RodzajDokumentu::Zus;
-  ASSERT_FALSE(stan_kontrahentow().wybrany_platnik_zus.nazwa.isEmpty());
+  ASSERT_FALSE(e.platnik().nazwa.isEmpty());
   e.close();
-  const DaneKontrahenta& p = stan_kontrahentow().wybrany_platnik_zus;
-  EXPECT_EQ(p.id1, 0);
-  EXPECT_TRUE(p.nazwa.isEmpty());
-  EXPECT_TRUE(p.nip.isEmpty());
-  EXPECT_TRUE(p.rachunek.isEmpty());
   EXPECT_EQ(stan_wydruku().JakiDokument, RodzajDokumentu::Przelew);
 }
 

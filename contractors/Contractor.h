@@ -3,11 +3,16 @@
 #include <QString>
 #include <QtGlobal>
 
-// A contractor, tax office or own company chosen for a document: what the
-// contractor list hands to the screens, and the default own company. The
+// The table a contractor comes from: the contractors (kontrach) or the own
+// companies (my).
+enum class ContractorTable : qint16 { Contractors = 0, OwnCompanies = 1 };
+
+// A contractor, tax office or own company as a document takes it: what the
+// contractor list hands over with "Użyj", and the default own company. The
 // account is the suggested one of the row.
-struct DaneKontrahenta {
+struct Contractor {
   qint32 id1 = 0;
+  ContractorTable tabela = ContractorTable::Contractors;
   QString nazwa;
   QString ulica;
   QString lk;
@@ -27,8 +32,6 @@ struct DaneKontrahenta {
   QString telefon1;
   QString telefon2;
   QString kod;
-  // Auction buyer's nick; nothing fills it.
-  QString nick;
-  // Auction mark (always 0 from the contractor list).
+  // Auction mark of the row.
   qint16 aukcja = 0;
 };
