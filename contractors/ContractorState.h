@@ -3,19 +3,10 @@
 #include <QtGlobal>
 #include <functional>
 
-#include "contractors/Contractor.h"
 #include "core/SubsystemState.h"
 
-// What the contractor list hands the other screens.
+// What the other screens tell the contractor list.
 struct StanKontrahentow {
-  // Selection buffers: the contractor or own company chosen last with
-  // "Użyj", the default own company, and the tax office and payers chosen
-  // for the tax and ZUS payments.
-  Contractor wybrany_kontrahent;
-  Contractor domyslna_firma;
-  Contractor wybrany_urzad;
-  Contractor wybrany_platnik_us;
-  Contractor wybrany_platnik_zus;
   // Set by an open reports window: whether its filter names row id1 of the
   // table (ContractorRecord::Tabela); such a row is not deleted.
   std::function<bool(int tabela, qint32 id1)> w_filtrze_raportu;

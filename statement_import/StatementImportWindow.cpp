@@ -24,7 +24,6 @@
 
 namespace {
 
-// The caller mode of the contractor list that names a payer here.
 const QString kTytul = QStringLiteral("Import wyciągu");
 constexpr int kNrId = Qt::UserRole;
 constexpr int kPropozycja = Qt::UserRole + 1;  // 1 + its index; 0 for other rows

@@ -493,6 +493,7 @@ class UseTest : public ContractorListWindowTest {
       k.set_rachunek2("2222");
       k.set_w_banku2("mBank");
       k.set_telefon1("42 000");
+      k.set_nrs("33 6000 0002 0260 0085 6734 6215");
       k.set_domyslnekonto(1);
       k.set_klienturzad(1);
     });
@@ -540,6 +541,8 @@ TEST_F(UseTest, HandsTheCardOverAsTheCallerAskedForIt) {
     EXPECT_EQ(b.nip, "111");
     EXPECT_EQ(b.regon, "222");
     EXPECT_EQ(b.pesel, "333");
+    // Only an own company has a contribution account.
+    EXPECT_EQ(b.nrs, firma ? "33 6000 0002 0260 0085 6734 6215" : "");
     // The short name, bank name and telephones are not handed over.
     EXPECT_EQ(b.skrot, "");
     EXPECT_EQ(b.w_banku, "");
