@@ -30,7 +30,6 @@
 #include "printing/PdfPrintService.h"
 #include "printing/PrintPreviewWindow.h"
 #include "printing/PrintService.h"
-#include "printing/PrintState.h"
 #include "printing/SystemPrintService.h"
 
 namespace {
@@ -61,14 +60,12 @@ QString proponowany_plik_pdf(RodzajDokumentu JakiDokument, const QDate& data) {
                                QStringLiteral(".pdf"));
 }
 
-PrintDialog::PrintDialog(PrintService& usluga, EkranWolajacy ekran, QWidget* rodzic)
+PrintDialog::PrintDialog(PrintService& usluga, PrintJob zadanie, EkranWolajacy ekran, QWidget* rodzic)
     : QDialog(rodzic, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                           Qt::MSWindowsFixedSizeDialogHint),
       usluga_(usluga),
-      ekran_(std::move(ekran)),
-      zadanie_(ObrazStanu::zrob()),
-      rodzaj_(stan_wydruku().JakiDokument),
-      tabela_zestawienia_(stan_wydruku().tabela_zestawienia) {
+      zadanie_(std::move(zadanie)),
+      ekran_(std::move(ekran)) {
   setObjectName(kModul);
   setWindowModality(Qt::ApplicationModal);
   setWindowTitle(QStringLiteral("Rozpocząć drukowanie ?"));
@@ -154,9 +151,9 @@ PrintDialog::PrintDialog(PrintService& usluga, EkranWolajacy ekran, QWidget* rod
   laduj_drukarki();
 }
 
-PrintDialog* PrintDialog::otworz(EkranWolajacy ekran) {
+PrintDialog* PrintDialog::otworz(PrintJob zadanie, EkranWolajacy ekran) {
   QWidget* glowne = ekrany::obszar() ? ekrany::obszar()->window() : nullptr;
-  auto* d = new PrintDialog(drukarki_systemu(), std::move(ekran), glowne);
+  auto* d = new PrintDialog(drukarki_systemu(), std::move(zadanie), std::move(ekran), glowne);
   d->setAttribute(Qt::WA_DeleteOnClose);
   d->show();
   return d;
@@ -207,7 +204,11 @@ PrzebiegWydruku PrintDialog::przebieg(PrintTarget& cel, bool kopieUDrukarki) con
   return p;
 }
 
-void PrintDialog::przywroc_zadanie() { zadanie_.przywroc(); }
+PrintJob PrintDialog::z_kratkami() const {
+  PrintJob run = zadanie_;
+  run.cells = CheckBox1->isChecked() ? 1 : 0;
+  return run;
+}
 
 void PrintDialog::ustaw_postep(double wartosc) {
   if (ekran_.ustaw_postep) ekran_.ustaw_postep(wartosc);
@@ -221,7 +222,6 @@ void PrintDialog::ustaw_serie(Seria drukuj) {
 void PrintDialog::Command1_Click() {
   try {
     KursorOczekiwania kursor;
-    przywroc_zadanie();
     if (seria_) {
       const PrzebiegWydruku p = przebieg(usluga_, ObslugujeKopie_);
       seria_(p, ObslugujeKopie_ ? 1 : liczba_kopii(Text2->text()));
@@ -237,10 +237,9 @@ void PrintDialog::Command1_Click() {
 
 void PrintDialog::ZapiszPdf_Click() {
   try {
-    const QString plik = wybierz_plik_pdf(proponowany_plik_pdf(rodzaj_, QDate::currentDate()));
+    const QString plik = wybierz_plik_pdf(proponowany_plik_pdf(zadanie_.kind, QDate::currentDate()));
     if (plik.isEmpty()) return;
     KursorOczekiwania kursor;
-    przywroc_zadanie();
     PdfPrintService pdf(plik);
     drukuj_kopie(pdf, false);
     pdf.zakoncz();
@@ -262,39 +261,34 @@ void PrintDialog::drukuj_kopie(PrintTarget& cel, bool kopieUDrukarki) {
 
 void PrintDialog::drukowanie_warunkowe(PrintTarget& cel, bool kopieUDrukarki) {
   try {
-    stan_wydruku().CzyDrukowanie = CelWydruku::Drukarka;
     const PrzebiegWydruku p = przebieg(cel, kopieUDrukarki);
-    switch (stan_wydruku().JakiDokument) {
+    switch (zadanie_.kind) {
       case RodzajDokumentu::Przelew:
         if (ekran_.okno) ekran_.okno->setEnabled(false);
-        stan_wydruku().FlagaKratek = CheckBox1->isChecked() ? 1 : 0;
         ustaw_postep(100);
-        no_to_drukuj(p);
+        no_to_drukuj(p, z_kratkami());
         break;
       case RodzajDokumentu::Zus:
-      case RodzajDokumentu::Skarbowy: no_to_drukuj(p); break;
-      default: wyslij_do_wydruku(1, p); break;
+      case RodzajDokumentu::Skarbowy: no_to_drukuj(p, zadanie_); break;
+      default: wyslij_do_wydruku(1, p, zadanie_); break;
     }
   } catch (const AppError& e) {
     blad(e, QStringLiteral("drukowanie_warunkowe"));
   }
 }
 
-void PrintDialog::no_to_drukuj(const PrzebiegWydruku& p) {
-  const RodzajDokumentu rodzaj = stan_wydruku().JakiDokument;
+void PrintDialog::no_to_drukuj(const PrzebiegWydruku& p, const PrintJob& run) {
+  const RodzajDokumentu rodzaj = run.kind;
   try {
     // A run that did not print stores nothing.
-    const bool wydrukowano = wyslij_do_wydruku(1, p);
+    const bool wydrukowano = wyslij_do_wydruku(1, p, run);
     if (rodzaj != RodzajDokumentu::Przelew) {
       if (wydrukowano) {
-        zapisz_raz(rodzaj);
+        zapisz_raz();
         // A working copy the register opened with "przenieść z bufora" gives
         // way to the document just stored, as for a bank transfer; a mark
         // on a document of another kind is only dropped.
-        if (stan_wydruku().usun_po_wydruku == 1) {
-          usun_z_bufora(stan_wydruku().nr_usun_po_wydruku, static_cast<int>(rodzaj));
-        }
-        stan_wydruku().usun_po_wydruku = 0;
+        po_wydruku_dokumentu(static_cast<int>(rodzaj));
       }
       return;
     }
@@ -304,13 +298,10 @@ void PrintDialog::no_to_drukuj(const PrzebiegWydruku& p) {
     }
     if (wydrukowano) {
       if (przez_bufor_strony()) FullPageBuffer::zaladuj().zrob_wydruk(p.cel->printer());
-      if (Check1->isChecked()) zapisz_raz(RodzajDokumentu::Przelew);
+      if (Check1->isChecked()) zapisz_raz();
     }
     ustaw_postep(0.0001);
-    if (wydrukowano && stan_wydruku().usun_po_wydruku == 1) {
-      usun_z_bufora(stan_wydruku().nr_usun_po_wydruku, static_cast<int>(rodzaj));
-      stan_wydruku().usun_po_wydruku = 0;
-    }
+    if (wydrukowano) po_wydruku_dokumentu(static_cast<int>(rodzaj));
     if (ekran_.okno) ekran_.okno->setEnabled(true);
   } catch (const AppError& e) {
     if (rodzaj == RodzajDokumentu::Przelew) ustaw_postep(0.0001);
@@ -318,9 +309,9 @@ void PrintDialog::no_to_drukuj(const PrzebiegWydruku& p) {
   }
 }
 
-void PrintDialog::zapisz_raz(RodzajDokumentu JakiDokument) {
+void PrintDialog::zapisz_raz() {
   if (zapisano_) return;
-  zapisz_po_wydruku(JakiDokument);
+  if (zadanie_.store) zadanie_.store();
   zapisano_ = true;
 }
 
@@ -330,15 +321,12 @@ void PrintDialog::Command3_Click() {
   setEnabled(false);
   try {
     KursorOczekiwania kursor;
-    przywroc_zadanie();
-    if (rodzaj_ == RodzajDokumentu::Przelew && przez_bufor_strony()) {
+    if (zadanie_.kind == RodzajDokumentu::Przelew && przez_bufor_strony()) {
       if (przygotuj_podglad()) FullPageBuffer::zaladuj().zrob_podglad();
     } else {
-      stan_wydruku().CzyDrukowanie = CelWydruku::Podglad;
       PrintPreviewWindow& podglad = PrintPreviewWindow::zaladuj();
       podglad.nowy_przebieg();
-      stan_wydruku().FlagaKratek = CheckBox1->isChecked() ? 1 : 0;
-      wyslij_do_wydruku(0, przebieg(usluga_, ObslugujeKopie_));
+      wyslij_do_wydruku(0, przebieg(usluga_, ObslugujeKopie_), z_kratkami());
       podglad.wyswietl_status();
       podglad.pokaz();
     }
@@ -350,10 +338,8 @@ void PrintDialog::Command3_Click() {
 
 bool PrintDialog::przygotuj_podglad() {
   try {
-    stan_wydruku().CzyDrukowanie = CelWydruku::Podglad;
-    stan_wydruku().FlagaKratek = CheckBox1->isChecked() ? 1 : 0;
     PrintPreviewWindow::zaladuj().nowy_przebieg();
-    return wyslij_do_wydruku(0, przebieg(usluga_, ObslugujeKopie_));
+    return wyslij_do_wydruku(0, przebieg(usluga_, ObslugujeKopie_), z_kratkami());
   } catch (const AppError& e) {
     blad(e, QStringLiteral("przygotuj_podglad"));
     return false;
@@ -379,13 +365,13 @@ void PrintDialog::done(int wynik) {
 
 void PrintDialog::form_unload() {
   try {
-    if (rodzaj_ == RodzajDokumentu::Przelew) {
+    if (zadanie_.kind == RodzajDokumentu::Przelew) {
       ustaw_postep(0.0001);
       FullPageBuffer::zwolnij();
     }
     if (ekran_.okno) ekran_.okno->setEnabled(true);
-    stan_wydruku().zestaw_roboczy.clear();
-    const QString& tabela = tabela_zestawienia_;
+    zadanie_.rows.clear();
+    const QString& tabela = zadanie_.statementTable;
     Database& baza = stan().baza_danych;
     if (!tabela.isEmpty() && baza.isOpen() && baza.tables().contains(tabela, Qt::CaseInsensitive)) {
       baza.dropTable(tabela);

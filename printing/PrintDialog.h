@@ -5,8 +5,8 @@
 #include <functional>
 
 #include "core/DocumentKind.h"
-#include "core/StateSnapshot.h"
 #include "printing/Dispatcher.h"
+#include "printing/PrintJob.h"
 
 class PrintService;
 class PrintTarget;
@@ -32,19 +32,21 @@ struct EkranWolajacy {
 
 // The print dialog "Rozpocząć drukowanie ?" through which every printout
 // goes: printer, copies, storing the printed document, print, preview, PDF.
-// The job is the one the calling screen prepared (JakiDokument and the print
-// buffers of its kind). The dialog is application-modal and copies every
-// subsystem state when it opens: each of its runs prints and stores that
-// copy, whatever happens to the states while it is open.
+// The job is the one the calling screen made; the dialog keeps it and hands
+// it to every run, and after the first real print runs the job's storing.
+// The dialog is application-modal.
 class PrintDialog : public QDialog {
   Q_OBJECT
  public:
-  PrintDialog(PrintService& usluga, EkranWolajacy ekran = {}, QWidget* rodzic = nullptr);
+  PrintDialog(PrintService& usluga, PrintJob zadanie, EkranWolajacy ekran = {}, QWidget* rodzic = nullptr);
 
   // Opens the dialog over the main window with the system's printers; it
   // deletes itself when closed. It returns at once; the dialog blocks every
   // other window of the program until it closes.
-  static PrintDialog* otworz(EkranWolajacy ekran = {});
+  static PrintDialog* otworz(PrintJob zadanie, EkranWolajacy ekran = {});
+
+  // The job the dialog prints (its rows are dropped when it closes).
+  const PrintJob& zadanie() const { return zadanie_; }
 
   // Makes "Drukuj" print a series of documents that `drukuj` prepares one
   // by one instead of the job: it gets the printer and how many times to
@@ -86,22 +88,19 @@ class PrintDialog : public QDialog {
   void lst_click(int wiersz);
   void drukuj_kopie(PrintTarget& cel, bool kopieUDrukarki);
   void drukowanie_warunkowe(PrintTarget& cel, bool kopieUDrukarki);
-  void no_to_drukuj(const PrzebiegWydruku& przebieg);
+  void no_to_drukuj(const PrzebiegWydruku& przebieg, const PrintJob& run);
   bool przygotuj_podglad();
-  void zapisz_raz(RodzajDokumentu JakiDokument);
+  void zapisz_raz();
+  // The job of one run, with the box mode of "Nie drukuj w kratkach".
+  PrintJob z_kratkami() const;
   void ustaw_postep(double wartosc);
   void form_unload();
   PrzebiegWydruku przebieg(PrintTarget& cel, bool kopieUDrukarki) const;
-  // Puts the states back as the dialog found them, before every run.
-  void przywroc_zadanie();
 
   PrintService& usluga_;
+  PrintJob zadanie_;
   EkranWolajacy ekran_;
   Seria seria_;
-  // The job as it stood when the dialog opened.
-  ObrazStanu zadanie_;
-  RodzajDokumentu rodzaj_;
-  QString tabela_zestawienia_;
   bool ObslugujeKopie_ = false;
   bool saDrukarki_ = false;
   bool zapisano_ = false;

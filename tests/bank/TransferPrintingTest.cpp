@@ -23,11 +23,13 @@
 #include "core/IniFile.h"
 #include "core/ScreenRegistry.h"
 #include "printing/AfterPrint.h"
+#include "printing/BankTransferForm.h"
 #include "printing/FullPageBuffer.h"
 #include "printing/PrintDialog.h"
 #include "printing/PrintPreviewWindow.h"
 #include "printing/PrintService.h"
-#include "printing/PrintState.h"
+#include "printing/PrintJob.h"
+#include "printing/PrintPlan.h"
 #include "printing/PrintingClasses.h"
 #include "printing/RecordingSurface.h"
 #include "printing/SystemPrintService.h"
@@ -35,6 +37,7 @@
 #include "tests/support/CupsPdfQueue.h"
 #include "tests/support/DatabaseRows.h"
 #include "tests/support/ProgramFolderFixture.h"
+#include "tests/support/ReplayedDrawing.h"
 #include "tests/support/WaitFor.h"
 
 namespace {
@@ -102,7 +105,7 @@ class TransferPrintingTest : public ProgramFolderTest {
     delete PrintPreviewWindow::zaladowany();
     FullPageBuffer::zwolnij();
     wyczysc_klasy_wydruku();
-    wyczysc_czynnosci_po_wydruku();
+    wyczysc_po_wydruku_dokumentu();
     ekrany::wyczysc();
     ProgramFolderTest::TearDown();
   }
@@ -136,14 +139,15 @@ TEST_F(TransferPrintingTest, APrintedTransferIsStoredApprovedAndTheRecipientClea
   EXPECT_FALSE(okno->isEnabled());
   EXPECT_TRUE(d->isEnabled());
   EXPECT_EQ(okno->ProgressBar1->value(), 90);
-  EXPECT_EQ(stan_wydruku().JakiDokument, RodzajDokumentu::Przelew);
-  EXPECT_EQ(stan_wydruku().BuforWydruku.dost_nazwa, "Jan Kowalski");
-  EXPECT_EQ(stan_wydruku().BuforWydruku.dost_bank_konto, "114020040000320201234567");
-  EXPECT_EQ(stan_wydruku().BuforWydruku.my_bank_konto, "109010140000000112233445");
-  EXPECT_EQ(stan_wydruku().znaki_przelewu.dost_bank, "11402004");
+  const PrintJob& zadanie = d->zadanie();
+  EXPECT_EQ(zadanie.kind, RodzajDokumentu::Przelew);
+  EXPECT_EQ(zadanie.transfer.text.dost_nazwa, "Jan Kowalski");
+  EXPECT_EQ(zadanie.transfer.text.dost_bank_konto, "114020040000320201234567");
+  EXPECT_EQ(zadanie.transfer.text.my_bank_konto, "109010140000000112233445");
+  EXPECT_EQ(zadanie.transfer.characters.dost_bank, "11402004");
   EXPECT_EQ(stan_banku().bufor_dokumentu.bufor, StanDokumentu::Zatwierdzony);
-  EXPECT_TRUE(stan_wydruku().DrukujDate);
-  EXPECT_EQ(stan_wydruku().DataDoWydruku, QDate(2024, 3, 15));
+  EXPECT_TRUE(zadanie.transfer.printDate);
+  EXPECT_EQ(zadanie.transfer.date, QDate(2024, 3, 15));
   EXPECT_EQ(db_count(QStringLiteral("kartoteka")), 0);
 
   d->Command1->click();
@@ -173,6 +177,43 @@ TEST_F(TransferPrintingTest, APrintedTransferIsStoredApprovedAndTheRecipientClea
   EXPECT_TRUE(czekaj_az([] { return dialog_wydruku() == nullptr; }));
   okno->Command10->click();
   EXPECT_EQ(okno->Text2[0]->text(), " Jan Kowalski ");
+}
+
+// The printout is drawn from the job alone: the job the screen handed its
+// print dialog, drawn again with no screen, no dialog and a fresh program
+// state (only the settings: the program folder and the print kind), paints
+// the very page the print through the screen sent to the printer.
+TEST_F(TransferPrintingTest, TheJobAloneDrawsThePageThePrintThroughTheScreenSent) {
+  PrintDialog* d = drukuj();
+  ASSERT_TRUE(d);
+  PrintJob zadanie = d->zadanie();
+  // "Nie drukuj w kratkach" as the dialog shows it.
+  zadanie.cells = d->CheckBox1->isChecked() ? 1 : 0;
+  d->Command1->click();
+  ASSERT_EQ(drukarka.kartka.documents().size(), 1u);
+  const std::vector<DrawCall> przez_ekran = drukarka.kartka.documents()[0];
+  ASSERT_TRUE(czekaj_az([] { return dialog_wydruku() == nullptr; }));
+  okno.reset();
+
+  const QString katalog = stan().katalog_programu;
+  wyczysc_klasy_wydruku();
+  resetuj_stan();
+  stan().katalog_programu = katalog;
+  stan().RodzajWydruku = 1;
+  stan().WydrukKolorowy = 1;
+  RecordingSurface kartka{297, 210};
+  for (PlanWydruku::Krok krok : plan_wydruku(zadanie.kind, sciezka_ini()).kopie) {
+    krok.kopia.PodgladCzyWydruk = 1;
+    BankTransferForm().DrukujZamow(zadanie, krok.kopia, kartka);
+  }
+
+  ASSERT_EQ(kartka.calls().size(), przez_ekran.size());
+  const auto obraz = [](const std::vector<DrawCall>& kroki) {
+    return obraz_rysunku(297, 210, [&](PrintSurface& s) { s.Replay(kroki); }, false);
+  };
+  const QImage wzor = obraz(przez_ekran);
+  EXPECT_GT(zamalowane_piksele(wzor), 10000);
+  EXPECT_EQ(rozne_piksele(wzor, obraz(kartka.calls())), 0);
 }
 
 TEST_F(TransferPrintingTest, TheInstalledSettingsPutTheFourCopiesWellInsideAnA4Sheet) {

@@ -19,7 +19,7 @@
 #include "printing/FullPageBuffer.h"
 #include "printing/PrintDialog.h"
 #include "printing/PrintPreviewWindow.h"
-#include "printing/PrintState.h"
+#include "printing/PrintJob.h"
 #include "printing/RunFailure.h"
 #include "tests/printing/FakePrinting.h"
 #include "tests/support/MnemonicCheck.h"
@@ -32,21 +32,25 @@ class PrintDialogTest : public ProgramFolderTest {
  protected:
   void SetUp() override {
     ProgramFolderTest::SetUp();
-    for (RodzajDokumentu kind : {RodzajDokumentu::Przelew, RodzajDokumentu::Zus, RodzajDokumentu::Skarbowy})
-      zarejestruj_zapis_po_wydruku(kind, [this, kind] { ++zapisy[kind]; });
-    zarejestruj_usun_z_bufora([this](int nr, int widok) { usuniete.push_back({nr, widok}); });
+    zarejestruj_po_wydruku_dokumentu([this](int rodzaj) { wydrukowane.push_back(rodzaj); });
     ekran.okno = &okno;
     ekran.ustaw_postep = [this](double v) { postep.push_back(v); };
     ekran.czysc_kontrahenta = [this] { ++wyczyszczono; };
   }
   void TearDown() override {
-    wyczysc_czynnosci_po_wydruku();
+    wyczysc_po_wydruku_dokumentu();
     delete PrintPreviewWindow::zaladowany();
     FullPageBuffer::zwolnij();
     ProgramFolderTest::TearDown();
   }
 
-  std::unique_ptr<PrintDialog> dialog() { return std::make_unique<PrintDialog>(drukarki, ekran); }
+  // The dialog for the job as it stands; the job stores by counting, unless
+  // the test gave it its own storing.
+  std::unique_ptr<PrintDialog> dialog() {
+    PrintJob z = zadanie;
+    if (!z.store) z.store = [this, kind = z.kind] { ++zapisy[kind]; };
+    return std::make_unique<PrintDialog>(drukarki, std::move(z), ekran);
+  }
   QString numer() { return czytaj_ini(QStringLiteral("domyslna_drukarka"), QStringLiteral("numer"), ini()); }
   size_t wyslane() const { return drukarki.powierzchnia.documents().size(); }
 
@@ -55,7 +59,9 @@ class PrintDialogTest : public ProgramFolderTest {
   QWidget okno;
   EkranWolajacy ekran;
   std::map<RodzajDokumentu, int> zapisy;
-  std::vector<std::pair<int, int>> usuniete;
+  PrintJob zadanie;
+  // The kinds of the documents reported to the register as printed.
+  std::vector<int> wydrukowane;
   std::vector<double> postep;
   int wyczyszczono = 0;
 };
@@ -92,7 +98,7 @@ TEST_F(PrintDialogTest, ChoosingAPrinterRemembersItAndTriesTheCopies) {
 
 TEST_F(PrintDialogTest, WithoutPrintersTheListSaysSoAndPrintingIsErrorNine) {
   drukarki.nazwy.clear();
-  stan_wydruku().JakiDokument = RodzajDokumentu::Przelew;
+  zadanie.kind = RodzajDokumentu::Przelew;
   auto d = dialog();
   ASSERT_EQ(d->lst->count(), 1);
   EXPECT_EQ(d->lst->item(0)->text(), "Brak Drukarek");
@@ -109,7 +115,7 @@ TEST_F(PrintDialogTest, WithoutPrintersTheListSaysSoAndPrintingIsErrorNine) {
 
 TEST_F(PrintDialogTest, APrinterWithoutCopiesGetsTheJobOncePerCopyAndTheDocumentIsStoredOnce) {
   drukarki.przyjmujeKopie = false;
-  stan_wydruku().JakiDokument = RodzajDokumentu::Przelew;
+  zadanie.kind = RodzajDokumentu::Przelew;
   auto d = dialog();
   d->Text2->setText(QStringLiteral("3"));
 
@@ -127,7 +133,7 @@ TEST_F(PrintDialogTest, APrinterWithoutCopiesGetsTheJobOncePerCopyAndTheDocument
 // The dialog is worked from the keyboard: Alt with the letter of the copies'
 // label puts the cursor into its box, with the letter of "Drukuj" prints.
 TEST_F(PrintDialogTest, AltWithTheUnderlinedLettersReachesTheCopiesAndPrints) {
-  stan_wydruku().JakiDokument = RodzajDokumentu::Przelew;
+  zadanie.kind = RodzajDokumentu::Przelew;
   auto d = dialog();
   d->show();
   d->activateWindow();
@@ -151,7 +157,7 @@ TEST_F(PrintDialogTest, AltWithTheUnderlinedLettersReachesTheCopiesAndPrints) {
 }
 
 TEST_F(PrintDialogTest, APrinterThatMakesTheCopiesGetsTheJobOnce) {
-  stan_wydruku().JakiDokument = RodzajDokumentu::Zbiorczy;
+  zadanie.kind = RodzajDokumentu::Zbiorczy;
   auto d = dialog();
   d->Text2->setText(QStringLiteral("3"));
   d->Command1_Click();
@@ -173,7 +179,7 @@ TEST_F(PrintDialogTest, StoringAfterAPrintFollowsTheKindAndTheBox) {
   for (const auto& p : przypadki) {
     SCOPED_TRACE(static_cast<int>(p.JakiDokument));
     zapisy.clear();
-    stan_wydruku().JakiDokument = p.JakiDokument;
+    zadanie.kind = p.JakiDokument;
     auto d = dialog();
     d->Check1->setChecked(p.zapiszDoKartoteki);
     d->Command1_Click();
@@ -182,13 +188,12 @@ TEST_F(PrintDialogTest, StoringAfterAPrintFollowsTheKindAndTheBox) {
   EXPECT_TRUE(msgs.shown.empty());
 }
 
-TEST_F(PrintDialogTest, APrintedWorkingCopyLeavesTheRegisterWhenMarked) {
-  stan_wydruku().JakiDokument = RodzajDokumentu::Przelew;
-  stan_wydruku().usun_po_wydruku = 1;
-  stan_wydruku().nr_usun_po_wydruku = 42;
+// The register learns of every real print, so that a working copy it marked
+// gives way to the printed document (register/AfterPrintMark.h).
+TEST_F(PrintDialogTest, APrintedTransferIsReportedToTheRegister) {
+  zadanie.kind = RodzajDokumentu::Przelew;
   dialog()->Command1_Click();
-  EXPECT_EQ(usuniete, (std::vector<std::pair<int, int>>{{42, 0}}));
-  EXPECT_EQ(stan_wydruku().usun_po_wydruku, 0);
+  EXPECT_EQ(wydrukowane, std::vector<int>{0});
 }
 
 // A ZUS or tax working copy printed again gives way to the stored document
@@ -197,27 +202,22 @@ TEST_F(PrintDialogTest, APrintedWorkingCopyLeavesTheRegisterWhenMarked) {
 TEST_F(PrintDialogTest, AZusOrTaxPrintHandsTheMarkToTheRegisterWithItsKind) {
   for (const RodzajDokumentu rodzaj : {RodzajDokumentu::Zus, RodzajDokumentu::Skarbowy}) {
     SCOPED_TRACE(static_cast<int>(rodzaj));
-    stan_wydruku().JakiDokument = rodzaj;
-    stan_wydruku().usun_po_wydruku = 1;
-    stan_wydruku().nr_usun_po_wydruku = 42;
+    zadanie.kind = rodzaj;
     dialog()->Command1_Click();
     EXPECT_EQ(zapisy[rodzaj], 1);
-    EXPECT_EQ(stan_wydruku().usun_po_wydruku, 0);
   }
-  EXPECT_EQ(usuniete, (std::vector<std::pair<int, int>>{{42, 1}, {42, 2}}));
+  EXPECT_EQ(wydrukowane, (std::vector<int>{1, 2}));
 }
 
 TEST_F(PrintDialogTest, ARunThatFailsStoresNothingAndLeavesTheMark) {
-  stan_wydruku().JakiDokument = RodzajDokumentu::Przelew;
-  stan_wydruku().usun_po_wydruku = 1;
+  zadanie.kind = RodzajDokumentu::Przelew;
   klasy.zepsuta = KlasaWydruku::BankTransferForm;
   klasy.zepsutaKopia = 3;
   auto d = dialog();
   d->Command1_Click();
   EXPECT_EQ(msgs.texts_shown(), QStringList{"Błąd nr: 7 Opis: zepsuta klasawyslij_do_wydruku"});
   EXPECT_TRUE(zapisy.empty());
-  EXPECT_TRUE(usuniete.empty());
-  EXPECT_EQ(stan_wydruku().usun_po_wydruku, 1);
+  EXPECT_TRUE(wydrukowane.empty());
   EXPECT_EQ(wyslane(), 0u);
   EXPECT_TRUE(okno.isEnabled());
 }
@@ -245,18 +245,19 @@ TEST_F(PrintDialogTest, TheCopiesBoxTakesAtMostThreeDigits) {
 
 TEST_F(PrintDialogTest, ClosingEnablesTheCallerAndDropsTheStatementTable) {
   stan().baza_danych.exec(QStringLiteral("CREATE TABLE \"77\" (x TEXT)"));
-  stan_wydruku().tabela_zestawienia = QStringLiteral("77");
+  zadanie.statementTable = QStringLiteral("77");
   QSqlRecord wiersz;
   wiersz.append(QSqlField(QStringLiteral("data")));
-  stan_wydruku().zestaw_roboczy.append(wiersz);
-  stan_wydruku().JakiDokument = RodzajDokumentu::Przelew;
+  zadanie.rows.append(wiersz);
+  zadanie.kind = RodzajDokumentu::Przelew;
   FullPageBuffer::zaladuj();
   okno.setEnabled(false);
 
-  dialog()->Command2_Click();
+  auto d = dialog();
+  d->Command2_Click();
 
   EXPECT_FALSE(stan().baza_danych.tables().contains(QStringLiteral("77")));
-  EXPECT_TRUE(stan_wydruku().zestaw_roboczy.isEmpty());
+  EXPECT_TRUE(d->zadanie().rows.isEmpty());
   EXPECT_TRUE(okno.isEnabled());
   EXPECT_EQ(postep, std::vector<double>{0.0001});
   EXPECT_EQ(FullPageBuffer::zaladowany(), nullptr);
@@ -265,7 +266,7 @@ TEST_F(PrintDialogTest, ClosingEnablesTheCallerAndDropsTheStatementTable) {
 TEST_F(PrintDialogTest, PrintKindDotGoesThroughThePageBuffer) {
   zapisz_ini(QStringLiteral("wydruk"), QStringLiteral("rodzaj"), QStringLiteral("5"), ini());
   stan().RodzajWydruku = 5;
-  stan_wydruku().JakiDokument = RodzajDokumentu::Przelew;
+  zadanie.kind = RodzajDokumentu::Przelew;
   {
     auto d = dialog();
     d->Command3_Click();
@@ -294,7 +295,7 @@ TEST_F(PrintDialogTest, PrintKindDotGoesThroughThePageBuffer) {
 }
 
 TEST_F(PrintDialogTest, PreviewPagesThroughTheRunAndLeavesTheDialogOpen) {
-  stan_wydruku().JakiDokument = RodzajDokumentu::Raport;
+  zadanie.kind = RodzajDokumentu::Raport;
   klasy.stronRaportu = 3;
   auto d = dialog();
   d->show();
@@ -327,7 +328,7 @@ TEST_F(PrintDialogTest, PreviewPagesThroughTheRunAndLeavesTheDialogOpen) {
 
 TEST_F(PrintDialogTest, SavePdfRunsThePrintIntoAFileEvenWithoutPrinters) {
   drukarki.nazwy.clear();
-  stan_wydruku().JakiDokument = RodzajDokumentu::Przelew;
+  zadanie.kind = RodzajDokumentu::Przelew;
   QTemporaryDir dir;
   const QString plik = dir.filePath(QStringLiteral("przelew.pdf"));
   QString proponowany;
@@ -399,25 +400,25 @@ TEST_F(PrintDialogTest, UstawOpensThePageSetupOfTheChosenPrinter) {
 
 }  // namespace
 
-// The dialog holds every other window while it is open; whatever another
-// screen still does to the print state in that time (its own job, an F2
-// that fills the buffers anew) never reaches the printout or the store.
+// The dialog holds every other window while it is open and prints the job it
+// was given: a job made in that time (another kind, another recipient)
+// never reaches the printout or the store.
 TEST_F(PrintDialogTest, TheRunPrintsAndStoresTheJobAsItStoodWhenTheDialogOpened) {
-  stan_wydruku().JakiDokument = RodzajDokumentu::Przelew;
-  stan_wydruku().BuforWydruku.dost_nazwa = QStringLiteral("Pierwszy odbiorca");
+  zadanie.kind = RodzajDokumentu::Przelew;
+  zadanie.transfer.text.dost_nazwa = QStringLiteral("Pierwszy odbiorca");
   QStringList wydrukowani;
   for (KlasaWydruku klasa : {KlasaWydruku::BankTransferForm, KlasaWydruku::BankTransferOverprint}) {
-    zarejestruj_klase_wydruku(
-        klasa, [&](const Kopia&, PrintSurface&) { wydrukowani << stan_wydruku().BuforWydruku.dost_nazwa; });
+    zarejestruj_klase_wydruku(klasa, [&](const PrintJob& z, const Kopia&, PrintSurface&) {
+      wydrukowani << z.transfer.text.dost_nazwa;
+    });
   }
   QString zapisany;
-  zarejestruj_zapis_po_wydruku(RodzajDokumentu::Przelew,
-                               [&] { zapisany = stan_wydruku().BuforWydruku.dost_nazwa; });
+  zadanie.store = [&zapisany, nazwa = zadanie.transfer.text.dost_nazwa] { zapisany = nazwa; };
   auto d = dialog();
   EXPECT_EQ(d->windowModality(), Qt::ApplicationModal);
 
-  stan_wydruku().JakiDokument = RodzajDokumentu::Zbiorczy;
-  stan_wydruku().BuforWydruku.dost_nazwa = QStringLiteral("Drugi odbiorca");
+  zadanie.kind = RodzajDokumentu::Zbiorczy;
+  zadanie.transfer.text.dost_nazwa = QStringLiteral("Drugi odbiorca");
   d->Command1_Click();
 
   ASSERT_FALSE(wydrukowani.isEmpty());
@@ -433,15 +434,15 @@ TEST_F(PrintDialogTest, TheRunPrintsAndStoresTheJobAsItStoodWhenTheDialogOpened)
 TEST_F(PrintDialogTest, AClassThatReportsItsOwnErrorFailsTheRunAndNothingIsStored) {
   for (KlasaWydruku klasa : {KlasaWydruku::BankTransferForm, KlasaWydruku::BankTransferOverprint,
                              KlasaWydruku::ZusFormPrint, KlasaWydruku::ZusOverprint}) {
-    zarejestruj_klase_wydruku(klasa, [](const Kopia&, PrintSurface& s) {
+    zarejestruj_klase_wydruku(klasa, [](const PrintJob&, const Kopia& k, PrintSurface& s) {
       s.Print(QStringLiteral("połowa"));
-      oznacz_blad_wydruku();
+      oznacz_blad_wydruku(k);
     });
   }
   for (const RodzajDokumentu rodzaj : {RodzajDokumentu::Przelew, RodzajDokumentu::Zus}) {
     SCOPED_TRACE(static_cast<int>(rodzaj));
     msgs.shown.clear();
-    stan_wydruku().JakiDokument = rodzaj;
+    zadanie.kind = rodzaj;
     dialog()->Command1_Click();
     EXPECT_TRUE(zapisy.empty());
     EXPECT_EQ(wyslane(), 0u);
@@ -455,7 +456,7 @@ TEST_F(PrintDialogTest, PrintKindDotWithAnOverprintPrintsAndPreviewsTheOverprint
   zapisz_ini(QStringLiteral("wydruk"), QStringLiteral("rodzaj"), QStringLiteral("5"), ini());
   zapisz_ini(QStringLiteral("wydruk_nadruk"), QStringLiteral("wn"), QStringLiteral("1"), ini());
   stan().RodzajWydruku = 5;
-  stan_wydruku().JakiDokument = RodzajDokumentu::Przelew;
+  zadanie.kind = RodzajDokumentu::Przelew;
   auto d = dialog();
   d->Command3_Click();
   const auto bez_obrazu = [](const std::vector<DrawCall>& kroki) {

@@ -47,7 +47,7 @@ class PrinterRemovedTest : public ProgramFolderTest {
     okno.reset();
     lpadmin({QStringLiteral("-x"), kKolejka});
     wyczysc_klasy_wydruku();
-    wyczysc_czynnosci_po_wydruku();
+    wyczysc_po_wydruku_dokumentu();
     ekrany::wyczysc();
     ProgramFolderTest::TearDown();
   }

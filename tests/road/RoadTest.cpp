@@ -39,7 +39,6 @@
 #include "core/SplashWindow.h"
 #include "printing/AfterPrint.h"
 #include "printing/PrintDialog.h"
-#include "printing/PrintState.h"
 #include "printing/PrintingClasses.h"
 #include "register/AccountStatementWindow.h"
 #include "register/MovementList.h"
@@ -121,7 +120,7 @@ class RoadTest : public ProgramFolderTest {
     if (splash_) delete splash_->glowne();
     splash_.reset();
     wyczysc_klasy_wydruku();
-    wyczysc_czynnosci_po_wydruku();
+    wyczysc_po_wydruku_dokumentu();
     ekrany::wyczysc();
     ProgramFolderTest::TearDown();
   }
@@ -501,7 +500,8 @@ void RoadTest::zestawienie_konta() {
   EXPECT_TRUE(ma_slowo(slowa, QStringLiteral("2300,00")));
   EXPECT_TRUE(ma_slowo(slowa, QStringLiteral("2800,00")));
   EXPECT_TRUE(ma_slowo(slowa, odbiorca()));
-  EXPECT_TRUE(stan_wydruku().zestaw_roboczy.isEmpty());
+  // The statement's rows went with the print dialog that held them.
+  EXPECT_EQ(okno_typu<PrintDialog>(), nullptr);
   zamknij(z);
 }
 

@@ -147,7 +147,7 @@ class TaxMicroAccountScreenTest : public PrintoutTest {
     stan().data_startu = QDate(2026, 12, 15);
     wstaw_domyslna_firme();
     ekran = std::make_unique<TaxWindow>();
-    ekran->pokaz_dialog_wydruku = [this](TaxWindow*) { ++dialogi; };
+    ekran->pokaz_dialog_wydruku = [this](TaxWindow*, PrintJob) { ++dialogi; };
     ekran->show();
     DaneKontrahenta& u = stan_kontrahentow().wybrany_urzad;
     u.id1 = 41;
@@ -265,7 +265,7 @@ TEST_F(TaxMicroAccountScreenTest, OtherTaxesKeepTheOfficesAccountAndABadIdentifi
 TEST_F(TaxMicroAccountScreenTest, APaymentChosenOnlyByItsSymbolIsCompleteAndExports) {
   stan_kontrahentow().wybrany_urzad = DaneKontrahenta{};
   ekran = std::make_unique<TaxWindow>();
-  ekran->pokaz_dialog_wydruku = [this](TaxWindow*) { ++dialogi; };
+  ekran->pokaz_dialog_wydruku = [this](TaxWindow*, PrintJob) { ++dialogi; };
   ekran->show();
   TaxWindow& e = *ekran;
   EXPECT_TRUE(e.Text9->text().isEmpty());
@@ -333,10 +333,10 @@ TEST_F(TaxMicroAccountScreenTest, ARealPrintOfAVat7Of26M11PutsTheMicroAccountOnP
   SystemPrintService usluga;
   ASSERT_TRUE(usluga.drukarki().contains(kolejka->nazwa));
   std::unique_ptr<PrintDialog> dialog;
-  ekran->pokaz_dialog_wydruku = [&](TaxWindow* e) {
+  ekran->pokaz_dialog_wydruku = [&](TaxWindow* e, PrintJob zadanie) {
     EkranWolajacy wolajacy;
     wolajacy.okno = e;
-    dialog = std::make_unique<PrintDialog>(usluga, wolajacy);
+    dialog = std::make_unique<PrintDialog>(usluga, std::move(zadanie), wolajacy);
   };
   TaxWindow& e = *ekran;
   const QString znacznik = QStringLiteral("VAT%1").arg(QDateTime::currentMSecsSinceEpoch() % 100000000);

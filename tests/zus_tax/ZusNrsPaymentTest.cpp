@@ -21,7 +21,7 @@
 #include "core/NumberStatusLabel.h"
 #include "core/ScreenRegistry.h"
 #include "printing/PrintDialog.h"
-#include "printing/PrintState.h"
+#include "printing/PrintJob.h"
 #include "printing/SystemPrintService.h"
 #include "tests/support/CupsPdfQueue.h"
 #include "tests/support/DatabaseRows.h"
@@ -67,10 +67,10 @@ class ZusNrsPaymentTest : public PrintoutTest {
 
   ZusWindow& otworz(PrintService& usluga) {
     ekran = std::make_unique<ZusWindow>();
-    ekran->pokaz_dialog_wydruku = [&usluga](ZusWindow* e) {
+    ekran->pokaz_dialog_wydruku = [&usluga](ZusWindow* e, PrintJob zadanie) {
       EkranWolajacy wolajacy;
       wolajacy.okno = e;
-      auto* d = new PrintDialog(usluga, wolajacy);
+      auto* d = new PrintDialog(usluga, std::move(zadanie), wolajacy);
       d->setAttribute(Qt::WA_DeleteOnClose);
       d->show();
     };

@@ -18,7 +18,7 @@
 #include "printing/PrintDialog.h"
 #include "printing/PrintPreviewWindow.h"
 #include "printing/PrintService.h"
-#include "printing/PrintState.h"
+#include "printing/PrintJob.h"
 #include "printing/PrintingClasses.h"
 #include "printing/RecordingSurface.h"
 #include "printing/SystemPrintService.h"
@@ -31,6 +31,7 @@
 #include "zus_tax/Registration.h"
 #include "zus_tax/ZusFormPrint.h"
 #include "zus_tax/ZusOverprint.h"
+#include "zus_tax/ZusRecord.h"
 #include "zus_tax/ZusTaxState.h"
 #include "zus_tax/ZusWindow.h"
 
@@ -308,10 +309,10 @@ TEST_F(ZusPrintoutTest, TheScreenPreviewsAndPrintsBothCopiesOnOnePortraitSheetAn
   JednaDrukarka drukarka;
   ZusWindow ekran;
   ekran.show();
-  ekran.pokaz_dialog_wydruku = [&drukarka](ZusWindow* e) {
+  ekran.pokaz_dialog_wydruku = [&drukarka](ZusWindow* e, PrintJob zadanie) {
     EkranWolajacy wolajacy;
     wolajacy.okno = e;
-    auto* d = new PrintDialog(drukarka, wolajacy);
+    auto* d = new PrintDialog(drukarka, std::move(zadanie), wolajacy);
     d->setAttribute(Qt::WA_DeleteOnClose);
     d->show();
   };
@@ -375,11 +376,14 @@ TEST_F(ZusPrintoutTest, ARealPrintThroughCupsPutsTheFormOnPaperWhereTheLayoutSay
   const QString znacznik = QStringLiteral("ZUS%1").arg(QDateTime::currentMSecsSinceEpoch() % 100000000);
   stan_zus_us().biezacy_zus.nazwaplatnik = znacznik;
   stan_zus_us().zus_w_kratkach = 0;
-  stan_wydruku().JakiDokument = RodzajDokumentu::Zus;
+  // The job as the ZUS screen makes it: stored as printed.
+  PrintJob zadanie;
+  zadanie.kind = RodzajDokumentu::Zus;
+  zadanie.store = [dokument = stan_zus_us().biezacy_zus] { ZusRecord().zapisz_kartoteka(dokument); };
 
   SystemPrintService usluga;
   ASSERT_TRUE(usluga.drukarki().contains(kolejka->nazwa));
-  PrintDialog dialog(usluga);
+  PrintDialog dialog(usluga, zadanie);
   dialog.lst->setCurrentRow(usluga.drukarki().indexOf(kolejka->nazwa));
   const QRectF obszar = usluga.drukarka().pageLayout().paintRect(QPageLayout::Point);
   const QDateTime start = QDateTime::currentDateTime().addSecs(-1);
