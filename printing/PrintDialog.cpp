@@ -73,70 +73,70 @@ PrintDialog::PrintDialog(PrintService& usluga, PrintJob zadanie, EkranWolajacy e
   setFixedSize(twipy(6105, dpi), twipy(3870, dpi));
   move(twipy(1000, dpi), twipy(1000, dpi));
 
-  lst = new QListWidget(this);
-  QPalette paleta = lst->palette();
+  printers_ = new QListWidget(this);
+  QPalette paleta = printers_->palette();
   paleta.setColor(QPalette::Base, paleta.color(QPalette::ToolTipBase));
   paleta.setColor(QPalette::Text, paleta.color(QPalette::ToolTipText));
-  lst->setPalette(paleta);
-  lst->installEventFilter(new KeyFilter(filtr_cyfr, lst));
+  printers_->setPalette(paleta);
+  printers_->installEventFilter(new KeyFilter(filtr_cyfr, printers_));
 
-  Text2 = new QLineEdit(QStringLiteral("1"), this);
-  Text2->setAlignment(Qt::AlignRight);
-  Text2->setFixedWidth(50);
+  copies_ = new QLineEdit(QStringLiteral("1"), this);
+  copies_->setAlignment(Qt::AlignRight);
+  copies_->setFixedWidth(50);
   // At most 999 copies: a longer number typed by mistake would keep the
   // printer (or a copy-by-copy run) busy for hours.
-  Text2->setMaxLength(3);
-  dodaj_filtr_cyfr(Text2);
+  copies_->setMaxLength(3);
+  dodaj_filtr_cyfr(copies_);
   auto* ilosc = new QLabel(QStringLiteral("Ilość"), this);
-  ilosc->setBuddy(Text2);
+  ilosc->setBuddy(copies_);
 
-  Check1 = new QCheckBox(QStringLiteral("Zapisz do kartoteki"), this);
-  Check1->setChecked(true);
-  CheckBox1 = new QCheckBox(QStringLiteral("Nie drukuj w kratkach"), this);
-  CheckBox1->hide();
+  store_ = new QCheckBox(QStringLiteral("Zapisz do kartoteki"), this);
+  store_->setChecked(true);
+  cells_ = new QCheckBox(QStringLiteral("Nie drukuj w kratkach"), this);
+  cells_->hide();
 
-  Command1 = new QPushButton(QStringLiteral("Drukuj"), this);
-  Command3 = new QPushButton(QStringLiteral("Podgląd"), this);
-  ZapiszPdf = new QPushButton(QStringLiteral("Zapisz PDF…"), this);
-  Command4 = new QPushButton(QStringLiteral("Ustaw"), this);
-  Command2 = new QPushButton(QStringLiteral("Anuluj"), this);
-  Command1->setDefault(true);
-  ZapiszPdf->setToolTip(QStringLiteral("Zapisuje wydruk do pliku PDF zamiast na drukarkę"));
+  printButton_ = new QPushButton(QStringLiteral("Drukuj"), this);
+  previewButton_ = new QPushButton(QStringLiteral("Podgląd"), this);
+  pdfButton_ = new QPushButton(QStringLiteral("Zapisz PDF…"), this);
+  pageSetupButton_ = new QPushButton(QStringLiteral("Ustaw"), this);
+  cancelButton_ = new QPushButton(QStringLiteral("Anuluj"), this);
+  printButton_->setDefault(true);
+  pdfButton_->setToolTip(QStringLiteral("Zapisuje wydruk do pliku PDF zamiast na drukarkę"));
 
   auto* przyciski = new QVBoxLayout;
-  for (QPushButton* b : {Command1, Command3, ZapiszPdf, Command4}) przyciski->addWidget(b);
+  for (QPushButton* b : {printButton_, previewButton_, pdfButton_, pageSetupButton_}) przyciski->addWidget(b);
   przyciski->addStretch(1);
-  przyciski->addWidget(Command2);
+  przyciski->addWidget(cancelButton_);
 
   auto* kopie = new QHBoxLayout;
   kopie->addWidget(ilosc);
-  kopie->addWidget(Text2);
+  kopie->addWidget(copies_);
   kopie->addSpacing(12);
-  kopie->addWidget(Check1);
+  kopie->addWidget(store_);
   kopie->addStretch(1);
 
   auto* siatka = new QGridLayout;
-  siatka->addWidget(lst, 0, 0);
+  siatka->addWidget(printers_, 0, 0);
   siatka->addLayout(kopie, 1, 0);
   siatka->addLayout(przyciski, 0, 1, 2, 1);
   siatka->setColumnStretch(0, 1);
 
-  pasekStanu = new QStatusBar(this);
-  pasekStanu->setSizeGripEnabled(false);
+  statusBar_ = new QStatusBar(this);
+  statusBar_->setSizeGripEnabled(false);
   auto* uklad = new QVBoxLayout(this);
   uklad->setContentsMargins(0, 0, 0, 0);
   uklad->setSpacing(0);
   auto* tresc = new QWidget(this);
   tresc->setLayout(siatka);
   uklad->addWidget(tresc, 1);
-  uklad->addWidget(pasekStanu);
+  uklad->addWidget(statusBar_);
 
-  connect(Command1, &QPushButton::clicked, this, &PrintDialog::Command1_Click);
-  connect(Command2, &QPushButton::clicked, this, &PrintDialog::Command2_Click);
-  connect(Command3, &QPushButton::clicked, this, &PrintDialog::Command3_Click);
-  connect(Command4, &QPushButton::clicked, this, &PrintDialog::Command4_Click);
-  connect(ZapiszPdf, &QPushButton::clicked, this, &PrintDialog::ZapiszPdf_Click);
-  connect(lst, &QListWidget::currentRowChanged, this, &PrintDialog::lst_click);
+  connect(printButton_, &QPushButton::clicked, this, &PrintDialog::print);
+  connect(cancelButton_, &QPushButton::clicked, this, &PrintDialog::cancel);
+  connect(previewButton_, &QPushButton::clicked, this, &PrintDialog::preview);
+  connect(pageSetupButton_, &QPushButton::clicked, this, &PrintDialog::pageSetup);
+  connect(pdfButton_, &QPushButton::clicked, this, &PrintDialog::saveToPdf);
+  connect(printers_, &QListWidget::currentRowChanged, this, &PrintDialog::choosePrinter);
 
   wybierz_plik_pdf = [this](const QString& proponowany) {
     QString plik = QFileDialog::getSaveFileName(this, QStringLiteral("Zapisz PDF"), proponowany,
@@ -147,7 +147,7 @@ PrintDialog::PrintDialog(PrintService& usluga, PrintJob zadanie, EkranWolajacy e
     return plik;
   };
 
-  CheckBox1->setChecked(stan().DrukujWKratkach == 1);
+  cells_->setChecked(stan().DrukujWKratkach == 1);
   laduj_drukarki();
 }
 
@@ -164,32 +164,32 @@ void PrintDialog::laduj_drukarki() {
     const QStringList nazwy = usluga_.drukarki();
     saDrukarki_ = !nazwy.isEmpty();
     if (!saDrukarki_) {
-      lst->addItem(kBrakDrukarek);
-      pasekStanu->showMessage(kBrakDrukarek);
+      printers_->addItem(kBrakDrukarek);
+      statusBar_->showMessage(kBrakDrukarek);
       return;
     }
-    lst->addItems(nazwy);
+    printers_->addItems(nazwy);
     const QString ini = sciezka_ini();
     sprawdz_numer_drukarki(static_cast<int>(nazwy.size()), ini);
     const int numer = czytaj_ini(QStringLiteral("domyslna_drukarka"), QStringLiteral("numer"), ini).toInt();
-    lst->setCurrentRow(qMax(0, numer));
+    printers_->setCurrentRow(qMax(0, numer));
   } catch (const AppError& e) {
     blad(e, QStringLiteral("laduj_drukarki"));
   }
 }
 
-void PrintDialog::lst_click(int wiersz) {
+void PrintDialog::choosePrinter(int wiersz) {
   if (!saDrukarki_ || wiersz < 0) return;
   ObslugujeKopie_ = false;
   try {
     zapisz_ini(QStringLiteral("domyslna_drukarka"), QStringLiteral("numer"), QString::number(wiersz),
                sciezka_ini());
-    const QString nazwa = lst->item(wiersz)->text();
+    const QString nazwa = printers_->item(wiersz)->text();
     usluga_.wybierz_drukarke(nazwa);
     bool liczba = false;
-    const int kopie = Text2->text().toInt(&liczba);
+    const int kopie = copies_->text().toInt(&liczba);
     ObslugujeKopie_ = liczba && usluga_.ustaw_kopie(kopie);
-    pasekStanu->showMessage(nazwa);
+    statusBar_->showMessage(nazwa);
   } catch (const AppError& e) {
     blad(e, QStringLiteral("lst_click"));
   }
@@ -198,15 +198,15 @@ void PrintDialog::lst_click(int wiersz) {
 PrzebiegWydruku PrintDialog::przebieg(PrintTarget& cel, bool kopieUDrukarki) const {
   PrzebiegWydruku p;
   p.cel = &cel;
-  if (saDrukarki_ && lst->currentItem()) p.drukarka = lst->currentItem()->text();
+  if (saDrukarki_ && printers_->currentItem()) p.drukarka = printers_->currentItem()->text();
   p.ObslugujeKopie = kopieUDrukarki;
-  p.kopie = Text2->text();
+  p.kopie = copies_->text();
   return p;
 }
 
 PrintJob PrintDialog::z_kratkami() const {
   PrintJob run = zadanie_;
-  run.cells = CheckBox1->isChecked() ? 1 : 0;
+  run.cells = cells_->isChecked() ? 1 : 0;
   return run;
 }
 
@@ -216,15 +216,15 @@ void PrintDialog::ustaw_postep(double wartosc) {
 
 void PrintDialog::ustaw_serie(Seria drukuj) {
   seria_ = std::move(drukuj);
-  for (QWidget* w : std::initializer_list<QWidget*>{Command3, ZapiszPdf, Check1}) w->hide();
+  for (QWidget* w : std::initializer_list<QWidget*>{previewButton_, pdfButton_, store_}) w->hide();
 }
 
-void PrintDialog::Command1_Click() {
+void PrintDialog::print() {
   try {
     KursorOczekiwania kursor;
     if (seria_) {
       const PrzebiegWydruku p = przebieg(usluga_, ObslugujeKopie_);
-      seria_(p, ObslugujeKopie_ ? 1 : liczba_kopii(Text2->text()));
+      seria_(p, ObslugujeKopie_ ? 1 : liczba_kopii(copies_->text()));
     } else {
       drukuj_kopie(usluga_, ObslugujeKopie_);
     }
@@ -235,7 +235,7 @@ void PrintDialog::Command1_Click() {
   accept();
 }
 
-void PrintDialog::ZapiszPdf_Click() {
+void PrintDialog::saveToPdf() {
   try {
     const QString plik = wybierz_plik_pdf(proponowany_plik_pdf(zadanie_.kind, QDate::currentDate()));
     if (plik.isEmpty()) return;
@@ -253,7 +253,7 @@ void PrintDialog::ZapiszPdf_Click() {
 void PrintDialog::drukuj_kopie(PrintTarget& cel, bool kopieUDrukarki) {
   // When the printer does not make the copies, the whole job runs once per
   // copy; the document is stored once.
-  const int ile = kopieUDrukarki ? 1 : liczba_kopii(Text2->text());
+  const int ile = kopieUDrukarki ? 1 : liczba_kopii(copies_->text());
   zapisano_ = false;
   wyczyszczono_ = false;
   for (int i = 0; i < ile; ++i) drukowanie_warunkowe(cel, kopieUDrukarki);
@@ -298,7 +298,7 @@ void PrintDialog::no_to_drukuj(const PrzebiegWydruku& p, const PrintJob& run) {
     }
     if (wydrukowano) {
       if (przez_bufor_strony()) FullPageBuffer::zaladuj().zrob_wydruk(p.cel->printer());
-      if (Check1->isChecked()) zapisz_raz();
+      if (store_->isChecked()) zapisz_raz();
     }
     ustaw_postep(0.0001);
     if (wydrukowano) po_wydruku_dokumentu(static_cast<int>(rodzaj));
@@ -315,9 +315,9 @@ void PrintDialog::zapisz_raz() {
   zapisano_ = true;
 }
 
-void PrintDialog::Command2_Click() { reject(); }
+void PrintDialog::cancel() { reject(); }
 
-void PrintDialog::Command3_Click() {
+void PrintDialog::preview() {
   setEnabled(false);
   try {
     KursorOczekiwania kursor;
@@ -346,9 +346,9 @@ bool PrintDialog::przygotuj_podglad() {
   }
 }
 
-void PrintDialog::Command4_Click() {
+void PrintDialog::pageSetup() {
   try {
-    if (saDrukarki_ && lst->currentItem()) usluga_.wybierz_drukarke(lst->currentItem()->text());
+    if (saDrukarki_ && printers_->currentItem()) usluga_.wybierz_drukarke(printers_->currentItem()->text());
     usluga_.ustaw_strone(this);
   } catch (const AppError& e) {
     blad(e, QStringLiteral("Command4_Click"));

@@ -59,33 +59,41 @@ class PrintDialog : public QDialog {
   // Whether the chosen printer accepted the copies count.
   bool ObslugujeKopie() const { return ObslugujeKopie_; }
 
-  // "Drukuj", "Anuluj", "Podgląd", "Ustaw", "Zapisz PDF…".
-  void Command1_Click();
-  void Command2_Click();
-  void Command3_Click();
-  void Command4_Click();
-  void ZapiszPdf_Click();
+  // "Drukuj": prints the job (or the series) on the chosen printer with
+  // the copies asked for, stores the document once and closes.
+  void print();
+  // "Anuluj".
+  void cancel();
+  // "Podgląd": draws the job on the preview pages; the dialog stays open.
+  void preview();
+  // "Ustaw": the page setup of the chosen printer.
+  void pageSetup();
+  // "Zapisz PDF…": prints the job into a PDF file the user chooses.
+  void saveToPdf();
 
   // Asks for the PDF file with the proposed path; empty when cancelled.
   std::function<QString(const QString& proponowany)> wybierz_plik_pdf;
 
-  QListWidget* lst = nullptr;
-  QLineEdit* Text2 = nullptr;
-  QCheckBox* Check1 = nullptr;
-  QCheckBox* CheckBox1 = nullptr;
-  QPushButton* Command1 = nullptr;
-  QPushButton* Command2 = nullptr;
-  QPushButton* Command3 = nullptr;
-  QPushButton* Command4 = nullptr;
-  QPushButton* ZapiszPdf = nullptr;
-  QStatusBar* pasekStanu = nullptr;
+  // The dialog's widgets, for tests.
+  QListWidget* printerList() const { return printers_; }
+  QLineEdit* copiesBox() const { return copies_; }
+  // "Zapisz do kartoteki" and "Nie drukuj w kratkach" (checked: in cells).
+  QCheckBox* storeBox() const { return store_; }
+  QCheckBox* cellsBox() const { return cells_; }
+  QPushButton* printButton() const { return printButton_; }
+  QPushButton* cancelButton() const { return cancelButton_; }
+  QPushButton* previewButton() const { return previewButton_; }
+  QPushButton* pageSetupButton() const { return pageSetupButton_; }
+  QPushButton* pdfButton() const { return pdfButton_; }
+  QStatusBar* statusBar() const { return statusBar_; }
 
  protected:
   void done(int wynik) override;
 
  private:
   void laduj_drukarki();
-  void lst_click(int wiersz);
+  // A printer chosen in the list: remembered, and asked for the copies.
+  void choosePrinter(int wiersz);
   void drukuj_kopie(PrintTarget& cel, bool kopieUDrukarki);
   void drukowanie_warunkowe(PrintTarget& cel, bool kopieUDrukarki);
   void no_to_drukuj(const PrzebiegWydruku& przebieg, const PrintJob& run);
@@ -96,6 +104,17 @@ class PrintDialog : public QDialog {
   void ustaw_postep(double wartosc);
   void form_unload();
   PrzebiegWydruku przebieg(PrintTarget& cel, bool kopieUDrukarki) const;
+
+  QListWidget* printers_ = nullptr;
+  QLineEdit* copies_ = nullptr;
+  QCheckBox* store_ = nullptr;
+  QCheckBox* cells_ = nullptr;
+  QPushButton* printButton_ = nullptr;
+  QPushButton* cancelButton_ = nullptr;
+  QPushButton* previewButton_ = nullptr;
+  QPushButton* pageSetupButton_ = nullptr;
+  QPushButton* pdfButton_ = nullptr;
+  QStatusBar* statusBar_ = nullptr;
 
   PrintService& usluga_;
   PrintJob zadanie_;

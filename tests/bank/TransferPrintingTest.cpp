@@ -150,7 +150,7 @@ TEST_F(TransferPrintingTest, APrintedTransferIsStoredApprovedAndTheRecipientClea
   EXPECT_EQ(zadanie.transfer.date, QDate(2024, 3, 15));
   EXPECT_EQ(db_count(QStringLiteral("kartoteka")), 0);
 
-  d->Command1->click();
+  d->printButton()->click();
 
   // Four copies of the grey form, the data in its cells.
   ASSERT_EQ(drukarka.kartka.documents().size(), 1u);
@@ -188,8 +188,8 @@ TEST_F(TransferPrintingTest, TheJobAloneDrawsThePageThePrintThroughTheScreenSent
   ASSERT_TRUE(d);
   PrintJob zadanie = d->zadanie();
   // "Nie drukuj w kratkach" as the dialog shows it.
-  zadanie.cells = d->CheckBox1->isChecked() ? 1 : 0;
-  d->Command1->click();
+  zadanie.cells = d->cellsBox()->isChecked() ? 1 : 0;
+  d->printButton()->click();
   ASSERT_EQ(drukarka.kartka.documents().size(), 1u);
   const std::vector<DrawCall> przez_ekran = drukarka.kartka.documents()[0];
   ASSERT_TRUE(czekaj_az([] { return dialog_wydruku() == nullptr; }));
@@ -217,7 +217,7 @@ TEST_F(TransferPrintingTest, TheJobAloneDrawsThePageThePrintThroughTheScreenSent
 }
 
 TEST_F(TransferPrintingTest, TheInstalledSettingsPutTheFourCopiesWellInsideAnA4Sheet) {
-  drukuj()->Command1->click();
+  drukuj()->printButton()->click();
   ASSERT_EQ(drukarka.kartka.documents().size(), 1u);
   // Everything but the cutting lines, which run out to the sheet's edges,
   // stays clear of a printer's unprintable margin of about 5 mm.
@@ -245,7 +245,7 @@ TEST_F(TransferPrintingTest, AWorkingCopyAndPrintIsStoredAsAWorkingCopy) {
   ASSERT_EQ(okno->Check2->checkState(), Qt::Checked);
   PrintDialog* d = drukuj();
   ASSERT_TRUE(d);
-  d->Command1->click();
+  d->printButton()->click();
   EXPECT_EQ(drukarka.kartka.documents().size(), 1u);
   EXPECT_EQ(db_row(QStringLiteral("SELECT bufor FROM kartoteka")).value("bufor").toInt(), 1);
 }
@@ -270,7 +270,7 @@ TEST_F(TransferPrintingTest, AFailingPrintStoresNothingAndGivesTheScreenBack) {
   PrintDialog* d = drukuj();
   ASSERT_TRUE(d);
   drukarka.zepsuta = true;
-  d->Command1->click();
+  d->printButton()->click();
 
   EXPECT_EQ(msgs.texts_shown(), QStringList{"Błąd nr: 9 Opis: Brak poprawnie zainstalowanej drukarki"});
   EXPECT_EQ(db_count(QStringLiteral("kartoteka")), 0);
@@ -284,7 +284,7 @@ TEST_F(TransferPrintingTest, AFailingStoreShowsTheErrorAndKeepsTheScreen) {
   PrintDialog* d = drukuj();
   ASSERT_TRUE(d);
   stan().baza_danych.exec(QStringLiteral("DROP TABLE kartoteka"));
-  d->Command1->click();
+  d->printButton()->click();
 
   ASSERT_EQ(msgs.shown.size(), 1u);
   EXPECT_TRUE(msgs.shown[0].text.startsWith("wystąpił następujący błąd: Numer: "));
@@ -303,9 +303,9 @@ TEST_F(TransferPrintingTest, RestoringTheLastRecipientWorksAfterARunOfSeveralCop
   QTemporaryDir katalog;
   PrintDialog* d = drukuj();
   ASSERT_TRUE(d);
-  d->Text2->setText(QStringLiteral("2"));
+  d->copiesBox()->setText(QStringLiteral("2"));
   d->wybierz_plik_pdf = [&](const QString&) { return katalog.filePath(QStringLiteral("przelew.pdf")); };
-  d->ZapiszPdf->click();
+  d->pdfButton()->click();
 
   EXPECT_TRUE(okno->Text2[0]->text().isEmpty());
   okno->Command10->click();
@@ -318,7 +318,7 @@ TEST_F(TransferPrintingTest, RestoringTheLastRecipientWorksAfterARunOfSeveralCop
 TEST_F(TransferPrintingTest, CancellingTheDialogStoresNothing) {
   PrintDialog* d = drukuj();
   ASSERT_TRUE(d);
-  d->Command2->click();
+  d->cancelButton()->click();
   EXPECT_TRUE(okno->isEnabled());
   EXPECT_EQ(okno->ProgressBar1->value(), 0);
   EXPECT_EQ(db_count(QStringLiteral("kartoteka")), 0);
@@ -332,7 +332,7 @@ TEST_F(TransferPrintingTest, TheOverprintGoesThroughTheSameRoad) {
   stan().DrukujWKratkach = 1;
   PrintDialog* d = drukuj();
   ASSERT_TRUE(d);
-  d->Command1->click();
+  d->printButton()->click();
   ASSERT_EQ(drukarka.kartka.documents().size(), 1u);
   const std::vector<DrawCall>& kroki = drukarka.kartka.documents()[0];
   // The installed calibration puts the characters where the full form has
@@ -359,10 +359,10 @@ TEST_F(TransferPrintingTest, ATransferPrintsThroughCupsWithItsDataInTheCells) {
 
   PrintDialog* d = drukuj();
   ASSERT_TRUE(d);
-  const auto wiersze = d->lst->findItems(kolejka->nazwa, Qt::MatchExactly);
+  const auto wiersze = d->printerList()->findItems(kolejka->nazwa, Qt::MatchExactly);
   ASSERT_EQ(wiersze.size(), 1);
-  d->lst->setCurrentItem(wiersze[0]);
-  d->Command1->click();
+  d->printerList()->setCurrentItem(wiersze[0]);
+  d->printButton()->click();
   EXPECT_EQ(db_count(QStringLiteral("kartoteka")), 1);
 
   SystemPrintService usluga;
@@ -439,10 +439,10 @@ TEST_F(TransferPrintingTest, EveryLayoutPrintsThroughCups) {
 
     PrintDialog* d = drukuj();
     ASSERT_TRUE(d);
-    const auto wiersze = d->lst->findItems(kolejka->nazwa, Qt::MatchExactly);
+    const auto wiersze = d->printerList()->findItems(kolejka->nazwa, Qt::MatchExactly);
     ASSERT_EQ(wiersze.size(), 1);
-    d->lst->setCurrentItem(wiersze[0]);
-    d->Command1->click();
+    d->printerList()->setCurrentItem(wiersze[0]);
+    d->printButton()->click();
     EXPECT_TRUE(msgs.shown.empty()) << msgs.texts_shown().join(QLatin1Char('|')).toStdString();
 
     // The rows of the sheet, each joined left to right, read both as the

@@ -127,7 +127,7 @@ TEST_F(CollectiveOrderTest, PrintTakesTheTickedRows) {
   EXPECT_TRUE(p[3].kwota.isEmpty());
 
   EXPECT_FALSE(okno->isEnabled());
-  dialog->Command2_Click();
+  dialog->cancel();
   EXPECT_TRUE(okno->isEnabled());
 }
 

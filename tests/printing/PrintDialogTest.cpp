@@ -76,21 +76,21 @@ TEST_F(PrintDialogTest, LoadListsThePrintersAndSelectsTheRememberedOne) {
     zapisz_ini(QStringLiteral("domyslna_drukarka"), QStringLiteral("numer"),
                QString::fromLatin1(p.zapamietany), ini());
     auto d = dialog();
-    ASSERT_EQ(d->lst->count(), 3);
-    EXPECT_EQ(d->lst->item(0)->text(), "Pierwsza");
-    EXPECT_EQ(d->lst->currentRow(), p.wiersz);
+    ASSERT_EQ(d->printerList()->count(), 3);
+    EXPECT_EQ(d->printerList()->item(0)->text(), "Pierwsza");
+    EXPECT_EQ(d->printerList()->currentRow(), p.wiersz);
     EXPECT_EQ(drukarki.wybrana, drukarki.nazwy[p.wiersz]);
     EXPECT_EQ(numer(), QString::number(p.wiersz));
     EXPECT_TRUE(d->ObslugujeKopie());
-    EXPECT_TRUE(d->Check1->isChecked());
-    EXPECT_EQ(d->Text2->text(), "1");
+    EXPECT_TRUE(d->storeBox()->isChecked());
+    EXPECT_EQ(d->copiesBox()->text(), "1");
   }
 }
 
 TEST_F(PrintDialogTest, ChoosingAPrinterRemembersItAndTriesTheCopies) {
   auto d = dialog();
   drukarki.przyjmujeKopie = false;
-  d->lst->setCurrentRow(2);
+  d->printerList()->setCurrentRow(2);
   EXPECT_EQ(numer(), "2");
   EXPECT_EQ(drukarki.wybrana, "Trzecia");
   EXPECT_FALSE(d->ObslugujeKopie());
@@ -100,10 +100,10 @@ TEST_F(PrintDialogTest, WithoutPrintersTheListSaysSoAndPrintingIsErrorNine) {
   drukarki.nazwy.clear();
   zadanie.kind = RodzajDokumentu::Przelew;
   auto d = dialog();
-  ASSERT_EQ(d->lst->count(), 1);
-  EXPECT_EQ(d->lst->item(0)->text(), "Brak Drukarek");
+  ASSERT_EQ(d->printerList()->count(), 1);
+  EXPECT_EQ(d->printerList()->item(0)->text(), "Brak Drukarek");
 
-  d->Command1_Click();
+  d->print();
 
   EXPECT_EQ(msgs.texts_shown(), QStringList{"Błąd nr: 9 Opis: Brak poprawnie zainstalowanej drukarki"});
   EXPECT_TRUE(zapisy.empty());
@@ -117,9 +117,9 @@ TEST_F(PrintDialogTest, APrinterWithoutCopiesGetsTheJobOncePerCopyAndTheDocument
   drukarki.przyjmujeKopie = false;
   zadanie.kind = RodzajDokumentu::Przelew;
   auto d = dialog();
-  d->Text2->setText(QStringLiteral("3"));
+  d->copiesBox()->setText(QStringLiteral("3"));
 
-  d->Command1_Click();
+  d->print();
 
   EXPECT_EQ(wyslane(), 3u);
   EXPECT_EQ(zapisy[RodzajDokumentu::Przelew], 1);
@@ -145,13 +145,13 @@ TEST_F(PrintDialogTest, AltWithTheUnderlinedLettersReachesTheCopiesAndPrints) {
   };
   const auto etykiety = d->findChildren<QLabel*>();
   const auto ilosc =
-      std::find_if(etykiety.begin(), etykiety.end(), [&](QLabel* l) { return l->buddy() == d->Text2; });
+      std::find_if(etykiety.begin(), etykiety.end(), [&](QLabel* l) { return l->buddy() == d->copiesBox(); });
   ASSERT_NE(ilosc, etykiety.end());
   EXPECT_EQ(bez_skrotu((*ilosc)->text()), "Ilość");
   QTest::keyClick(d.get(), klawisz((*ilosc)->text()), Qt::AltModifier);
-  EXPECT_EQ(QApplication::focusWidget(), d->Text2);
-  EXPECT_EQ(bez_skrotu(d->Command1->text()), "Drukuj");
-  QTest::keyClick(d.get(), klawisz(d->Command1->text()), Qt::AltModifier);
+  EXPECT_EQ(QApplication::focusWidget(), d->copiesBox());
+  EXPECT_EQ(bez_skrotu(d->printButton()->text()), "Drukuj");
+  QTest::keyClick(d.get(), klawisz(d->printButton()->text()), Qt::AltModifier);
   EXPECT_TRUE(QTest::qWaitFor([&] { return wyslane() == 1; }, 2000));
   EXPECT_EQ(zapisy[RodzajDokumentu::Przelew], 1);
 }
@@ -159,8 +159,8 @@ TEST_F(PrintDialogTest, AltWithTheUnderlinedLettersReachesTheCopiesAndPrints) {
 TEST_F(PrintDialogTest, APrinterThatMakesTheCopiesGetsTheJobOnce) {
   zadanie.kind = RodzajDokumentu::Zbiorczy;
   auto d = dialog();
-  d->Text2->setText(QStringLiteral("3"));
-  d->Command1_Click();
+  d->copiesBox()->setText(QStringLiteral("3"));
+  d->print();
   EXPECT_EQ(wyslane(), 1u);
   EXPECT_EQ(drukarki.kopie, 3);
   EXPECT_TRUE(zapisy.empty());
@@ -181,8 +181,8 @@ TEST_F(PrintDialogTest, StoringAfterAPrintFollowsTheKindAndTheBox) {
     zapisy.clear();
     zadanie.kind = p.JakiDokument;
     auto d = dialog();
-    d->Check1->setChecked(p.zapiszDoKartoteki);
-    d->Command1_Click();
+    d->storeBox()->setChecked(p.zapiszDoKartoteki);
+    d->print();
     EXPECT_EQ(zapisy[p.JakiDokument], p.zapisow);
   }
   EXPECT_TRUE(msgs.shown.empty());
@@ -192,7 +192,7 @@ TEST_F(PrintDialogTest, StoringAfterAPrintFollowsTheKindAndTheBox) {
 // gives way to the printed document (register/AfterPrintMark.h).
 TEST_F(PrintDialogTest, APrintedTransferIsReportedToTheRegister) {
   zadanie.kind = RodzajDokumentu::Przelew;
-  dialog()->Command1_Click();
+  dialog()->print();
   EXPECT_EQ(wydrukowane, std::vector<int>{0});
 }
 
@@ -203,7 +203,7 @@ TEST_F(PrintDialogTest, AZusOrTaxPrintHandsTheMarkToTheRegisterWithItsKind) {
   for (const RodzajDokumentu rodzaj : {RodzajDokumentu::Zus, RodzajDokumentu::Skarbowy}) {
     SCOPED_TRACE(static_cast<int>(rodzaj));
     zadanie.kind = rodzaj;
-    dialog()->Command1_Click();
+    dialog()->print();
     EXPECT_EQ(zapisy[rodzaj], 1);
   }
   EXPECT_EQ(wydrukowane, (std::vector<int>{1, 2}));
@@ -214,7 +214,7 @@ TEST_F(PrintDialogTest, ARunThatFailsStoresNothingAndLeavesTheMark) {
   klasy.zepsuta = KlasaWydruku::BankTransferForm;
   klasy.zepsutaKopia = 3;
   auto d = dialog();
-  d->Command1_Click();
+  d->print();
   EXPECT_EQ(msgs.texts_shown(), QStringList{"Błąd nr: 7 Opis: zepsuta klasawyslij_do_wydruku"});
   EXPECT_TRUE(zapisy.empty());
   EXPECT_TRUE(wydrukowane.empty());
@@ -226,8 +226,8 @@ TEST_F(PrintDialogTest, AnEmptyCopiesBoxKeepsTheDialogOpenAndPrintsNothing) {
   drukarki.przyjmujeKopie = false;
   auto d = dialog();
   d->show();
-  d->Text2->clear();
-  d->Command1_Click();
+  d->copiesBox()->clear();
+  d->print();
   ASSERT_EQ(msgs.shown.size(), 1u);
   EXPECT_TRUE(msgs.shown[0].text.endsWith(QStringLiteral("; Klasa: frmDrukarka;Funkcja:Command1_Click")));
   EXPECT_TRUE(d->isVisible());
@@ -238,9 +238,9 @@ TEST_F(PrintDialogTest, TheCopiesBoxTakesAtMostThreeDigits) {
   drukarki.przyjmujeKopie = false;
   auto d = dialog();
   d->show();
-  d->Text2->selectAll();
-  QTest::keyClicks(d->Text2, QStringLiteral("10901014"));
-  EXPECT_EQ(d->Text2->text(), "109");
+  d->copiesBox()->selectAll();
+  QTest::keyClicks(d->copiesBox(), QStringLiteral("10901014"));
+  EXPECT_EQ(d->copiesBox()->text(), "109");
 }
 
 TEST_F(PrintDialogTest, ClosingEnablesTheCallerAndDropsTheStatementTable) {
@@ -254,7 +254,7 @@ TEST_F(PrintDialogTest, ClosingEnablesTheCallerAndDropsTheStatementTable) {
   okno.setEnabled(false);
 
   auto d = dialog();
-  d->Command2_Click();
+  d->cancel();
 
   EXPECT_FALSE(stan().baza_danych.tables().contains(QStringLiteral("77")));
   EXPECT_TRUE(d->zadanie().rows.isEmpty());
@@ -269,7 +269,7 @@ TEST_F(PrintDialogTest, PrintKindDotGoesThroughThePageBuffer) {
   zadanie.kind = RodzajDokumentu::Przelew;
   {
     auto d = dialog();
-    d->Command3_Click();
+    d->preview();
     const auto& strona = PrintPreviewWindow::zaladuj().strona(0).surface().calls();
     ASSERT_EQ(strona.size(), 1u);
     ASSERT_EQ(strona[0].kind, DrawCall::Kind::Picture);
@@ -277,7 +277,7 @@ TEST_F(PrintDialogTest, PrintKindDotGoesThroughThePageBuffer) {
     EXPECT_GE(strona[0].picture->width, 297);
     EXPECT_GE(strona[0].picture->height, 210);
 
-    d->Command1_Click();
+    d->print();
     ASSERT_EQ(wyslane(), 1u);
     const auto& dokument = drukarki.powierzchnia.documents()[0];
     ASSERT_EQ(dokument.size(), 1u);
@@ -289,7 +289,7 @@ TEST_F(PrintDialogTest, PrintKindDotGoesThroughThePageBuffer) {
   // Any other kind draws straight on the preview page.
   stan().RodzajWydruku = 1;
   zapisz_ini(QStringLiteral("wydruk"), QStringLiteral("rodzaj"), QStringLiteral("1"), ini());
-  dialog()->Command3_Click();
+  dialog()->preview();
   EXPECT_EQ(PrintPreviewWindow::zaladuj().strona(0).surface().texts().size(), 4);
   EXPECT_EQ(FullPageBuffer::zaladowany(), nullptr);
 }
@@ -300,7 +300,7 @@ TEST_F(PrintDialogTest, PreviewPagesThroughTheRunAndLeavesTheDialogOpen) {
   auto d = dialog();
   d->show();
 
-  d->Command3_Click();
+  d->preview();
 
   PrintPreviewWindow* podglad = PrintPreviewWindow::zaladowany();
   ASSERT_TRUE(podglad);
@@ -316,7 +316,7 @@ TEST_F(PrintDialogTest, PreviewPagesThroughTheRunAndLeavesTheDialogOpen) {
   EXPECT_FALSE(podglad->strona(0).isVisible());
 
   // Another preview starts again from the first page.
-  d->Command3_Click();
+  d->preview();
   EXPECT_EQ(podglad->licznik()->text(), "1/3");
   EXPECT_EQ(podglad->strona(0).surface().texts().size(), 1);
 
@@ -337,9 +337,9 @@ TEST_F(PrintDialogTest, SavePdfRunsThePrintIntoAFileEvenWithoutPrinters) {
     proponowany = p;
     return plik;
   };
-  d->Text2->setText(QStringLiteral("2"));
+  d->copiesBox()->setText(QStringLiteral("2"));
 
-  d->ZapiszPdf_Click();
+  d->saveToPdf();
 
   EXPECT_TRUE(proponowany.endsWith(
       QStringLiteral("/przelew_%1.pdf").arg(QDate::currentDate().toString(Qt::ISODate))));
@@ -370,7 +370,7 @@ TEST_F(PrintDialogTest, ACancelledOrUnwritableFileLeavesTheDialogOpen) {
     auto d = dialog();
     d->show();
     d->wybierz_plik_pdf = [&](const QString&) { return QString::fromLatin1(p.plik); };
-    d->ZapiszPdf_Click();
+    d->saveToPdf();
     EXPECT_TRUE(d->isVisible());
     EXPECT_TRUE(zapisy.empty());
     EXPECT_TRUE(klasy.wywolania.empty());
@@ -384,16 +384,16 @@ TEST_F(PrintDialogTest, ACancelledOrUnwritableFileLeavesTheDialogOpen) {
 
 TEST_F(PrintDialogTest, TheCopiesBoxTakesDigitsOnly) {
   auto d = dialog();
-  d->Text2->clear();
-  QTest::keyClicks(d->Text2, QStringLiteral("a2,b-5"));
-  EXPECT_EQ(d->Text2->text(), "25");
+  d->copiesBox()->clear();
+  QTest::keyClicks(d->copiesBox(), QStringLiteral("a2,b-5"));
+  EXPECT_EQ(d->copiesBox()->text(), "25");
 }
 
 TEST_F(PrintDialogTest, UstawOpensThePageSetupOfTheChosenPrinter) {
   auto d = dialog();
-  d->lst->setCurrentRow(1);
+  d->printerList()->setCurrentRow(1);
   drukarki.wybrana.clear();
-  d->Command4_Click();
+  d->pageSetup();
   EXPECT_EQ(drukarki.ustawieniaStrony, 1);
   EXPECT_EQ(drukarki.wybrana, "Druga");
 }
@@ -419,7 +419,7 @@ TEST_F(PrintDialogTest, TheRunPrintsAndStoresTheJobAsItStoodWhenTheDialogOpened)
 
   zadanie.kind = RodzajDokumentu::Zbiorczy;
   zadanie.transfer.text.dost_nazwa = QStringLiteral("Drugi odbiorca");
-  d->Command1_Click();
+  d->print();
 
   ASSERT_FALSE(wydrukowani.isEmpty());
   EXPECT_EQ(wydrukowani.filter(QStringLiteral("Drugi")), QStringList{});
@@ -443,7 +443,7 @@ TEST_F(PrintDialogTest, AClassThatReportsItsOwnErrorFailsTheRunAndNothingIsStore
     SCOPED_TRACE(static_cast<int>(rodzaj));
     msgs.shown.clear();
     zadanie.kind = rodzaj;
-    dialog()->Command1_Click();
+    dialog()->print();
     EXPECT_TRUE(zapisy.empty());
     EXPECT_EQ(wyslane(), 0u);
     EXPECT_EQ(msgs.texts_shown(), QStringList{kWydrukPrzerwany});
@@ -458,7 +458,7 @@ TEST_F(PrintDialogTest, PrintKindDotWithAnOverprintPrintsAndPreviewsTheOverprint
   stan().RodzajWydruku = 5;
   zadanie.kind = RodzajDokumentu::Przelew;
   auto d = dialog();
-  d->Command3_Click();
+  d->preview();
   const auto bez_obrazu = [](const std::vector<DrawCall>& kroki) {
     return std::none_of(kroki.begin(), kroki.end(),
                         [](const DrawCall& c) { return c.kind == DrawCall::Kind::Picture; });
@@ -467,7 +467,7 @@ TEST_F(PrintDialogTest, PrintKindDotWithAnOverprintPrintsAndPreviewsTheOverprint
   EXPECT_FALSE(strona.texts().filter(QStringLiteral("clsWydruk1.DrukujSameZnaki")).isEmpty());
   EXPECT_TRUE(bez_obrazu(strona.calls()));
 
-  d->Command1_Click();
+  d->print();
   ASSERT_EQ(wyslane(), 1u);
   EXPECT_TRUE(bez_obrazu(drukarki.powierzchnia.documents()[0]));
   EXPECT_EQ(zapisy[RodzajDokumentu::Przelew], 1);

@@ -374,7 +374,7 @@ TEST_P(AccountStatementTest, PrintPreparesTheTickedRowsAndTheHeader) {
   EXPECT_EQ(n.nazwa_cd, "Kraków Długa 5/3");
   EXPECT_EQ(n.lk + " " + n.nr_banku + " " + n.rachunek, "12 34567890 1111222233334444");
 
-  dialog->Command2_Click();
+  dialog->cancel();
   EXPECT_TRUE(dialog->zadanie().rows.isEmpty());
 }
 
@@ -402,7 +402,7 @@ TEST_P(AccountStatementTest, PrintListsTheRowsInDateOrderFromANegativeStartingBa
   for (const QSqlRecord& r : dialog->zadanie().rows) kolejnosc << r.value("kontrahent").toString();
   EXPECT_EQ(kolejnosc, QStringList({"Sklep", "Klient", "Dostawca"}));
   EXPECT_EQ(dialog->zadanie().statementHeader.saldo_poczatkowe, "-50,00");
-  dialog->Command2_Click();
+  dialog->cancel();
 
   okno->SaldoPoczatkowe->setText("1,2,3");
   msgs.shown.clear();

@@ -69,8 +69,8 @@ class AfterPrintMarkTest : public RegisterTest {
     PrintJob zadanie;
     zadanie.kind = JakiDokument;
     PrintDialog dialog(drukarka_, zadanie);
-    dialog.Check1->setChecked(false);
-    dialog.Command1_Click();
+    dialog.storeBox()->setChecked(false);
+    dialog.print();
   }
 
   bool jest(const char* tabela, qint32 nr) {

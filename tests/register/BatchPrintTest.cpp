@@ -208,9 +208,9 @@ TEST_F(BatchPrintTest, TheRegisterPrintsTheSelectedRowsOfTheKindShownThroughOneP
   rejestr().LvwDB->selectAll();
   PrintDialog* dialog = rejestr().drukuj_Click();
   ASSERT_NE(dialog, nullptr);
-  EXPECT_FALSE(dialog->ZapiszPdf->isVisibleTo(dialog));
-  EXPECT_FALSE(dialog->Command3->isVisibleTo(dialog));
-  dialog->Command1_Click();
+  EXPECT_FALSE(dialog->pdfButton()->isVisibleTo(dialog));
+  EXPECT_FALSE(dialog->previewButton()->isVisibleTo(dialog));
+  dialog->print();
 
   EXPECT_EQ(wydrukowane_, (std::vector<Dok>{Dok{0, pierwszy}}));
   EXPECT_EQ(stan_dokumentu(0, pierwszy), -1);

@@ -39,7 +39,7 @@ class RegisterListPrintTest : public RegisterTest {
     EXPECT_NE(dialog, nullptr);
     if (!dialog) return {};
     rodzaj_ = dialog->zadanie().kind;
-    dialog->Command1_Click();
+    dialog->print();
     EXPECT_EQ(drukarka_.powierzchnia.documents().size(), 1u);
     if (drukarka_.powierzchnia.documents().empty()) return {};
     return napisy(drukarka_.powierzchnia.documents().back());
@@ -131,7 +131,7 @@ TEST_F(RegisterListPrintTest, SavePdfWritesTheRowsInTheListsOrder) {
   wybierz_grupe(10);
   PrintDialog* dialog = rejestr().drukuj_liste_Click();
   ASSERT_NE(dialog, nullptr);
-  EXPECT_TRUE(dialog->ZapiszPdf->isVisibleTo(dialog));
+  EXPECT_TRUE(dialog->pdfButton()->isVisibleTo(dialog));
   QTemporaryDir folder;
   const QString plik = folder.filePath(QStringLiteral("lista.pdf"));
   QString proponowany;
@@ -139,7 +139,7 @@ TEST_F(RegisterListPrintTest, SavePdfWritesTheRowsInTheListsOrder) {
     proponowany = p;
     return plik;
   };
-  dialog->ZapiszPdf_Click();
+  dialog->saveToPdf();
 
   EXPECT_TRUE(proponowany.endsWith(
       QStringLiteral("/dokumenty_%1.pdf").arg(QDate::currentDate().toString(Qt::ISODate))));

@@ -421,7 +421,7 @@ TEST_P(ReportsTest, PrintingHandsTheRowsAndPeriodToThePrintDialog) {
   EXPECT_EQ(w[1].value("my_nazwa").toString(), "Nasza");
   EXPECT_EQ(w[1].value("Data").toDate(), QDate::currentDate());
 
-  dialog->Command2_Click();
+  dialog->cancel();
   EXPECT_TRUE(dialog->zadanie().rows.isEmpty());
 }
 

@@ -157,14 +157,14 @@ class RoadTest : public ProgramFolderTest {
     PrintDialog* d = okno_typu<PrintDialog>();
     EXPECT_TRUE(d);
     if (!d) return {};
-    const auto wiersze = d->lst->findItems(kolejka_->nazwa, Qt::MatchExactly);
+    const auto wiersze = d->printerList()->findItems(kolejka_->nazwa, Qt::MatchExactly);
     EXPECT_EQ(wiersze.size(), 1);
     if (wiersze.size() != 1) return {};
-    d->lst->setCurrentItem(wiersze[0]);
-    d->CheckBox1->setChecked(false);
+    d->printerList()->setCurrentItem(wiersze[0]);
+    d->cellsBox()->setChecked(false);
     const QDir katalog(kolejka_->katalog);
     const QStringList byly = katalog.entryList({QStringLiteral("*.pdf")}, QDir::Files);
-    d->Command1->click();
+    d->printButton()->click();
     EXPECT_TRUE(czekaj_az([] { return okno_typu<PrintDialog>() == nullptr; }));
     std::vector<PdfWord> slowa;
     czekaj_az(

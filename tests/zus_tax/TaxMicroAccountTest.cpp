@@ -351,9 +351,9 @@ TEST_F(TaxMicroAccountScreenTest, ARealPrintOfAVat7Of26M11PutsTheMicroAccountOnP
   e.Check1->setChecked(false);
   e.Command3->click();
   ASSERT_TRUE(dialog) << msgs.texts_shown().join("|").toStdString();
-  dialog->lst->setCurrentRow(usluga.drukarki().indexOf(kolejka->nazwa));
+  dialog->printerList()->setCurrentRow(usluga.drukarki().indexOf(kolejka->nazwa));
   const QDateTime start = QDateTime::currentDateTime().addSecs(-1);
-  dialog->Command1_Click();
+  dialog->print();
   EXPECT_TRUE(msgs.shown.empty()) << msgs.texts_shown().join("|").toStdString();
 
   const std::vector<PdfWord> slowa = czekaj_na_pdf(*kolejka, start, znacznik);

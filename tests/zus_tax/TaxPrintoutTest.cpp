@@ -263,7 +263,7 @@ class TaxSheetTest : public TaxPrintoutTest {
     zadanie.kind = RodzajDokumentu::Skarbowy;
     zadanie.store = [dokument = stan_zus_us().dokument_skarbowy] { dokument.zapisz_kartoteka(); };
     PrintDialog dialog(drukarka, zadanie);
-    dialog.Command1_Click();
+    dialog.print();
     if (drukarka.strona.documents().empty()) return {};
     return drukarka.strona.documents().back();
   }
@@ -325,9 +325,9 @@ TEST_F(TaxPrintoutTest, ARealPrintThroughCupsPutsTheFormOnPaper) {
   SystemPrintService usluga;
   ASSERT_TRUE(usluga.drukarki().contains(kolejka->nazwa));
   PrintDialog dialog(usluga, zadanie);
-  dialog.lst->setCurrentRow(usluga.drukarki().indexOf(kolejka->nazwa));
+  dialog.printerList()->setCurrentRow(usluga.drukarki().indexOf(kolejka->nazwa));
   const QDateTime start = QDateTime::currentDateTime().addSecs(-1);
-  dialog.Command1_Click();
+  dialog.print();
   EXPECT_TRUE(msgs.shown.empty()) << msgs.texts_shown().join("|").toStdString();
   const QRectF obszar = usluga.drukarka().pageLayout().paintRect(QPageLayout::Point);
 

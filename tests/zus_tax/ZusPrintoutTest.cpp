@@ -333,7 +333,7 @@ TEST_F(ZusPrintoutTest, TheScreenPreviewsAndPrintsBothCopiesOnOnePortraitSheetAn
   }
   ASSERT_TRUE(dialog);
   // The preview first: the same drawing on the preview page, nothing sent.
-  dialog->Command3_Click();
+  dialog->preview();
   ASSERT_TRUE(PrintPreviewWindow::zaladowany());
   const RecordingSurface& podglad = PrintPreviewWindow::zaladowany()->strona(0).surface();
   EXPECT_EQ(std::count_if(podglad.calls().begin(), podglad.calls().end(),
@@ -342,7 +342,7 @@ TEST_F(ZusPrintoutTest, TheScreenPreviewsAndPrintsBothCopiesOnOnePortraitSheetAn
   EXPECT_TRUE(drukarka.strona.documents().empty());
   EXPECT_EQ(db_count("kartotekazus"), 0);
 
-  dialog->Command1_Click();
+  dialog->print();
 
   ASSERT_EQ(drukarka.strona.documents().size(), 1u);
   EXPECT_FALSE(drukarka.pozioma_);
@@ -384,10 +384,10 @@ TEST_F(ZusPrintoutTest, ARealPrintThroughCupsPutsTheFormOnPaperWhereTheLayoutSay
   SystemPrintService usluga;
   ASSERT_TRUE(usluga.drukarki().contains(kolejka->nazwa));
   PrintDialog dialog(usluga, zadanie);
-  dialog.lst->setCurrentRow(usluga.drukarki().indexOf(kolejka->nazwa));
+  dialog.printerList()->setCurrentRow(usluga.drukarki().indexOf(kolejka->nazwa));
   const QRectF obszar = usluga.drukarka().pageLayout().paintRect(QPageLayout::Point);
   const QDateTime start = QDateTime::currentDateTime().addSecs(-1);
-  dialog.Command1_Click();
+  dialog.print();
   EXPECT_TRUE(msgs.shown.empty()) << msgs.texts_shown().join("|").toStdString();
 
   const std::vector<PdfWord> slowa = czekaj_na_pdf(*kolejka, start, znacznik);
