@@ -61,8 +61,10 @@ void BankDocument::zapisz_nowy_rekord(const QString& tabela, const DaneDokumentu
   tx.commit();
 }
 
-void BankDocument::zapisz_kartoteka() {
-  zapisz_nowy_rekord(QStringLiteral("kartoteka"), stan_banku().bufor_dokumentu);
+void BankDocument::zapisz_kartoteka() { zapisz_kartoteka(stan_banku().bufor_dokumentu); }
+
+void BankDocument::zapisz_kartoteka(const DaneDokumentu& dokument) {
+  zapisz_nowy_rekord(QStringLiteral("kartoteka"), dokument);
 }
 
 bool BankDocument::zapisz_kartoteka_cykl() {

@@ -45,9 +45,10 @@ class BankDocument {
   QString MppNip;
   QString MppFaktura;
 
-  // Inserts bufor_dokumentu into kartoteka. Throws AppError: the calling
-  // screen reports the failure.
+  // Inserts bufor_dokumentu (or the document given) into kartoteka. Throws
+  // AppError: the calling screen reports the failure.
   void zapisz_kartoteka();
+  void zapisz_kartoteka(const DaneDokumentu& dokument);
   // Inserts bufor_dokumentu into kartotekacykl; false when it failed (the
   // error is shown).
   bool zapisz_kartoteka_cykl();

@@ -29,7 +29,6 @@
 #include "core/TextBoxes.h"
 #include "core/TextUtils.h"
 #include "core/Twips.h"
-#include "printing/PrintState.h"
 
 namespace {
 
@@ -223,7 +222,6 @@ PolaWplywu IncomingPaymentWindow::pola() const {
 }
 
 void IncomingPaymentWindow::Command3_Click() {
-  stan_wydruku().JakiDokument = RodzajDokumentu::Przelew;
   const KontoZestawienia konto = zestawienie_.konto ? zestawienie_.konto() : KontoZestawienia{};
   stan_banku().bufor_dokumentu = dokument_wplywu(konto, pola());
   // A failed store keeps the dialog with the entry as typed.

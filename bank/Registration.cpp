@@ -8,7 +8,7 @@
 #include "bank/TransferWindow.h"
 #include "core/IncomingPaymentLink.h"
 #include "core/ScreenRegistry.h"
-#include "printing/AfterPrint.h"
+#include "printing/PrintJob.h"
 #include "printing/BankTransferForm.h"
 #include "printing/BankTransferOverprint.h"
 #include "printing/PrintingClasses.h"
@@ -21,24 +21,14 @@ void zarejestruj_ekrany_bank() {
     if (TransferWindow* ekran = TransferWindow::otwarty()) ekran->przyjmij_aukcje();
   });
 
-  zarejestruj_klase_wydruku(KlasaWydruku::BankTransferForm, [](const Kopia& k, PrintSurface& printerk) {
-    BankTransferForm().DrukujZamow(k, printerk);
-  });
-  zarejestruj_klase_wydruku(KlasaWydruku::BankTransferOverprint, [](const Kopia& k, PrintSurface& printerk) {
-    BankTransferOverprint().DrukujSameZnaki(k, printerk);
-  });
-  // A printed bank transfer is stored from the document buffer, as a working
-  // copy or approved as the entry screen filled it. When that fails, the
-  // screen gets back the recipient it cleared after printing, so the user
-  // can store the transfer again.
-  zarejestruj_zapis_po_wydruku(RodzajDokumentu::Przelew, [] {
-    try {
-      BankDocument().zapisz_kartoteka();
-    } catch (...) {
-      if (TransferWindow* ekran = TransferWindow::otwarty()) ekran->Command10_Click();
-      throw;
-    }
-  });
+  zarejestruj_klase_wydruku(KlasaWydruku::BankTransferForm,
+                            [](const PrintJob& zadanie, const Kopia& k, PrintSurface& printerk) {
+                              BankTransferForm().DrukujZamow(zadanie, k, printerk);
+                            });
+  zarejestruj_klase_wydruku(KlasaWydruku::BankTransferOverprint,
+                            [](const PrintJob& zadanie, const Kopia& k, PrintSurface& printerk) {
+                              BankTransferOverprint().DrukujSameZnaki(zadanie, k, printerk);
+                            });
   ekrany::zarejestruj_wplyw(&IncomingPaymentWindow::otworz);
   // The register and the cyclic documents window reopen a stored transfer
   // or template here; the date, currency and mode stay as the screen has
@@ -51,8 +41,8 @@ void zarejestruj_ekrany_bank() {
     if (ekran) ekran->wypelnij_z_kartoteki(d);
     return ekran;
   });
-  ekrany::zarejestruj_wydruk_dokumentu(0, [](qint32 nr_id) {
+  ekrany::zarejestruj_wydruk_dokumentu(0, [](qint32 nr_id, PrintJob& zadanie) {
     auto* ekran = qobject_cast<TransferWindow*>(ekrany::otworz_dokument(0, nr_id, false));
-    return ekran && ekran->przygotuj_wydruk_zatwierdzonego();
+    return ekran && ekran->przygotuj_wydruk_zatwierdzonego(zadanie);
   });
 }

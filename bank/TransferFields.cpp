@@ -74,8 +74,8 @@ ZlecenieBankowe zlecenie_z_pol(const PolaPrzelewu& p) {
   return z;
 }
 
-DaneWydruku wydruk_z_pol(const PolaPrzelewu& p) {
-  DaneWydruku w;
+TransferPrintText wydruk_z_pol(const PolaPrzelewu& p) {
+  TransferPrintText w;
   w.dost_nazwa = p.dost_nazwa.trimmed();
   w.dost_adres = p.dost_adres.trimmed();
   w.dost_lk = p.dost_lk.trimmed();
@@ -97,8 +97,8 @@ DaneWydruku wydruk_z_pol(const PolaPrzelewu& p) {
   return w;
 }
 
-ZnakiPrzelewu znaki_z_pol(const PolaPrzelewu& p) {
-  ZnakiPrzelewu z;
+TransferCharacters znaki_z_pol(const PolaPrzelewu& p) {
+  TransferCharacters z;
   z.dost_nazwa = p.dost_nazwa;
   z.dost_adres = p.dost_adres;
   z.dost_lk = p.dost_lk;

@@ -59,6 +59,6 @@ DaneDokumentu dokument_z_pol(const PolaPrzelewu& p, bool cykl = false);
 ZlecenieBankowe zlecenie_z_pol(const PolaPrzelewu& p);
 
 // The print buffer of the full form, each value trimmed.
-DaneWydruku wydruk_z_pol(const PolaPrzelewu& p);
+TransferPrintText wydruk_z_pol(const PolaPrzelewu& p);
 // The per-character copies of the overprint.
-ZnakiPrzelewu znaki_z_pol(const PolaPrzelewu& p);
+TransferCharacters znaki_z_pol(const PolaPrzelewu& p);

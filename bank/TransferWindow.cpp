@@ -47,7 +47,7 @@
 #include "core/VatWhiteList.h"
 #include "core/WrongNumberQuestion.h"
 #include "printing/PrintDialog.h"
-#include "printing/PrintState.h"
+#include "printing/PrintJob.h"
 #include "printing/RowFit.h"
 #include "printing/SystemPrintService.h"
 
@@ -550,7 +550,6 @@ void TransferWindow::przypisz_odbiorce(ContractorPurpose strona, const Contracto
 }
 
 void TransferWindow::wybierz_z_kartoteki(ContractorPurpose strona) {
-  stan_wydruku().JakiDokument = RodzajDokumentu::Przelew;
   choose_contractor(strona, [strona, ekran = QPointer<TransferWindow>(this)](const Contractor& k) {
     wybor_do_dokumentu(strona, k.id1);
     if (ekran) ekran->przypisz_odbiorce(strona, k);
@@ -629,14 +628,14 @@ void TransferWindow::Command9_Click() {
 void TransferWindow::przelew() {
   Text11->setReadOnly(false);
   Text11->setStyleSheet(QString());
-  stan_wydruku().tryb_wplaty_bank = TrybWplaty::Przelew;
+  tryb_ = TrybWplaty::Przelew;
   // The words give way to the account of the payer picked last (none when
   // no payer was picked).
   wstaw(Text11, konto_platnika_);
 }
 
 void TransferWindow::wplata() {
-  stan_wydruku().tryb_wplaty_bank = TrybWplaty::Wplata;
+  tryb_ = TrybWplaty::Wplata;
   Text11->setStyleSheet(QStringLiteral("QLineEdit { background-color: palette(midlight); }"));
   Text11->setReadOnly(true);
   Text11->clear();
@@ -729,8 +728,6 @@ void TransferWindow::sprawdz_pola() {
 void TransferWindow::wypelnij_bufor_dokumentu() {
   const PolaPrzelewu p = pola();
   stan_banku().bufor_dokumentu = dokument_z_pol(p);
-  stan_wydruku().DrukujDate = p.drukuj_date;
-  if (p.drukuj_date) stan_wydruku().DataDoWydruku = data_z_tekstu(p.data);
 }
 
 bool TransferWindow::konta_potwierdzone(bool zapis) const {
@@ -786,7 +783,6 @@ void TransferWindow::Command3_Click() {
   if (!waluta_z_listy()) return;
   // Ctrl+Enter in the amount box prints without leaving it.
   Text4_LostFocus();
-  stan_wydruku().JakiDokument = RodzajDokumentu::Przelew;
 
   const bool bez_wydruku = Check1->isChecked() && Check2->checkState() == Qt::Unchecked;
   if (!bez_wydruku && Text2[0]->text().trimmed().isEmpty() && Money::parseOrZero(Text4->text()) == Money()) {
@@ -825,17 +821,16 @@ bool TransferWindow::mozna_drukowac() {
   return wiersze_mieszcza_sie();
 }
 
-bool TransferWindow::przygotuj_wydruk_zatwierdzonego() {
+bool TransferWindow::przygotuj_wydruk_zatwierdzonego(PrintJob& zadanie) {
   QString komunikat;
   if (!kwota_przelewu(Text4->text(), &komunikat)) {
     messages().show(komunikat, kTytulProgramu);
     return false;
   }
   if (!waluta_z_listy()) return false;
-  stan_wydruku().JakiDokument = RodzajDokumentu::Przelew;
   sprawdz_pola();
   if (!mozna_drukowac()) return false;
-  const bool gotowe = przygotuj_wydruk();
+  const bool gotowe = przygotuj_wydruk(zadanie);
   ustaw_postep(0);
   if (!gotowe) {
     messages().show(kNieprawidlowyNumerBanku, kTytulProgramu, Messages::Icon::Warning);
@@ -843,6 +838,7 @@ bool TransferWindow::przygotuj_wydruk_zatwierdzonego() {
   }
   wypelnij_bufor_dokumentu();
   stan_banku().bufor_dokumentu.bufor = StanDokumentu::Zatwierdzony;
+  zadanie.store = zapis_po_wydruku();
   return true;
 }
 
@@ -873,15 +869,33 @@ void TransferWindow::btnEksport_Click() {
 
 void TransferWindow::ustaw_postep(double wartosc) { ProgressBar1->setValue(qRound(wartosc)); }
 
-bool TransferWindow::przygotuj_wydruk() {
+bool TransferWindow::przygotuj_wydruk(PrintJob& zadanie) {
   const PolaPrzelewu p = pola();
-  stan_wydruku().BuforWydruku = wydruk_z_pol(p);
+  zadanie.kind = RodzajDokumentu::Przelew;
+  zadanie.transfer.text = wydruk_z_pol(p);
   ustaw_postep(10);
   if (!numer_banku_poprawny(p.dost_bank)) return false;
   ustaw_postep(20);
-  stan_wydruku().znaki_przelewu = znaki_z_pol(p);
+  zadanie.transfer.characters = znaki_z_pol(p);
+  zadanie.transfer.mode = tryb_;
+  zadanie.transfer.printDate = p.drukuj_date;
+  if (p.drukuj_date) zadanie.transfer.date = data_z_tekstu(p.data);
   for (const int krok : {30, 40, 50, 60, 70}) ustaw_postep(krok);
   return true;
+}
+
+std::function<void()> TransferWindow::zapis_po_wydruku() {
+  // The transfer is stored as a working copy or approved as the document
+  // buffer says now. When that fails, the screen gets back the recipient it
+  // cleared after printing, so the user can store the transfer again.
+  return [dokument = stan_banku().bufor_dokumentu, e = QPointer<TransferWindow>(this)] {
+    try {
+      BankDocument().zapisz_kartoteka(dokument);
+    } catch (...) {
+      if (e) e->Command10_Click();
+      throw;
+    }
+  };
 }
 
 void TransferWindow::drukuj() {
@@ -895,13 +909,13 @@ void TransferWindow::drukuj() {
     if (e) e->czysc_kontrahenta();
   };
 
-  // The buffers are complete before the dialog opens: it takes its copy of
-  // the job then.
   setEnabled(false);
   QApplication::setOverrideCursor(Qt::WaitCursor);
-  const bool gotowe = przygotuj_wydruk();
+  PrintJob zadanie;
+  const bool gotowe = przygotuj_wydruk(zadanie);
   if (gotowe) {
     wypelnij_bufor_dokumentu();
+    zadanie.store = zapis_po_wydruku();
     ustaw_postep(80);
     ustaw_postep(90);
   }
@@ -913,7 +927,7 @@ void TransferWindow::drukuj() {
     return;
   }
   QWidget* glowne = ekrany::obszar() ? ekrany::obszar()->window() : nullptr;
-  auto* dialog = new PrintDialog(drukarki(), std::move(ekran), glowne);
+  auto* dialog = new PrintDialog(drukarki(), std::move(zadanie), std::move(ekran), glowne);
   dialog->setAttribute(Qt::WA_DeleteOnClose);
   dialog->show();
 }

@@ -4,15 +4,18 @@
 #include <QString>
 #include <QWidget>
 #include <array>
+#include <functional>
 
 #include "bank/BankDocument.h"
 #include "bank/TransferFields.h"
 #include "bank/WhiteListAnswer.h"
 #include "contractors/Contractor.h"
 #include "contractors/ContractorPurpose.h"
+#include "printing/PaymentMode.h"
 
 class FitIndicator;
 class PrintService;
+struct PrintJob;
 class QCalendarWidget;
 class QCheckBox;
 class QLabel;
@@ -61,6 +64,8 @@ class TransferWindow : public QWidget {
 
   // The boxes as they stand.
   PolaPrzelewu pola() const;
+  // Transfer or cash deposit, as the mode buttons chose.
+  TrybWplaty tryb_wplaty() const { return tryb_; }
 
   // "Drukuj" (also Ctrl+Enter).
   void Command3_Click();
@@ -68,7 +73,7 @@ class TransferWindow : public QWidget {
   // register's "Drukuj zaznaczone"), the transfer stored after printing
   // approved whatever "Do bufora" says; false when the transfer cannot be
   // printed (the screen said why). Never stores without printing.
-  bool przygotuj_wydruk_zatwierdzonego();
+  bool przygotuj_wydruk_zatwierdzonego(PrintJob& zadanie);
   // "Do Cykl.".
   void btnDoCyklicznych_Click();
   // "Eksport do banku…": the transfer on screen goes to a bank file.
@@ -156,7 +161,12 @@ class TransferWindow : public QWidget {
   void Combo2_DropDown();
   void sprawdz_pola();
   void wypelnij_bufor_dokumentu();
-  bool przygotuj_wydruk();
+  // The print job of the transfer on screen: the print text (false when the
+  // recipient's bank number is wrong), the characters, the mode and the
+  // date.
+  bool przygotuj_wydruk(PrintJob& zadanie);
+  // The storing after a print: the document buffer as it stands now.
+  std::function<void()> zapis_po_wydruku();
   void drukuj();
   // False (after the complaint) when the currency box holds a symbol that
   // is not on the currency list.
@@ -180,6 +190,8 @@ class TransferWindow : public QWidget {
   // The payer account of the last picked payer, for "Przelew" after
   // "Wpłata".
   QString konto_platnika_;
+  // Transfer or cash deposit, as the mode buttons last chose.
+  TrybWplaty tryb_ = TrybWplaty::Przelew;
   // The recipient cleared after the last print.
   std::array<QString, 6> ostatni_odbiorca_;
 };

@@ -15,7 +15,7 @@
 #include "core/Installation.h"
 #include "printing/BankTransferForm.h"
 #include "printing/PdfPrintService.h"
-#include "printing/PrintState.h"
+#include "printing/PrintJob.h"
 #include "printing/RecordingSurface.h"
 
 namespace {
@@ -29,10 +29,10 @@ class Przelew {
     stan().katalog_programu = katalog_.path();
     stan().RodzajWydruku = 1;
     stan().WydrukKolorowy = 1;
-    stan_wydruku().FlagaKratek = 1;
-    stan_wydruku().DrukujDate = true;
-    stan_wydruku().DataDoWydruku = QDate::currentDate();
-    DaneWydruku& b = stan_wydruku().BuforWydruku;
+    zadanie_.cells = 1;
+    zadanie_.transfer.printDate = true;
+    zadanie_.transfer.date = QDate::currentDate();
+    TransferPrintText& b = zadanie_.transfer.text;
     b.dost_nazwa = QStringLiteral("Przedsiębiorstwo Wodociągów");
     b.dost_adres = QStringLiteral("ul. Wierzbowa 52, 90-133 Łódź");
     b.dost_lk = QStringLiteral("27");
@@ -50,6 +50,7 @@ class Przelew {
   ~Przelew() { resetuj_stan(); }
 
   QString plik() const { return katalog_.filePath(QStringLiteral("przelewy.pdf")); }
+  const PrintJob& zadanie() const { return zadanie_; }
 
   Kopia kopia() const {
     Kopia k;
@@ -65,6 +66,7 @@ class Przelew {
 
  private:
   QTemporaryDir katalog_;
+  PrintJob zadanie_;
 };
 
 Przelew& przelew() {
@@ -78,7 +80,7 @@ void BM_Przelewy1000Pdf(benchmark::State& state) {
     PdfPrintService pdf(p.plik());
     pdf.ustaw_orientacje(true);
     for (int i = 0; i < kFormularzy; ++i) {
-      BankTransferForm().DrukujZamow(p.kopia(), pdf.printer());
+      BankTransferForm().DrukujZamow(p.zadanie(), p.kopia(), pdf.printer());
       pdf.printer().EndDoc();
     }
     pdf.zakoncz();
@@ -161,7 +163,7 @@ class Malarz {
 void BM_Przelewy1000PdfPodloga(benchmark::State& state) {
   Przelew& p = przelew();
   RecordingSurface zapis(297, 210);
-  BankTransferForm().DrukujZamow(p.kopia(), zapis);
+  BankTransferForm().DrukujZamow(p.zadanie(), p.kopia(), zapis);
   const std::vector<DrawCall> kroki = zapis.calls();
   for (auto _ : state) {
     QPdfWriter pdf(p.plik());

@@ -25,7 +25,7 @@
 #include "core/Twips.h"
 #include "core/WaitCursor.h"
 #include "printing/PrintDialog.h"
-#include "printing/PrintState.h"
+#include "printing/PrintJob.h"
 #include "register/AccountPeriodPanel.h"
 #include "register/MovementList.h"
 #include "register/OwnAccountFrame.h"
@@ -113,18 +113,18 @@ void CollectiveOrderWindow::GetTitles() {
 }
 
 void CollectiveOrderWindow::Command1_Click() {
-  stan_wydruku().JakiDokument = RodzajDokumentu::Zbiorczy;
   choose_contractor(ContractorPurpose::CollectivePayer, [ekran = QPointer(this)](const Contractor& k) {
     if (ekran) ekran->przepisznas(k);
   });
 }
 
 void CollectiveOrderWindow::Command3_Click() {
-  stan_wydruku().JakiDokument = RodzajDokumentu::Zbiorczy;
   wypelnij_dane_zbiorcze(Lista->zaznaczone(), Ramka->konto(), Text5->data(), Lista->Zaznaczone->text());
+  PrintJob zadanie;
+  zadanie.kind = RodzajDokumentu::Zbiorczy;
   // The print dialog enables the screen again when it closes.
   setEnabled(false);
-  PrintDialog::otworz({QPointer<QWidget>(this), {}, {}});
+  PrintDialog::otworz(std::move(zadanie), {QPointer<QWidget>(this), {}, {}});
 }
 
 void CollectiveOrderWindow::eksport_Click() {

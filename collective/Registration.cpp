@@ -5,12 +5,16 @@
 #include "collective/StatementPrint.h"
 #include "collective/CyclicDocumentsWindow.h"
 #include "core/ScreenRegistry.h"
+#include "printing/PrintJob.h"
 #include "printing/PrintingClasses.h"
 
 void zarejestruj_ekrany_zbiorcze() {
   ekrany::zarejestruj(QStringLiteral("newzbior"), &CollectiveOrderWindow::otworz);
   ekrany::zarejestruj(QStringLiteral("cykl"), &CyclicDocumentsWindow::otworz);
-  zarejestruj_klase_wydruku(KlasaWydruku::CollectiveOrderPrint, &CollectiveOrderPrint::DrukujZbiorowka);
+  zarejestruj_klase_wydruku(KlasaWydruku::CollectiveOrderPrint,
+                            [](const PrintJob&, const Kopia& k, PrintSurface& printerk) {
+                              CollectiveOrderPrint::DrukujZbiorowka(k, printerk);
+                            });
   zarejestruj_strony_wydruku(KlasaWydruku::CollectiveOrderPrint, &CollectiveOrderPrint::liczba_stron);
   zarejestruj_klase_wydruku(KlasaWydruku::StatementPrint,
                             &StatementPrint::DrukujZbiorowka);

@@ -5,7 +5,7 @@
 #include "core/AppError.h"
 #include "core/Money.h"
 #include "core/TextUtils.h"
-#include "printing/PrintState.h"
+#include "printing/PrintJob.h"
 #include "printing/PrintSurface.h"
 #include "printing/PrintingClasses.h"
 #include "printing/RunSurface.h"
@@ -25,8 +25,8 @@ const QString kCourier = QStringLiteral("Courier new CE");
 
 // The page header. The title and the period are in the colour current when
 // it starts, the rest in the text colour.
-void naglowek(PrintSurface& s, double X, double Y, int KolorTekstu, const Money& poczatkowe) {
-  const NaglowekZestawienia& n = stan_wydruku().naglowek_zestawienia;
+void naglowek(PrintSurface& s, const NaglowekZestawienia& n, double X, double Y, int KolorTekstu,
+              const Money& poczatkowe) {
   ustaw_czcionke(s, kArial, 12, true);
   drukuj_tekst(s, X + 1, Y + 2 * kH, QStringLiteral("RAPORT - OPERACJE NA KONTACH"));
   s.FontSize = 10;
@@ -59,11 +59,11 @@ QString pole(const QSqlRecord& r, const QString& nazwa) { return r.value(nazwa).
 
 }  // namespace
 
-void StatementPrint::DrukujZbiorowka(const Kopia& kopia, PrintSurface& printerk) {
+void StatementPrint::DrukujZbiorowka(const PrintJob& zadanie, const Kopia& kopia, PrintSurface& printerk) {
   PrintSurface* s = &powierzchnia_przebiegu(printerk, kopia.PodgladCzyWydruk);
   const double X = kopia.rozX;
   const double Y = kopia.rozY;
-  const NaglowekZestawienia& n = stan_wydruku().naglowek_zestawienia;
+  const NaglowekZestawienia& n = zadanie.statementHeader;
   // The balance runs as on the screen: from the starting balance when it
   // counts, from zero otherwise. The screen refuses a starting balance that
   // is no amount before printing; here it stops the run.
@@ -76,10 +76,10 @@ void StatementPrint::DrukujZbiorowka(const Kopia& kopia, PrintSurface& printerk)
   s->DrawWidth = 2;
   ustaw_czcionke(*s, kArial, 5, false);
   s->ForeColor = kopia.KolorLini;
-  naglowek(*s, X, Y, kopia.KolorTekstu, *poczatkowe);
+  naglowek(*s, n, X, Y, kopia.KolorTekstu, *poczatkowe);
   const QString kreska = QStringLiteral("-");
 
-  const QList<QSqlRecord>& wiersze = stan_wydruku().zestaw_roboczy;
+  const QList<QSqlRecord>& wiersze = zadanie.rows;
   if (wiersze.isEmpty()) return;
   int k = 0;
   for (qsizetype i = 0; i < wiersze.size(); ++i) {
@@ -87,12 +87,12 @@ void StatementPrint::DrukujZbiorowka(const Kopia& kopia, PrintSurface& printerk)
     if (kopia.PodgladCzyWydruk == 1) {
       if (s->CurrentY > s->ScaleHeight() - s->ScaleHeight() / 10) {
         s->NewPage();
-        naglowek(*s, X, Y, kopia.KolorTekstu, *poczatkowe);
+        naglowek(*s, n, X, Y, kopia.KolorTekstu, *poczatkowe);
         k = 0;
       }
     } else if (s->CurrentY > kKoniecPodgladu) {
       s = &nastepna_strona_podgladu(*s);
-      naglowek(*s, X, Y, kopia.KolorTekstu, *poczatkowe);
+      naglowek(*s, n, X, Y, kopia.KolorTekstu, *poczatkowe);
       k = 0;
     }
 

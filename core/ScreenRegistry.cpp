@@ -75,11 +75,11 @@ void zarejestruj_wydruk_dokumentu(int rodzaj, PrzygotowanieWydruku przygotuj) {
   wydruki().insert(rodzaj, std::move(przygotuj));
 }
 
-bool przygotuj_wydruk_dokumentu(int rodzaj, qint32 nr_id) {
+bool przygotuj_wydruk_dokumentu(int rodzaj, qint32 nr_id, PrintJob& zadanie) {
   const auto it = wydruki().constFind(rodzaj);
   if (it == wydruki().constEnd() || !it.value()) return false;
   const PrzygotowanieWydruku przygotuj = it.value();
-  return przygotuj(nr_id);
+  return przygotuj(nr_id, zadanie);
 }
 
 }  // namespace ekrany

@@ -7,6 +7,7 @@
 class QMdiArea;
 class QMdiSubWindow;
 class QWidget;
+struct PrintJob;
 
 // How screens reach each other without including each other's headers.
 // Each subsystem registers an opener for the keys of its screens ("new",
@@ -55,15 +56,14 @@ QWidget* otworz_dokument(int rodzaj, qint32 nr_id, bool cykl);
 
 // How the entry screen of a kind prepares a stored document for a print
 // that goes without its print dialog (the register's "Drukuj zaznaczone"):
-// it opens the document as otworz_dokument does and fills the print job
-// (JakiDokument, the print buffers and the document buffer that the
-// storing after printing reads) with the checks and questions of its
-// "Drukuj". False when the document cannot be printed; the screen has said
-// why.
-using PrzygotowanieWydruku = std::function<bool(qint32 nr_id)>;
+// it opens the document as otworz_dokument does and makes its print job
+// (printing/PrintJob.h: what to draw and how to store it, approved, once
+// printed) with the checks and questions of its "Drukuj". False when the
+// document cannot be printed; the screen has said why.
+using PrzygotowanieWydruku = std::function<bool(qint32 nr_id, PrintJob& zadanie)>;
 void zarejestruj_wydruk_dokumentu(int rodzaj, PrzygotowanieWydruku przygotuj);
-// Prepares the document's print job; false when it cannot be printed or no
+// Makes the document's print job; false when it cannot be printed or no
 // entry screen is registered for the kind.
-bool przygotuj_wydruk_dokumentu(int rodzaj, qint32 nr_id);
+bool przygotuj_wydruk_dokumentu(int rodzaj, qint32 nr_id, PrintJob& zadanie);
 
 }  // namespace ekrany

@@ -2,13 +2,10 @@
 
 #include <functional>
 
-#include "core/StateSnapshot.h"
-
 // Every subsystem keeps its process-wide state (the buffers its screens
 // hand each other) in a struct of its own folder and reaches it through
 // stan_podsystemu<T>(). The object is made on first use and put back to a
-// fresh T by resetuj_stan(), so a test starts from a clean slate; a print
-// run copies it with ObrazStanu (core/StateSnapshot.h).
+// fresh T by resetuj_stan(), so a test starts from a clean slate.
 
 // Adds a step to resetuj_stan().
 void przy_resecie_stanu(std::function<void()> reset);
@@ -20,8 +17,6 @@ T& stan_podsystemu() {
   static T* const stan = [] {
     T* nowy = new T;
     przy_resecie_stanu([nowy] { *nowy = T{}; });
-    przy_obrazie_stanu(
-        [nowy]() -> std::function<void()> { return [nowy, kopia = T(*nowy)] { *nowy = kopia; }; });
     return nowy;
   }();
   return *stan;

@@ -16,7 +16,7 @@
 #include "printing/FullPageBuffer.h"
 #include "printing/PaymentQrPrint.h"
 #include "printing/PrintPlan.h"
-#include "printing/PrintState.h"
+#include "printing/PrintJob.h"
 #include "printing/PrintSurface.h"
 #include "printing/RowFit.h"
 #include "printing/RunFailure.h"
@@ -32,17 +32,6 @@ const QString kWydruk = QStringLiteral("wydruk");
 
 QString ustawienie(const QString& klucz) { return czytaj_ini(kWydruk, klucz, sciezka_ini()); }
 bool flaga(const QString& klucz) { return ustawienie(klucz).trimmed() == QLatin1String("1"); }
-
-// Runs one drawing step; a step that fails is left out and drawing goes on.
-void krok(const std::function<void()>& rysuj) {
-  try {
-    rysuj();
-  } catch (const AppError&) {
-    oznacz_blad_wydruku();
-  } catch (const std::exception&) {
-    oznacz_blad_wydruku();
-  }
-}
 
 // A part of a layout's key.
 QString klucz(std::initializer_list<double> wartosci) {
@@ -60,7 +49,19 @@ constexpr Wiersz kWiersze[] = {{3, 8, 3, 9},     {10, 16, 10, 16}, {45.2, 51.2, 
 
 }  // namespace
 
-void BankTransferForm::DrukujZamow(const Kopia& kopia, PrintSurface& printerk) {
+void BankTransferForm::krok(const std::function<void()>& rysuj) const {
+  try {
+    rysuj();
+  } catch (const AppError&) {
+    oznacz_blad_wydruku(niepowodzenie_);
+  } catch (const std::exception&) {
+    oznacz_blad_wydruku(niepowodzenie_);
+  }
+}
+
+void BankTransferForm::DrukujZamow(const PrintJob& zadanie, const Kopia& kopia, PrintSurface& printerk) {
+  z_ = &zadanie;
+  niepowodzenie_ = kopia.niepowodzenie;
   k_ = kopia;
   x_ = kopia.rozX;
   y_ = kopia.rozY;
@@ -89,7 +90,7 @@ void BankTransferForm::DrukujZamow(const Kopia& kopia, PrintSurface& printerk) {
   krok([&] {
     rysuj_czesc_stala(s,
                       QStringLiteral("BankTransferForm.formularz|") + miejsce +
-                          klucz({double(kolorowy), double(z_odcinkiem), double(stan_wydruku().FlagaKratek)}),
+                          klucz({double(kolorowy), double(z_odcinkiem), double(z_->cells)}), niepowodzenie_,
                       [&](PrintSurface& z) {
                         if (!kolorowy) {
                           formularz_czarno_bialy(z);
@@ -101,15 +102,16 @@ void BankTransferForm::DrukujZamow(const Kopia& kopia, PrintSurface& printerk) {
   });
   if (z_odcinkiem) dane_odcinka(s);
   s.FillColor = kBialy;
-  const StanWydruku& w = stan_wydruku();
+  const TransferPrint& w = z_->transfer;
   krok([&] {
     rysuj_czesc_stala(s,
                       QStringLiteral("BankTransferForm.opisy|") + miejsce +
                           klucz({double(k_.przebiegt), double(k_.CzyToPocztowy), double(stan().RodzajWydruku),
                                  double(k_.PodgladCzyWydruk), double(k_.ostatnia), double(skreslenie_),
-                                 double(w.DrukujDate), double(w.DataDoWydruku.toJulianDay()),
-                                 double(w.tryb_wplaty_bank == TrybWplaty::Wplata)}) +
+                                 double(w.printDate), double(w.date.toJulianDay()),
+                                 double(w.mode == TrybWplaty::Wplata)}) +
                           www_,
+                      niepowodzenie_,
                       [&](PrintSurface& z) {
                         kratki_znacznikow(z);
                         tytuly_krawedzi(z);
@@ -123,9 +125,9 @@ void BankTransferForm::DrukujZamow(const Kopia& kopia, PrintSurface& printerk) {
 }
 
 void BankTransferForm::kod_qr(PrintSurface& s) const {
-  if (stan_wydruku().tryb_wplaty_bank != TrybWplaty::Przelew || !kod_qr_na_formularzu(stan().RodzajWydruku))
+  if (z_->transfer.mode != TrybWplaty::Przelew || !kod_qr_na_formularzu(stan().RodzajWydruku))
     return;
-  const DaneWydruku& b = stan_wydruku().BuforWydruku;
+  const TransferPrintText& b = z_->transfer.text;
   const auto kwota = Money::parse(b.kwota);
   if (!kwota || !waluta_kodu_qr(b.waluta)) return;
   const auto tresc = tresc_kodu_qr({b.dost_nip, b.dost_lk + b.dost_bank_konto, (kwota->units() + 50) / 100,
@@ -226,7 +228,7 @@ void BankTransferForm::formularz_kolorowy(PrintSurface& s) const {
 void BankTransferForm::formularz_czarno_bialy(PrintSurface& s) const {
   const double W = W_;
   const double sk = s_;
-  const bool kratki = stan_wydruku().FlagaKratek == 1;
+  const bool kratki = z_->cells == 1;
   const auto linie = [&](int grubosc, std::initializer_list<std::array<double, 4>> lista) {
     s.DrawWidth = grubosc;
     for (const auto& l : lista) s.Line(X(l[0]), Y(l[1]), X(l[2]), Y(l[3]));
@@ -348,8 +350,8 @@ void BankTransferForm::odcinek_pocztowy(PrintSurface& s) const {
 void BankTransferForm::dane_odcinka(PrintSurface& s) const {
   const double L = L_;
   krok([&] {
-    const DaneWydruku& b = stan_wydruku().BuforWydruku;
-    const ZnakiPrzelewu& z = stan_wydruku().znaki_przelewu;
+    const TransferPrintText& b = z_->transfer.text;
+    const TransferCharacters& z = z_->transfer.characters;
     QString konto;
     for (const QString& czesc : {z.dost_lk.trimmed(), z.dost_bank.trimmed()}) {
       if (!czesc.isEmpty()) konto += czesc + QLatin1Char(' ');
@@ -373,7 +375,7 @@ void BankTransferForm::dane_odcinka(PrintSurface& s) const {
     if (konto.size() > 22) wiersz(8, false, 12, konto.mid(22));
     po_trzydziesci(22, b.dost_nazwa + QLatin1Char(' ') + b.dost_adres);
     QString waluta;
-    for (int i = 0; i < 3; ++i) waluta += ZnakiPrzelewu::znak(z.znaki_waluty, i);
+    for (int i = 0; i < 3; ++i) waluta += TransferCharacters::znak(z.znaki_waluty, i);
     wiersz(8, false, 38, b.kwota.left(22) + QLatin1Char(' ') + waluta);
     po_trzydziesci(48, b.my_nazwa + QLatin1Char(' ') + b.my_adres);
     po_trzydziesci(62, b.tytulem + QLatin1Char(' ') + b.tytulemcd);
@@ -473,14 +475,14 @@ void BankTransferForm::podpis_i_znaczniki(PrintSurface& s) const {
       return;
     }
     napis(10, 85, QStringLiteral("pieczęć,data,podpis "));
-    if (stan_wydruku().DrukujDate) {
+    if (z_->transfer.printDate) {
       const int kolor = s.ForeColor;
       const bool gruba = s.FontBold;
       const double rozmiar = s.FontSize;
       s.FontBold = false;
       s.FontSize = 10;
       s.ForeColor = 0;
-      napis(10, 80, data_krotka(stan_wydruku().DataDoWydruku));
+      napis(10, 80, data_krotka(z_->transfer.date));
       s.ForeColor = kolor;
       s.FontBold = gruba;
       s.FontSize = rozmiar;
@@ -499,7 +501,7 @@ void BankTransferForm::podpis_i_znaczniki(PrintSurface& s) const {
     napis(8 * s_ + 0.9, 28.3, QStringLiteral("W"));
     napis(9 * s_ + 0.9, 28.3, QStringLiteral("P"));
     s.FontBold = true;
-    napis((stan_wydruku().tryb_wplaty_bank == TrybWplaty::Wplata ? 9 : 8) * s_ + 0.9, 28.3,
+    napis((z_->transfer.mode == TrybWplaty::Wplata ? 9 : 8) * s_ + 0.9, 28.3,
           QStringLiteral("X"));
   });
   s.FontBold = false;
@@ -513,7 +515,7 @@ void BankTransferForm::znaki_waluty(PrintSurface& s) const {
   };
   krok([&] {
     for (int i = 0; i < 3; ++i) {
-      napis((11 + i) * s_ + 0.9, 28.3, ZnakiPrzelewu::znak(stan_wydruku().znaki_przelewu.znaki_waluty, i));
+      napis((11 + i) * s_ + 0.9, 28.3, TransferCharacters::znak(z_->transfer.characters.znaki_waluty, i));
     }
   });
 }
@@ -526,7 +528,7 @@ void BankTransferForm::pole(PrintSurface& s, QString tekst, double x, double y) 
   // Nothing goes past the end of the row: a text longer than the cells left
   // in it is written whole, drawn smaller to fit, so that nothing is lost.
   const int kratek = kratek_od(x, s_);
-  if (stan_wydruku().FlagaKratek != 1 || tekst.size() > kratek) {
+  if (z_->cells != 1 || tekst.size() > kratek) {
     drukuj_w_miejscu(s, X(x), Y(y), tekst, kratek * s_);
     return;
   }
@@ -539,7 +541,7 @@ void BankTransferForm::pole(PrintSurface& s, QString tekst, double x, double y) 
 
 void BankTransferForm::wypelnij_pola(PrintSurface& s) const {
   try {
-    const DaneWydruku& b = stan_wydruku().BuforWydruku;
+    const TransferPrintText& b = z_->transfer.text;
     s.FontName = ustawienie(QStringLiteral("czcionkarodzaj"));
     s.FontSize = liczba_ini(kWydruk, QStringLiteral("czcionkarozmiar"), sciezka_ini());
     s.FontBold = true;
@@ -569,7 +571,7 @@ void BankTransferForm::wypelnij_pola(PrintSurface& s) const {
     pole(s, QStringLiteral("06"), 25 * s_ + 1.5, 79);
     if (Money::parseOrZero(b.kwota) != Money()) pole(s, b.kwota, 15 * s_ + 1.5, 29);
   } catch (const AppError& e) {
-    oznacz_blad_wydruku();
+    oznacz_blad_wydruku(niepowodzenie_);
     messages().show(
         QStringLiteral("%1 %2  Lokalizacja: clsWydruk.wypelnij_pola").arg(e.numer()).arg(e.opis()),
         kTytulProgramu, Messages::Icon::Critical);

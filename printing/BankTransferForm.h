@@ -1,10 +1,13 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 
 #include "printing/PrintingClasses.h"
 
 class PrintSurface;
+class RunFailure;
+struct PrintJob;
 
 // The maker's web address printed in the fee box of the full form: [wydruk]
 // "strona_www" of bazapath.ini, this text when the key is missing.
@@ -14,15 +17,18 @@ inline const QString kStronaProducenta = QStringLiteral("Formulant");
 // przelewu/wpłata gotówkowa") drawn on plain paper, one copy per call: the
 // coloured or black-and-white form with its cells, rules and captions, the
 // postal receipt stub of the postal deposit form, and the transfer's data
-// (BuforWydruku) written into it.
+// (the job's transfer) written into it.
 class BankTransferForm {
  public:
   // Draws the copy at its origin; kopia.skok is the cell pitch (JakiSkok).
   // A drawing step that fails is skipped; a failure while writing the
   // fields is shown and ends the writing.
-  void DrukujZamow(const Kopia& kopia, PrintSurface& printerk);
+  void DrukujZamow(const PrintJob& zadanie, const Kopia& kopia, PrintSurface& printerk);
 
  private:
+  // Runs one drawing step; a step that fails is left out and drawing goes
+  // on.
+  void krok(const std::function<void()>& rysuj) const;
   void formularz_kolorowy(PrintSurface& s) const;
   void formularz_czarno_bialy(PrintSurface& s) const;
   // The postal receipt stub and what it says of the transfer.
@@ -40,7 +46,7 @@ class BankTransferForm {
   // never on a cash deposit.
   void kod_qr(PrintSurface& s) const;
   // Writes one field at (x, y) of the copy, never past the end of its row:
-  // whole (smaller when it is too wide), or with FlagaKratek 1 one
+  // whole (smaller when it is too wide), or with the job's cells 1 one
   // character per cell.
   void pole(PrintSurface& s, QString tekst, double x, double y) const;
 
@@ -48,6 +54,8 @@ class BankTransferForm {
   double X(double x) const { return x_ + x; }
   double Y(double y) const { return y_ + y; }
 
+  const PrintJob* z_ = nullptr;
+  RunFailure* niepowodzenie_ = nullptr;
   Kopia k_;
   double x_ = 0, y_ = 0;
   // Cell pitch, width of the field area (27 cells), left edge of the stub.

@@ -8,7 +8,7 @@
 #include "core/IniFile.h"
 #include "core/Messages.h"
 #include "printing/PrintPlan.h"
-#include "printing/PrintState.h"
+#include "printing/PrintJob.h"
 #include "printing/PrintSurface.h"
 #include "printing/RowFit.h"
 #include "printing/RunFailure.h"
@@ -29,7 +29,9 @@ bool flaga(const QString& sekcja, const QString& klucz) {
 
 }  // namespace
 
-void BankTransferOverprint::DrukujSameZnaki(const Kopia& kopia, PrintSurface& printerk) {
+void BankTransferOverprint::DrukujSameZnaki(const PrintJob& zadanie, const Kopia& kopia, PrintSurface& printerk) {
+  z_ = &zadanie;
+  niepowodzenie_ = kopia.niepowodzenie;
   duzeLitery_ = flaga(kWydruk, QStringLiteral("duzelitery"));
   s_ = &powierzchnia_przebiegu(printerk, kopia.PodgladCzyWydruk);
   X_ = kopia.rozX;
@@ -41,7 +43,7 @@ void BankTransferOverprint::DrukujSameZnaki(const Kopia& kopia, PrintSurface& pr
     s_->DrawWidth = 2;
     s_->FontSize = 5;
   } catch (const AppError& e) {
-    oznacz_blad_wydruku();
+    oznacz_blad_wydruku(niepowodzenie_);
     blad = e;
   }
 
@@ -52,22 +54,21 @@ void BankTransferOverprint::DrukujSameZnaki(const Kopia& kopia, PrintSurface& pr
     s_->ForeColor = 0;
     s_->FontBold = true;
     // The calibration is read again: the options screen may have changed it.
-    P_ = stan_wydruku().ParametryNadruku;
+    P_ = kopia.kalibracja;
     for (int i = 0; i <= 20; ++i) P_[i] = liczba_ini(kNadruk, QString::number(i), sciezka_ini());
-    stan_wydruku().ParametryNadruku = P_;
     // The characters are always 9 points bold, whatever the setting says.
     s_->FontBold = true;
     s_->FontSize = 9;
     // "Drukuj w kratkach" puts one character in each cell of the blank, as
     // on the full form; without it the lines are written whole.
-    if (stan_wydruku().FlagaKratek == 1) {
+    if (z_->cells == 1) {
       standardowy();
     } else {
       niestandardowy();
     }
     dodatki();
   } catch (const AppError& e) {
-    oznacz_blad_wydruku();
+    oznacz_blad_wydruku(niepowodzenie_);
     pokaz_blad(e.opis(), e.numer(), kKlasa, QStringLiteral("wypelnij_pola"));
   }
 
@@ -78,13 +79,13 @@ void BankTransferOverprint::pole(const char* nazwa, const std::function<void()>&
   try {
     drukuj();
   } catch (const AppError& e) {
-    oznacz_blad_wydruku();
+    oznacz_blad_wydruku(niepowodzenie_);
     pokaz_blad(e.opis(), e.numer(), kKlasa, QString::fromLatin1(nazwa));
   }
 }
 
 void BankTransferOverprint::znak(const QString& t, qsizetype i, double x, double y) {
-  tekst(ZnakiPrzelewu::znak(t, i), x, y);
+  tekst(TransferCharacters::znak(t, i), x, y);
 }
 
 void BankTransferOverprint::tekst(const QString& t, double x, double y) {
@@ -97,7 +98,7 @@ void BankTransferOverprint::tekst(const QString& t, double x, double y) {
 QString BankTransferOverprint::litery(const QString& t) const { return duzeLitery_ ? t.toUpper() : t; }
 
 void BankTransferOverprint::standardowy() {
-  const ZnakiPrzelewu& z = stan_wydruku().znaki_przelewu;
+  const TransferCharacters& z = z_->transfer.characters;
   const double s = P_[20];
   // A name or title: 27 cells from x 1.
   const auto wiersz = [&](const char* nazwa, const QString& t, double y) {
@@ -141,13 +142,13 @@ void BankTransferOverprint::standardowy() {
 }
 
 void BankTransferOverprint::niestandardowy() {
-  const ZnakiPrzelewu& z = stan_wydruku().znaki_przelewu;
+  const TransferCharacters& z = z_->transfer.characters;
   const double s = P_[20];
   const QString spacja = QStringLiteral(" ");
   pole("niestandardowy_pref_odb",
        [&] { tekst(z.dost_lk + spacja + z.dost_bank + spacja + z.dost_konto, 3 * s + 1.5, P_[7]); });
   pole("niestandardowy_rach_nad", [&] {
-    tekst(stan_wydruku().tryb_wplaty_bank == TrybWplaty::Wplata
+    tekst(z_->transfer.mode == TrybWplaty::Wplata
               ? z.my_konto
               : z.my_lk + spacja + z.my_bank + spacja + z.my_konto,
           1.5, P_[11]);
@@ -166,12 +167,12 @@ void BankTransferOverprint::niestandardowy() {
 }
 
 void BankTransferOverprint::dodatki() {
-  const ZnakiPrzelewu& z = stan_wydruku().znaki_przelewu;
+  const TransferCharacters& z = z_->transfer.characters;
   const double s = P_[20];
   if (flaga(kNadruk, QStringLiteral("pw"))) {
     pole("standardowy_pw", [&] {
       s_->FontBold = true;
-      tekst(QStringLiteral("X"), (stan_wydruku().tryb_wplaty_bank == TrybWplaty::Wplata ? 9 : 8) * s + 1.5,
+      tekst(QStringLiteral("X"), (z_->transfer.mode == TrybWplaty::Wplata ? 9 : 8) * s + 1.5,
             P_[9]);
     });
   }
@@ -186,8 +187,8 @@ void BankTransferOverprint::dodatki() {
       if (kod != kBrakKlucza) tekst(kod, 25 * s + 1.5, P_[19] + 8.5);
     });
   }
-  if (stan_wydruku().DrukujDate) {
-    pole("standardowy_data", [&] { tekst(stan_wydruku().BuforWydruku.data, s + 1.5, P_[19] + 10); });
+  if (z_->transfer.printDate) {
+    pole("standardowy_data", [&] { tekst(z_->transfer.text.data, s + 1.5, P_[19] + 10); });
   }
 }
 

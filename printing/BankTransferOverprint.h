@@ -8,9 +8,11 @@
 #include "printing/PrintingClasses.h"
 
 class PrintSurface;
+class RunFailure;
+struct PrintJob;
 
 // The data of a bank transfer alone, overprinted onto the blank forms that
-// banks and post offices hand out: with "Drukuj w kratkach" (FlagaKratek 1,
+// banks and post offices hand out: with "Drukuj w kratkach" (the job's cells 1,
 // the standard mode) every character in its cell of the pre-printed grid,
 // without it (the non-standard mode) every field as one line, as the full
 // form does. Rows, pitch and origins come from the
@@ -19,7 +21,7 @@ class BankTransferOverprint {
  public:
   // Draws the copy at its origin. A field that fails is reported and the
   // others are still printed.
-  void DrukujSameZnaki(const Kopia& kopia, PrintSurface& printerk);
+  void DrukujSameZnaki(const PrintJob& zadanie, const Kopia& kopia, PrintSurface& printerk);
 
  private:
   // One field procedure: its name (for the error box) and what it prints.
@@ -35,6 +37,8 @@ class BankTransferOverprint {
   void niestandardowy();
   void dodatki();
 
+  const PrintJob* z_ = nullptr;
+  RunFailure* niepowodzenie_ = nullptr;
   PrintSurface* s_ = nullptr;
   double X_ = 0, Y_ = 0;
   std::array<double, 26> P_{};

@@ -6,16 +6,16 @@
 #include "printing/PrintPlan.h"
 #include "printing/PrintPreviewWindow.h"
 #include "printing/PrintService.h"
-#include "printing/PrintState.h"
+#include "printing/PrintJob.h"
+#include "printing/RunFailure.h"
 #include "printing/PrintSurface.h"
 
 namespace {
 
 void ustaw_orientacje(PrintTarget& cel, bool pozioma, int PodgladCzyWydruk) {
   const bool przyjeta = cel.ustaw_orientacje(pozioma);
-  stan_wydruku().Orientacja = pozioma ? 1 : 0;
   if (!przyjeta) messages().show(kBrakDrukarki, kTytulProgramu, Messages::Icon::Warning);
-  if (PodgladCzyWydruk == 0) PrintPreviewWindow::zaladuj().ustaw_podglad(stan_wydruku().Orientacja);
+  if (PodgladCzyWydruk == 0) PrintPreviewWindow::zaladuj().ustaw_podglad(pozioma ? 1 : 0);
 }
 
 void pokaz_blad_wydruku(int numer, const QString& opis) {
@@ -34,7 +34,7 @@ int liczba_kopii(const QString& tekst) {
   return n;
 }
 
-bool wyslij_do_wydruku(int PodgladCzyWydruk, const PrzebiegWydruku& przebieg) {
+bool wyslij_do_wydruku(int PodgladCzyWydruk, const PrzebiegWydruku& przebieg, const PrintJob& zadanie) {
   PrintTarget& cel = *przebieg.cel;
   PrintSurface* printerk = nullptr;
   try {
@@ -44,19 +44,20 @@ bool wyslij_do_wydruku(int PodgladCzyWydruk, const PrzebiegWydruku& przebieg) {
     }
     printerk = &cel.printer();
     printerk->NowyDokument();
-    stan_wydruku().BladWydruku = false;
+    RunFailure niepowodzenie;
 
-    const RodzajDokumentu rodzaj = stan_wydruku().JakiDokument;
-    const bool przelew = rodzaj == RodzajDokumentu::Zus && stan_wydruku().zus_jako_przelew;
+    const RodzajDokumentu rodzaj = zadanie.kind;
+    const bool przelew = rodzaj == RodzajDokumentu::Zus && zadanie.zusAsTransfer;
     PlanWydruku plan = plan_wydruku(przelew ? RodzajDokumentu::Przelew : rodzaj, sciezka_ini());
     for (const bool pozioma : plan.orientacje) ustaw_orientacje(cel, pozioma, PodgladCzyWydruk);
     for (PlanWydruku::Krok& krok : plan.kopie) {
       krok.kopia.PodgladCzyWydruk = PodgladCzyWydruk;
-      klasa_wydruku(krok.klasa)(krok.kopia, *printerk);
+      krok.kopia.niepowodzenie = &niepowodzenie;
+      klasa_wydruku(krok.klasa)(zadanie, krok.kopia, *printerk);
     }
     // A class that reported an error of its own left a printout that is not
     // the document on the screen: nothing of it goes to the printer.
-    if (PodgladCzyWydruk == 1 && stan_wydruku().BladWydruku) {
+    if (PodgladCzyWydruk == 1 && niepowodzenie.zgloszona()) {
       printerk->KillDoc();
       messages().show(kWydrukPrzerwany, kTytulProgramu, Messages::Icon::Warning);
       return false;

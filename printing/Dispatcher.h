@@ -3,6 +3,7 @@
 #include <QString>
 
 class PrintTarget;
+struct PrintJob;
 
 // What the print dialog hands the dispatcher for one run.
 struct PrzebiegWydruku {
@@ -23,13 +24,13 @@ inline const QString kBrakDrukarki =
 inline const QString kWydrukPrzerwany =
     QStringLiteral("Wydruk przerwany z powodu błędu. Nic nie zostało wydrukowane ani zapisane.");
 
-// Draws the current job (JakiDokument) once: on the printer when
-// PodgladCzyWydruk is 1, on the preview pages when it is 0. Sets the
-// orientation, calls the printing class of the kind once per copy at the
-// copy's origin and ends the document. An error (also one a printing class
+// Draws the job once: on the printer when PodgladCzyWydruk is 1, on the
+// preview pages when it is 0. Sets the orientation, calls the printing class
+// of the job's kind once per copy at the copy's origin and ends the
+// document. An error (also one a printing class
 // reported itself during a print run) shows its message, drops what this
 // run drew and returns false.
-bool wyslij_do_wydruku(int PodgladCzyWydruk, const PrzebiegWydruku& przebieg);
+bool wyslij_do_wydruku(int PodgladCzyWydruk, const PrzebiegWydruku& przebieg, const PrintJob& zadanie);
 
 // The copies box as a number; AppError 13 when it holds none.
 int liczba_kopii(const QString& tekst);

@@ -10,7 +10,6 @@
 #include "core/IniFile.h"
 #include "core/ScreenRegistry.h"
 #include "printing/PrintPreviewWindow.h"
-#include "printing/PrintState.h"
 
 namespace {
 QPointer<FullPageBuffer> g_form3;
@@ -60,7 +59,7 @@ FullPageBuffer::FullPageBuffer() {
 
 void FullPageBuffer::zrob_podglad() {
   PrintPreviewWindow& podglad = PrintPreviewWindow::zaladuj();
-  podglad.strona(stan_wydruku().NrStronyPodgladu).surface().PaintPicture(Picture1().picture(), 0, 0);
+  podglad.strona(podglad.rysowana()).surface().PaintPicture(Picture1().picture(), 0, 0);
   podglad.wyswietl_status();
   podglad.pokaz();
 }

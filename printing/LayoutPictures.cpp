@@ -18,7 +18,7 @@
 #include "printing/BankTransferForm.h"
 #include "printing/PagePicture.h"
 #include "printing/PrintPlan.h"
-#include "printing/PrintState.h"
+#include "printing/PrintJob.h"
 #include "printing/RecordingSurface.h"
 
 namespace {
@@ -50,12 +50,10 @@ constexpr int kPocztowy = 6;
 // lines and small letters blend in instead of vanishing.
 constexpr int kNadprobkowanie = 4;
 
-// The print state the pictures change, restored afterwards.
+// The print settings the pictures change, restored afterwards.
 auto zmieniany_stan() {
   AppState& s = stan();
-  StanWydruku& w = stan_wydruku();
-  return std::tie(s.katalog_programu, s.RodzajWydruku, s.WydrukKolorowy, s.DrukujWKratkach, w.FlagaKratek,
-                  w.tryb_wplaty_bank, w.DrukujDate, w.DataDoWydruku, w.BuforWydruku, w.znaki_przelewu);
+  return std::tie(s.katalog_programu, s.RodzajWydruku, s.WydrukKolorowy, s.DrukujWKratkach);
 }
 template <class... T>
 std::tuple<T...> wartosci(const std::tuple<T&...>& pola) {
@@ -95,7 +93,7 @@ class Zachowanie {
 
 // A transfer (or, for the postal form, a cash deposit) as the transfer
 // screen hands it to the printouts; every text fits the 27 cells of its row.
-void przykladowy_przelew(bool wplata) {
+void przykladowy_przelew(bool wplata, TransferPrint& przelew) {
   const QString dost_nazwa = QStringLiteral("PHU KOLOREX Sp. z o.o.");
   const QString dost_adres = QStringLiteral("ul. Składowa 14, Poznań");
   const QString dost_lk = QStringLiteral("60");
@@ -111,8 +109,8 @@ void przykladowy_przelew(bool wplata) {
   const QString tytulem = QStringLiteral("Faktura VAT 127/2026");
   const QString tytulemcd = QStringLiteral("papier i tonery");
 
-  DaneWydruku& b = stan_wydruku().BuforWydruku;
-  b = DaneWydruku{};
+  TransferPrintText& b = przelew.text;
+  b = TransferPrintText{};
   b.dost_nazwa = dost_nazwa;
   b.dost_adres = dost_adres;
   b.dost_lk = dost_lk;
@@ -125,10 +123,10 @@ void przykladowy_przelew(bool wplata) {
   b.waluta = waluta;
   b.tytulem = tytulem;
   b.tytulemcd = tytulemcd;
-  b.data = data_krotka(stan_wydruku().DataDoWydruku);
+  b.data = data_krotka(przelew.date);
 
-  ZnakiPrzelewu& z = stan_wydruku().znaki_przelewu;
-  z = ZnakiPrzelewu{};
+  TransferCharacters& z = przelew.characters;
+  z = TransferCharacters{};
   z.dost_nazwa = dost_nazwa;
   z.dost_adres = dost_adres;
   z.dost_lk = dost_lk;
@@ -151,20 +149,21 @@ QImage narysuj(int rodzaj, const QString& ini) {
   zapisz_ini(QStringLiteral("wydruk_nadruk"), QStringLiteral("wn"), QStringLiteral("0"), ini);
   zapisz_ini(QStringLiteral("wydruk"), QStringLiteral("rodzaj"), QString::number(rodzaj), ini);
   wczytaj_ustawienia_wydruku(ini);
+  PrintJob zadanie;
   // The print dialog's box mode follows "Drukuj w kratkach".
-  stan_wydruku().FlagaKratek = stan().DrukujWKratkach == 1 ? 1 : 0;
-  stan_wydruku().DrukujDate =
+  zadanie.cells = stan().DrukujWKratkach == 1 ? 1 : 0;
+  zadanie.transfer.printDate =
       czytaj_ini(QStringLiteral("wydruk"), QStringLiteral("data"), ini).trimmed() == "1";
-  stan_wydruku().DataDoWydruku = QDate::currentDate();
-  stan_wydruku().tryb_wplaty_bank = rodzaj == kPocztowy ? TrybWplaty::Wplata : TrybWplaty::Przelew;
-  przykladowy_przelew(rodzaj == kPocztowy);
+  zadanie.transfer.date = QDate::currentDate();
+  zadanie.transfer.mode = rodzaj == kPocztowy ? TrybWplaty::Wplata : TrybWplaty::Przelew;
+  przykladowy_przelew(rodzaj == kPocztowy, zadanie.transfer);
 
   const PlanWydruku plan = plan_wydruku(RodzajDokumentu::Przelew, ini);
   const bool pozioma = plan.orientacje.back();
   RecordingSurface arkusz(pozioma ? 297 : 210, pozioma ? 210 : 297);
   for (PlanWydruku::Krok krok : plan.kopie) {
     krok.kopia.PodgladCzyWydruk = 1;
-    BankTransferForm().DrukujZamow(krok.kopia, arkusz);
+    BankTransferForm().DrukujZamow(zadanie, krok.kopia, arkusz);
   }
 
   const QSize rozmiar = QSizeF(arkusz.ScaleWidth(), arkusz.ScaleHeight())

@@ -30,7 +30,6 @@
 #include "printing/PdfPrintService.h"
 #include "printing/PrintPreviewWindow.h"
 #include "printing/PrintService.h"
-#include "printing/PrintState.h"
 #include "printing/SystemPrintService.h"
 
 namespace {
@@ -61,14 +60,12 @@ QString proponowany_plik_pdf(RodzajDokumentu JakiDokument, const QDate& data) {
                                QStringLiteral(".pdf"));
 }
 
-PrintDialog::PrintDialog(PrintService& usluga, EkranWolajacy ekran, QWidget* rodzic)
+PrintDialog::PrintDialog(PrintService& usluga, PrintJob zadanie, EkranWolajacy ekran, QWidget* rodzic)
     : QDialog(rodzic, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                           Qt::MSWindowsFixedSizeDialogHint),
       usluga_(usluga),
-      ekran_(std::move(ekran)),
-      zadanie_(ObrazStanu::zrob()),
-      rodzaj_(stan_wydruku().JakiDokument),
-      tabela_zestawienia_(stan_wydruku().tabela_zestawienia) {
+      zadanie_(std::move(zadanie)),
+      ekran_(std::move(ekran)) {
   setObjectName(kModul);
   setWindowModality(Qt::ApplicationModal);
   setWindowTitle(QStringLiteral("Rozpocząć drukowanie ?"));
@@ -76,70 +73,70 @@ PrintDialog::PrintDialog(PrintService& usluga, EkranWolajacy ekran, QWidget* rod
   setFixedSize(twipy(6105, dpi), twipy(3870, dpi));
   move(twipy(1000, dpi), twipy(1000, dpi));
 
-  lst = new QListWidget(this);
-  QPalette paleta = lst->palette();
+  printers_ = new QListWidget(this);
+  QPalette paleta = printers_->palette();
   paleta.setColor(QPalette::Base, paleta.color(QPalette::ToolTipBase));
   paleta.setColor(QPalette::Text, paleta.color(QPalette::ToolTipText));
-  lst->setPalette(paleta);
-  lst->installEventFilter(new KeyFilter(filtr_cyfr, lst));
+  printers_->setPalette(paleta);
+  printers_->installEventFilter(new KeyFilter(filtr_cyfr, printers_));
 
-  Text2 = new QLineEdit(QStringLiteral("1"), this);
-  Text2->setAlignment(Qt::AlignRight);
-  Text2->setFixedWidth(50);
+  copies_ = new QLineEdit(QStringLiteral("1"), this);
+  copies_->setAlignment(Qt::AlignRight);
+  copies_->setFixedWidth(50);
   // At most 999 copies: a longer number typed by mistake would keep the
   // printer (or a copy-by-copy run) busy for hours.
-  Text2->setMaxLength(3);
-  dodaj_filtr_cyfr(Text2);
+  copies_->setMaxLength(3);
+  dodaj_filtr_cyfr(copies_);
   auto* ilosc = new QLabel(QStringLiteral("Ilość"), this);
-  ilosc->setBuddy(Text2);
+  ilosc->setBuddy(copies_);
 
-  Check1 = new QCheckBox(QStringLiteral("Zapisz do kartoteki"), this);
-  Check1->setChecked(true);
-  CheckBox1 = new QCheckBox(QStringLiteral("Nie drukuj w kratkach"), this);
-  CheckBox1->hide();
+  store_ = new QCheckBox(QStringLiteral("Zapisz do kartoteki"), this);
+  store_->setChecked(true);
+  cells_ = new QCheckBox(QStringLiteral("Nie drukuj w kratkach"), this);
+  cells_->hide();
 
-  Command1 = new QPushButton(QStringLiteral("Drukuj"), this);
-  Command3 = new QPushButton(QStringLiteral("Podgląd"), this);
-  ZapiszPdf = new QPushButton(QStringLiteral("Zapisz PDF…"), this);
-  Command4 = new QPushButton(QStringLiteral("Ustaw"), this);
-  Command2 = new QPushButton(QStringLiteral("Anuluj"), this);
-  Command1->setDefault(true);
-  ZapiszPdf->setToolTip(QStringLiteral("Zapisuje wydruk do pliku PDF zamiast na drukarkę"));
+  printButton_ = new QPushButton(QStringLiteral("Drukuj"), this);
+  previewButton_ = new QPushButton(QStringLiteral("Podgląd"), this);
+  pdfButton_ = new QPushButton(QStringLiteral("Zapisz PDF…"), this);
+  pageSetupButton_ = new QPushButton(QStringLiteral("Ustaw"), this);
+  cancelButton_ = new QPushButton(QStringLiteral("Anuluj"), this);
+  printButton_->setDefault(true);
+  pdfButton_->setToolTip(QStringLiteral("Zapisuje wydruk do pliku PDF zamiast na drukarkę"));
 
   auto* przyciski = new QVBoxLayout;
-  for (QPushButton* b : {Command1, Command3, ZapiszPdf, Command4}) przyciski->addWidget(b);
+  for (QPushButton* b : {printButton_, previewButton_, pdfButton_, pageSetupButton_}) przyciski->addWidget(b);
   przyciski->addStretch(1);
-  przyciski->addWidget(Command2);
+  przyciski->addWidget(cancelButton_);
 
   auto* kopie = new QHBoxLayout;
   kopie->addWidget(ilosc);
-  kopie->addWidget(Text2);
+  kopie->addWidget(copies_);
   kopie->addSpacing(12);
-  kopie->addWidget(Check1);
+  kopie->addWidget(store_);
   kopie->addStretch(1);
 
   auto* siatka = new QGridLayout;
-  siatka->addWidget(lst, 0, 0);
+  siatka->addWidget(printers_, 0, 0);
   siatka->addLayout(kopie, 1, 0);
   siatka->addLayout(przyciski, 0, 1, 2, 1);
   siatka->setColumnStretch(0, 1);
 
-  pasekStanu = new QStatusBar(this);
-  pasekStanu->setSizeGripEnabled(false);
+  statusBar_ = new QStatusBar(this);
+  statusBar_->setSizeGripEnabled(false);
   auto* uklad = new QVBoxLayout(this);
   uklad->setContentsMargins(0, 0, 0, 0);
   uklad->setSpacing(0);
   auto* tresc = new QWidget(this);
   tresc->setLayout(siatka);
   uklad->addWidget(tresc, 1);
-  uklad->addWidget(pasekStanu);
+  uklad->addWidget(statusBar_);
 
-  connect(Command1, &QPushButton::clicked, this, &PrintDialog::Command1_Click);
-  connect(Command2, &QPushButton::clicked, this, &PrintDialog::Command2_Click);
-  connect(Command3, &QPushButton::clicked, this, &PrintDialog::Command3_Click);
-  connect(Command4, &QPushButton::clicked, this, &PrintDialog::Command4_Click);
-  connect(ZapiszPdf, &QPushButton::clicked, this, &PrintDialog::ZapiszPdf_Click);
-  connect(lst, &QListWidget::currentRowChanged, this, &PrintDialog::lst_click);
+  connect(printButton_, &QPushButton::clicked, this, &PrintDialog::print);
+  connect(cancelButton_, &QPushButton::clicked, this, &PrintDialog::cancel);
+  connect(previewButton_, &QPushButton::clicked, this, &PrintDialog::preview);
+  connect(pageSetupButton_, &QPushButton::clicked, this, &PrintDialog::pageSetup);
+  connect(pdfButton_, &QPushButton::clicked, this, &PrintDialog::saveToPdf);
+  connect(printers_, &QListWidget::currentRowChanged, this, &PrintDialog::choosePrinter);
 
   wybierz_plik_pdf = [this](const QString& proponowany) {
     QString plik = QFileDialog::getSaveFileName(this, QStringLiteral("Zapisz PDF"), proponowany,
@@ -150,13 +147,13 @@ PrintDialog::PrintDialog(PrintService& usluga, EkranWolajacy ekran, QWidget* rod
     return plik;
   };
 
-  CheckBox1->setChecked(stan().DrukujWKratkach == 1);
+  cells_->setChecked(stan().DrukujWKratkach == 1);
   laduj_drukarki();
 }
 
-PrintDialog* PrintDialog::otworz(EkranWolajacy ekran) {
+PrintDialog* PrintDialog::otworz(PrintJob zadanie, EkranWolajacy ekran) {
   QWidget* glowne = ekrany::obszar() ? ekrany::obszar()->window() : nullptr;
-  auto* d = new PrintDialog(drukarki_systemu(), std::move(ekran), glowne);
+  auto* d = new PrintDialog(drukarki_systemu(), std::move(zadanie), std::move(ekran), glowne);
   d->setAttribute(Qt::WA_DeleteOnClose);
   d->show();
   return d;
@@ -167,32 +164,32 @@ void PrintDialog::laduj_drukarki() {
     const QStringList nazwy = usluga_.drukarki();
     saDrukarki_ = !nazwy.isEmpty();
     if (!saDrukarki_) {
-      lst->addItem(kBrakDrukarek);
-      pasekStanu->showMessage(kBrakDrukarek);
+      printers_->addItem(kBrakDrukarek);
+      statusBar_->showMessage(kBrakDrukarek);
       return;
     }
-    lst->addItems(nazwy);
+    printers_->addItems(nazwy);
     const QString ini = sciezka_ini();
     sprawdz_numer_drukarki(static_cast<int>(nazwy.size()), ini);
     const int numer = czytaj_ini(QStringLiteral("domyslna_drukarka"), QStringLiteral("numer"), ini).toInt();
-    lst->setCurrentRow(qMax(0, numer));
+    printers_->setCurrentRow(qMax(0, numer));
   } catch (const AppError& e) {
     blad(e, QStringLiteral("laduj_drukarki"));
   }
 }
 
-void PrintDialog::lst_click(int wiersz) {
+void PrintDialog::choosePrinter(int wiersz) {
   if (!saDrukarki_ || wiersz < 0) return;
   ObslugujeKopie_ = false;
   try {
     zapisz_ini(QStringLiteral("domyslna_drukarka"), QStringLiteral("numer"), QString::number(wiersz),
                sciezka_ini());
-    const QString nazwa = lst->item(wiersz)->text();
+    const QString nazwa = printers_->item(wiersz)->text();
     usluga_.wybierz_drukarke(nazwa);
     bool liczba = false;
-    const int kopie = Text2->text().toInt(&liczba);
+    const int kopie = copies_->text().toInt(&liczba);
     ObslugujeKopie_ = liczba && usluga_.ustaw_kopie(kopie);
-    pasekStanu->showMessage(nazwa);
+    statusBar_->showMessage(nazwa);
   } catch (const AppError& e) {
     blad(e, QStringLiteral("lst_click"));
   }
@@ -201,13 +198,17 @@ void PrintDialog::lst_click(int wiersz) {
 PrzebiegWydruku PrintDialog::przebieg(PrintTarget& cel, bool kopieUDrukarki) const {
   PrzebiegWydruku p;
   p.cel = &cel;
-  if (saDrukarki_ && lst->currentItem()) p.drukarka = lst->currentItem()->text();
+  if (saDrukarki_ && printers_->currentItem()) p.drukarka = printers_->currentItem()->text();
   p.ObslugujeKopie = kopieUDrukarki;
-  p.kopie = Text2->text();
+  p.kopie = copies_->text();
   return p;
 }
 
-void PrintDialog::przywroc_zadanie() { zadanie_.przywroc(); }
+PrintJob PrintDialog::z_kratkami() const {
+  PrintJob run = zadanie_;
+  run.cells = cells_->isChecked() ? 1 : 0;
+  return run;
+}
 
 void PrintDialog::ustaw_postep(double wartosc) {
   if (ekran_.ustaw_postep) ekran_.ustaw_postep(wartosc);
@@ -215,16 +216,15 @@ void PrintDialog::ustaw_postep(double wartosc) {
 
 void PrintDialog::ustaw_serie(Seria drukuj) {
   seria_ = std::move(drukuj);
-  for (QWidget* w : std::initializer_list<QWidget*>{Command3, ZapiszPdf, Check1}) w->hide();
+  for (QWidget* w : std::initializer_list<QWidget*>{previewButton_, pdfButton_, store_}) w->hide();
 }
 
-void PrintDialog::Command1_Click() {
+void PrintDialog::print() {
   try {
     KursorOczekiwania kursor;
-    przywroc_zadanie();
     if (seria_) {
       const PrzebiegWydruku p = przebieg(usluga_, ObslugujeKopie_);
-      seria_(p, ObslugujeKopie_ ? 1 : liczba_kopii(Text2->text()));
+      seria_(p, ObslugujeKopie_ ? 1 : liczba_kopii(copies_->text()));
     } else {
       drukuj_kopie(usluga_, ObslugujeKopie_);
     }
@@ -235,12 +235,11 @@ void PrintDialog::Command1_Click() {
   accept();
 }
 
-void PrintDialog::ZapiszPdf_Click() {
+void PrintDialog::saveToPdf() {
   try {
-    const QString plik = wybierz_plik_pdf(proponowany_plik_pdf(rodzaj_, QDate::currentDate()));
+    const QString plik = wybierz_plik_pdf(proponowany_plik_pdf(zadanie_.kind, QDate::currentDate()));
     if (plik.isEmpty()) return;
     KursorOczekiwania kursor;
-    przywroc_zadanie();
     PdfPrintService pdf(plik);
     drukuj_kopie(pdf, false);
     pdf.zakoncz();
@@ -254,7 +253,7 @@ void PrintDialog::ZapiszPdf_Click() {
 void PrintDialog::drukuj_kopie(PrintTarget& cel, bool kopieUDrukarki) {
   // When the printer does not make the copies, the whole job runs once per
   // copy; the document is stored once.
-  const int ile = kopieUDrukarki ? 1 : liczba_kopii(Text2->text());
+  const int ile = kopieUDrukarki ? 1 : liczba_kopii(copies_->text());
   zapisano_ = false;
   wyczyszczono_ = false;
   for (int i = 0; i < ile; ++i) drukowanie_warunkowe(cel, kopieUDrukarki);
@@ -262,39 +261,34 @@ void PrintDialog::drukuj_kopie(PrintTarget& cel, bool kopieUDrukarki) {
 
 void PrintDialog::drukowanie_warunkowe(PrintTarget& cel, bool kopieUDrukarki) {
   try {
-    stan_wydruku().CzyDrukowanie = CelWydruku::Drukarka;
     const PrzebiegWydruku p = przebieg(cel, kopieUDrukarki);
-    switch (stan_wydruku().JakiDokument) {
+    switch (zadanie_.kind) {
       case RodzajDokumentu::Przelew:
         if (ekran_.okno) ekran_.okno->setEnabled(false);
-        stan_wydruku().FlagaKratek = CheckBox1->isChecked() ? 1 : 0;
         ustaw_postep(100);
-        no_to_drukuj(p);
+        no_to_drukuj(p, z_kratkami());
         break;
       case RodzajDokumentu::Zus:
-      case RodzajDokumentu::Skarbowy: no_to_drukuj(p); break;
-      default: wyslij_do_wydruku(1, p); break;
+      case RodzajDokumentu::Skarbowy: no_to_drukuj(p, zadanie_); break;
+      default: wyslij_do_wydruku(1, p, zadanie_); break;
     }
   } catch (const AppError& e) {
     blad(e, QStringLiteral("drukowanie_warunkowe"));
   }
 }
 
-void PrintDialog::no_to_drukuj(const PrzebiegWydruku& p) {
-  const RodzajDokumentu rodzaj = stan_wydruku().JakiDokument;
+void PrintDialog::no_to_drukuj(const PrzebiegWydruku& p, const PrintJob& run) {
+  const RodzajDokumentu rodzaj = run.kind;
   try {
     // A run that did not print stores nothing.
-    const bool wydrukowano = wyslij_do_wydruku(1, p);
+    const bool wydrukowano = wyslij_do_wydruku(1, p, run);
     if (rodzaj != RodzajDokumentu::Przelew) {
       if (wydrukowano) {
-        zapisz_raz(rodzaj);
+        zapisz_raz();
         // A working copy the register opened with "przenieść z bufora" gives
         // way to the document just stored, as for a bank transfer; a mark
         // on a document of another kind is only dropped.
-        if (stan_wydruku().usun_po_wydruku == 1) {
-          usun_z_bufora(stan_wydruku().nr_usun_po_wydruku, static_cast<int>(rodzaj));
-        }
-        stan_wydruku().usun_po_wydruku = 0;
+        po_wydruku_dokumentu(static_cast<int>(rodzaj));
       }
       return;
     }
@@ -304,13 +298,10 @@ void PrintDialog::no_to_drukuj(const PrzebiegWydruku& p) {
     }
     if (wydrukowano) {
       if (przez_bufor_strony()) FullPageBuffer::zaladuj().zrob_wydruk(p.cel->printer());
-      if (Check1->isChecked()) zapisz_raz(RodzajDokumentu::Przelew);
+      if (store_->isChecked()) zapisz_raz();
     }
     ustaw_postep(0.0001);
-    if (wydrukowano && stan_wydruku().usun_po_wydruku == 1) {
-      usun_z_bufora(stan_wydruku().nr_usun_po_wydruku, static_cast<int>(rodzaj));
-      stan_wydruku().usun_po_wydruku = 0;
-    }
+    if (wydrukowano) po_wydruku_dokumentu(static_cast<int>(rodzaj));
     if (ekran_.okno) ekran_.okno->setEnabled(true);
   } catch (const AppError& e) {
     if (rodzaj == RodzajDokumentu::Przelew) ustaw_postep(0.0001);
@@ -318,27 +309,24 @@ void PrintDialog::no_to_drukuj(const PrzebiegWydruku& p) {
   }
 }
 
-void PrintDialog::zapisz_raz(RodzajDokumentu JakiDokument) {
+void PrintDialog::zapisz_raz() {
   if (zapisano_) return;
-  zapisz_po_wydruku(JakiDokument);
+  if (zadanie_.store) zadanie_.store();
   zapisano_ = true;
 }
 
-void PrintDialog::Command2_Click() { reject(); }
+void PrintDialog::cancel() { reject(); }
 
-void PrintDialog::Command3_Click() {
+void PrintDialog::preview() {
   setEnabled(false);
   try {
     KursorOczekiwania kursor;
-    przywroc_zadanie();
-    if (rodzaj_ == RodzajDokumentu::Przelew && przez_bufor_strony()) {
+    if (zadanie_.kind == RodzajDokumentu::Przelew && przez_bufor_strony()) {
       if (przygotuj_podglad()) FullPageBuffer::zaladuj().zrob_podglad();
     } else {
-      stan_wydruku().CzyDrukowanie = CelWydruku::Podglad;
       PrintPreviewWindow& podglad = PrintPreviewWindow::zaladuj();
       podglad.nowy_przebieg();
-      stan_wydruku().FlagaKratek = CheckBox1->isChecked() ? 1 : 0;
-      wyslij_do_wydruku(0, przebieg(usluga_, ObslugujeKopie_));
+      wyslij_do_wydruku(0, przebieg(usluga_, ObslugujeKopie_), z_kratkami());
       podglad.wyswietl_status();
       podglad.pokaz();
     }
@@ -350,19 +338,17 @@ void PrintDialog::Command3_Click() {
 
 bool PrintDialog::przygotuj_podglad() {
   try {
-    stan_wydruku().CzyDrukowanie = CelWydruku::Podglad;
-    stan_wydruku().FlagaKratek = CheckBox1->isChecked() ? 1 : 0;
     PrintPreviewWindow::zaladuj().nowy_przebieg();
-    return wyslij_do_wydruku(0, przebieg(usluga_, ObslugujeKopie_));
+    return wyslij_do_wydruku(0, przebieg(usluga_, ObslugujeKopie_), z_kratkami());
   } catch (const AppError& e) {
     blad(e, QStringLiteral("przygotuj_podglad"));
     return false;
   }
 }
 
-void PrintDialog::Command4_Click() {
+void PrintDialog::pageSetup() {
   try {
-    if (saDrukarki_ && lst->currentItem()) usluga_.wybierz_drukarke(lst->currentItem()->text());
+    if (saDrukarki_ && printers_->currentItem()) usluga_.wybierz_drukarke(printers_->currentItem()->text());
     usluga_.ustaw_strone(this);
   } catch (const AppError& e) {
     blad(e, QStringLiteral("Command4_Click"));
@@ -379,13 +365,13 @@ void PrintDialog::done(int wynik) {
 
 void PrintDialog::form_unload() {
   try {
-    if (rodzaj_ == RodzajDokumentu::Przelew) {
+    if (zadanie_.kind == RodzajDokumentu::Przelew) {
       ustaw_postep(0.0001);
       FullPageBuffer::zwolnij();
     }
     if (ekran_.okno) ekran_.okno->setEnabled(true);
-    stan_wydruku().zestaw_roboczy.clear();
-    const QString& tabela = tabela_zestawienia_;
+    zadanie_.rows.clear();
+    const QString& tabela = zadanie_.statementTable;
     Database& baza = stan().baza_danych;
     if (!tabela.isEmpty() && baza.isOpen() && baza.tables().contains(tabela, Qt::CaseInsensitive)) {
       baza.dropTable(tabela);

@@ -5,8 +5,8 @@
 #include <functional>
 
 #include "core/DocumentKind.h"
-#include "core/StateSnapshot.h"
 #include "printing/Dispatcher.h"
+#include "printing/PrintJob.h"
 
 class PrintService;
 class PrintTarget;
@@ -32,19 +32,21 @@ struct EkranWolajacy {
 
 // The print dialog "Rozpocząć drukowanie ?" through which every printout
 // goes: printer, copies, storing the printed document, print, preview, PDF.
-// The job is the one the calling screen prepared (JakiDokument and the print
-// buffers of its kind). The dialog is application-modal and copies every
-// subsystem state when it opens: each of its runs prints and stores that
-// copy, whatever happens to the states while it is open.
+// The job is the one the calling screen made; the dialog keeps it and hands
+// it to every run, and after the first real print runs the job's storing.
+// The dialog is application-modal.
 class PrintDialog : public QDialog {
   Q_OBJECT
  public:
-  PrintDialog(PrintService& usluga, EkranWolajacy ekran = {}, QWidget* rodzic = nullptr);
+  PrintDialog(PrintService& usluga, PrintJob zadanie, EkranWolajacy ekran = {}, QWidget* rodzic = nullptr);
 
   // Opens the dialog over the main window with the system's printers; it
   // deletes itself when closed. It returns at once; the dialog blocks every
   // other window of the program until it closes.
-  static PrintDialog* otworz(EkranWolajacy ekran = {});
+  static PrintDialog* otworz(PrintJob zadanie, EkranWolajacy ekran = {});
+
+  // The job the dialog prints (its rows are dropped when it closes).
+  const PrintJob& zadanie() const { return zadanie_; }
 
   // Makes "Drukuj" print a series of documents that `drukuj` prepares one
   // by one instead of the job: it gets the printer and how many times to
@@ -57,51 +59,67 @@ class PrintDialog : public QDialog {
   // Whether the chosen printer accepted the copies count.
   bool ObslugujeKopie() const { return ObslugujeKopie_; }
 
-  // "Drukuj", "Anuluj", "Podgląd", "Ustaw", "Zapisz PDF…".
-  void Command1_Click();
-  void Command2_Click();
-  void Command3_Click();
-  void Command4_Click();
-  void ZapiszPdf_Click();
+  // "Drukuj": prints the job (or the series) on the chosen printer with
+  // the copies asked for, stores the document once and closes.
+  void print();
+  // "Anuluj".
+  void cancel();
+  // "Podgląd": draws the job on the preview pages; the dialog stays open.
+  void preview();
+  // "Ustaw": the page setup of the chosen printer.
+  void pageSetup();
+  // "Zapisz PDF…": prints the job into a PDF file the user chooses.
+  void saveToPdf();
 
   // Asks for the PDF file with the proposed path; empty when cancelled.
   std::function<QString(const QString& proponowany)> wybierz_plik_pdf;
 
-  QListWidget* lst = nullptr;
-  QLineEdit* Text2 = nullptr;
-  QCheckBox* Check1 = nullptr;
-  QCheckBox* CheckBox1 = nullptr;
-  QPushButton* Command1 = nullptr;
-  QPushButton* Command2 = nullptr;
-  QPushButton* Command3 = nullptr;
-  QPushButton* Command4 = nullptr;
-  QPushButton* ZapiszPdf = nullptr;
-  QStatusBar* pasekStanu = nullptr;
+  // The dialog's widgets, for tests.
+  QListWidget* printerList() const { return printers_; }
+  QLineEdit* copiesBox() const { return copies_; }
+  // "Zapisz do kartoteki" and "Nie drukuj w kratkach" (checked: in cells).
+  QCheckBox* storeBox() const { return store_; }
+  QCheckBox* cellsBox() const { return cells_; }
+  QPushButton* printButton() const { return printButton_; }
+  QPushButton* cancelButton() const { return cancelButton_; }
+  QPushButton* previewButton() const { return previewButton_; }
+  QPushButton* pageSetupButton() const { return pageSetupButton_; }
+  QPushButton* pdfButton() const { return pdfButton_; }
+  QStatusBar* statusBar() const { return statusBar_; }
 
  protected:
   void done(int wynik) override;
 
  private:
   void laduj_drukarki();
-  void lst_click(int wiersz);
+  // A printer chosen in the list: remembered, and asked for the copies.
+  void choosePrinter(int wiersz);
   void drukuj_kopie(PrintTarget& cel, bool kopieUDrukarki);
   void drukowanie_warunkowe(PrintTarget& cel, bool kopieUDrukarki);
-  void no_to_drukuj(const PrzebiegWydruku& przebieg);
+  void no_to_drukuj(const PrzebiegWydruku& przebieg, const PrintJob& run);
   bool przygotuj_podglad();
-  void zapisz_raz(RodzajDokumentu JakiDokument);
+  void zapisz_raz();
+  // The job of one run, with the box mode of "Nie drukuj w kratkach".
+  PrintJob z_kratkami() const;
   void ustaw_postep(double wartosc);
   void form_unload();
   PrzebiegWydruku przebieg(PrintTarget& cel, bool kopieUDrukarki) const;
-  // Puts the states back as the dialog found them, before every run.
-  void przywroc_zadanie();
+
+  QListWidget* printers_ = nullptr;
+  QLineEdit* copies_ = nullptr;
+  QCheckBox* store_ = nullptr;
+  QCheckBox* cells_ = nullptr;
+  QPushButton* printButton_ = nullptr;
+  QPushButton* cancelButton_ = nullptr;
+  QPushButton* previewButton_ = nullptr;
+  QPushButton* pageSetupButton_ = nullptr;
+  QPushButton* pdfButton_ = nullptr;
+  QStatusBar* statusBar_ = nullptr;
 
   PrintService& usluga_;
+  PrintJob zadanie_;
   EkranWolajacy ekran_;
   Seria seria_;
-  // The job as it stood when the dialog opened.
-  ObrazStanu zadanie_;
-  RodzajDokumentu rodzaj_;
-  QString tabela_zestawienia_;
   bool ObslugujeKopie_ = false;
   bool saDrukarki_ = false;
   bool zapisano_ = false;

@@ -3,7 +3,6 @@
 #include "core/AppError.h"
 #include "core/ErrorBox.h"
 #include "core/IniFile.h"
-#include "printing/PrintState.h"
 
 namespace {
 
@@ -75,8 +74,8 @@ void bank_formularz(const QString& plik, PlanWydruku& plan) {
 
 // The bank transfer overprint (wn 1) after [wydruk] rodzajnadruk.
 void bank_nadruk(const QString& plik, PlanWydruku& plan) {
-  odczytaj_parametry_nadruku(plik);
-  const auto& P = stan_wydruku().ParametryNadruku;
+  odczytaj_parametry_nadruku(plik, plan.kalibracja);
+  const auto& P = plan.kalibracja;
   const int rodzaj = calkowita_ini(QStringLiteral("wydruk"), QStringLiteral("rodzajnadruk"), plik);
   auto kopia = [&](double x, double y, int nr, bool ostatnia) {
     Kopia k;
@@ -84,6 +83,7 @@ void bank_nadruk(const QString& plik, PlanWydruku& plan) {
     k.rozY = y;
     k.przebiegt = nr;
     k.ostatnia = ostatnia;
+    k.kalibracja = P;
     plan.kopie.push_back({K::BankTransferOverprint, k});
   };
   if (rodzaj == 0) {
@@ -235,8 +235,7 @@ int calkowita_ini(const QString& sekcja, const QString& klucz, const QString& pl
   return v;
 }
 
-void odczytaj_parametry_nadruku(const QString& plik) {
-  auto& P = stan_wydruku().ParametryNadruku;
+void odczytaj_parametry_nadruku(const QString& plik, std::array<double, 26>& P) {
   try {
     for (int i = 0; i < static_cast<int>(P.size()); ++i) {
       P[i] = liczba_ini(QStringLiteral("parametry_nadruku"), QString::number(i), plik);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <array>
 #include <vector>
 
 #include "core/DocumentKind.h"
@@ -14,9 +15,10 @@ double liczba_ini(const QString& sekcja, const QString& klucz, const QString& pl
 // value is no number.
 int calkowita_ini(const QString& sekcja, const QString& klucz, const QString& plik);
 
-// Loads ParametryNadruku from [parametry_nadruku] 0..25; a value that is no
-// number shows the error box and leaves it and the rest as they were.
-void odczytaj_parametry_nadruku(const QString& plik);
+// Loads the overprint calibration P from [parametry_nadruku] 0..25; a value
+// that is no number shows the error box and leaves it and the rest as they
+// were.
+void odczytaj_parametry_nadruku(const QString& plik, std::array<double, 26>& P);
 
 // How the current job goes onto the sheet: the orientation steps in their
 // order (true landscape; the last one is the page's orientation) and the
@@ -28,10 +30,12 @@ struct PlanWydruku {
   };
   std::vector<bool> orientacje;
   std::vector<Krok> kopie;
+  // The overprint calibration of a bank transfer overprint.
+  std::array<double, 26> kalibracja{};
 };
 
 // The placement of the job of kind JakiDokument after the
-// settings in plik; the overprint of a bank transfer loads ParametryNadruku
+// settings in plik; the overprint of a bank transfer loads its calibration
 // first. AppError 5 for a layout number the program does not know.
 PlanWydruku plan_wydruku(RodzajDokumentu JakiDokument, const QString& plik);
 // The first copy of the overprint of a bank transfer, ZUS or tax payment as

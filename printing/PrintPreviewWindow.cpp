@@ -15,7 +15,6 @@
 
 #include "core/AppState.h"
 #include "core/AppError.h"
-#include "printing/PrintState.h"
 #include "core/ErrorBox.h"
 #include "core/FileWrite.h"
 #include "core/ScreenRegistry.h"
@@ -108,10 +107,9 @@ PrintPreviewWindow::PrintPreviewWindow(QWidget* rodzic) : QWidget(rodzic) {
             [this, w](const QPoint& p) { menuPodreczne(w->mapToGlobal(p)); });
   }
 
-  stan_wydruku().NrStronyPodgladu = 0;
   strony_.push_back(new PagePicture(zawartosc_));
   strony_[0]->move(piksele(kLewyMarginesTw, logicalDpiX()), 0);
-  ustaw_podglad(stan_wydruku().Orientacja);
+  ustaw_podglad(orientacja_);
   wyswietl_status();
 }
 
@@ -144,11 +142,17 @@ PagePicture& PrintPreviewWindow::strona(int indeks) {
 }
 
 void PrintPreviewWindow::ustaw_podglad(int orient) {
+  orientacja_ = orient != 0 ? 1 : 0;
   PagePicture* s = strony_[biezaca_];
   const bool pozioma = orient != 0;
   s->ustaw_rozmiar(twipy_krawedzi(pozioma ? 297 : 210, 100, 4), twipy_krawedzi(pozioma ? 210 : 297, 100, 4));
   polowa_->setFixedSize(s->width() / 2, s->height() / 2);
   pokazStrone(biezaca_);
+}
+
+int PrintPreviewWindow::dodaj_rysowana() {
+  dodaj_strone(++rysowana_);
+  return rysowana_;
 }
 
 void PrintPreviewWindow::dodaj_strone(int Index) {
@@ -178,7 +182,7 @@ void PrintPreviewWindow::nowy_przebieg() {
   }
   strony_[0]->surface().clear();
   biezaca_ = 0;
-  stan_wydruku().NrStronyPodgladu = 0;
+  rysowana_ = 0;
   pokazStrone(0);
   wyswietl_status();
 }

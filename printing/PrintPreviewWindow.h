@@ -26,8 +26,11 @@ class PrintPreviewWindow : public QWidget {
   // Shows the window maximised in the main window.
   void pokaz();
 
-  // Sizes the current page for landscape (orient not 0) or portrait.
+  // Sizes the current page for landscape (orient not 0) or portrait; the
+  // pages a run adds take it too.
   void ustaw_podglad(int orient);
+  // The orientation of the run (1 landscape).
+  int orientacja() const { return orientacja_; }
   // Adds page Index with the size of page 0, hidden; the page count becomes
   // Index + 1 and the current page stays.
   void dodaj_strone(int Index);
@@ -38,6 +41,9 @@ class PrintPreviewWindow : public QWidget {
 
   int liczba_stron() const { return static_cast<int>(strony_.size()); }
   int biezaca() const { return biezaca_; }
+  // The page the run draws on, and the next one added for it.
+  int rysowana() const { return rysowana_; }
+  int dodaj_rysowana();
   // Page picture `indeks`; AppError 340 when there is no such page.
   PagePicture& strona(int indeks);
 
@@ -67,6 +73,8 @@ class PrintPreviewWindow : public QWidget {
 
   std::vector<PagePicture*> strony_;
   int biezaca_ = 0;
+  int rysowana_ = 0;
+  int orientacja_ = 0;
 
   QScrollArea* ramka_ = nullptr;
   QWidget* zawartosc_ = nullptr;

@@ -1,9 +1,12 @@
 #pragma once
 
 #include <QString>
+#include <array>
 #include <functional>
 
 class PrintSurface;
+class RunFailure;
+struct PrintJob;
 
 // One copy of a document on the sheet, as the dispatcher hands it to the
 // printing class of the document kind.
@@ -31,6 +34,12 @@ struct Kopia {
   // The page of a printout that takes several, from 0; each page carries
   // every copy of the sheet.
   int strona = 0;
+  // The overprint calibration ([parametry_nadruku] 0..25) the plan of a
+  // bank transfer overprint was made with.
+  std::array<double, 26> kalibracja{};
+  // Where a printing class reports an error it met while drawing the copy;
+  // nothing when the copy is drawn outside a run.
+  RunFailure* niepowodzenie = nullptr;
 };
 
 // The printing classes, one entry each.
@@ -47,9 +56,9 @@ enum class KlasaWydruku {
   RegisterListPrint,          // DrukujListe: the register's list
 };
 
-// The entry of a printing class: draws one copy; printerk is the printer
-// surface of the run.
-using WejscieWydruku = std::function<void(const Kopia& kopia, PrintSurface& printerk)>;
+// The entry of a printing class: draws one copy of the job; printerk is the
+// printer surface of the run.
+using WejscieWydruku = std::function<void(const PrintJob& zadanie, const Kopia& kopia, PrintSurface& printerk)>;
 
 // A printing class registers its entry from its subsystem's registration
 // function; a later registration replaces an earlier one.

@@ -1,18 +1,19 @@
 #include "printing/RunSurface.h"
 
-#include "printing/PrintState.h"
 #include "printing/PrintPreviewWindow.h"
 #include "printing/PrintingClasses.h"
 
-PrintSurface& strona_podgladu() { return PrintPreviewWindow::zaladuj().strona(stan_wydruku().NrStronyPodgladu).surface(); }
+PrintSurface& strona_podgladu() {
+  PrintPreviewWindow& podglad = PrintPreviewWindow::zaladuj();
+  return podglad.strona(podglad.rysowana()).surface();
+}
 
 PrintSurface& powierzchnia_przebiegu(PrintSurface& printerk, int PodgladCzyWydruk) {
   return PodgladCzyWydruk == 1 ? printerk : strona_podgladu();
 }
 
 PrintSurface& nastepna_strona_podgladu(const PrintSurface& poprzednia) {
-  const int strona = ++stan_wydruku().NrStronyPodgladu;
-  PrintPreviewWindow::zaladuj().dodaj_strone(strona);
+  PrintPreviewWindow::zaladuj().dodaj_rysowana();
   PrintSurface& nowa = strona_podgladu();
   nowa.ScaleMode(6);
   nowa.FontName = poprzednia.FontName;

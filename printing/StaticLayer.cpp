@@ -3,7 +3,7 @@
 #include <QHash>
 #include <QStringList>
 
-#include "printing/PrintState.h"
+#include "printing/RunFailure.h"
 #include "printing/RecordingSurface.h"
 
 namespace {
@@ -44,7 +44,7 @@ std::shared_ptr<const PreparedLayer> StaticLayer::przygotowana(
   return p;
 }
 
-void rysuj_czesc_stala(PrintSurface& s, const QString& klucz,
+void rysuj_czesc_stala(PrintSurface& s, const QString& klucz, RunFailure*& niepowodzenie,
                        const std::function<void(PrintSurface&)>& rysuj) {
   const QString pelny = klucz + QLatin1Char('#') + klucz_powierzchni(s);
   auto& c = czesci();
@@ -53,8 +53,9 @@ void rysuj_czesc_stala(PrintSurface& s, const QString& klucz,
     auto warstwa = std::make_shared<StaticLayer>();
     RecordingSurface zapis(s.ScaleWidth(), s.ScaleHeight());
     static_cast<StanRysowania&>(zapis) = s;
-    const bool bylBlad = stan_wydruku().BladWydruku;
-    stan_wydruku().BladWydruku = false;
+    RunFailure czesci;
+    RunFailure* const przebieg = niepowodzenie;
+    niepowodzenie = &czesci;
     const auto zapisz = [&] {
       warstwa->kroki = zapis.calls();
       warstwa->stan_po = zapis;
@@ -64,13 +65,15 @@ void rysuj_czesc_stala(PrintSurface& s, const QString& klucz,
     } catch (...) {
       // What was drawn before the failure reaches the surface, as it would
       // have without the recording.
-      stan_wydruku().BladWydruku = bylBlad || stan_wydruku().BladWydruku;
+      niepowodzenie = przebieg;
+      if (czesci.zgloszona()) oznacz_blad_wydruku(przebieg);
       zapisz();
       s.PaintLayer(warstwa);
       throw;
     }
-    const bool blad = stan_wydruku().BladWydruku;
-    stan_wydruku().BladWydruku = bylBlad || blad;
+    niepowodzenie = przebieg;
+    const bool blad = czesci.zgloszona();
+    if (blad) oznacz_blad_wydruku(przebieg);
     zapisz();
     if (blad) {
       s.PaintLayer(warstwa);

@@ -9,6 +9,7 @@
 #include "printing/PrintSurface.h"
 
 struct PreparedLayer;
+class RunFailure;
 
 // A part of a printout that does not depend on the document (the frames,
 // captions, title strips and cells of a form), recorded once and drawn
@@ -36,6 +37,8 @@ struct StaticLayer {
 // are drawn again. The key names everything the part's drawing reads besides
 // the surface's state (the layout, its position and colours, the settings
 // and the print job's values it shows). A part whose drawing marks a print
-// error is not kept, so every copy meets the error again.
-void rysuj_czesc_stala(PrintSurface& s, const QString& klucz,
+// error is not kept, so every copy meets the error again. While `rysuj`
+// draws, niepowodzenie points at the part's own failure; it is put back
+// afterwards, with the part's error reported to it.
+void rysuj_czesc_stala(PrintSurface& s, const QString& klucz, RunFailure*& niepowodzenie,
                        const std::function<void(PrintSurface&)>& rysuj);

@@ -1,12 +1,14 @@
 #pragma once
 
+#include <QDate>
 #include <QString>
 
-// What the bank transfer screen hands its printouts right before every print
-// or preview run.
+#include "printing/PaymentMode.h"
+
+// What the bank transfer screen hands its printouts in the print job.
 
 // The print buffer of the full form: the screen's boxes, each trimmed.
-struct DaneWydruku {
+struct TransferPrintText {
   QString dost_nazwa;
   QString dost_adres;
   QString dost_lk;
@@ -32,7 +34,7 @@ struct DaneWydruku {
 // The per-character copies of the overprint: the boxes as they stand (the
 // payer account trimmed). Element i of a field is character i of its text;
 // the elements past the end are empty.
-struct ZnakiPrzelewu {
+struct TransferCharacters {
   QString dost_nazwa;
   QString dost_adres;
   QString dost_lk;
@@ -55,4 +57,15 @@ struct ZnakiPrzelewu {
   static QString znak(const QString& pole, qsizetype i) {
     return i >= 0 && i < pole.size() ? QString(pole[i]) : QString();
   }
+};
+
+// A bank transfer or cash deposit as its printouts draw it: the print text
+// of the full form, the characters of the overprint, whether it is a
+// transfer or a deposit, and the date printed on it (when printDate).
+struct TransferPrint {
+  TransferPrintText text;
+  TransferCharacters characters;
+  TrybWplaty mode = TrybWplaty::Przelew;
+  bool printDate = false;
+  QDate date;
 };

@@ -35,7 +35,7 @@
 #include "core/Twips.h"
 #include "core/WaitCursor.h"
 #include "printing/PrintDialog.h"
-#include "printing/PrintState.h"
+#include "printing/PrintJob.h"
 #include "register/AccountPeriodPanel.h"
 #include "register/MovementList.h"
 #include "register/OwnAccountFrame.h"
@@ -343,7 +343,6 @@ void AccountStatementWindow::usun_obciazenie() { usun(Obciazenia, false); }
 void AccountStatementWindow::usun_wplyw() { usun(Wplywy, true); }
 
 void AccountStatementWindow::wybierz_firme() {
-  stan_wydruku().JakiDokument = RodzajDokumentu::Zestawienie;
   choose_contractor(ContractorPurpose::StatementCompany, [ekran = QPointer(this)](const Contractor& k) {
     if (ekran) ekran->przepisznas(k);
   });
@@ -367,14 +366,14 @@ void AccountStatementWindow::drukuj() {
     SaldoPoczatkowe->setFocus();
     return;
   }
-  stan_wydruku().JakiDokument = RodzajDokumentu::Zestawienie;
+  PrintJob zadanie;
+  zadanie.kind = RodzajDokumentu::Zestawienie;
   const std::vector<Operacja> obciazenia = Obciazenia->zaznaczone();
   const std::vector<Operacja> wplywy = Wplywy->zaznaczone();
-  stan_wydruku().zestaw_roboczy = wiersze_zestawienia(obciazenia, wplywy);
+  zadanie.rows = wiersze_zestawienia(obciazenia, wplywy);
 
   const KontoZestawienia konto = Ramka->konto();
-  NaglowekZestawienia& n = stan_wydruku().naglowek_zestawienia;
-  n = NaglowekZestawienia{};
+  NaglowekZestawienia& n = zadanie.statementHeader;
   n.liczba_pozycji = static_cast<qint16>(obciazenia.size() + wplywy.size());
   n.liczba_wierszy = n.liczba_pozycji;
   n.lk = konto.lk;
@@ -389,7 +388,7 @@ void AccountStatementWindow::drukuj() {
   n.czy_saldo_poczatkowe = Check1->isChecked() ? -1 : 0;
   n.nazwa = konto.nazwa;
   n.nazwa_cd = konto.nazwa_cd;
-  PrintDialog::otworz();
+  PrintDialog::otworz(std::move(zadanie));
 }
 
 void AccountStatementWindow::importuj_wyciag() {

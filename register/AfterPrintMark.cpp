@@ -5,10 +5,16 @@
 #include <QWidget>
 
 #include "core/AppState.h"
-#include "printing/PrintState.h"
 
 namespace {
 
+// The mark: set, the document's nr_id and its kind.
+struct Znacznik {
+  bool ustawiony = false;
+  qint32 nr_id = 0;
+  int rodzaj = 0;
+};
+Znacznik g_znacznik;
 // The entry screen of the mark, and which setting of the mark watches it
 // close (an older watch must not drop a newer mark).
 QPointer<QWidget> g_ekran;
@@ -19,10 +25,7 @@ quint64 g_ustawienie = 0;
 void ustaw_usun_po_wydruku(int rodzaj, qint32 nr_id, QWidget* ekran) {
   porzuc_usun_po_wydruku();
   if (!ekran) return;
-  StanWydruku& s = stan_wydruku();
-  s.usun_po_wydruku = 1;
-  s.nr_usun_po_wydruku = nr_id;
-  s.rodzaj_usun_po_wydruku = rodzaj;
+  g_znacznik = {true, nr_id, rodzaj};
   g_ekran = ekran;
   const quint64 ustawienie = ++g_ustawienie;
   QObject::connect(ekran, &QObject::destroyed, [ustawienie] {
@@ -31,28 +34,24 @@ void ustaw_usun_po_wydruku(int rodzaj, qint32 nr_id, QWidget* ekran) {
 }
 
 void porzuc_usun_po_wydruku() {
-  StanWydruku& s = stan_wydruku();
-  s.usun_po_wydruku = 0;
-  s.nr_usun_po_wydruku = 0;
-  s.rodzaj_usun_po_wydruku = 0;
+  g_znacznik = {};
   g_ekran = nullptr;
   ++g_ustawienie;
 }
 
 void zmiana_rodzaju_rejestru(int rodzaj) {
-  if (stan_wydruku().usun_po_wydruku == 1 && stan_wydruku().rodzaj_usun_po_wydruku != rodzaj)
-    porzuc_usun_po_wydruku();
+  if (g_znacznik.ustawiony && g_znacznik.rodzaj != rodzaj) porzuc_usun_po_wydruku();
 }
 
 void dokument_zmieniony(int rodzaj, qint32 nr_id) {
-  const StanWydruku& s = stan_wydruku();
-  if (s.usun_po_wydruku == 1 && s.rodzaj_usun_po_wydruku == rodzaj && s.nr_usun_po_wydruku == nr_id) {
-    porzuc_usun_po_wydruku();
-  }
+  if (g_znacznik.ustawiony && g_znacznik.rodzaj == rodzaj && g_znacznik.nr_id == nr_id) porzuc_usun_po_wydruku();
 }
 
 bool usun_po_wydruku_dotyczy(int rodzaj, qint32 nr_id) {
-  const StanWydruku& s = stan_wydruku();
-  return s.usun_po_wydruku == 1 && s.rodzaj_usun_po_wydruku == rodzaj && s.nr_usun_po_wydruku == nr_id &&
-         g_ekran;
+  return g_znacznik.ustawiony && g_znacznik.rodzaj == rodzaj && g_znacznik.nr_id == nr_id && g_ekran;
+}
+
+std::optional<qint32> usun_po_wydruku_nr() {
+  if (!g_znacznik.ustawiony) return std::nullopt;
+  return g_znacznik.nr_id;
 }

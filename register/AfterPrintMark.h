@@ -1,11 +1,12 @@
 #pragma once
 
 #include <QtGlobal>
+#include <optional>
 
 class QWidget;
 
 // The register's mark that removes a working copy once it has been printed
-// again (usun_po_wydruku, nr_usun_po_wydruku, rodzaj_usun_po_wydruku). It
+// again. It
 // names one document of one kind and the entry screen that shows it. It is
 // dropped when that screen closes, when another document is opened, when
 // the register switches to another kind, when its document is approved or
@@ -27,3 +28,6 @@ void dokument_zmieniony(int rodzaj, qint32 nr_id);
 // that kind, and its entry screen is still open (it is the screen that
 // printed).
 bool usun_po_wydruku_dotyczy(int rodzaj, qint32 nr_id);
+
+// The document the mark names; nothing when it is not set.
+std::optional<qint32> usun_po_wydruku_nr();

@@ -10,11 +10,10 @@
 #include "core/DocumentKind.h"
 #include "core/Messages.h"
 #include "core/ScreenRegistry.h"
-#include "printing/AfterPrint.h"
 #include "printing/Dispatcher.h"
 #include "printing/FullPageBuffer.h"
 #include "printing/PrintService.h"
-#include "printing/PrintState.h"
+#include "printing/PrintJob.h"
 #include "register/AfterPrintMark.h"
 
 namespace {
@@ -47,15 +46,13 @@ std::optional<bool> kopia_robocza(const DokumentRejestru& d) {
   return q.value(0).toInt() == bufor_sql(StanDokumentu::KopiaRobocza);
 }
 
-// Sends the prepared job `przebiegi` times; false when a run failed (the
-// dispatcher said why).
-bool wyslij(const PrzebiegWydruku& przebieg, int przebiegi) {
-  StanWydruku& s = stan_wydruku();
+// Sends the job `przebiegi` times; false when a run failed (the dispatcher
+// said why).
+bool wyslij(PrintJob zadanie, const PrzebiegWydruku& przebieg, int przebiegi) {
+  if (zadanie.kind == RodzajDokumentu::Przelew) zadanie.cells = stan().DrukujWKratkach == 1 ? 1 : 0;
   for (int i = 0; i < przebiegi; ++i) {
-    s.CzyDrukowanie = CelWydruku::Drukarka;
-    if (s.JakiDokument == RodzajDokumentu::Przelew) s.FlagaKratek = stan().DrukujWKratkach == 1 ? 1 : 0;
-    if (!wyslij_do_wydruku(1, przebieg)) return false;
-    if (s.JakiDokument == RodzajDokumentu::Przelew && przez_bufor_strony()) {
+    if (!wyslij_do_wydruku(1, przebieg, zadanie)) return false;
+    if (zadanie.kind == RodzajDokumentu::Przelew && przez_bufor_strony()) {
       FullPageBuffer::zaladuj().zrob_wydruk(przebieg.cel->printer());
     }
   }
@@ -63,12 +60,11 @@ bool wyslij(const PrzebiegWydruku& przebieg, int przebiegi) {
 }
 
 // The printed document stored approved in place of the working copy.
-void zapisz_w_miejsce_kopii(const DokumentRejestru& d) {
+void zapisz_w_miejsce_kopii(const DokumentRejestru& d, const PrintJob& zadanie) {
   Database& db = stan().baza_danych;
   Transaction tx(db);
-  if (!zapisz_po_wydruku(stan_wydruku().JakiDokument)) {
-    throw AppError(0, QStringLiteral("brak zapisu dokumentów tego rodzaju"));
-  }
+  if (!zadanie.store) throw AppError(0, QStringLiteral("brak zapisu dokumentów tego rodzaju"));
+  zadanie.store();
   db.exec(QStringLiteral("DELETE FROM ") + tabela(d.rodzaj) + QStringLiteral(" WHERE nr_id = ?"), {d.nr_id});
   tx.commit();
 }
@@ -106,18 +102,19 @@ int drukuj_serie(const QList<DokumentRejestru>& dokumenty, const PrzebiegWydruku
       przerwij(numer, wszystkie, d, QStringLiteral("nie ma go już w kartotece"));
       break;
     }
-    if (!ekrany::przygotuj_wydruk_dokumentu(d.rodzaj, d.nr_id)) {
+    PrintJob zadanie;
+    if (!ekrany::przygotuj_wydruk_dokumentu(d.rodzaj, d.nr_id, zadanie)) {
       przerwij(numer, wszystkie, d, QStringLiteral("nie jest gotowy do wydruku i pozostał bez zmian"));
       break;
     }
-    if (!wyslij(przebieg, przebiegi)) {
+    if (!wyslij(zadanie, przebieg, przebiegi)) {
       przerwij(numer, wszystkie, d, QStringLiteral("nie został wydrukowany ani zapisany"));
       break;
     }
     ++wydrukowane;
     if (!*robocza) continue;
     try {
-      zapisz_w_miejsce_kopii(d);
+      zapisz_w_miejsce_kopii(d, zadanie);
     } catch (const AppError& e) {
       przerwij(numer, wszystkie, d,
                QStringLiteral("wydrukowany, lecz nie zapisany (%1); pozostał w buforze").arg(e.opis()));

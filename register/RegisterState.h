@@ -14,6 +14,9 @@ struct StanRejestru {
   std::optional<PagedRows::Czesc> lista_do_wydruku;
   int rodzaj_listy = 0;
   QString tytul_listy;
+  // The document kind the register shows (0 bank transfers, 1 ZUS payments,
+  // 2 tax payments).
+  int rejestr_pzs = 0;
 };
 
 inline StanRejestru& stan_rejestru() { return stan_podsystemu<StanRejestru>(); }

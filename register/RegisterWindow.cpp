@@ -23,7 +23,7 @@
 #include "core/ToolbarIcons.h"
 #include "core/Twips.h"
 #include "printing/PrintDialog.h"
-#include "printing/PrintState.h"
+#include "printing/PrintJob.h"
 #include "printing/SystemPrintService.h"
 #include "register/AfterPrintMark.h"
 #include "register/BatchPrint.h"
@@ -160,7 +160,7 @@ void RegisterWindow::otworz() {
 RegisterWindow* RegisterWindow::otwarty() { return otwarty_rejestr().data(); }
 
 void RegisterWindow::Combo1_Click(int indeks) {
-  stan_wydruku().rejestr_pzs = indeks;
+  stan_rejestru().rejestr_pzs = indeks;
   zmiana_rodzaju_rejestru(indeks);
   wybrana_grupa_ = 0;
   obsluga_->MakeColumns(indeks);
@@ -187,7 +187,7 @@ PrintDialog* RegisterWindow::drukuj_Click() {
     return nullptr;
   }
   QWidget* glowne = ekrany::obszar() ? ekrany::obszar()->window() : nullptr;
-  auto* dialog = new PrintDialog(drukarki(), {}, glowne);
+  auto* dialog = new PrintDialog(drukarki(), PrintJob{}, {}, glowne);
   dialog->setAttribute(Qt::WA_DeleteOnClose);
   dialog->ustaw_serie(
       [dokumenty, okno = QPointer<RegisterWindow>(this)](const PrzebiegWydruku& p, int przebiegi) {
@@ -208,9 +208,10 @@ PrintDialog* RegisterWindow::drukuj_liste_Click() {
   r.rodzaj_listy = std::clamp(Combo1->currentIndex(), 0, 2);
   r.lista_do_wydruku = DocumentListControl::dokumenty_grupy(wybrana_grupa_, r.rodzaj_listy);
   r.tytul_listy = TreeView1->currentItem() ? TreeView1->currentItem()->text(0) : QString();
-  stan_wydruku().JakiDokument = RodzajDokumentu::ListaRejestru;
+  PrintJob zadanie;
+  zadanie.kind = RodzajDokumentu::ListaRejestru;
   QWidget* glowne = ekrany::obszar() ? ekrany::obszar()->window() : nullptr;
-  auto* dialog = new PrintDialog(drukarki(), {}, glowne);
+  auto* dialog = new PrintDialog(drukarki(), std::move(zadanie), {}, glowne);
   dialog->setAttribute(Qt::WA_DeleteOnClose);
   dialog->show();
   return dialog;
@@ -231,19 +232,19 @@ void RegisterWindow::TreeView1_NodeClick(QTreeWidgetItem* wezel, QTreeWidgetItem
   wybrana_grupa_ = grupa_z_klucza(wezel->data(0, Qt::UserRole).toString());
   // The headings leave the list as it was.
   if (wybrana_grupa_ == 1 || wybrana_grupa_ == 9) return;
-  obsluga_->GetTitles(wybrana_grupa_, stan_wydruku().rejestr_pzs);
+  obsluga_->GetTitles(wybrana_grupa_, stan_rejestru().rejestr_pzs);
 }
 
-void RegisterWindow::odswiez_lvw() { obsluga_->GetTitles(wybrana_grupa_, stan_wydruku().rejestr_pzs); }
+void RegisterWindow::odswiez_lvw() { obsluga_->GetTitles(wybrana_grupa_, stan_rejestru().rejestr_pzs); }
 
 void RegisterWindow::edytuj_Click() {
-  obsluga_->otworz_aktualny_dokument(stan_wydruku().rejestr_pzs, wybrana_grupa_);
+  obsluga_->otworz_aktualny_dokument(stan_rejestru().rejestr_pzs, wybrana_grupa_);
 }
 
-void RegisterWindow::usun_Click() { obsluga_->usun_zaznaczony_dokument(stan_wydruku().rejestr_pzs); }
+void RegisterWindow::usun_Click() { obsluga_->usun_zaznaczony_dokument(stan_rejestru().rejestr_pzs); }
 
 void RegisterWindow::zatwierdz_Click(int ktoradata) {
-  obsluga_->zatwierdz_zaznaczony_dokument(stan_wydruku().rejestr_pzs, ktoradata);
+  obsluga_->zatwierdz_zaznaczony_dokument(stan_rejestru().rejestr_pzs, ktoradata);
 }
 
 void RegisterWindow::pokaz_liczbe() {

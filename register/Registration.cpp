@@ -2,8 +2,10 @@
 
 #include "core/ScreenRegistry.h"
 #include "printing/AfterPrint.h"
+#include "printing/PrintJob.h"
 #include "printing/PrintingClasses.h"
 #include "register/AccountStatementWindow.h"
+#include "register/AfterPrintMark.h"
 #include "register/DocumentListControl.h"
 #include "register/RegisterListPrint.h"
 #include "register/RegisterWindow.h"
@@ -15,8 +17,17 @@ void zarejestruj_ekrany_rejestr() {
   ekrany::zarejestruj(QStringLiteral("WnMa"), &AccountStatementWindow::otworz);
   ekrany::zarejestruj(QStringLiteral("rap"), &ReportsWindow::otworz);
   zarejestruj_klase_wydruku(KlasaWydruku::ReportPrint, &ReportPrint::DrukujZbiorowka);
-  zarejestruj_klase_wydruku(KlasaWydruku::RegisterListPrint, &RegisterListPrint::DrukujListe);
-  // The mark names its own document and kind; the kind the register shows
-  // has no say.
-  zarejestruj_usun_z_bufora([](int nr_id, int rodzaj) { DocumentListControl::usun_z_bufora(nr_id, rodzaj); });
+  zarejestruj_klase_wydruku(KlasaWydruku::RegisterListPrint,
+                            [](const PrintJob&, const Kopia& k, PrintSurface& printerk) {
+                              RegisterListPrint::DrukujListe(k, printerk);
+                            });
+  // After a real print the working copy the mark names gives way to the
+  // printed document, and the mark is dropped. The mark names its own
+  // document and kind; the kind the register shows has no say.
+  zarejestruj_po_wydruku_dokumentu([](int rodzaj) {
+    if (const std::optional<qint32> nr_id = usun_po_wydruku_nr()) {
+      DocumentListControl::usun_z_bufora(*nr_id, rodzaj);
+      porzuc_usun_po_wydruku();
+    }
+  });
 }

@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "core/AppError.h"
-#include "printing/PrintState.h"
+#include "printing/PrintJob.h"
 #include "core/DateText.h"
 #include "core/Messages.h"
 #include "core/Money.h"
@@ -33,8 +33,7 @@ const QString kCourier = QStringLiteral("Courier new CE");
 
 // The page header: the title lines in the colour current when it starts,
 // the column heads and their rules in the text colour.
-void naglowek(PrintSurface& s, double X, double Y, int KolorTekstu) {
-  const NaglowekZestawienia& n = stan_wydruku().naglowek_zestawienia;
+void naglowek(PrintSurface& s, const NaglowekZestawienia& n, double X, double Y, int KolorTekstu) {
   ustaw_czcionke(s, kArial, 12, true);
   drukuj_tekst(s, X + 1, Y + 2 * kH, QStringLiteral("RAPORT - zestawienie operacji "));
   s.FontSize = 10;
@@ -60,17 +59,17 @@ void naglowek(PrintSurface& s, double X, double Y, int KolorTekstu) {
 
 }  // namespace
 
-void ReportPrint::DrukujZbiorowka(const Kopia& kopia, PrintSurface& printerk) {
+void ReportPrint::DrukujZbiorowka(const PrintJob& zadanie, const Kopia& kopia, PrintSurface& printerk) {
   PrintSurface* s = &poczatek_tabeli(kopia, printerk, kArial);
   const double X = kopia.rozX;
   const double Y = kopia.rozY;
-  naglowek(*s, X, Y, kopia.KolorTekstu);
+  naglowek(*s, zadanie.statementHeader, X, Y, kopia.KolorTekstu);
 
   // An amount that is no number is printed as it stands and left out of
   // the sum; the first such fault is told at the end.
   std::optional<AppError> blad;
   Money suma;
-  const QList<QSqlRecord>& wiersze = stan_wydruku().zestaw_roboczy;
+  const QList<QSqlRecord>& wiersze = zadanie.rows;
   int k = 0;
   for (qsizetype i = 0; i < wiersze.size(); ++i) {
     const bool koniec_strony = kopia.PodgladCzyWydruk == 1
@@ -78,7 +77,7 @@ void ReportPrint::DrukujZbiorowka(const Kopia& kopia, PrintSurface& printerk) {
                                    : s->CurrentY > kKoniecPodgladu;
     if (koniec_strony) {
       s = &dalsza_strona_tabeli(*s, kopia);
-      naglowek(*s, X, Y, kopia.KolorTekstu);
+      naglowek(*s, zadanie.statementHeader, X, Y, kopia.KolorTekstu);
       k = 0;
     }
 

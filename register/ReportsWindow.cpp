@@ -34,7 +34,7 @@
 #include "core/Twips.h"
 #include "core/WaitCursor.h"
 #include "printing/PrintDialog.h"
-#include "printing/PrintState.h"
+#include "printing/PrintJob.h"
 #include "register/OwnAccountFrame.h"
 #include "register/ReportFilterFrame.h"
 #include "register/ReportListModel.h"
@@ -174,7 +174,6 @@ void ReportsWindow::przypisz_odbiorce(const Contractor& k) {
 }
 
 void ReportsWindow::wybierz(ContractorPurpose cel) {
-  stan_wydruku().JakiDokument = RodzajDokumentu::Raport;
   choose_contractor(cel, [cel, ekran = QPointer(this)](const Contractor& k) {
     if (cel == ContractorPurpose::ReportRecipient) wybor_do_dokumentu(cel, k.id1);
     if (!ekran) return;
@@ -228,19 +227,19 @@ void ReportsWindow::drukuj() {
                     Messages::Icon::Information);
     return;
   }
-  stan_wydruku().JakiDokument = RodzajDokumentu::Raport;
-  NaglowekZestawienia& n = stan_wydruku().naglowek_zestawienia;
-  n.data_od = kryteria_.zakres.od;
-  n.data_do = kryteria_.zakres.do_;
+  PrintJob zadanie;
+  zadanie.kind = RodzajDokumentu::Raport;
+  zadanie.statementHeader.data_od = kryteria_.zakres.od;
+  zadanie.statementHeader.data_do = kryteria_.zakres.do_;
   // The printout takes every row of the listed report.
   try {
-    stan_wydruku().zestaw_roboczy = rekordy_raportu(operacje_raportu(kryteria_));
+    zadanie.rows = rekordy_raportu(operacje_raportu(kryteria_));
   } catch (const AppError& e) {
     messages().show(QString::number(e.numer()) + QLatin1Char(' ') + e.opis(), kTytulProgramu,
                     Messages::Icon::Critical);
     return;
   }
-  PrintDialog::otworz();
+  PrintDialog::otworz(std::move(zadanie));
 }
 
 void ReportsWindow::otworz_dokument(int wiersz) {

@@ -3,7 +3,7 @@
 #include "core/AppError.h"
 #include "core/ErrorBox.h"
 #include "core/ScreenRegistry.h"
-#include "printing/AfterPrint.h"
+#include "printing/PrintJob.h"
 #include "printing/PrintingClasses.h"
 #include "zus_tax/TaxFormPrint.h"
 #include "zus_tax/TaxOverprint.h"
@@ -29,26 +29,18 @@ void zarejestruj_ekrany_zus_tax() {
     }
     return ZusWindow::otwarty();
   });
-  ekrany::zarejestruj_wydruk_dokumentu(1, [](qint32 nr_id) {
+  ekrany::zarejestruj_wydruk_dokumentu(1, [](qint32 nr_id, PrintJob& zadanie) {
     auto* ekran = qobject_cast<ZusWindow*>(ekrany::otworz_dokument(1, nr_id, false));
-    return ekran && ekran->przygotuj_wydruk_zatwierdzonego();
+    return ekran && ekran->przygotuj_wydruk_zatwierdzonego(zadanie);
   });
 
-  zarejestruj_klase_wydruku(KlasaWydruku::ZusFormPrint, [](const Kopia& k, PrintSurface& printerk) {
-    ZusFormPrint().DrukujWydrukZus(k.rozX, k.rozY, k.ostatnia, printerk, k.PodgladCzyWydruk,
+  zarejestruj_klase_wydruku(KlasaWydruku::ZusFormPrint, [](const PrintJob&, const Kopia& k, PrintSurface& printerk) {
+    ZusFormPrint(k.niepowodzenie).DrukujWydrukZus(k.rozX, k.rozY, k.ostatnia, printerk, k.PodgladCzyWydruk,
                                    k.kolorwypelnienia, k.KolorLini, k.skok, k.przebiegt);
   });
-  zarejestruj_klase_wydruku(KlasaWydruku::ZusOverprint, [](const Kopia& k, PrintSurface& printerk) {
-    ZusOverprint().DrukujWydrukZus(k.rozX, k.rozY, k.ostatnia, printerk, k.PodgladCzyWydruk,
+  zarejestruj_klase_wydruku(KlasaWydruku::ZusOverprint, [](const PrintJob&, const Kopia& k, PrintSurface& printerk) {
+    ZusOverprint(k.niepowodzenie).DrukujWydrukZus(k.rozX, k.rozY, k.ostatnia, printerk, k.PodgladCzyWydruk,
                                    k.kolorwypelnienia, k.KolorLini, k.skok, k.przebiegt);
-  });
-  // A printed ZUS document is stored as printed, with its "Do Bufora" state.
-  // The record has shown its error; the failure still travels, so that a
-  // print of several documents stops and rolls back.
-  zarejestruj_zapis_po_wydruku(RodzajDokumentu::Zus, [] {
-    if (!ZusRecord().zapisz_kartoteka()) {
-      throw AppError(0, QStringLiteral("Dokument ZUS nie został zapisany w kartotece"));
-    }
   });
 
   ekrany::zarejestruj(QStringLiteral("newus"), [] { TaxWindow::otworz(); });
@@ -66,19 +58,16 @@ void zarejestruj_ekrany_zus_tax() {
     ekran->wypelnij_z_kartoteki(d);
     return ekran;
   });
-  ekrany::zarejestruj_wydruk_dokumentu(2, [](qint32 nr_id) {
+  ekrany::zarejestruj_wydruk_dokumentu(2, [](qint32 nr_id, PrintJob& zadanie) {
     auto* ekran = qobject_cast<TaxWindow*>(ekrany::otworz_dokument(2, nr_id, false));
-    return ekran && ekran->przygotuj_wydruk_zatwierdzonego();
+    return ekran && ekran->przygotuj_wydruk_zatwierdzonego(zadanie);
   });
-  zarejestruj_klase_wydruku(KlasaWydruku::TaxFormPrint, [](const Kopia& k, PrintSurface& printerk) {
-    TaxFormPrint().DrukujSkarbowy(k.rozX, k.rozY, k.ostatnia, printerk, k.PodgladCzyWydruk,
+  zarejestruj_klase_wydruku(KlasaWydruku::TaxFormPrint, [](const PrintJob&, const Kopia& k, PrintSurface& printerk) {
+    TaxFormPrint(k.niepowodzenie).DrukujSkarbowy(k.rozX, k.rozY, k.ostatnia, printerk, k.PodgladCzyWydruk,
                                   k.kolorwypelnienia, k.KolorLini, k.skok, k.przebiegt);
   });
-  zarejestruj_klase_wydruku(KlasaWydruku::TaxOverprint, [](const Kopia& k, PrintSurface& printerk) {
-    TaxOverprint().DrukujSkarbowy(k.rozX, k.rozY, k.ostatnia, printerk, k.PodgladCzyWydruk,
+  zarejestruj_klase_wydruku(KlasaWydruku::TaxOverprint, [](const PrintJob&, const Kopia& k, PrintSurface& printerk) {
+    TaxOverprint(k.niepowodzenie).DrukujSkarbowy(k.rozX, k.rozY, k.ostatnia, printerk, k.PodgladCzyWydruk,
                                   k.kolorwypelnienia, k.KolorLini, k.skok, k.przebiegt);
   });
-  // A printed tax document is stored as printed, with its "Do Bufora" state.
-  zarejestruj_zapis_po_wydruku(RodzajDokumentu::Skarbowy,
-                               [] { stan_zus_us().dokument_skarbowy.zapisz_kartoteka(); });
 }

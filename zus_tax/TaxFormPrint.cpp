@@ -40,11 +40,11 @@ bool zawiera(const std::vector<int>& l, int n) {
   return false;
 }
 
-void krok(const std::function<void()>& f) {
+void krok(RunFailure* niepowodzenie, const std::function<void()>& f) {
   try {
     f();
   } catch (const AppError&) {
-    oznacz_blad_wydruku();
+    oznacz_blad_wydruku(niepowodzenie);
   }
 }
 
@@ -60,7 +60,7 @@ void TaxFormPrint::DrukujSkarbowy(double rozX, double rozY, bool, PrintSurface& 
   k_ = DlugoscKratki;
   B_ = kolorwypelnienia;
   L_ = KolorLini;
-  krok([&] {
+  krok(niepowodzenie_, [&] {
     s.ScaleMode(6);
     s.DrawWidth = 2;
     s.FontName = QStringLiteral("Arial Ce");
@@ -80,21 +80,21 @@ void TaxFormPrint::DrukujSkarbowy(double rozX, double rozY, bool, PrintSurface& 
                                     st.DataDoWydrukuUs,
                                     QString::number(st.tryb_wplaty_us == TrybWplaty::Wplata)}
                             .join(QLatin1Char('|'));
-  krok([&] {
-    rysuj_czesc_stala(s, klucz, [&](PrintSurface& z) {
+  krok(niepowodzenie_, [&] {
+    rysuj_czesc_stala(s, klucz, niepowodzenie_, [&](PrintSurface& z) {
       s_ = &z;
-      krok([this] { tlo(); });
-      krok([this] { biale_wiersze(); });
-      krok([this] { pasy(); });
-      krok([this] { ramka(); });
-      krok([this] { pola_podpisu(); });
-      krok([this] { linie_przerywane(); });
-      krok([this] { pola_trybu(); });
-      krok([this, przebiegt] { teksty(przebiegt); });
+      krok(niepowodzenie_, [this] { tlo(); });
+      krok(niepowodzenie_, [this] { biale_wiersze(); });
+      krok(niepowodzenie_, [this] { pasy(); });
+      krok(niepowodzenie_, [this] { ramka(); });
+      krok(niepowodzenie_, [this] { pola_podpisu(); });
+      krok(niepowodzenie_, [this] { linie_przerywane(); });
+      krok(niepowodzenie_, [this] { pola_trybu(); });
+      krok(niepowodzenie_, [this, przebiegt] { teksty(przebiegt); });
       s_ = &s;
     });
   });
-  krok([this] { dane(); });
+  krok(niepowodzenie_, [this] { dane(); });
   s.DrawStyle = 0;
   s.FillStyle = 1;
 }

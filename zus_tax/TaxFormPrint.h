@@ -1,12 +1,16 @@
 #pragma once
 
 class PrintSurface;
+class RunFailure;
 
 // The complete coloured tax transfer/deposit form on plain paper, one copy:
 // background, white rows of character cells, bands, frame, boxes, the two
 // title strips, labels and the document of biezacy_skarbowy.
 class TaxFormPrint {
  public:
+  // Errors met while drawing are reported to niepowodzenie (the run\'s).
+  explicit TaxFormPrint(RunFailure* niepowodzenie = nullptr) : niepowodzenie_(niepowodzenie) {}
+
   // Draws one copy with its top left corner at (rozX, rozY) mm on the
   // surface of the run (printerk, or the preview page when
   // PodgladCzyWydruk is 0): background kolorwypelnienia, lines and labels
@@ -16,6 +20,7 @@ class TaxFormPrint {
                       int kolorwypelnienia, int KolorLini, double DlugoscKratki, int przebiegt);
 
  private:
+  RunFailure* niepowodzenie_ = nullptr;
   void tlo();
   void biale_wiersze();
   void pasy();

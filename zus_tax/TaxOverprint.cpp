@@ -25,7 +25,7 @@ void TaxOverprint::DrukujSkarbowy(double rozX, double rozY, bool, PrintSurface& 
     s->FontName = QStringLiteral("Arial Ce");
     s->FontSize = 5;
   } catch (const AppError& e) {
-    oznacz_blad_wydruku();
+    oznacz_blad_wydruku(niepowodzenie_);
     pokaz_blad(e.opis(), e.numer(), kKlasa, QStringLiteral("DrukujSkarbowy"));
     if (s == nullptr) return;
   }
@@ -83,7 +83,7 @@ void TaxOverprint::wypelnij_pola(PrintSurface& s, double rozX, double rozY) {
     if (wlaczone("symbol")) drukuj_pole(s, d.symbol, kx(25), wy(R(10) + 8), R(14), wKratkach);
     if (st.DrukujDateUs == 1) drukuj_pole(s, st.DataDoWydrukuUs, kx(1), wy(R(10) + 9), R(14), wKratkach);
   } catch (const AppError& e) {
-    oznacz_blad_wydruku();
+    oznacz_blad_wydruku(niepowodzenie_);
     pokaz_blad(e.opis(), e.numer(), kKlasa, QStringLiteral("wypelnij_pola"));
   }
 }

@@ -5,11 +5,15 @@
 #include "printing/CalibrationSheet.h"
 
 class PrintSurface;
+class RunFailure;
 
 // The tax document of biezacy_skarbowy overprinted onto a pre-printed tax
 // blank, placed by the calibration of [nadruk_us].
 class TaxOverprint {
  public:
+  // Errors met while drawing are reported to niepowodzenie (the run\'s).
+  explicit TaxOverprint(RunFailure* niepowodzenie = nullptr) : niepowodzenie_(niepowodzenie) {}
+
   // Draws the data of one copy with the blank's top left corner at
   // (rozX, rozY) mm; the other parameters are those of every printing
   // class and are not used.
@@ -17,6 +21,7 @@ class TaxOverprint {
                       int kolorwypelnienia, int KolorLini, double DlugoscKratki, int przebiegt);
 
  private:
+  RunFailure* niepowodzenie_ = nullptr;
   void wypelnij_pola(PrintSurface& s, double rozX, double rozY);
 };
 

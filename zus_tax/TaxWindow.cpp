@@ -38,7 +38,7 @@
 #include "core/Twips.h"
 #include "core/WaitCursor.h"
 #include "printing/PrintDialog.h"
-#include "printing/PrintState.h"
+#include "printing/PrintJob.h"
 #include "zus_tax/FormWidgets.h"
 #include "zus_tax/PaymentControls.h"
 #include "zus_tax/PaymentParts.h"
@@ -74,10 +74,10 @@ TaxWindow::TaxWindow(QWidget* parent) : QWidget(parent) {
   // The outer size is 8235 x 5610 twips, and room below for every row at
   // its least height with the marks beside the account and identifier boxes.
   setFixedSize(twipy(8235) - 8, twipy(5610) - 30 + 76);
-  pokaz_dialog_wydruku = [](TaxWindow* ekran) {
+  pokaz_dialog_wydruku = [](TaxWindow* ekran, PrintJob zadanie) {
     EkranWolajacy wolajacy;
     wolajacy.okno = ekran;
-    PrintDialog::otworz(wolajacy);
+    PrintDialog::otworz(std::move(zadanie), wolajacy);
   };
   form_load();
   // Tab runs as the boxes are read, whatever order they were made in.
@@ -216,13 +216,11 @@ void TaxWindow::utworz_kontrolki() {
   connect(Text11, &QLineEdit::textChanged, this, &TaxWindow::odswiez_konto_urzedu);
   connect(Text8, &QLineEdit::textChanged, this, &TaxWindow::odswiez_konto_urzedu);
   connect(Command1_0, &QToolButton::clicked, this, [this] {
-    stan_wydruku().JakiDokument = RodzajDokumentu::Skarbowy;
     choose_contractor(ContractorPurpose::TaxOffice, [ekran = QPointer<TaxWindow>(this)](const Contractor& k) {
       if (ekran) ekran->przypisz_urzad(k);
     });
   });
   connect(Command1_1, &QToolButton::clicked, this, [this] {
-    stan_wydruku().JakiDokument = RodzajDokumentu::Skarbowy;
     choose_contractor(ContractorPurpose::TaxPayer, [ekran = QPointer<TaxWindow>(this)](const Contractor& k) {
       if (ekran) ekran->przypisz_odbiorce(k);
     });
@@ -427,7 +425,6 @@ void TaxWindow::Command3_Click() {
   if (!numery_potwierdzone(Check2->isChecked() && Check3->checkState() != Qt::Checked)) return;
   KursorOczekiwania klepsydra;
   StanZusUs& s = stan_zus_us();
-  stan_wydruku().JakiDokument = RodzajDokumentu::Skarbowy;
   const QString wskazowka = przepisz_skarbowy(pola(), s.biezacy_skarbowy, s.dokument_skarbowy);
   if (!wskazowka.isEmpty()) messages().show(wskazowka, kTytulProgramu);
   if (Check2->isChecked() && Check3->checkState() != Qt::Checked) {
@@ -441,25 +438,28 @@ void TaxWindow::Command3_Click() {
     messages().show(QStringLiteral("Przelew został zapisany do bufora bez drukowania"), kTytulProgramu);
     return;
   }
-  ustaw_zadanie_wydruku();
-  pokaz_dialog_wydruku(this);
+  pokaz_dialog_wydruku(this, zadanie_wydruku());
 }
 
-void TaxWindow::ustaw_zadanie_wydruku() {
+PrintJob TaxWindow::zadanie_wydruku() {
   StanZusUs& s = stan_zus_us();
   s.us_w_kratkach = Check1->isChecked() ? 1 : 0;
   s.DrukujDateUs = Check4->isChecked() ? 1 : 0;
   s.DataDoWydrukuUs = Text8->text();
+  PrintJob zadanie;
+  zadanie.kind = RodzajDokumentu::Skarbowy;
+  // A printed tax document is stored as printed, with its "Do Bufora" state.
+  zadanie.store = [dokument = s.dokument_skarbowy] { dokument.zapisz_kartoteka(); };
+  return zadanie;
 }
 
-bool TaxWindow::przygotuj_wydruk_zatwierdzonego() {
+bool TaxWindow::przygotuj_wydruk_zatwierdzonego(PrintJob& zadanie) {
   if (!sprawdz_kwote_platnosci(czesci_) || !sprawdz_mikrorachunek()) return false;
   StanZusUs& s = stan_zus_us();
-  stan_wydruku().JakiDokument = RodzajDokumentu::Skarbowy;
   const QString wskazowka = przepisz_skarbowy(pola(), s.biezacy_skarbowy, s.dokument_skarbowy);
   if (!wskazowka.isEmpty()) messages().show(wskazowka, kTytulProgramu);
   s.dokument_skarbowy.bufor = 0;
-  ustaw_zadanie_wydruku();
+  zadanie = zadanie_wydruku();
   return true;
 }
 

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "contractors/Contractor.h"
+#include "printing/PrintJob.h"
 #include "zus_tax/PaymentParts.h"
 #include "zus_tax/TaxEntry.h"
 
@@ -53,12 +54,12 @@ class TaxWindow : public QWidget {
   // register's "Drukuj zaznaczone"), the document stored after printing
   // approved whatever "Do Bufora" says; false when the fields are not
   // ready (the screen said why). Never stores without printing.
-  bool przygotuj_wydruk_zatwierdzonego();
+  bool przygotuj_wydruk_zatwierdzonego(PrintJob& zadanie);
   // Store as a template.
   void Command8_Click();
 
-  // Opens the print dialog for the prepared job.
-  std::function<void(TaxWindow* ekran)> pokaz_dialog_wydruku;
+  // Opens the print dialog for the job.
+  std::function<void(TaxWindow* ekran, PrintJob zadanie)> pokaz_dialog_wydruku;
 
   // The tax office.
   QLineEdit* Text9;
@@ -115,8 +116,9 @@ class TaxWindow : public QWidget {
   void closeEvent(QCloseEvent* ev) override;
 
  private:
-  // The print settings of the job from the screen's boxes.
-  void ustaw_zadanie_wydruku();
+  // The print job of the tax document: the print settings from the
+  // screen's boxes, and the storing of the document as it stands now.
+  PrintJob zadanie_wydruku();
   void utworz_kontrolki();
   void form_load();
   void Combo2_Click();

@@ -61,36 +61,36 @@ void ZusFormPrint::DrukujWydrukZus(double rozX, double rozY, bool, PrintSurface&
   // A printer that fails while drawing it is reported as a failure of the
   // frame, the first thing drawn.
   try {
-    rysuj_czesc_stala(s, klucz, [&](PrintSurface& z) {
+    rysuj_czesc_stala(s, klucz, niepowodzenie_, [&](PrintSurface& z) {
       s_ = &z;
       try {
         ramka();
       } catch (const AppError& e) {
-        oznacz_blad_wydruku();
+        oznacz_blad_wydruku(niepowodzenie_);
         messages().show(e.opis(), kTytulProgramu, Messages::Icon::Warning);
       }
       try {
         teksty(KolorLini, przebiegt);
       } catch (const AppError&) {
-        oznacz_blad_wydruku();
+        oznacz_blad_wydruku(niepowodzenie_);
       }
       try {
         kratki();
       } catch (const AppError& e) {
-        oznacz_blad_wydruku();
+        oznacz_blad_wydruku(niepowodzenie_);
         messages().show(e.opis() + QStringLiteral(" Błąd nr:") + QString::number(e.numer()), kTytulProgramu,
                         Messages::Icon::Warning);
       }
       s_ = &s;
     });
   } catch (const AppError& e) {
-    oznacz_blad_wydruku();
+    oznacz_blad_wydruku(niepowodzenie_);
     messages().show(e.opis(), kTytulProgramu, Messages::Icon::Warning);
   }
   try {
     dane();
   } catch (const AppError&) {
-    oznacz_blad_wydruku();
+    oznacz_blad_wydruku(niepowodzenie_);
   }
 }
 

@@ -1,12 +1,16 @@
 #pragma once
 
 class PrintSurface;
+class RunFailure;
 
 // The complete ZUS payment form "Polecenie przelewu/wpłata gotówkowa" on
 // plain paper, one copy: frame, printed texts with the two title strips,
 // the rows of character cells, and the document of biezacy_zus in them.
 class ZusFormPrint {
  public:
+  // Errors met while drawing are reported to niepowodzenie (the run\'s).
+  explicit ZusFormPrint(RunFailure* niepowodzenie = nullptr) : niepowodzenie_(niepowodzenie) {}
+
   // Draws one copy with its top left corner at (rozX, rozY) mm on the
   // surface of the run (printerk, or the preview page when
   // PodgladCzyWydruk is 0), lines and labels in kolorwypelnienia, the
@@ -16,6 +20,7 @@ class ZusFormPrint {
                        int kolorwypelnienia, int KolorLini, double DlugoscKratki, int przebiegt);
 
  private:
+  RunFailure* niepowodzenie_ = nullptr;
   void ramka();
   void teksty(int KolorLini, int przebiegt);
   void kratki();

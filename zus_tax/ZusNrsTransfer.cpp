@@ -2,7 +2,7 @@
 
 #include "bank/TransferFields.h"
 #include "core/DateText.h"
-#include "printing/PrintState.h"
+#include "printing/PrintJob.h"
 #include "zus_tax/ZusBuffer.h"
 
 PolaPrzelewu przelew_na_nrs(const DaneZus& d, TrybWplaty tryb, const QString& data) {
@@ -25,14 +25,13 @@ PolaPrzelewu przelew_na_nrs(const DaneZus& d, TrybWplaty tryb, const QString& da
 }
 
 void przygotuj_wydruk_na_nrs(const DaneZus& d, TrybWplaty tryb, bool drukuj_date, const QString& data,
-                             bool w_kratkach) {
-  StanWydruku& s = stan_wydruku();
+                             bool w_kratkach, PrintJob& zadanie) {
   const PolaPrzelewu p = przelew_na_nrs(d, tryb, data);
-  s.zus_jako_przelew = true;
-  s.BuforWydruku = wydruk_z_pol(p);
-  s.znaki_przelewu = znaki_z_pol(p);
-  s.tryb_wplaty_bank = tryb;
-  s.DrukujDate = drukuj_date;
-  s.DataDoWydruku = drukuj_date ? data_z_tekstu(data) : QDate();
-  s.FlagaKratek = w_kratkach ? 1 : 0;
+  zadanie.zusAsTransfer = true;
+  zadanie.transfer.text = wydruk_z_pol(p);
+  zadanie.transfer.characters = znaki_z_pol(p);
+  zadanie.transfer.mode = tryb;
+  zadanie.transfer.printDate = drukuj_date;
+  zadanie.transfer.date = drukuj_date ? data_z_tekstu(data) : QDate();
+  zadanie.cells = w_kratkach ? 1 : 0;
 }

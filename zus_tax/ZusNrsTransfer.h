@@ -6,6 +6,7 @@
 
 struct DaneZus;
 struct PolaPrzelewu;
+struct PrintJob;
 
 // A ZUS payment to the payer's contribution account (NRS) goes on paper as
 // an ordinary transfer to "Zakład Ubezpieczeń Społecznych": the bank
@@ -18,8 +19,8 @@ inline const QString kOdbiorcaZus = QStringLiteral("Zakład Ubezpieczeń Społec
 // amount in PLN, the title and the date text.
 PolaPrzelewu przelew_na_nrs(const DaneZus& d, TrybWplaty tryb, const QString& data);
 
-// Hands the document to the transfer printouts of the next print or preview
-// run: their print data, the mode, the date to print (when `drukuj_date`)
-// and "in cells" as FlagaKratek.
+// Puts the document into the print job for the transfer printouts: their
+// print data, the mode, the date to print (when `drukuj_date`) and "in
+// cells".
 void przygotuj_wydruk_na_nrs(const DaneZus& d, TrybWplaty tryb, bool drukuj_date, const QString& data,
-                             bool w_kratkach);
+                             bool w_kratkach, PrintJob& zadanie);

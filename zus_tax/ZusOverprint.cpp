@@ -22,7 +22,7 @@ void ZusOverprint::DrukujWydrukZus(double rozX, double rozY, bool, PrintSurface&
     s->FontSize = 5;
     s->ForeColor = kolorwypelnienia;
   } catch (const AppError& e) {
-    oznacz_blad_wydruku();
+    oznacz_blad_wydruku(niepowodzenie_);
     pokaz_blad(e.opis(), e.numer(), QStringLiteral("clsNadrukZus"), QStringLiteral("drukujwydrukzus"));
     return;
   }
@@ -85,7 +85,7 @@ void ZusOverprint::wypelnij_pola(PrintSurface& s, double rozX, double rozY) {
     if (wlaczone("symbol")) pole(d.symbol, 9, 26);
     if (st.DrukujDateZus == 1) drukuj_tekst(s, st.DataDoWydrukuZus, kx(2), wy(9) + 1.5);
   } catch (const AppError& e) {
-    oznacz_blad_wydruku();
+    oznacz_blad_wydruku(niepowodzenie_);
     pokaz_blad(e.opis(), e.numer(), QStringLiteral("claNadrukZus"), QStringLiteral("wypelnij_pola"));
   }
 }

@@ -5,11 +5,15 @@
 #include "printing/CalibrationSheet.h"
 
 class PrintSurface;
+class RunFailure;
 
 // The data of biezacy_zus alone, overprinted onto a pre-printed ZUS blank at
 // the positions calibrated in [nadruk_zus] of bazapath.ini.
 class ZusOverprint {
  public:
+  // Errors met while drawing are reported to niepowodzenie (the run\'s).
+  explicit ZusOverprint(RunFailure* niepowodzenie = nullptr) : niepowodzenie_(niepowodzenie) {}
+
   // Draws one copy at (rozX, rozY) mm on the surface of the run (printerk,
   // or the preview page when PodgladCzyWydruk is 0). The cell width comes
   // from [nadruk_zus] 11; the colours, the pitch passed in and the copy
@@ -18,6 +22,7 @@ class ZusOverprint {
                        int kolorwypelnienia, int KolorLini, double DlugoscKratki, int przebiegt);
 
  private:
+  RunFailure* niepowodzenie_ = nullptr;
   void wypelnij_pola(PrintSurface& s, double rozX, double rozY);
 };
 

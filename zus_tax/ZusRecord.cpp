@@ -105,9 +105,10 @@ void ZusRecord::edytuj_do_zmiennej(QSqlQuery& q, qint32 nr_id, bool szablon) {
   if (pokaz_zus()) pokaz_zus()();
 }
 
-bool ZusRecord::zapisz_kartoteka() {
-  return zapisz_nowy_rekord(QStringLiteral("kartotekazus"), stan_zus_us().biezacy_zus,
-                            QStringLiteral("Zapisz kartoteka"));
+bool ZusRecord::zapisz_kartoteka() { return zapisz_kartoteka(stan_zus_us().biezacy_zus); }
+
+bool ZusRecord::zapisz_kartoteka(const DaneZus& d) {
+  return zapisz_nowy_rekord(QStringLiteral("kartotekazus"), d, QStringLiteral("Zapisz kartoteka"));
 }
 
 bool ZusRecord::zapisz_kartoteka_cykl() {

@@ -22,6 +22,8 @@ class ZusRecord {
   // not stored (the error has been shown). A failed write leaves no row.
   bool zapisz_kartoteka();
   bool zapisz_kartoteka_cykl();
+  // Stores the document given as a new document, as zapisz_kartoteka does.
+  bool zapisz_kartoteka(const DaneZus& d);
 
  private:
   void wczytaj(const QString& tabela, qint32 nr_id, const QString& funkcja, bool szablon);

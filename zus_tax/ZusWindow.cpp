@@ -40,7 +40,7 @@
 #include "core/ZusFundAccounts.h"
 #include "core/ZusNrs.h"
 #include "printing/PrintDialog.h"
-#include "printing/PrintState.h"
+#include "printing/PrintJob.h"
 #include "zus_tax/FormWidgets.h"
 #include "zus_tax/PaymentControls.h"
 #include "zus_tax/PaymentParts.h"
@@ -65,6 +65,17 @@ void wybierz_kod(QComboBox* c, const std::vector<PozycjaListy>& l, const QString
   if (i >= 0) c->setCurrentIndex(i);
 }
 
+// A printed ZUS document is stored as printed, with its "Do Bufora" state.
+// The record has shown its error; the failure still travels, so that a print
+// of several documents stops and rolls back.
+std::function<void()> zapis_po_wydruku(const DaneZus& d) {
+  return [d] {
+    if (!ZusRecord().zapisz_kartoteka(d)) {
+      throw AppError(0, QStringLiteral("Dokument ZUS nie został zapisany w kartotece"));
+    }
+  };
+}
+
 }  // namespace
 
 ZusWindow::ZusWindow(QWidget* parent) : QWidget(parent) {
@@ -75,10 +86,10 @@ ZusWindow::ZusWindow(QWidget* parent) : QWidget(parent) {
   // The outer size is 8235 x 5610 twips; the frame takes the rest, and the
   // rows of the NRS and of the number marks are added below.
   setFixedSize(twipy(8235) - 8, twipy(5610) - 30 + 64);
-  pokaz_dialog_wydruku = [](ZusWindow* ekran) {
+  pokaz_dialog_wydruku = [](ZusWindow* ekran, PrintJob zadanie) {
     EkranWolajacy wolajacy;
     wolajacy.okno = ekran;
-    PrintDialog::otworz(wolajacy);
+    PrintDialog::otworz(std::move(zadanie), wolajacy);
   };
   form_load();
   // Tab runs as the boxes are read, whatever order they were made in.
@@ -484,15 +495,16 @@ void ZusWindow::Command3_Click() {
       }
       return;
     }
-    if (!ustaw_zadanie_wydruku(p)) return;
+    PrintJob zadanie;
+    if (!ustaw_zadanie_wydruku(p, zadanie)) return;
     setEnabled(false);
-    pokaz_dialog_wydruku(this);
+    pokaz_dialog_wydruku(this, std::move(zadanie));
   } catch (const AppError& e) {
     pokaz_blad(e.opis(), e.numer(), kEkran, QStringLiteral("command3_click"));
   }
 }
 
-bool ZusWindow::ustaw_zadanie_wydruku(const PolaZus& p) {
+bool ZusWindow::ustaw_zadanie_wydruku(const PolaZus& p, PrintJob& zadanie) {
   StanZusUs& s = stan_zus_us();
   const SprawdzeniePol sprawdzenie = sprawdz_pola(p, s.tryb_wplaty_zus);
   if (!sprawdzenie.komunikat.isEmpty()) {
@@ -504,7 +516,7 @@ bool ZusWindow::ustaw_zadanie_wydruku(const PolaZus& p) {
   }
   if (!numery_potwierdzone(czesci_, s.tryb_wplaty_zus, konto_odbiorcy(), false, identyfikatory_zus()))
     return false;
-  stan_wydruku().JakiDokument = RodzajDokumentu::Zus;
+  zadanie.kind = RodzajDokumentu::Zus;
   przepisz_dane(p, s.biezacy_zus);
   s.DrukujDateZus = Check4->isChecked() ? 1 : 0;
   s.DataDoWydrukuZus = Text8->text();
@@ -512,22 +524,22 @@ bool ZusWindow::ustaw_zadanie_wydruku(const PolaZus& p) {
   // A payment to the contribution account prints as a bank transfer.
   if (p.na_nrs) {
     przygotuj_wydruk_na_nrs(s.biezacy_zus, s.tryb_wplaty_zus, Check4->isChecked(), Text8->text(),
-                            Check1->isChecked());
-  } else {
-    stan_wydruku().zus_jako_przelew = false;
+                            Check1->isChecked(), zadanie);
   }
+  zadanie.store = zapis_po_wydruku(s.biezacy_zus);
   return true;
 }
 
-bool ZusWindow::przygotuj_wydruk_zatwierdzonego() {
+bool ZusWindow::przygotuj_wydruk_zatwierdzonego(PrintJob& zadanie) {
   if (!sprawdz_kwote_platnosci(czesci_) || !sprawdz_nrs()) return false;
   try {
-    if (!ustaw_zadanie_wydruku(pola())) return false;
+    if (!ustaw_zadanie_wydruku(pola(), zadanie)) return false;
   } catch (const AppError& e) {
     pokaz_blad(e.opis(), e.numer(), kEkran, QStringLiteral("przygotuj_wydruk_zatwierdzonego"));
     return false;
   }
   stan_zus_us().biezacy_zus.bufor = StanDokumentu::Zatwierdzony;
+  zadanie.store = zapis_po_wydruku(stan_zus_us().biezacy_zus);
   return true;
 }
 
@@ -561,14 +573,12 @@ void ZusWindow::Command8_Click() {
 }
 
 void ZusWindow::Command1_Click() {
-  stan_wydruku().JakiDokument = RodzajDokumentu::Zus;
   choose_contractor(ContractorPurpose::ZusPayer, [ekran = QPointer<ZusWindow>(this)](const Contractor& k) {
     if (ekran) ekran->przypisz_odbiorce(k);
   });
 }
 
 void ZusWindow::czysc_zmienne() {
-  stan_wydruku().JakiDokument = RodzajDokumentu::Przelew;
 }
 
 void ZusWindow::closeEvent(QCloseEvent* ev) {

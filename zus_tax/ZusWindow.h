@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "contractors/Contractor.h"
+#include "printing/PrintJob.h"
 #include "zus_tax/PaymentParts.h"
 #include "zus_tax/ZusEntry.h"
 
@@ -48,7 +49,7 @@ class ZusWindow : public QWidget {
   // register's "Drukuj zaznaczone"), the document stored after printing
   // approved whatever "Do Bufora" says; false when the fields are not
   // ready (the screen said why). Never stores without printing.
-  bool przygotuj_wydruk_zatwierdzonego();
+  bool przygotuj_wydruk_zatwierdzonego(PrintJob& zadanie);
   // Store as a template.
   void Command8_Click();
   // Choose the payer from the own companies.
@@ -56,9 +57,9 @@ class ZusWindow : public QWidget {
   // Pays to the payer's contribution account (NRS) or to the chosen fund.
   void ustaw_na_nrs(bool na_nrs);
 
-  // Opens the print dialog for the prepared job; the dialog enables the
-  // screen again when it closes.
-  std::function<void(ZusWindow* ekran)> pokaz_dialog_wydruku;
+  // Opens the print dialog for the job; the dialog enables the screen again
+  // when it closes.
+  std::function<void(ZusWindow* ekran, PrintJob zadanie)> pokaz_dialog_wydruku;
 
   // Where the payment goes: "Fundusze" (the fund list) or "Rachunek
   // składkowy (NRS)" (the payer's NRS with its mark and the transfer's
@@ -112,9 +113,9 @@ class ZusWindow : public QWidget {
 
  private:
   void utworz_kontrolki();
-  // Checks the fields and fills the print job of "Drukuj"; false when a
+  // Checks the fields and makes the print job of "Drukuj"; false when a
   // required field is missing (the user was told). Throws AppError.
-  bool ustaw_zadanie_wydruku(const PolaZus& p);
+  bool ustaw_zadanie_wydruku(const PolaZus& p, PrintJob& zadanie);
   void form_load();
   void wypelnij_listy();
   void Combo2_Click();

@@ -12,7 +12,6 @@
 #include "core/DateField.h"
 #include "core/ScreenRegistry.h"
 #include "core/TextUtils.h"
-#include "printing/PrintState.h"
 #include "tests/support/DatabaseRows.h"
 #include "tests/support/ProgramFolderFixture.h"
 #include "tests/support/StandInContractorList.h"
@@ -93,7 +92,6 @@ TEST_F(IncomingPaymentTest, StoresIntoTheTableOfTheTabWithTheStatementsAccount) 
     SCOPED_TRACE(p.tabela);
     if (!okno) otworz();
     stan().jakie_wplywy = p.jakie;
-    stan_wydruku().JakiDokument = RodzajDokumentu::Zbiorczy;
     okno->Text2[0]->setText("O'Brien; DROP TABLE kartoteka");
     okno->Text2[1]->setText("Łódź");
     okno->Text6[0]->setText("98");
@@ -106,7 +104,6 @@ TEST_F(IncomingPaymentTest, StoresIntoTheTableOfTheTabWithTheStatementsAccount) 
     QApplication::processEvents();
 
     EXPECT_FALSE(okno);
-    EXPECT_EQ(stan_wydruku().JakiDokument, RodzajDokumentu::Przelew);
     EXPECT_EQ(db_count(p.tabela), 1);
     const QVariantMap r = db_row(QStringLiteral("SELECT * FROM %1").arg(p.tabela));
     EXPECT_EQ(r["my_nazwa"].toString(), "Nasza Firma");

@@ -1,25 +1,17 @@
 #include <gtest/gtest.h>
 
+#include "bank/BankDocument.h"
 #include "bank/BankState.h"
-#include "bank/Registration.h"
-#include "core/ScreenRegistry.h"
-#include "printing/AfterPrint.h"
 #include "tests/support/DatabaseRows.h"
 #include "tests/support/ProgramFolderFixture.h"
 
 namespace {
 
-class PrintedTransferTest : public ProgramFolderTest {
- protected:
-  void TearDown() override {
-    wyczysc_czynnosci_po_wydruku();
-    ekrany::wyczysc();
-    ProgramFolderTest::TearDown();
-  }
-};
+class PrintedTransferTest : public ProgramFolderTest {};
 
-TEST_F(PrintedTransferTest, ThePrintDialogStoresTheBufferAsTheScreenFilledIt) {
-  zarejestruj_ekrany_bank();
+// What the transfer screen's print job stores after a print: the document
+// as the screen filled it, a working copy or approved.
+TEST_F(PrintedTransferTest, ThePrintedDocumentIsStoredAsTheScreenFilledIt) {
   for (const StanDokumentu bufor : {StanDokumentu::KopiaRobocza, StanDokumentu::Zatwierdzony}) {
     SCOPED_TRACE(bufor_sql(bufor));
     stan_banku().bufor_dokumentu = DaneDokumentu{};
@@ -28,7 +20,7 @@ TEST_F(PrintedTransferTest, ThePrintDialogStoresTheBufferAsTheScreenFilledIt) {
     stan_banku().bufor_dokumentu.data = QDate(2024, 3, 1);
     stan_banku().bufor_dokumentu.bufor = bufor;
 
-    ASSERT_TRUE(zapisz_po_wydruku(RodzajDokumentu::Przelew));
+    ASSERT_NO_THROW(BankDocument().zapisz_kartoteka(stan_banku().bufor_dokumentu));
 
     const QVariantMap w = db_row(QStringLiteral("SELECT * FROM kartoteka WHERE dost_nazwa = ?"),
                                  {stan_banku().bufor_dokumentu.dost_nazwa});

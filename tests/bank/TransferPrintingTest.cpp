@@ -23,11 +23,13 @@
 #include "core/IniFile.h"
 #include "core/ScreenRegistry.h"
 #include "printing/AfterPrint.h"
+#include "printing/BankTransferForm.h"
 #include "printing/FullPageBuffer.h"
 #include "printing/PrintDialog.h"
 #include "printing/PrintPreviewWindow.h"
 #include "printing/PrintService.h"
-#include "printing/PrintState.h"
+#include "printing/PrintJob.h"
+#include "printing/PrintPlan.h"
 #include "printing/PrintingClasses.h"
 #include "printing/RecordingSurface.h"
 #include "printing/SystemPrintService.h"
@@ -35,6 +37,7 @@
 #include "tests/support/CupsPdfQueue.h"
 #include "tests/support/DatabaseRows.h"
 #include "tests/support/ProgramFolderFixture.h"
+#include "tests/support/ReplayedDrawing.h"
 #include "tests/support/WaitFor.h"
 
 namespace {
@@ -102,7 +105,7 @@ class TransferPrintingTest : public ProgramFolderTest {
     delete PrintPreviewWindow::zaladowany();
     FullPageBuffer::zwolnij();
     wyczysc_klasy_wydruku();
-    wyczysc_czynnosci_po_wydruku();
+    wyczysc_po_wydruku_dokumentu();
     ekrany::wyczysc();
     ProgramFolderTest::TearDown();
   }
@@ -136,17 +139,18 @@ TEST_F(TransferPrintingTest, APrintedTransferIsStoredApprovedAndTheRecipientClea
   EXPECT_FALSE(okno->isEnabled());
   EXPECT_TRUE(d->isEnabled());
   EXPECT_EQ(okno->ProgressBar1->value(), 90);
-  EXPECT_EQ(stan_wydruku().JakiDokument, RodzajDokumentu::Przelew);
-  EXPECT_EQ(stan_wydruku().BuforWydruku.dost_nazwa, "Jan Kowalski");
-  EXPECT_EQ(stan_wydruku().BuforWydruku.dost_bank_konto, "114020040000320201234567");
-  EXPECT_EQ(stan_wydruku().BuforWydruku.my_bank_konto, "109010140000000112233445");
-  EXPECT_EQ(stan_wydruku().znaki_przelewu.dost_bank, "11402004");
+  const PrintJob& zadanie = d->zadanie();
+  EXPECT_EQ(zadanie.kind, RodzajDokumentu::Przelew);
+  EXPECT_EQ(zadanie.transfer.text.dost_nazwa, "Jan Kowalski");
+  EXPECT_EQ(zadanie.transfer.text.dost_bank_konto, "114020040000320201234567");
+  EXPECT_EQ(zadanie.transfer.text.my_bank_konto, "109010140000000112233445");
+  EXPECT_EQ(zadanie.transfer.characters.dost_bank, "11402004");
   EXPECT_EQ(stan_banku().bufor_dokumentu.bufor, StanDokumentu::Zatwierdzony);
-  EXPECT_TRUE(stan_wydruku().DrukujDate);
-  EXPECT_EQ(stan_wydruku().DataDoWydruku, QDate(2024, 3, 15));
+  EXPECT_TRUE(zadanie.transfer.printDate);
+  EXPECT_EQ(zadanie.transfer.date, QDate(2024, 3, 15));
   EXPECT_EQ(db_count(QStringLiteral("kartoteka")), 0);
 
-  d->Command1->click();
+  d->printButton()->click();
 
   // Four copies of the grey form, the data in its cells.
   ASSERT_EQ(drukarka.kartka.documents().size(), 1u);
@@ -175,8 +179,45 @@ TEST_F(TransferPrintingTest, APrintedTransferIsStoredApprovedAndTheRecipientClea
   EXPECT_EQ(okno->Text2[0]->text(), " Jan Kowalski ");
 }
 
+// The printout is drawn from the job alone: the job the screen handed its
+// print dialog, drawn again with no screen, no dialog and a fresh program
+// state (only the settings: the program folder and the print kind), paints
+// the very page the print through the screen sent to the printer.
+TEST_F(TransferPrintingTest, TheJobAloneDrawsThePageThePrintThroughTheScreenSent) {
+  PrintDialog* d = drukuj();
+  ASSERT_TRUE(d);
+  PrintJob zadanie = d->zadanie();
+  // "Nie drukuj w kratkach" as the dialog shows it.
+  zadanie.cells = d->cellsBox()->isChecked() ? 1 : 0;
+  d->printButton()->click();
+  ASSERT_EQ(drukarka.kartka.documents().size(), 1u);
+  const std::vector<DrawCall> przez_ekran = drukarka.kartka.documents()[0];
+  ASSERT_TRUE(czekaj_az([] { return dialog_wydruku() == nullptr; }));
+  okno.reset();
+
+  const QString katalog = stan().katalog_programu;
+  wyczysc_klasy_wydruku();
+  resetuj_stan();
+  stan().katalog_programu = katalog;
+  stan().RodzajWydruku = 1;
+  stan().WydrukKolorowy = 1;
+  RecordingSurface kartka{297, 210};
+  for (PlanWydruku::Krok krok : plan_wydruku(zadanie.kind, sciezka_ini()).kopie) {
+    krok.kopia.PodgladCzyWydruk = 1;
+    BankTransferForm().DrukujZamow(zadanie, krok.kopia, kartka);
+  }
+
+  ASSERT_EQ(kartka.calls().size(), przez_ekran.size());
+  const auto obraz = [](const std::vector<DrawCall>& kroki) {
+    return obraz_rysunku(297, 210, [&](PrintSurface& s) { s.Replay(kroki); }, false);
+  };
+  const QImage wzor = obraz(przez_ekran);
+  EXPECT_GT(zamalowane_piksele(wzor), 10000);
+  EXPECT_EQ(rozne_piksele(wzor, obraz(kartka.calls())), 0);
+}
+
 TEST_F(TransferPrintingTest, TheInstalledSettingsPutTheFourCopiesWellInsideAnA4Sheet) {
-  drukuj()->Command1->click();
+  drukuj()->printButton()->click();
   ASSERT_EQ(drukarka.kartka.documents().size(), 1u);
   // Everything but the cutting lines, which run out to the sheet's edges,
   // stays clear of a printer's unprintable margin of about 5 mm.
@@ -204,7 +245,7 @@ TEST_F(TransferPrintingTest, AWorkingCopyAndPrintIsStoredAsAWorkingCopy) {
   ASSERT_EQ(okno->Check2->checkState(), Qt::Checked);
   PrintDialog* d = drukuj();
   ASSERT_TRUE(d);
-  d->Command1->click();
+  d->printButton()->click();
   EXPECT_EQ(drukarka.kartka.documents().size(), 1u);
   EXPECT_EQ(db_row(QStringLiteral("SELECT bufor FROM kartoteka")).value("bufor").toInt(), 1);
 }
@@ -229,7 +270,7 @@ TEST_F(TransferPrintingTest, AFailingPrintStoresNothingAndGivesTheScreenBack) {
   PrintDialog* d = drukuj();
   ASSERT_TRUE(d);
   drukarka.zepsuta = true;
-  d->Command1->click();
+  d->printButton()->click();
 
   EXPECT_EQ(msgs.texts_shown(), QStringList{"Błąd nr: 9 Opis: Brak poprawnie zainstalowanej drukarki"});
   EXPECT_EQ(db_count(QStringLiteral("kartoteka")), 0);
@@ -243,7 +284,7 @@ TEST_F(TransferPrintingTest, AFailingStoreShowsTheErrorAndKeepsTheScreen) {
   PrintDialog* d = drukuj();
   ASSERT_TRUE(d);
   stan().baza_danych.exec(QStringLiteral("DROP TABLE kartoteka"));
-  d->Command1->click();
+  d->printButton()->click();
 
   ASSERT_EQ(msgs.shown.size(), 1u);
   EXPECT_TRUE(msgs.shown[0].text.startsWith("wystąpił następujący błąd: Numer: "));
@@ -262,9 +303,9 @@ TEST_F(TransferPrintingTest, RestoringTheLastRecipientWorksAfterARunOfSeveralCop
   QTemporaryDir katalog;
   PrintDialog* d = drukuj();
   ASSERT_TRUE(d);
-  d->Text2->setText(QStringLiteral("2"));
+  d->copiesBox()->setText(QStringLiteral("2"));
   d->wybierz_plik_pdf = [&](const QString&) { return katalog.filePath(QStringLiteral("przelew.pdf")); };
-  d->ZapiszPdf->click();
+  d->pdfButton()->click();
 
   EXPECT_TRUE(okno->Text2[0]->text().isEmpty());
   okno->Command10->click();
@@ -277,7 +318,7 @@ TEST_F(TransferPrintingTest, RestoringTheLastRecipientWorksAfterARunOfSeveralCop
 TEST_F(TransferPrintingTest, CancellingTheDialogStoresNothing) {
   PrintDialog* d = drukuj();
   ASSERT_TRUE(d);
-  d->Command2->click();
+  d->cancelButton()->click();
   EXPECT_TRUE(okno->isEnabled());
   EXPECT_EQ(okno->ProgressBar1->value(), 0);
   EXPECT_EQ(db_count(QStringLiteral("kartoteka")), 0);
@@ -291,7 +332,7 @@ TEST_F(TransferPrintingTest, TheOverprintGoesThroughTheSameRoad) {
   stan().DrukujWKratkach = 1;
   PrintDialog* d = drukuj();
   ASSERT_TRUE(d);
-  d->Command1->click();
+  d->printButton()->click();
   ASSERT_EQ(drukarka.kartka.documents().size(), 1u);
   const std::vector<DrawCall>& kroki = drukarka.kartka.documents()[0];
   // The installed calibration puts the characters where the full form has
@@ -318,10 +359,10 @@ TEST_F(TransferPrintingTest, ATransferPrintsThroughCupsWithItsDataInTheCells) {
 
   PrintDialog* d = drukuj();
   ASSERT_TRUE(d);
-  const auto wiersze = d->lst->findItems(kolejka->nazwa, Qt::MatchExactly);
+  const auto wiersze = d->printerList()->findItems(kolejka->nazwa, Qt::MatchExactly);
   ASSERT_EQ(wiersze.size(), 1);
-  d->lst->setCurrentItem(wiersze[0]);
-  d->Command1->click();
+  d->printerList()->setCurrentItem(wiersze[0]);
+  d->printButton()->click();
   EXPECT_EQ(db_count(QStringLiteral("kartoteka")), 1);
 
   SystemPrintService usluga;
@@ -398,10 +439,10 @@ TEST_F(TransferPrintingTest, EveryLayoutPrintsThroughCups) {
 
     PrintDialog* d = drukuj();
     ASSERT_TRUE(d);
-    const auto wiersze = d->lst->findItems(kolejka->nazwa, Qt::MatchExactly);
+    const auto wiersze = d->printerList()->findItems(kolejka->nazwa, Qt::MatchExactly);
     ASSERT_EQ(wiersze.size(), 1);
-    d->lst->setCurrentItem(wiersze[0]);
-    d->Command1->click();
+    d->printerList()->setCurrentItem(wiersze[0]);
+    d->printButton()->click();
     EXPECT_TRUE(msgs.shown.empty()) << msgs.texts_shown().join(QLatin1Char('|')).toStdString();
 
     // The rows of the sheet, each joined left to right, read both as the

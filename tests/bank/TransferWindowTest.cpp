@@ -36,7 +36,7 @@
 #include "core/ScreenRegistry.h"
 #include "core/VatWhiteList.h"
 #include "printing/PrintDialog.h"
-#include "printing/PrintState.h"
+#include "printing/PrintJob.h"
 #include "tests/bank/DefaultCompany.h"
 #include "tests/support/DatabaseRows.h"
 #include "tests/support/ProgramFolderFixture.h"
@@ -194,7 +194,6 @@ TEST_F(TransferWindowTest, F2AndF3PickTheRecipientAndThePayerFromTheContractorLi
   QTest::keyClick(w.Text3[0], Qt::Key_F2);
   ASSERT_TRUE(otwarta());
   EXPECT_EQ(otwarta()->purpose(), ContractorPurpose::Recipient);
-  EXPECT_EQ(stan_wydruku().JakiDokument, RodzajDokumentu::Przelew);
   uzyj();
   EXPECT_EQ(w.Text2[0]->text(), "ABC Handel Jan Kowalski");
   EXPECT_EQ(w.Text2[1]->text(), "90-001 Łódź Piotrkowska 12");
@@ -431,7 +430,7 @@ TEST_F(TransferWindowTest, DepositModeShowsTheAmountInWordsAndTransferModeGivesT
   TransferWindow& w = otworz();
 
   w.Option3[1]->click();
-  EXPECT_EQ(stan_wydruku().tryb_wplaty_bank, TrybWplaty::Wplata);
+  EXPECT_EQ(w.tryb_wplaty(), TrybWplaty::Wplata);
   EXPECT_TRUE(w.Text11->isReadOnly());
   EXPECT_EQ(w.Text11->text(), "zer* 00/100");
   wpisz(w.Text4, QStringLiteral("1500"));
@@ -446,7 +445,7 @@ TEST_F(TransferWindowTest, DepositModeShowsTheAmountInWordsAndTransferModeGivesT
   EXPECT_EQ(w.Text11->text(), "jed*dwa*trz*czt*pie*sze*sie*osi* 90/100");
 
   w.Option3[0]->click();
-  EXPECT_EQ(stan_wydruku().tryb_wplaty_bank, TrybWplaty::Przelew);
+  EXPECT_EQ(w.tryb_wplaty(), TrybWplaty::Przelew);
   EXPECT_FALSE(w.Text11->isReadOnly());
   EXPECT_EQ(w.Text11->text(), "0000000112233445");
 }
@@ -962,19 +961,21 @@ TEST_F(TransferWindowTest, AStoredTransferIsPreparedForAPrintWithoutItsDialog) {
   TransferWindow& w = otworz();
   if (!w.Check1->isChecked()) w.Check1->click();
 
-  ASSERT_TRUE(ekrany::przygotuj_wydruk_dokumentu(0, 1));
+  PrintJob zadanie;
+  ASSERT_TRUE(ekrany::przygotuj_wydruk_dokumentu(0, 1, zadanie));
   EXPECT_TRUE(msgs.shown.empty()) << msgs.texts_shown().join(QLatin1Char('\n')).toStdString();
-  EXPECT_EQ(stan_wydruku().JakiDokument, RodzajDokumentu::Przelew);
-  EXPECT_EQ(stan_wydruku().BuforWydruku.dost_nazwa, "Odbiorca");
+  EXPECT_EQ(zadanie.kind, RodzajDokumentu::Przelew);
+  EXPECT_EQ(zadanie.transfer.text.dost_nazwa, "Odbiorca");
+  EXPECT_TRUE(zadanie.store);
   EXPECT_EQ(stan_banku().bufor_dokumentu.dost_nazwa, "Odbiorca");
   EXPECT_EQ(stan_banku().bufor_dokumentu.bufor, StanDokumentu::Zatwierdzony);
   EXPECT_EQ(db_count(QStringLiteral("kartoteka")), 2);
   for (QWidget* okno : QApplication::topLevelWidgets()) EXPECT_FALSE(qobject_cast<PrintDialog*>(okno));
 
-  EXPECT_FALSE(ekrany::przygotuj_wydruk_dokumentu(0, 2));
+  EXPECT_FALSE(ekrany::przygotuj_wydruk_dokumentu(0, 2, zadanie));
   EXPECT_EQ(msgs.texts_shown(), QStringList{w.LabelMpp->text()});
   // A kind whose entry screen is not registered is never printed.
-  EXPECT_FALSE(ekrany::przygotuj_wydruk_dokumentu(1, 1));
+  EXPECT_FALSE(ekrany::przygotuj_wydruk_dokumentu(1, 1, zadanie));
 }
 
 // The VAT white list of the start day with the account of one contractor,

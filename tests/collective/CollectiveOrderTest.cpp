@@ -19,11 +19,11 @@
 #include "core/ScreenRegistry.h"
 #include "core/SqlText.h"
 #include "printing/PrintDialog.h"
-#include "printing/PrintState.h"
 #include "register/MovementList.h"
 #include "register/OwnAccountFrame.h"
 #include "register/ReportRows.h"
 #include "tests/register/AccountFixtures.h"
+#include "tests/support/OpenPrintDialog.h"
 #include "tests/support/ProgramFolderFixture.h"
 
 namespace {
@@ -110,7 +110,9 @@ TEST_F(CollectiveOrderTest, PrintTakesTheTickedRows) {
                                        Qt::CheckStateRole);
   QTest::mouseClick(okno->Command3, Qt::LeftButton);
 
-  EXPECT_EQ(stan_wydruku().JakiDokument, RodzajDokumentu::Zbiorczy);
+  PrintDialog* dialog = otwarty_dialog_wydruku();
+  ASSERT_TRUE(dialog);
+  EXPECT_EQ(dialog->zadanie().kind, RodzajDokumentu::Zbiorczy);
   const NaglowekZbiorczego& n = stan_zbiorczego().zbiorczy_naglowek;
   EXPECT_EQ(n.liczba, 3);
   EXPECT_EQ(n.suma, "8,25");
@@ -125,12 +127,7 @@ TEST_F(CollectiveOrderTest, PrintTakesTheTickedRows) {
   EXPECT_TRUE(p[3].kwota.isEmpty());
 
   EXPECT_FALSE(okno->isEnabled());
-  PrintDialog* dialog = nullptr;
-  for (QWidget* w : QApplication::topLevelWidgets()) {
-    if (auto* d = qobject_cast<PrintDialog*>(w); d && d->isVisible()) dialog = d;
-  }
-  ASSERT_TRUE(dialog);
-  dialog->Command2_Click();
+  dialog->cancel();
   EXPECT_TRUE(okno->isEnabled());
 }
 

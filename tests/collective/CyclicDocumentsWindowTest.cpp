@@ -16,7 +16,7 @@
 #include "core/RowListView.h"
 #include "core/ScreenRegistry.h"
 #include "core/SqlText.h"
-#include "printing/PrintState.h"
+#include "register/AfterPrintMark.h"
 #include "register/OwnAccountFrame.h"
 #include "register/ReportRows.h"
 #include "tests/support/DatabaseRows.h"
@@ -231,7 +231,7 @@ TEST_F(CyclicDocumentsWindowTest, ATemplateOpenedAndPrintedAddsADocumentAndStays
 
   EXPECT_EQ(otwarte, (std::vector<std::pair<qint32, bool>>{{szablon, true}}));
   EXPECT_EQ(msgs.shown.size(), 1u);
-  EXPECT_EQ(stan_wydruku().usun_po_wydruku, 0);
+  EXPECT_FALSE(usun_po_wydruku_nr());
   const QVariantMap dokument = db_row(QStringLiteral("SELECT * FROM kartoteka"));
   EXPECT_EQ(dokument.value("tytulem").toString(), "Czynsz za marzec");
   EXPECT_EQ(dokument.value("kwota").toString(), "150,00");

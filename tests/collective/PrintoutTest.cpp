@@ -12,7 +12,7 @@
 #include "printing/Dispatcher.h"
 #include "printing/PrintPlan.h"
 #include "printing/PrintPreviewWindow.h"
-#include "printing/PrintState.h"
+#include "printing/PrintJob.h"
 #include "printing/PrintingClasses.h"
 #include "printing/RecordingSurface.h"
 #include "printing/SystemPrintService.h"
@@ -73,19 +73,19 @@ Kopia kopia(double x, double y, bool ostatnia = false) {
   return k;
 }
 
-// Prints the current job (JakiDokument) through the dispatcher on the
-// CUPS-PDF queue; the words of the PDF that holds the marker, and the
-// printable area of the page in points.
-std::vector<PdfWord> drukuj_na_kolejce(const KolejkaPdf& kolejka, const QString& znacznik, QRectF& obszar) {
+// Prints the job through the dispatcher on the CUPS-PDF queue; the words of
+// the PDF that holds the marker, and the printable area of the page in
+// points.
+std::vector<PdfWord> drukuj_na_kolejce(const PrintJob& zadanie, const KolejkaPdf& kolejka, const QString& znacznik,
+                                       QRectF& obszar) {
   zarejestruj_ekrany_zbiorcze();
-  stan_wydruku().CzyDrukowanie = CelWydruku::Drukarka;
   SystemPrintService usluga;
   PrzebiegWydruku przebieg;
   przebieg.cel = &usluga;
   przebieg.drukarka = kolejka.nazwa;
   przebieg.kopie = "1";
   const QDateTime start = QDateTime::currentDateTime().addSecs(-1);
-  if (!wyslij_do_wydruku(1, przebieg)) return {};
+  if (!wyslij_do_wydruku(1, przebieg, zadanie)) return {};
   obszar = usluga.drukarka().pageLayout().paintRect(QPageLayout::Point);
   return czekaj_na_pdf(kolejka, start, znacznik);
 }
@@ -110,6 +110,7 @@ class CollectiveOrderPrintTest : public ProgramFolderTest {
   }
 
   RecordingSurface drukarka;
+  PrintJob zadanie;
 };
 
 TEST_F(CollectiveOrderPrintTest, OneCopyWithItsHeaderLinesTotalAndSignature) {
@@ -214,7 +215,7 @@ TEST_F(CollectiveOrderPrintTest, ALongOrderGoesOnOverPagesWithBothCopies) {
   for (const PlanWydruku::Krok& krok : plan.kopie) {
     Kopia k = krok.kopia;
     k.PodgladCzyWydruk = 1;
-    klasa_wydruku(krok.klasa)(k, drukarka);
+    klasa_wydruku(krok.klasa)(zadanie, k, drukarka);
   }
   EXPECT_EQ(kroki_rodzaju(drukarka.calls(), DrawCall::Kind::NewPage).size(), 2u);
   int tytulow[3] = {}, razem = 0, dalej = 0;
@@ -261,7 +262,7 @@ class StatementPrintTest : public ProgramFolderTest {
  protected:
   void SetUp() override {
     ProgramFolderTest::SetUp();
-    NaglowekZestawienia& n = stan_wydruku().naglowek_zestawienia;
+    NaglowekZestawienia& n = zadanie.statementHeader;
     n.lk = "12";
     n.nr_banku = "34567890";
     n.rachunek = "1111222233334444";
@@ -285,12 +286,13 @@ class StatementPrintTest : public ProgramFolderTest {
   }
 
   RecordingSurface drukarka{210, 280};
+  PrintJob zadanie;
 };
 
 TEST_F(StatementPrintTest, HeaderRowsRunningBalanceAndTotals) {
-  stan_wydruku().zestaw_roboczy = {wiersz(QDate(2023, 3, 5), QString(60, 'K'), "30,00", "-"),
+  zadanie.rows = {wiersz(QDate(2023, 3, 5), QString(60, 'K'), "30,00", "-"),
                                    wiersz(QDate(2023, 3, 8), "Klient", "-", "50,00")};
-  StatementPrint::DrukujZbiorowka(kopia(20, 0), drukarka);
+  StatementPrint::DrukujZbiorowka(zadanie, kopia(20, 0), drukarka);
   const auto& k = drukarka.calls();
 
   const int L = kKolorLini;
@@ -343,25 +345,25 @@ TEST_F(StatementPrintTest, TheBalanceRunsAsOnTheScreenWithOrWithoutAStartingBala
   for (const auto& p : przypadki) {
     SCOPED_TRACE(p.poczatkowe);
     drukarka.clear();
-    stan_wydruku().naglowek_zestawienia.czy_saldo_poczatkowe = p.czy;
-    stan_wydruku().naglowek_zestawienia.saldo_poczatkowe = QString::fromLatin1(p.poczatkowe);
-    stan_wydruku().zestaw_roboczy = {wiersz(QDate(2023, 3, 5), "Dostawca", "30,00", "-"),
+    zadanie.statementHeader.czy_saldo_poczatkowe = p.czy;
+    zadanie.statementHeader.saldo_poczatkowe = QString::fromLatin1(p.poczatkowe);
+    zadanie.rows = {wiersz(QDate(2023, 3, 5), "Dostawca", "30,00", "-"),
                                      wiersz(QDate(2023, 3, 8), "Klient", "-", "50,00")};
-    StatementPrint::DrukujZbiorowka(kopia(20, 0), drukarka);
+    StatementPrint::DrukujZbiorowka(zadanie, kopia(20, 0), drukarka);
     EXPECT_TRUE(napis(drukarka.calls(), QString::fromUtf8(p.naglowek)));
     EXPECT_EQ(kolumna(166), p.salda);
   }
 }
 
 TEST_F(StatementPrintTest, ACountedStartingBalanceThatIsNoAmountStopsTheRun) {
-  stan_wydruku().naglowek_zestawienia.saldo_poczatkowe = "abc";
-  stan_wydruku().zestaw_roboczy = {wiersz(QDate(2023, 3, 5), "Dostawca", "30,00", "-")};
-  EXPECT_THROW(StatementPrint::DrukujZbiorowka(kopia(20, 0), drukarka), AppError);
+  zadanie.statementHeader.saldo_poczatkowe = "abc";
+  zadanie.rows = {wiersz(QDate(2023, 3, 5), "Dostawca", "30,00", "-")};
+  EXPECT_THROW(StatementPrint::DrukujZbiorowka(zadanie, kopia(20, 0), drukarka), AppError);
 }
 
 TEST_F(StatementPrintTest, WithoutRowsOnlyTheHeaderIsPrinted) {
-  stan_wydruku().zestaw_roboczy.clear();
-  StatementPrint::DrukujZbiorowka(kopia(20, 0), drukarka);
+  zadanie.rows.clear();
+  StatementPrint::DrukujZbiorowka(zadanie, kopia(20, 0), drukarka);
   const auto teksty = napisy(drukarka.calls());
   EXPECT_EQ(teksty.size(), 12u);
   EXPECT_EQ(teksty.back().krok.text, "SALDO");
@@ -373,9 +375,9 @@ TEST_F(StatementPrintTest, WithoutRowsOnlyTheHeaderIsPrinted) {
 TEST_F(StatementPrintTest, LongStatementsBreakIntoPagesWithTheHeaderRepeated) {
   QList<QSqlRecord> wiersze;
   for (int i = 0; i < 40; ++i) wiersze << wiersz(QDate(2023, 3, 1 + i % 28), "K", "1,00", "-");
-  stan_wydruku().zestaw_roboczy = wiersze;
+  zadanie.rows = wiersze;
 
-  StatementPrint::DrukujZbiorowka(kopia(20, 0), drukarka);
+  StatementPrint::DrukujZbiorowka(zadanie, kopia(20, 0), drukarka);
   const auto teksty = napisy(drukarka.calls());
   int ostatni_na_1 = 0;
   const DrawCall* pierwszy_na_2 = nullptr;
@@ -401,9 +403,9 @@ TEST_F(StatementPrintTest, LongStatementsBreakIntoPagesWithTheHeaderRepeated) {
   podglad.nowy_przebieg();
   Kopia k = kopia(20, 0);
   k.PodgladCzyWydruk = 0;
-  StatementPrint::DrukujZbiorowka(k, drukarka);
+  StatementPrint::DrukujZbiorowka(zadanie, k, drukarka);
   ASSERT_EQ(podglad.liczba_stron(), 2);
-  EXPECT_EQ(stan_wydruku().NrStronyPodgladu, 1);
+  EXPECT_EQ(podglad.rysowana(), 1);
   const auto druga = napisy(podglad.strona(1).surface().calls());
   ASSERT_FALSE(druga.empty());
   EXPECT_EQ(druga.front().krok.text, "RAPORT - OPERACJE NA KONTACH");
@@ -417,15 +419,15 @@ TEST_F(StatementPrintTest, PrintsOverTwoPagesThroughTheSystemQueue) {
   const auto kolejka = znajdz_kolejke_pdf();
   if (!kolejka) GTEST_SKIP() << kBezKolejki;
   const QString znacznik = QStringLiteral("Firma%1").arg(QDateTime::currentMSecsSinceEpoch());
-  stan_wydruku().naglowek_zestawienia.nazwa = znacznik;
+  zadanie.statementHeader.nazwa = znacznik;
   for (int i = 0; i < 40; ++i) {
-    stan_wydruku().zestaw_roboczy << wiersz(QDate(2023, 3, 1 + i % 28),
+    zadanie.rows << wiersz(QDate(2023, 3, 1 + i % 28),
                                             QStringLiteral("Kontrahent%1").arg(i + 1), i % 2 ? "-" : "1,00",
                                             i % 2 ? "3,00" : "-");
   }
-  stan_wydruku().JakiDokument = RodzajDokumentu::Zestawienie;
+  zadanie.kind = RodzajDokumentu::Zestawienie;
   QRectF obszar;
-  const std::vector<PdfWord> slowa = drukuj_na_kolejce(*kolejka, znacznik, obszar);
+  const std::vector<PdfWord> slowa = drukuj_na_kolejce(zadanie, *kolejka, znacznik, obszar);
   ASSERT_FALSE(slowa.empty()) << "no PDF with the statement in " << kolejka->katalog.toStdString();
 
   std::vector<int> strony_naglowka;
@@ -468,9 +470,9 @@ TEST_F(CollectiveOrderPrintTest, PrintsTwoCopiesThroughTheSystemQueue) {
   const QString znacznik = QString::number(QDateTime::currentMSecsSinceEpoch());
   stan_zbiorczego().zbiorczy_naglowek.rachunek = znacznik;
   stan_zbiorczego().zbiorczy_naglowek.suma = "1234,56";
-  stan_wydruku().JakiDokument = RodzajDokumentu::Zbiorczy;
+  zadanie.kind = RodzajDokumentu::Zbiorczy;
   QRectF obszar;
-  const std::vector<PdfWord> slowa = drukuj_na_kolejce(*kolejka, znacznik, obszar);
+  const std::vector<PdfWord> slowa = drukuj_na_kolejce(zadanie, *kolejka, znacznik, obszar);
   ASSERT_FALSE(slowa.empty()) << "no PDF with the order in " << kolejka->katalog.toStdString();
 
   std::vector<double> tytuly, sumy;

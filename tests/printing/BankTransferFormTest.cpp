@@ -11,7 +11,7 @@
 #include "printing/BankTransferForm.h"
 #include "printing/PainterSurface.h"
 #include "printing/PaymentQrPrint.h"
-#include "printing/PrintState.h"
+#include "printing/PrintJob.h"
 #include "printing/RecordingSurface.h"
 #include "tests/support/ProgramFolderFixture.h"
 
@@ -32,11 +32,11 @@ class BankTransferFormTest : public ProgramFolderTest {
     ProgramFolderTest::SetUp();
     stan().RodzajWydruku = 1;
     stan().WydrukKolorowy = 1;
-    stan_wydruku().FlagaKratek = 1;
-    stan_wydruku().tryb_wplaty_bank = TrybWplaty::Przelew;
-    stan_wydruku().DrukujDate = true;
-    stan_wydruku().DataDoWydruku = QDate(2024, 3, 15);
-    DaneWydruku& b = stan_wydruku().BuforWydruku;
+    zadanie.cells = 1;
+    zadanie.transfer.mode = TrybWplaty::Przelew;
+    zadanie.transfer.printDate = true;
+    zadanie.transfer.date = QDate(2024, 3, 15);
+    TransferPrintText& b = zadanie.transfer.text;
     b.dost_nazwa = QStringLiteral("Jan Kowalski");
     b.dost_adres = QStringLiteral("Łódź Piotrkowska 12");
     b.dost_lk = QStringLiteral("27");
@@ -50,7 +50,7 @@ class BankTransferFormTest : public ProgramFolderTest {
     b.tytulem = QStringLiteral("Faktura 7");
     b.tytulemcd = QStringLiteral("marzec");
     b.data = QStringLiteral("15.03.2024");
-    ZnakiPrzelewu& z = stan_wydruku().znaki_przelewu;
+    TransferCharacters& z = zadanie.transfer.characters;
     z.dost_lk = QStringLiteral("27");
     z.dost_bank = QStringLiteral("11402004");
     z.dost_konto = QStringLiteral("0000320201234567");
@@ -71,7 +71,7 @@ class BankTransferFormTest : public ProgramFolderTest {
   }
 
   const std::vector<DrawCall>& rysuj(const Kopia& k) {
-    BankTransferForm().DrukujZamow(k, kartka);
+    BankTransferForm().DrukujZamow(zadanie, k, kartka);
     return kartka.calls();
   }
 
@@ -135,6 +135,7 @@ class BankTransferFormTest : public ProgramFolderTest {
   }
 
   RecordingSurface kartka{297, 210};
+  PrintJob zadanie;
 };
 
 TEST_F(BankTransferFormTest, TheColouredFormHasItsBackgroundRowsRulesAndBoxes) {
@@ -285,17 +286,17 @@ TEST_F(BankTransferFormTest, TheFieldsGoCellByCellWithTheMarkersTheCurrencyAndTh
 }
 
 TEST_F(BankTransferFormTest, ADepositWritesTheWordsFromCellFourAndAZeroAmountNothing) {
-  stan_wydruku().tryb_wplaty_bank = TrybWplaty::Wplata;
-  stan_wydruku().BuforWydruku.my_lk.clear();
-  stan_wydruku().BuforWydruku.my_bank_konto = QStringLiteral("jed*dwa* 50/100");
+  zadanie.transfer.mode = TrybWplaty::Wplata;
+  zadanie.transfer.text.my_lk.clear();
+  zadanie.transfer.text.my_bank_konto = QStringLiteral("jed*dwa* 50/100");
   rysuj(kopia());
   EXPECT_DOUBLE_EQ(wiersz(38).front().first, 3 * s + 1.5);
   EXPECT_EQ(tekst_wiersza(38), "jed*dwa* 50/100");
   EXPECT_DOUBLE_EQ(napis(QStringLiteral("X"))->x1, X0 + 9 * s + 0.9);
 
   kartka.clear();
-  stan_wydruku().BuforWydruku.my_bank_konto = QStringLiteral("zer* 00/100");
-  stan_wydruku().BuforWydruku.kwota = QStringLiteral("0,00");
+  zadanie.transfer.text.my_bank_konto = QStringLiteral("zer* 00/100");
+  zadanie.transfer.text.kwota = QStringLiteral("0,00");
   rysuj(kopia());
   EXPECT_TRUE(wiersz(38).isEmpty());
   EXPECT_TRUE(wiersz(29).isEmpty());
@@ -307,11 +308,11 @@ TEST_F(BankTransferFormTest, ADepositWritesTheWordsFromCellFourAndAZeroAmountNot
 TEST_F(BankTransferFormTest, ATextLongerThanItsRowIsDrawnSmallerWithinTheRow) {
   zapisz_ini(QStringLiteral("wydruk"), QStringLiteral("czydzielicbank"), QStringLiteral("1"), ini());
   const QString dluga = QStringLiteral("Przedsiębiorstwo Produkcyjno-Handlowe \"Kowalski\" Sp. z o.o.");
-  stan_wydruku().BuforWydruku.dost_nazwa = dluga;
+  zadanie.transfer.text.dost_nazwa = dluga;
   for (const int kratki : {1, 0}) {
     SCOPED_TRACE(kratki);
     kartka.clear();
-    stan_wydruku().FlagaKratek = kratki;
+    zadanie.cells = kratki;
     rysuj(kopia());
     for (const double y : {21.0, 3.0}) {
       const auto w = wiersz(y);
@@ -330,7 +331,7 @@ TEST_F(BankTransferFormTest, ATextLongerThanItsRowIsDrawnSmallerWithinTheRow) {
 
 TEST_F(BankTransferFormTest, UpperCaseWhenTheSettingSaysSo) {
   zapisz_ini(QStringLiteral("wydruk"), QStringLiteral("duzelitery"), QStringLiteral("1"), ini());
-  stan_wydruku().FlagaKratek = 0;
+  zadanie.cells = 0;
   rysuj(kopia());
   EXPECT_EQ(tekst_wiersza(11), "ŁÓDŹ PIOTRKOWSKA 12");
 }
@@ -385,7 +386,7 @@ TEST_F(BankTransferFormTest, TheBlackAndWhiteFormInCellModeHasSeparatorsOnlyInTh
 
   // Without cell mode every text row gets its separators and feet.
   kartka.clear();
-  stan_wydruku().FlagaKratek = 0;
+  zadanie.cells = 0;
   rysuj(kopia());
   EXPECT_TRUE(linia(5 * s, 3, 5 * s, 8));
   EXPECT_TRUE(linia(5 * s, 70.2, 5 * s, 75.2));
@@ -396,8 +397,8 @@ TEST_F(BankTransferFormTest, TheBlackAndWhiteFormInCellModeHasSeparatorsOnlyInTh
 
 TEST_F(BankTransferFormTest, ThePostalFormHasItsStubWithTheReceiptTexts) {
   stan().RodzajWydruku = 6;
-  stan_wydruku().BuforWydruku.dost_nazwa = QStringLiteral("Przedsiębiorstwo Wodociągów i Kanalizacji");
-  stan_wydruku().BuforWydruku.dost_adres = QStringLiteral("Sp. z o.o. w Łodzi (ZWiK)");
+  zadanie.transfer.text.dost_nazwa = QStringLiteral("Przedsiębiorstwo Wodociągów i Kanalizacji");
+  zadanie.transfer.text.dost_adres = QStringLiteral("Sp. z o.o. w Łodzi (ZWiK)");
   Kopia k = kopia(1);
   k.CzyToPocztowy = true;
   rysuj(k);
@@ -460,7 +461,7 @@ TEST_F(BankTransferFormTest, AFailureWhileWritingTheFieldsIsShownAndEndsTheWriti
 // to the transfer's data, and a deposit or an amount above the code's limit
 // gets none.
 TEST_F(BankTransferFormTest, LayoutSwitchAddsTheQrCodeThatDecodesToTheTransfer) {
-  DaneWydruku& b = stan_wydruku().BuforWydruku;
+  TransferPrintText& b = zadanie.transfer.text;
   b.dost_lk = QStringLiteral("46");
   b.dost_bank_konto = QStringLiteral("114020040000350200000001");
   const auto rysuj = [&] {
@@ -471,7 +472,7 @@ TEST_F(BankTransferFormTest, LayoutSwitchAddsTheQrCodeThatDecodesToTheTransfer) 
     obraz.fill(Qt::white);
     QPainter p(&obraz);
     RecordingSurface zapis;
-    BankTransferForm().DrukujZamow(kopia(), zapis);
+    BankTransferForm().DrukujZamow(zadanie, kopia(), zapis);
     PainterSurface s(p, 170, 110);
     s.Replay(zapis.calls());
     return obraz;
@@ -496,7 +497,7 @@ TEST_F(BankTransferFormTest, LayoutSwitchAddsTheQrCodeThatDecodesToTheTransfer) 
   b.kwota = QStringLiteral("10000,00");
   EXPECT_EQ(odczytaj(rysuj()), QString()) << "above the code's limit";
   b.kwota = QStringLiteral("1250,40");
-  stan_wydruku().tryb_wplaty_bank = TrybWplaty::Wplata;
+  zadanie.transfer.mode = TrybWplaty::Wplata;
   EXPECT_EQ(odczytaj(rysuj()), QString()) << "a cash deposit";
 }
 

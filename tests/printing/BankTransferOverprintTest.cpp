@@ -4,7 +4,7 @@
 
 #include "core/IniFile.h"
 #include "printing/BankTransferOverprint.h"
-#include "printing/PrintState.h"
+#include "printing/PrintJob.h"
 #include "printing/RecordingSurface.h"
 #include "tests/support/ProgramFolderFixture.h"
 
@@ -23,10 +23,10 @@ class BankTransferOverprintTest : public ProgramFolderTest {
     for (const char* klucz : {"pw", "waluta", "symbol"})
       ustaw(QString::fromLatin1(klucz), QStringLiteral("0"));
     // "Drukuj w kratkach": one character per cell, as on the full form.
-    stan_wydruku().FlagaKratek = 1;
-    stan_wydruku().tryb_wplaty_bank = TrybWplaty::Przelew;
-    stan_wydruku().DrukujDate = false;
-    ZnakiPrzelewu& z = stan_wydruku().znaki_przelewu;
+    zadanie.cells = 1;
+    zadanie.transfer.mode = TrybWplaty::Przelew;
+    zadanie.transfer.printDate = false;
+    TransferCharacters& z = zadanie.transfer.characters;
     z.dost_nazwa = QStringLiteral("Jan Kowalski z Łodzi i okolic bez końca");
     z.dost_adres = QStringLiteral("Piotrkowska 12");
     z.dost_lk = QStringLiteral("27");
@@ -41,7 +41,7 @@ class BankTransferOverprintTest : public ProgramFolderTest {
     z.tytulemcd = QStringLiteral("marzec");
     z.znaki_waluty = QStringLiteral("EUR");
     z.kwota = QStringLiteral("1250,40");
-    stan_wydruku().BuforWydruku.data = QStringLiteral("15.03.2024");
+    zadanie.transfer.text.data = QStringLiteral("15.03.2024");
   }
 
   void ustaw(const QString& klucz, const QString& wartosc) {
@@ -53,7 +53,7 @@ class BankTransferOverprintTest : public ProgramFolderTest {
     k.rozX = X0;
     k.rozY = Y0;
     k.PodgladCzyWydruk = 1;
-    BankTransferOverprint().DrukujSameZnaki(k, kartka);
+    BankTransferOverprint().DrukujSameZnaki(zadanie, k, kartka);
   }
 
   // The texts at the row's y of the copy as "text@x", left to right, x in
@@ -75,6 +75,7 @@ class BankTransferOverprintTest : public ProgramFolderTest {
   }
 
   RecordingSurface kartka{297, 210};
+  PrintJob zadanie;
 };
 
 TEST_F(BankTransferOverprintTest, TheStandardModePutsEveryCharacterInItsCell) {
@@ -117,7 +118,7 @@ TEST_F(BankTransferOverprintTest, TheStandardModePutsEveryCharacterInItsCell) {
 }
 
 TEST_F(BankTransferOverprintTest, ALongRecipientAccountContinuesOnTheSecondRowAndIsCutAt25) {
-  stan_wydruku().znaki_przelewu.dost_konto = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ");
+  zadanie.transfer.characters.dost_konto = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ");
   drukuj();
   EXPECT_EQ(tekst(P(7)), "2711402004ABCDEFGHIJKLMNOPQ");
   EXPECT_EQ(wiersz(29),
@@ -125,8 +126,8 @@ TEST_F(BankTransferOverprintTest, ALongRecipientAccountContinuesOnTheSecondRowAn
 }
 
 TEST_F(BankTransferOverprintTest, ADepositPrintsTheWordsFromCellElevenCutAfter27) {
-  stan_wydruku().tryb_wplaty_bank = TrybWplaty::Wplata;
-  ZnakiPrzelewu& z = stan_wydruku().znaki_przelewu;
+  zadanie.transfer.mode = TrybWplaty::Wplata;
+  TransferCharacters& z = zadanie.transfer.characters;
   z.my_lk.clear();
   z.my_bank.clear();
   z.my_konto = QStringLiteral("jed*dwa*pie*zer*sze*sie*osi* 40/100");
@@ -140,7 +141,7 @@ TEST_F(BankTransferOverprintTest, ADepositPrintsTheWordsFromCellElevenCutAfter27
 
   // Whole lines: the words alone from x 1.5.
   kartka.clear();
-  stan_wydruku().FlagaKratek = 0;
+  zadanie.cells = 0;
   drukuj();
   EXPECT_EQ(wiersz(P(11)), QStringList{QStringLiteral("%1@1.5").arg(z.my_konto)});
 }
@@ -149,7 +150,7 @@ TEST_F(BankTransferOverprintTest, ADepositPrintsTheWordsFromCellElevenCutAfter27
 // form does.
 TEST_F(BankTransferOverprintTest, TheNonStandardModeWritesWholeLines) {
   zapisz_ini(QStringLiteral("wydruk"), QStringLiteral("duzelitery"), QStringLiteral("1"), ini());
-  stan_wydruku().FlagaKratek = 0;
+  zadanie.cells = 0;
   drukuj();
   EXPECT_EQ(wiersz(P(7)), QStringList{QStringLiteral("27 11402004 0000320201234567@%1").arg(3 * s + 1.5)});
   EXPECT_EQ(wiersz(P(11)), QStringList{"61 10901014 0000000112233445@1.5"});
@@ -163,7 +164,7 @@ TEST_F(BankTransferOverprintTest, MarkerCurrencyCodeAndDateFollowTheirOptions) {
   ustaw(QStringLiteral("waluta"), QStringLiteral("1"));
   ustaw(QStringLiteral("symbol"), QStringLiteral("1"));
   ustaw(QStringLiteral("jakisymbol"), QStringLiteral("06"));
-  stan_wydruku().DrukujDate = true;
+  zadanie.transfer.printDate = true;
   drukuj();
   EXPECT_EQ(wiersz(P(9)), (QStringList{QStringLiteral("X@%1").arg(8 * s + 1.5), "E@56.5", "U@61.5", "R@66.5",
                                        QStringLiteral("1250,40@%1").arg(15 * s + 1.5)}));

@@ -5,7 +5,7 @@
 #include "core/IniFile.h"
 #include "printing/BankTransferOverprint.h"
 #include "printing/CalibrationSheet.h"
-#include "printing/PrintState.h"
+#include "printing/PrintJob.h"
 #include "printing/RecordingSurface.h"
 #include "tests/support/ProgramFolderFixture.h"
 
@@ -42,16 +42,17 @@ class CalibrationSheetTest : public ProgramFolderTest {
     rysuj_arkusz_kalibracyjny(arkusz, siatka_nadruku_przelewu(ini()));
     return rodzaju(arkusz, DrawCall::Kind::Rectangle);
   }
+  PrintJob zadanie;
 };
 
 // Every character the bank overprint puts on its first copy in the standard
 // mode starts at the top-left corner of a cell outline of the sheet, and the
 // outline is as tall as the 9-point character.
 TEST_F(CalibrationSheetTest, EveryCharacterOfTheBankOverprintLandsInACellOfTheSheet) {
-  stan_wydruku().FlagaKratek = 1;
-  stan_wydruku().tryb_wplaty_bank = TrybWplaty::Przelew;
-  stan_wydruku().DrukujDate = false;
-  ZnakiPrzelewu& z = stan_wydruku().znaki_przelewu;
+  zadanie.cells = 1;
+  zadanie.transfer.mode = TrybWplaty::Przelew;
+  zadanie.transfer.printDate = false;
+  TransferCharacters& z = zadanie.transfer.characters;
   z.dost_nazwa = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ0");
   z.dost_adres = QStringLiteral("Piotrkowska 12");
   z.dost_lk = QStringLiteral("27");
@@ -71,7 +72,7 @@ TEST_F(CalibrationSheetTest, EveryCharacterOfTheBankOverprintLandsInACellOfTheSh
   k.rozX = 7;
   k.rozY = 12;
   k.PodgladCzyWydruk = 1;
-  BankTransferOverprint().DrukujSameZnaki(k, nadruk);
+  BankTransferOverprint().DrukujSameZnaki(zadanie, k, nadruk);
   const std::vector<DrawCall> znaki = rodzaju(nadruk, DrawCall::Kind::Text);
   ASSERT_GT(znaki.size(), 100u);
 

@@ -7,7 +7,7 @@
 #include "printing/BankTransferOverprint.h"
 #include "printing/Dispatcher.h"
 #include "printing/PrintPreviewWindow.h"
-#include "printing/PrintState.h"
+#include "printing/PrintJob.h"
 #include "tests/printing/FakePrinting.h"
 #include "tests/support/ProgramFolderFixture.h"
 
@@ -30,20 +30,19 @@ class DispatcherTest : public ProgramFolderTest {
 
   FakePrinters drukarki;
   FakeClasses klasy;
+  PrintJob zadanie;
 };
 
 TEST_F(DispatcherTest, PrintRunDrawsEveryCopyOnThePrinterAndSendsOneDocument) {
-  stan_wydruku().JakiDokument = RodzajDokumentu::Przelew;
-  stan_wydruku().CzyDrukowanie = CelWydruku::Drukarka;
+  zadanie.kind = RodzajDokumentu::Przelew;
   PrzebiegWydruku p = przebieg();
   p.ObslugujeKopie = true;
 
-  ASSERT_TRUE(wyslij_do_wydruku(1, p));
+  ASSERT_TRUE(wyslij_do_wydruku(1, p, zadanie));
 
   EXPECT_EQ(drukarki.wybrana, "Druga");
   EXPECT_EQ(drukarki.kopie, 2);
   EXPECT_EQ(drukarki.orientacje, std::vector<bool>{true});
-  EXPECT_EQ(stan_wydruku().Orientacja, 1);
   ASSERT_EQ(klasy.wywolania.size(), 4u);
   for (const WywolanieKlasy& w : klasy.wywolania) {
     EXPECT_EQ(w.printerk, &drukarki.powierzchnia);
@@ -55,10 +54,9 @@ TEST_F(DispatcherTest, PrintRunDrawsEveryCopyOnThePrinterAndSendsOneDocument) {
 }
 
 TEST_F(DispatcherTest, PreviewRunDrawsOnThePreviewPageAndSendsNothing) {
-  stan_wydruku().JakiDokument = RodzajDokumentu::Zbiorczy;
-  stan_wydruku().CzyDrukowanie = CelWydruku::Podglad;
+  zadanie.kind = RodzajDokumentu::Zbiorczy;
 
-  ASSERT_TRUE(wyslij_do_wydruku(0, przebieg()));
+  ASSERT_TRUE(wyslij_do_wydruku(0, przebieg(), zadanie));
 
   EXPECT_TRUE(drukarki.wybrana.isEmpty());
   EXPECT_TRUE(drukarki.powierzchnia.documents().empty());
@@ -75,20 +73,20 @@ TEST_F(DispatcherTest, PreviewRunDrawsOnThePreviewPageAndSendsNothing) {
 TEST_F(DispatcherTest, TaxOverprintTwoCopiesEndsOnAPortraitPage) {
   zapisz_ini(QStringLiteral("wydruk_nadruk"), QStringLiteral("wnpodatek"), QStringLiteral("1"), ini());
   zapisz_ini(QStringLiteral("nadruk_us"), QStringLiteral("jakinadruk"), QStringLiteral("0"), ini());
-  stan_wydruku().JakiDokument = RodzajDokumentu::Skarbowy;
+  zadanie.kind = RodzajDokumentu::Skarbowy;
 
-  ASSERT_TRUE(wyslij_do_wydruku(0, przebieg()));
+  ASSERT_TRUE(wyslij_do_wydruku(0, przebieg(), zadanie));
 
   EXPECT_EQ(drukarki.orientacje, (std::vector<bool>{true, false}));
-  EXPECT_EQ(stan_wydruku().Orientacja, 0);
+  EXPECT_EQ(PrintPreviewWindow::zaladuj().orientacja(), 0);
   EXPECT_LT(PrintPreviewWindow::zaladuj().strona(0).surface().ScaleWidth(), 211);
 }
 
 TEST_F(DispatcherTest, RefusedOrientationIsReportedAndThePreviewStillTakesItsShape) {
   drukarki.przyjmujeOrientacje = false;
-  stan_wydruku().JakiDokument = RodzajDokumentu::Raport;
+  zadanie.kind = RodzajDokumentu::Raport;
 
-  ASSERT_TRUE(wyslij_do_wydruku(0, przebieg()));
+  ASSERT_TRUE(wyslij_do_wydruku(0, przebieg(), zadanie));
 
   EXPECT_EQ(msgs.texts_shown(), QStringList{kBrakDrukarki});
   EXPECT_GE(PrintPreviewWindow::zaladuj().strona(0).surface().ScaleWidth(), 297);
@@ -96,19 +94,18 @@ TEST_F(DispatcherTest, RefusedOrientationIsReportedAndThePreviewStillTakesItsSha
 }
 
 TEST_F(DispatcherTest, MissingPrinterIsErrorNine) {
-  stan_wydruku().JakiDokument = RodzajDokumentu::Przelew;
-  EXPECT_FALSE(wyslij_do_wydruku(1, przebieg(QStringLiteral("Usunięta"))));
+  zadanie.kind = RodzajDokumentu::Przelew;
+  EXPECT_FALSE(wyslij_do_wydruku(1, przebieg(QStringLiteral("Usunięta")), zadanie));
   EXPECT_EQ(msgs.texts_shown(), QStringList{"Błąd nr: 9 Opis: Brak poprawnie zainstalowanej drukarki"});
   EXPECT_TRUE(klasy.wywolania.empty());
 }
 
 TEST_F(DispatcherTest, AFailingCopyStopsTheRunAndSendsNothing) {
-  stan_wydruku().JakiDokument = RodzajDokumentu::Przelew;
-  stan_wydruku().CzyDrukowanie = CelWydruku::Drukarka;
+  zadanie.kind = RodzajDokumentu::Przelew;
   klasy.zepsuta = KlasaWydruku::BankTransferForm;
   klasy.zepsutaKopia = 2;
 
-  EXPECT_FALSE(wyslij_do_wydruku(1, przebieg()));
+  EXPECT_FALSE(wyslij_do_wydruku(1, przebieg(), zadanie));
 
   EXPECT_EQ(msgs.texts_shown(), QStringList{"Błąd nr: 7 Opis: zepsuta klasawyslij_do_wydruku"});
   EXPECT_EQ(klasy.wywolania.size(), 2u);
@@ -117,15 +114,15 @@ TEST_F(DispatcherTest, AFailingCopyStopsTheRunAndSendsNothing) {
 
   // The next run starts clean.
   klasy.zepsutaKopia = 0;
-  ASSERT_TRUE(wyslij_do_wydruku(1, przebieg()));
+  ASSERT_TRUE(wyslij_do_wydruku(1, przebieg(), zadanie));
   ASSERT_EQ(drukarki.powierzchnia.documents().size(), 1u);
   EXPECT_EQ(drukarki.powierzchnia.documents()[0].size(), 4u);
 }
 
 TEST_F(DispatcherTest, AClassThatIsNotThereIsReported) {
   wyczysc_klasy_wydruku();
-  stan_wydruku().JakiDokument = RodzajDokumentu::Zestawienie;
-  EXPECT_FALSE(wyslij_do_wydruku(1, przebieg()));
+  zadanie.kind = RodzajDokumentu::Zestawienie;
+  EXPECT_FALSE(wyslij_do_wydruku(1, przebieg(), zadanie));
   EXPECT_EQ(
       msgs.texts_shown(),
       QStringList{
@@ -133,17 +130,17 @@ TEST_F(DispatcherTest, AClassThatIsNotThereIsReported) {
 }
 
 TEST_F(DispatcherTest, ReportPagesBreakOnThePrinterAndAddPreviewPages) {
-  stan_wydruku().JakiDokument = RodzajDokumentu::Raport;
+  zadanie.kind = RodzajDokumentu::Raport;
   klasy.stronRaportu = 3;
 
-  ASSERT_TRUE(wyslij_do_wydruku(1, przebieg()));
+  ASSERT_TRUE(wyslij_do_wydruku(1, przebieg(), zadanie));
   ASSERT_EQ(drukarki.powierzchnia.documents().size(), 1u);
   int nowychStron = 0;
   for (const DrawCall& c : drukarki.powierzchnia.documents()[0])
     nowychStron += c.kind == DrawCall::Kind::NewPage;
   EXPECT_EQ(nowychStron, 2);
 
-  ASSERT_TRUE(wyslij_do_wydruku(0, przebieg()));
+  ASSERT_TRUE(wyslij_do_wydruku(0, przebieg(), zadanie));
   PrintPreviewWindow& podglad = PrintPreviewWindow::zaladuj();
   ASSERT_EQ(podglad.liczba_stron(), 3);
   for (int i = 0; i < 3; ++i) {
@@ -162,20 +159,21 @@ namespace {
 // (onto a tinted blank) must draw only the glyphs.
 TEST_F(DispatcherTest, AnOverprintAfterAFullFormDrawsNoTextBackground) {
   zarejestruj_klase_wydruku(KlasaWydruku::BankTransferForm,
-                            [](const Kopia& k, PrintSurface& s) { BankTransferForm().DrukujZamow(k, s); });
-  zarejestruj_klase_wydruku(KlasaWydruku::BankTransferOverprint, [](const Kopia& k, PrintSurface& s) {
-    BankTransferOverprint().DrukujSameZnaki(k, s);
+                            [](const PrintJob& z, const Kopia& k, PrintSurface& s) {
+                              BankTransferForm().DrukujZamow(z, k, s);
+                            });
+  zarejestruj_klase_wydruku(KlasaWydruku::BankTransferOverprint, [](const PrintJob& z, const Kopia& k, PrintSurface& s) {
+    BankTransferOverprint().DrukujSameZnaki(z, k, s);
   });
-  stan_wydruku().JakiDokument = RodzajDokumentu::Przelew;
-  stan_wydruku().CzyDrukowanie = CelWydruku::Drukarka;
-  stan_wydruku().BuforWydruku.dost_nazwa = QStringLiteral("Jan Kowalski");
-  stan_wydruku().BuforWydruku.kwota = QStringLiteral("12,50");
-  stan_wydruku().znaki_przelewu.dost_nazwa = QStringLiteral("Jan Kowalski");
-  stan_wydruku().znaki_przelewu.kwota = QStringLiteral("12,50");
+  zadanie.kind = RodzajDokumentu::Przelew;
+  zadanie.transfer.text.dost_nazwa = QStringLiteral("Jan Kowalski");
+  zadanie.transfer.text.kwota = QStringLiteral("12,50");
+  zadanie.transfer.characters.dost_nazwa = QStringLiteral("Jan Kowalski");
+  zadanie.transfer.characters.kwota = QStringLiteral("12,50");
 
   for (const char* wn : {"0", "1"}) {
     zapisz_ini(QStringLiteral("wydruk_nadruk"), QStringLiteral("wn"), QString::fromLatin1(wn), ini());
-    ASSERT_TRUE(wyslij_do_wydruku(1, przebieg()));
+    ASSERT_TRUE(wyslij_do_wydruku(1, przebieg(), zadanie));
   }
 
   const auto& dokumenty = drukarki.powierzchnia.documents();

@@ -4,7 +4,6 @@
 #include "core/AppState.h"
 #include "printing/FullPageBuffer.h"
 #include "printing/PrintPreviewWindow.h"
-#include "printing/PrintState.h"
 #include "printing/RunSurface.h"
 
 void FakePrinters::wybierz_drukarke(const QString& nazwa) {
@@ -29,7 +28,7 @@ FakeClasses::FakeClasses() {
       KlasaWydruku::ZusOverprint,         KlasaWydruku::TaxFormPrint,          KlasaWydruku::TaxOverprint,
       KlasaWydruku::CollectiveOrderPrint, KlasaWydruku::StatementPrint,        KlasaWydruku::ReportPrint};
   for (const KlasaWydruku klasa : wszystkie) {
-    zarejestruj_klase_wydruku(klasa, [this, klasa](const Kopia& k, PrintSurface& printerk) {
+    zarejestruj_klase_wydruku(klasa, [this, klasa](const PrintJob&, const Kopia& k, PrintSurface& printerk) {
       wywolania.push_back({klasa, k, &printerk});
       if (klasa == zepsuta && k.przebiegt == zepsutaKopia) throw AppError(7, QStringLiteral("zepsuta klasa"));
       // The bank form of print kind "." draws into the page buffer.
@@ -41,7 +40,7 @@ FakeClasses::FakeClasses() {
           if (k.PodgladCzyWydruk == 1) {
             s.NewPage();
           } else {
-            PrintPreviewWindow::zaladuj().dodaj_strone(++stan_wydruku().NrStronyPodgladu);
+            PrintPreviewWindow::zaladuj().dodaj_rysowana();
           }
         }
         PrintSurface& cel = k.PodgladCzyWydruk == 1 || strona == 0 ? s : strona_podgladu();

@@ -13,7 +13,6 @@
 #include "core/AppState.h"
 #include "core/Messages.h"
 #include "printing/LayoutPictures.h"
-#include "printing/PrintState.h"
 #include "tests/support/RecordingMessages.h"
 
 namespace {
@@ -131,17 +130,13 @@ TEST(LayoutPictures, DrawingLeavesTheProgramsPrintStateAsItWas) {
   stan().katalog_programu = QStringLiteral("/nie/ma/takiego");
   stan().RodzajWydruku = 3;
   stan().WydrukKolorowy = 1;
-  stan_wydruku().FlagaKratek = 0;
-  stan_wydruku().BuforWydruku.dost_nazwa = QStringLiteral("Odbiorca z ekranu");
 
   EXPECT_FALSE(obrazek_ukladu(QStringLiteral("pocztawplata.jpg")).isNull());
   EXPECT_TRUE(obrazek_ukladu(QStringLiteral("inny.jpg")).isNull());
 
   EXPECT_EQ(stan().katalog_programu, "/nie/ma/takiego");
   EXPECT_EQ(stan().RodzajWydruku, 3);
-  EXPECT_EQ(stan_wydruku().FlagaKratek, 0);
-  EXPECT_EQ(stan_wydruku().tryb_wplaty_bank, TrybWplaty::Przelew);
-  EXPECT_EQ(stan_wydruku().BuforWydruku.dost_nazwa, "Odbiorca z ekranu");
+  EXPECT_EQ(stan().WydrukKolorowy, 1);
   EXPECT_EQ(&messages(), &msgs);
   EXPECT_TRUE(msgs.shown.empty());
   resetuj_stan();

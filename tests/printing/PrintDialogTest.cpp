@@ -19,7 +19,7 @@
 #include "printing/FullPageBuffer.h"
 #include "printing/PrintDialog.h"
 #include "printing/PrintPreviewWindow.h"
-#include "printing/PrintState.h"
+#include "printing/PrintJob.h"
 #include "printing/RunFailure.h"
 #include "tests/printing/FakePrinting.h"
 #include "tests/support/MnemonicCheck.h"
@@ -32,21 +32,25 @@ class PrintDialogTest : public ProgramFolderTest {
  protected:
   void SetUp() override {
     ProgramFolderTest::SetUp();
-    for (RodzajDokumentu kind : {RodzajDokumentu::Przelew, RodzajDokumentu::Zus, RodzajDokumentu::Skarbowy})
-      zarejestruj_zapis_po_wydruku(kind, [this, kind] { ++zapisy[kind]; });
-    zarejestruj_usun_z_bufora([this](int nr, int widok) { usuniete.push_back({nr, widok}); });
+    zarejestruj_po_wydruku_dokumentu([this](int rodzaj) { wydrukowane.push_back(rodzaj); });
     ekran.okno = &okno;
     ekran.ustaw_postep = [this](double v) { postep.push_back(v); };
     ekran.czysc_kontrahenta = [this] { ++wyczyszczono; };
   }
   void TearDown() override {
-    wyczysc_czynnosci_po_wydruku();
+    wyczysc_po_wydruku_dokumentu();
     delete PrintPreviewWindow::zaladowany();
     FullPageBuffer::zwolnij();
     ProgramFolderTest::TearDown();
   }
 
-  std::unique_ptr<PrintDialog> dialog() { return std::make_unique<PrintDialog>(drukarki, ekran); }
+  // The dialog for the job as it stands; the job stores by counting, unless
+  // the test gave it its own storing.
+  std::unique_ptr<PrintDialog> dialog() {
+    PrintJob z = zadanie;
+    if (!z.store) z.store = [this, kind = z.kind] { ++zapisy[kind]; };
+    return std::make_unique<PrintDialog>(drukarki, std::move(z), ekran);
+  }
   QString numer() { return czytaj_ini(QStringLiteral("domyslna_drukarka"), QStringLiteral("numer"), ini()); }
   size_t wyslane() const { return drukarki.powierzchnia.documents().size(); }
 
@@ -55,7 +59,9 @@ class PrintDialogTest : public ProgramFolderTest {
   QWidget okno;
   EkranWolajacy ekran;
   std::map<RodzajDokumentu, int> zapisy;
-  std::vector<std::pair<int, int>> usuniete;
+  PrintJob zadanie;
+  // The kinds of the documents reported to the register as printed.
+  std::vector<int> wydrukowane;
   std::vector<double> postep;
   int wyczyszczono = 0;
 };
@@ -70,21 +76,21 @@ TEST_F(PrintDialogTest, LoadListsThePrintersAndSelectsTheRememberedOne) {
     zapisz_ini(QStringLiteral("domyslna_drukarka"), QStringLiteral("numer"),
                QString::fromLatin1(p.zapamietany), ini());
     auto d = dialog();
-    ASSERT_EQ(d->lst->count(), 3);
-    EXPECT_EQ(d->lst->item(0)->text(), "Pierwsza");
-    EXPECT_EQ(d->lst->currentRow(), p.wiersz);
+    ASSERT_EQ(d->printerList()->count(), 3);
+    EXPECT_EQ(d->printerList()->item(0)->text(), "Pierwsza");
+    EXPECT_EQ(d->printerList()->currentRow(), p.wiersz);
     EXPECT_EQ(drukarki.wybrana, drukarki.nazwy[p.wiersz]);
     EXPECT_EQ(numer(), QString::number(p.wiersz));
     EXPECT_TRUE(d->ObslugujeKopie());
-    EXPECT_TRUE(d->Check1->isChecked());
-    EXPECT_EQ(d->Text2->text(), "1");
+    EXPECT_TRUE(d->storeBox()->isChecked());
+    EXPECT_EQ(d->copiesBox()->text(), "1");
   }
 }
 
 TEST_F(PrintDialogTest, ChoosingAPrinterRemembersItAndTriesTheCopies) {
   auto d = dialog();
   drukarki.przyjmujeKopie = false;
-  d->lst->setCurrentRow(2);
+  d->printerList()->setCurrentRow(2);
   EXPECT_EQ(numer(), "2");
   EXPECT_EQ(drukarki.wybrana, "Trzecia");
   EXPECT_FALSE(d->ObslugujeKopie());
@@ -92,12 +98,12 @@ TEST_F(PrintDialogTest, ChoosingAPrinterRemembersItAndTriesTheCopies) {
 
 TEST_F(PrintDialogTest, WithoutPrintersTheListSaysSoAndPrintingIsErrorNine) {
   drukarki.nazwy.clear();
-  stan_wydruku().JakiDokument = RodzajDokumentu::Przelew;
+  zadanie.kind = RodzajDokumentu::Przelew;
   auto d = dialog();
-  ASSERT_EQ(d->lst->count(), 1);
-  EXPECT_EQ(d->lst->item(0)->text(), "Brak Drukarek");
+  ASSERT_EQ(d->printerList()->count(), 1);
+  EXPECT_EQ(d->printerList()->item(0)->text(), "Brak Drukarek");
 
-  d->Command1_Click();
+  d->print();
 
   EXPECT_EQ(msgs.texts_shown(), QStringList{"Błąd nr: 9 Opis: Brak poprawnie zainstalowanej drukarki"});
   EXPECT_TRUE(zapisy.empty());
@@ -109,11 +115,11 @@ TEST_F(PrintDialogTest, WithoutPrintersTheListSaysSoAndPrintingIsErrorNine) {
 
 TEST_F(PrintDialogTest, APrinterWithoutCopiesGetsTheJobOncePerCopyAndTheDocumentIsStoredOnce) {
   drukarki.przyjmujeKopie = false;
-  stan_wydruku().JakiDokument = RodzajDokumentu::Przelew;
+  zadanie.kind = RodzajDokumentu::Przelew;
   auto d = dialog();
-  d->Text2->setText(QStringLiteral("3"));
+  d->copiesBox()->setText(QStringLiteral("3"));
 
-  d->Command1_Click();
+  d->print();
 
   EXPECT_EQ(wyslane(), 3u);
   EXPECT_EQ(zapisy[RodzajDokumentu::Przelew], 1);
@@ -127,7 +133,7 @@ TEST_F(PrintDialogTest, APrinterWithoutCopiesGetsTheJobOncePerCopyAndTheDocument
 // The dialog is worked from the keyboard: Alt with the letter of the copies'
 // label puts the cursor into its box, with the letter of "Drukuj" prints.
 TEST_F(PrintDialogTest, AltWithTheUnderlinedLettersReachesTheCopiesAndPrints) {
-  stan_wydruku().JakiDokument = RodzajDokumentu::Przelew;
+  zadanie.kind = RodzajDokumentu::Przelew;
   auto d = dialog();
   d->show();
   d->activateWindow();
@@ -139,22 +145,22 @@ TEST_F(PrintDialogTest, AltWithTheUnderlinedLettersReachesTheCopiesAndPrints) {
   };
   const auto etykiety = d->findChildren<QLabel*>();
   const auto ilosc =
-      std::find_if(etykiety.begin(), etykiety.end(), [&](QLabel* l) { return l->buddy() == d->Text2; });
+      std::find_if(etykiety.begin(), etykiety.end(), [&](QLabel* l) { return l->buddy() == d->copiesBox(); });
   ASSERT_NE(ilosc, etykiety.end());
   EXPECT_EQ(bez_skrotu((*ilosc)->text()), "Ilość");
   QTest::keyClick(d.get(), klawisz((*ilosc)->text()), Qt::AltModifier);
-  EXPECT_EQ(QApplication::focusWidget(), d->Text2);
-  EXPECT_EQ(bez_skrotu(d->Command1->text()), "Drukuj");
-  QTest::keyClick(d.get(), klawisz(d->Command1->text()), Qt::AltModifier);
+  EXPECT_EQ(QApplication::focusWidget(), d->copiesBox());
+  EXPECT_EQ(bez_skrotu(d->printButton()->text()), "Drukuj");
+  QTest::keyClick(d.get(), klawisz(d->printButton()->text()), Qt::AltModifier);
   EXPECT_TRUE(QTest::qWaitFor([&] { return wyslane() == 1; }, 2000));
   EXPECT_EQ(zapisy[RodzajDokumentu::Przelew], 1);
 }
 
 TEST_F(PrintDialogTest, APrinterThatMakesTheCopiesGetsTheJobOnce) {
-  stan_wydruku().JakiDokument = RodzajDokumentu::Zbiorczy;
+  zadanie.kind = RodzajDokumentu::Zbiorczy;
   auto d = dialog();
-  d->Text2->setText(QStringLiteral("3"));
-  d->Command1_Click();
+  d->copiesBox()->setText(QStringLiteral("3"));
+  d->print();
   EXPECT_EQ(wyslane(), 1u);
   EXPECT_EQ(drukarki.kopie, 3);
   EXPECT_TRUE(zapisy.empty());
@@ -173,22 +179,21 @@ TEST_F(PrintDialogTest, StoringAfterAPrintFollowsTheKindAndTheBox) {
   for (const auto& p : przypadki) {
     SCOPED_TRACE(static_cast<int>(p.JakiDokument));
     zapisy.clear();
-    stan_wydruku().JakiDokument = p.JakiDokument;
+    zadanie.kind = p.JakiDokument;
     auto d = dialog();
-    d->Check1->setChecked(p.zapiszDoKartoteki);
-    d->Command1_Click();
+    d->storeBox()->setChecked(p.zapiszDoKartoteki);
+    d->print();
     EXPECT_EQ(zapisy[p.JakiDokument], p.zapisow);
   }
   EXPECT_TRUE(msgs.shown.empty());
 }
 
-TEST_F(PrintDialogTest, APrintedWorkingCopyLeavesTheRegisterWhenMarked) {
-  stan_wydruku().JakiDokument = RodzajDokumentu::Przelew;
-  stan_wydruku().usun_po_wydruku = 1;
-  stan_wydruku().nr_usun_po_wydruku = 42;
-  dialog()->Command1_Click();
-  EXPECT_EQ(usuniete, (std::vector<std::pair<int, int>>{{42, 0}}));
-  EXPECT_EQ(stan_wydruku().usun_po_wydruku, 0);
+// The register learns of every real print, so that a working copy it marked
+// gives way to the printed document (register/AfterPrintMark.h).
+TEST_F(PrintDialogTest, APrintedTransferIsReportedToTheRegister) {
+  zadanie.kind = RodzajDokumentu::Przelew;
+  dialog()->print();
+  EXPECT_EQ(wydrukowane, std::vector<int>{0});
 }
 
 // A ZUS or tax working copy printed again gives way to the stored document
@@ -197,27 +202,22 @@ TEST_F(PrintDialogTest, APrintedWorkingCopyLeavesTheRegisterWhenMarked) {
 TEST_F(PrintDialogTest, AZusOrTaxPrintHandsTheMarkToTheRegisterWithItsKind) {
   for (const RodzajDokumentu rodzaj : {RodzajDokumentu::Zus, RodzajDokumentu::Skarbowy}) {
     SCOPED_TRACE(static_cast<int>(rodzaj));
-    stan_wydruku().JakiDokument = rodzaj;
-    stan_wydruku().usun_po_wydruku = 1;
-    stan_wydruku().nr_usun_po_wydruku = 42;
-    dialog()->Command1_Click();
+    zadanie.kind = rodzaj;
+    dialog()->print();
     EXPECT_EQ(zapisy[rodzaj], 1);
-    EXPECT_EQ(stan_wydruku().usun_po_wydruku, 0);
   }
-  EXPECT_EQ(usuniete, (std::vector<std::pair<int, int>>{{42, 1}, {42, 2}}));
+  EXPECT_EQ(wydrukowane, (std::vector<int>{1, 2}));
 }
 
 TEST_F(PrintDialogTest, ARunThatFailsStoresNothingAndLeavesTheMark) {
-  stan_wydruku().JakiDokument = RodzajDokumentu::Przelew;
-  stan_wydruku().usun_po_wydruku = 1;
+  zadanie.kind = RodzajDokumentu::Przelew;
   klasy.zepsuta = KlasaWydruku::BankTransferForm;
   klasy.zepsutaKopia = 3;
   auto d = dialog();
-  d->Command1_Click();
+  d->print();
   EXPECT_EQ(msgs.texts_shown(), QStringList{"Błąd nr: 7 Opis: zepsuta klasawyslij_do_wydruku"});
   EXPECT_TRUE(zapisy.empty());
-  EXPECT_TRUE(usuniete.empty());
-  EXPECT_EQ(stan_wydruku().usun_po_wydruku, 1);
+  EXPECT_TRUE(wydrukowane.empty());
   EXPECT_EQ(wyslane(), 0u);
   EXPECT_TRUE(okno.isEnabled());
 }
@@ -226,8 +226,8 @@ TEST_F(PrintDialogTest, AnEmptyCopiesBoxKeepsTheDialogOpenAndPrintsNothing) {
   drukarki.przyjmujeKopie = false;
   auto d = dialog();
   d->show();
-  d->Text2->clear();
-  d->Command1_Click();
+  d->copiesBox()->clear();
+  d->print();
   ASSERT_EQ(msgs.shown.size(), 1u);
   EXPECT_TRUE(msgs.shown[0].text.endsWith(QStringLiteral("; Klasa: frmDrukarka;Funkcja:Command1_Click")));
   EXPECT_TRUE(d->isVisible());
@@ -238,25 +238,26 @@ TEST_F(PrintDialogTest, TheCopiesBoxTakesAtMostThreeDigits) {
   drukarki.przyjmujeKopie = false;
   auto d = dialog();
   d->show();
-  d->Text2->selectAll();
-  QTest::keyClicks(d->Text2, QStringLiteral("10901014"));
-  EXPECT_EQ(d->Text2->text(), "109");
+  d->copiesBox()->selectAll();
+  QTest::keyClicks(d->copiesBox(), QStringLiteral("10901014"));
+  EXPECT_EQ(d->copiesBox()->text(), "109");
 }
 
 TEST_F(PrintDialogTest, ClosingEnablesTheCallerAndDropsTheStatementTable) {
   stan().baza_danych.exec(QStringLiteral("CREATE TABLE \"77\" (x TEXT)"));
-  stan_wydruku().tabela_zestawienia = QStringLiteral("77");
+  zadanie.statementTable = QStringLiteral("77");
   QSqlRecord wiersz;
   wiersz.append(QSqlField(QStringLiteral("data")));
-  stan_wydruku().zestaw_roboczy.append(wiersz);
-  stan_wydruku().JakiDokument = RodzajDokumentu::Przelew;
+  zadanie.rows.append(wiersz);
+  zadanie.kind = RodzajDokumentu::Przelew;
   FullPageBuffer::zaladuj();
   okno.setEnabled(false);
 
-  dialog()->Command2_Click();
+  auto d = dialog();
+  d->cancel();
 
   EXPECT_FALSE(stan().baza_danych.tables().contains(QStringLiteral("77")));
-  EXPECT_TRUE(stan_wydruku().zestaw_roboczy.isEmpty());
+  EXPECT_TRUE(d->zadanie().rows.isEmpty());
   EXPECT_TRUE(okno.isEnabled());
   EXPECT_EQ(postep, std::vector<double>{0.0001});
   EXPECT_EQ(FullPageBuffer::zaladowany(), nullptr);
@@ -265,10 +266,10 @@ TEST_F(PrintDialogTest, ClosingEnablesTheCallerAndDropsTheStatementTable) {
 TEST_F(PrintDialogTest, PrintKindDotGoesThroughThePageBuffer) {
   zapisz_ini(QStringLiteral("wydruk"), QStringLiteral("rodzaj"), QStringLiteral("5"), ini());
   stan().RodzajWydruku = 5;
-  stan_wydruku().JakiDokument = RodzajDokumentu::Przelew;
+  zadanie.kind = RodzajDokumentu::Przelew;
   {
     auto d = dialog();
-    d->Command3_Click();
+    d->preview();
     const auto& strona = PrintPreviewWindow::zaladuj().strona(0).surface().calls();
     ASSERT_EQ(strona.size(), 1u);
     ASSERT_EQ(strona[0].kind, DrawCall::Kind::Picture);
@@ -276,7 +277,7 @@ TEST_F(PrintDialogTest, PrintKindDotGoesThroughThePageBuffer) {
     EXPECT_GE(strona[0].picture->width, 297);
     EXPECT_GE(strona[0].picture->height, 210);
 
-    d->Command1_Click();
+    d->print();
     ASSERT_EQ(wyslane(), 1u);
     const auto& dokument = drukarki.powierzchnia.documents()[0];
     ASSERT_EQ(dokument.size(), 1u);
@@ -288,18 +289,18 @@ TEST_F(PrintDialogTest, PrintKindDotGoesThroughThePageBuffer) {
   // Any other kind draws straight on the preview page.
   stan().RodzajWydruku = 1;
   zapisz_ini(QStringLiteral("wydruk"), QStringLiteral("rodzaj"), QStringLiteral("1"), ini());
-  dialog()->Command3_Click();
+  dialog()->preview();
   EXPECT_EQ(PrintPreviewWindow::zaladuj().strona(0).surface().texts().size(), 4);
   EXPECT_EQ(FullPageBuffer::zaladowany(), nullptr);
 }
 
 TEST_F(PrintDialogTest, PreviewPagesThroughTheRunAndLeavesTheDialogOpen) {
-  stan_wydruku().JakiDokument = RodzajDokumentu::Raport;
+  zadanie.kind = RodzajDokumentu::Raport;
   klasy.stronRaportu = 3;
   auto d = dialog();
   d->show();
 
-  d->Command3_Click();
+  d->preview();
 
   PrintPreviewWindow* podglad = PrintPreviewWindow::zaladowany();
   ASSERT_TRUE(podglad);
@@ -315,7 +316,7 @@ TEST_F(PrintDialogTest, PreviewPagesThroughTheRunAndLeavesTheDialogOpen) {
   EXPECT_FALSE(podglad->strona(0).isVisible());
 
   // Another preview starts again from the first page.
-  d->Command3_Click();
+  d->preview();
   EXPECT_EQ(podglad->licznik()->text(), "1/3");
   EXPECT_EQ(podglad->strona(0).surface().texts().size(), 1);
 
@@ -327,7 +328,7 @@ TEST_F(PrintDialogTest, PreviewPagesThroughTheRunAndLeavesTheDialogOpen) {
 
 TEST_F(PrintDialogTest, SavePdfRunsThePrintIntoAFileEvenWithoutPrinters) {
   drukarki.nazwy.clear();
-  stan_wydruku().JakiDokument = RodzajDokumentu::Przelew;
+  zadanie.kind = RodzajDokumentu::Przelew;
   QTemporaryDir dir;
   const QString plik = dir.filePath(QStringLiteral("przelew.pdf"));
   QString proponowany;
@@ -336,9 +337,9 @@ TEST_F(PrintDialogTest, SavePdfRunsThePrintIntoAFileEvenWithoutPrinters) {
     proponowany = p;
     return plik;
   };
-  d->Text2->setText(QStringLiteral("2"));
+  d->copiesBox()->setText(QStringLiteral("2"));
 
-  d->ZapiszPdf_Click();
+  d->saveToPdf();
 
   EXPECT_TRUE(proponowany.endsWith(
       QStringLiteral("/przelew_%1.pdf").arg(QDate::currentDate().toString(Qt::ISODate))));
@@ -369,7 +370,7 @@ TEST_F(PrintDialogTest, ACancelledOrUnwritableFileLeavesTheDialogOpen) {
     auto d = dialog();
     d->show();
     d->wybierz_plik_pdf = [&](const QString&) { return QString::fromLatin1(p.plik); };
-    d->ZapiszPdf_Click();
+    d->saveToPdf();
     EXPECT_TRUE(d->isVisible());
     EXPECT_TRUE(zapisy.empty());
     EXPECT_TRUE(klasy.wywolania.empty());
@@ -383,42 +384,42 @@ TEST_F(PrintDialogTest, ACancelledOrUnwritableFileLeavesTheDialogOpen) {
 
 TEST_F(PrintDialogTest, TheCopiesBoxTakesDigitsOnly) {
   auto d = dialog();
-  d->Text2->clear();
-  QTest::keyClicks(d->Text2, QStringLiteral("a2,b-5"));
-  EXPECT_EQ(d->Text2->text(), "25");
+  d->copiesBox()->clear();
+  QTest::keyClicks(d->copiesBox(), QStringLiteral("a2,b-5"));
+  EXPECT_EQ(d->copiesBox()->text(), "25");
 }
 
 TEST_F(PrintDialogTest, UstawOpensThePageSetupOfTheChosenPrinter) {
   auto d = dialog();
-  d->lst->setCurrentRow(1);
+  d->printerList()->setCurrentRow(1);
   drukarki.wybrana.clear();
-  d->Command4_Click();
+  d->pageSetup();
   EXPECT_EQ(drukarki.ustawieniaStrony, 1);
   EXPECT_EQ(drukarki.wybrana, "Druga");
 }
 
 }  // namespace
 
-// The dialog holds every other window while it is open; whatever another
-// screen still does to the print state in that time (its own job, an F2
-// that fills the buffers anew) never reaches the printout or the store.
+// The dialog holds every other window while it is open and prints the job it
+// was given: a job made in that time (another kind, another recipient)
+// never reaches the printout or the store.
 TEST_F(PrintDialogTest, TheRunPrintsAndStoresTheJobAsItStoodWhenTheDialogOpened) {
-  stan_wydruku().JakiDokument = RodzajDokumentu::Przelew;
-  stan_wydruku().BuforWydruku.dost_nazwa = QStringLiteral("Pierwszy odbiorca");
+  zadanie.kind = RodzajDokumentu::Przelew;
+  zadanie.transfer.text.dost_nazwa = QStringLiteral("Pierwszy odbiorca");
   QStringList wydrukowani;
   for (KlasaWydruku klasa : {KlasaWydruku::BankTransferForm, KlasaWydruku::BankTransferOverprint}) {
-    zarejestruj_klase_wydruku(
-        klasa, [&](const Kopia&, PrintSurface&) { wydrukowani << stan_wydruku().BuforWydruku.dost_nazwa; });
+    zarejestruj_klase_wydruku(klasa, [&](const PrintJob& z, const Kopia&, PrintSurface&) {
+      wydrukowani << z.transfer.text.dost_nazwa;
+    });
   }
   QString zapisany;
-  zarejestruj_zapis_po_wydruku(RodzajDokumentu::Przelew,
-                               [&] { zapisany = stan_wydruku().BuforWydruku.dost_nazwa; });
+  zadanie.store = [&zapisany, nazwa = zadanie.transfer.text.dost_nazwa] { zapisany = nazwa; };
   auto d = dialog();
   EXPECT_EQ(d->windowModality(), Qt::ApplicationModal);
 
-  stan_wydruku().JakiDokument = RodzajDokumentu::Zbiorczy;
-  stan_wydruku().BuforWydruku.dost_nazwa = QStringLiteral("Drugi odbiorca");
-  d->Command1_Click();
+  zadanie.kind = RodzajDokumentu::Zbiorczy;
+  zadanie.transfer.text.dost_nazwa = QStringLiteral("Drugi odbiorca");
+  d->print();
 
   ASSERT_FALSE(wydrukowani.isEmpty());
   EXPECT_EQ(wydrukowani.filter(QStringLiteral("Drugi")), QStringList{});
@@ -433,16 +434,16 @@ TEST_F(PrintDialogTest, TheRunPrintsAndStoresTheJobAsItStoodWhenTheDialogOpened)
 TEST_F(PrintDialogTest, AClassThatReportsItsOwnErrorFailsTheRunAndNothingIsStored) {
   for (KlasaWydruku klasa : {KlasaWydruku::BankTransferForm, KlasaWydruku::BankTransferOverprint,
                              KlasaWydruku::ZusFormPrint, KlasaWydruku::ZusOverprint}) {
-    zarejestruj_klase_wydruku(klasa, [](const Kopia&, PrintSurface& s) {
+    zarejestruj_klase_wydruku(klasa, [](const PrintJob&, const Kopia& k, PrintSurface& s) {
       s.Print(QStringLiteral("połowa"));
-      oznacz_blad_wydruku();
+      oznacz_blad_wydruku(k);
     });
   }
   for (const RodzajDokumentu rodzaj : {RodzajDokumentu::Przelew, RodzajDokumentu::Zus}) {
     SCOPED_TRACE(static_cast<int>(rodzaj));
     msgs.shown.clear();
-    stan_wydruku().JakiDokument = rodzaj;
-    dialog()->Command1_Click();
+    zadanie.kind = rodzaj;
+    dialog()->print();
     EXPECT_TRUE(zapisy.empty());
     EXPECT_EQ(wyslane(), 0u);
     EXPECT_EQ(msgs.texts_shown(), QStringList{kWydrukPrzerwany});
@@ -455,9 +456,9 @@ TEST_F(PrintDialogTest, PrintKindDotWithAnOverprintPrintsAndPreviewsTheOverprint
   zapisz_ini(QStringLiteral("wydruk"), QStringLiteral("rodzaj"), QStringLiteral("5"), ini());
   zapisz_ini(QStringLiteral("wydruk_nadruk"), QStringLiteral("wn"), QStringLiteral("1"), ini());
   stan().RodzajWydruku = 5;
-  stan_wydruku().JakiDokument = RodzajDokumentu::Przelew;
+  zadanie.kind = RodzajDokumentu::Przelew;
   auto d = dialog();
-  d->Command3_Click();
+  d->preview();
   const auto bez_obrazu = [](const std::vector<DrawCall>& kroki) {
     return std::none_of(kroki.begin(), kroki.end(),
                         [](const DrawCall& c) { return c.kind == DrawCall::Kind::Picture; });
@@ -466,7 +467,7 @@ TEST_F(PrintDialogTest, PrintKindDotWithAnOverprintPrintsAndPreviewsTheOverprint
   EXPECT_FALSE(strona.texts().filter(QStringLiteral("clsWydruk1.DrukujSameZnaki")).isEmpty());
   EXPECT_TRUE(bez_obrazu(strona.calls()));
 
-  d->Command1_Click();
+  d->print();
   ASSERT_EQ(wyslane(), 1u);
   EXPECT_TRUE(bez_obrazu(drukarki.powierzchnia.documents()[0]));
   EXPECT_EQ(zapisy[RodzajDokumentu::Przelew], 1);

@@ -8,7 +8,6 @@
 #include "core/IniFile.h"
 #include "core/Installation.h"
 #include "printing/PrintPlan.h"
-#include "printing/PrintState.h"
 #include "tests/support/ProgramFolderFixture.h"
 
 namespace {
@@ -245,9 +244,10 @@ class PrintPlanErrorTest : public ProgramFolderTest {};
 TEST_F(PrintPlanErrorTest, OverprintLoadsItsCalibrationValues) {
   zapisz_ini(QStringLiteral("wydruk_nadruk"), QStringLiteral("wn"), QStringLiteral("1"), ini());
   zapisz_ini(QStringLiteral("parametry_nadruku"), QStringLiteral("20"), QStringLiteral("5,08"), ini());
-  plan_wydruku(RodzajDokumentu::Przelew, ini());
-  EXPECT_DOUBLE_EQ(stan_wydruku().ParametryNadruku[20], 5.08);
-  EXPECT_DOUBLE_EQ(stan_wydruku().ParametryNadruku[3], 3);
+  const PlanWydruku plan = plan_wydruku(RodzajDokumentu::Przelew, ini());
+  EXPECT_DOUBLE_EQ(plan.kalibracja[20], 5.08);
+  EXPECT_DOUBLE_EQ(plan.kalibracja[3], 3);
+  EXPECT_DOUBLE_EQ(plan.kopie.front().kopia.kalibracja[20], 5.08);
 }
 
 TEST_F(PrintPlanErrorTest, UnknownLayoutOrNonNumericSettingIsAnError) {
@@ -280,11 +280,12 @@ TEST_F(PrintPlanErrorTest, UnknownLayoutOrNonNumericSettingIsAnError) {
 }
 
 TEST_F(PrintPlanErrorTest, ABadCalibrationValueShowsTheErrorBoxAndKeepsTheRest) {
-  stan_wydruku().ParametryNadruku.fill(1);
+  std::array<double, 26> P;
+  P.fill(1);
   zapisz_ini(QStringLiteral("parametry_nadruku"), QStringLiteral("2"), QStringLiteral("x"), ini());
-  odczytaj_parametry_nadruku(ini());
-  EXPECT_DOUBLE_EQ(stan_wydruku().ParametryNadruku[0], 12);
-  EXPECT_DOUBLE_EQ(stan_wydruku().ParametryNadruku[2], 1);
+  odczytaj_parametry_nadruku(ini(), P);
+  EXPECT_DOUBLE_EQ(P[0], 12);
+  EXPECT_DOUBLE_EQ(P[2], 1);
   ASSERT_EQ(msgs.shown.size(), 1u);
   EXPECT_TRUE(
       msgs.shown[0].text.endsWith(QStringLiteral("; Klasa: frmDrukarka;Funkcja:odczytaj_parametry_nadruku")));

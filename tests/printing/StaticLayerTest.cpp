@@ -5,7 +5,7 @@
 #include "core/AppState.h"
 #include "printing/BankTransferForm.h"
 #include "printing/PdfPrintService.h"
-#include "printing/PrintState.h"
+#include "printing/PrintJob.h"
 #include "tests/support/PdfWords.h"
 #include "tests/support/ProgramFolderFixture.h"
 #include "tests/support/ReplayedDrawing.h"
@@ -21,16 +21,16 @@ class StaticLayerTest : public ProgramFolderTest {
     ProgramFolderTest::SetUp();
     stan().RodzajWydruku = 1;
     stan().WydrukKolorowy = 1;
-    stan_wydruku().FlagaKratek = 0;
-    stan_wydruku().DrukujDate = true;
-    stan_wydruku().DataDoWydruku = QDate(2024, 3, 15);
-    DaneWydruku& b = stan_wydruku().BuforWydruku;
+    zadanie.cells = 0;
+    zadanie.transfer.printDate = true;
+    zadanie.transfer.date = QDate(2024, 3, 15);
+    TransferPrintText& b = zadanie.transfer.text;
     b.dost_lk = QStringLiteral("27");
     b.dost_bank_konto = QStringLiteral("114020040000320201234567");
     b.my_nazwa = QStringLiteral("Nasza Firma");
     b.kwota = QStringLiteral("1250,40");
     b.tytulem = QStringLiteral("Faktura 7");
-    ZnakiPrzelewu& z = stan_wydruku().znaki_przelewu;
+    TransferCharacters& z = zadanie.transfer.characters;
     z.dost_lk = QStringLiteral("27");
     z.dost_bank = QStringLiteral("11402004");
     z.dost_konto = QStringLiteral("0000320201234567");
@@ -48,6 +48,7 @@ class StaticLayerTest : public ProgramFolderTest {
     k.PodgladCzyWydruk = 1;
     return k;
   }
+  PrintJob zadanie;
 };
 
 // Two transfers in one job into a PDF: each page carries the whole form,
@@ -60,8 +61,8 @@ TEST_F(StaticLayerTest, EveryPageOfAJobCarriesTheWholeFormAndItsOwnData) {
   pdf.ustaw_orientacje(true);
   const QStringList odbiorcy{QStringLiteral("Alfa"), QStringLiteral("Beta")};
   for (const QString& odbiorca : odbiorcy) {
-    stan_wydruku().BuforWydruku.dost_nazwa = odbiorca;
-    BankTransferForm().DrukujZamow(kopia(), pdf.printer());
+    zadanie.transfer.text.dost_nazwa = odbiorca;
+    BankTransferForm().DrukujZamow(zadanie, kopia(), pdf.printer());
     pdf.printer().EndDoc();
   }
   ASSERT_TRUE(pdf.zakoncz());
@@ -101,8 +102,8 @@ TEST_F(StaticLayerTest, AReplayedFormLooksLikeItsStepsDrawnOneByOne) {
     SCOPED_TRACE(u.uklad);
     stan().RodzajWydruku = u.rodzaj;
     stan().WydrukKolorowy = u.kolorowy;
-    stan_wydruku().FlagaKratek = u.kratki;
-    const auto rysuj = [](PrintSurface& s) { BankTransferForm().DrukujZamow(kopia(), s); };
+    zadanie.cells = u.kratki;
+    const auto rysuj = [&](PrintSurface& s) { BankTransferForm().DrukujZamow(zadanie, kopia(), s); };
     const QImage wprost = obraz_rysunku(297, 210, rysuj, false);
     EXPECT_EQ(rozne_piksele(wprost, obraz_rysunku(297, 210, rysuj, true)), 0);
     EXPECT_GT(zamalowane_piksele(wprost), 10000);

@@ -16,7 +16,7 @@
 #include "core/RowListView.h"
 #include "core/ScreenRegistry.h"
 #include "printing/PrintDialog.h"
-#include "printing/PrintState.h"
+#include "printing/PrintJob.h"
 #include "register/AccountStatementWindow.h"
 #include "register/MovementList.h"
 #include "register/OwnAccountFrame.h"
@@ -346,8 +346,11 @@ TEST_P(AccountStatementTest, PrintPreparesTheTickedRowsAndTheHeader) {
   opusc(okno->SaldoPoczatkowe);
 
   QTest::mouseClick(okno->Drukuj, Qt::LeftButton);
-  EXPECT_EQ(stan_wydruku().JakiDokument, RodzajDokumentu::Zestawienie);
-  const QList<QSqlRecord>& wiersze = stan_wydruku().zestaw_roboczy;
+  auto* dialog = otwarte_okno<PrintDialog>();
+  ASSERT_TRUE(dialog);
+  const PrintJob& zadanie = dialog->zadanie();
+  EXPECT_EQ(zadanie.kind, RodzajDokumentu::Zestawienie);
+  const QList<QSqlRecord>& wiersze = zadanie.rows;
   ASSERT_EQ(wiersze.size(), 2);
   EXPECT_EQ(wiersze[0].value("kontrahent").toString(), "Dostawca");
   EXPECT_EQ(wiersze[0].value("tytulem").toString(), " ");
@@ -358,7 +361,7 @@ TEST_P(AccountStatementTest, PrintPreparesTheTickedRowsAndTheHeader) {
   EXPECT_EQ(wiersze[1].value("KwotaWyplata").toString(), "-");
   EXPECT_EQ(wiersze[1].value("KwotaWplata").toString(), "100,00");
 
-  const NaglowekZestawienia& n = stan_wydruku().naglowek_zestawienia;
+  const NaglowekZestawienia& n = zadanie.statementHeader;
   EXPECT_EQ(n.liczba_pozycji, 3);
   EXPECT_EQ(n.suma_obciazen, "30,00");
   EXPECT_EQ(n.suma_wplywow, "100,00");
@@ -370,10 +373,8 @@ TEST_P(AccountStatementTest, PrintPreparesTheTickedRowsAndTheHeader) {
   EXPECT_EQ(n.nazwa_cd, "Kraków Długa 5/3");
   EXPECT_EQ(n.lk + " " + n.nr_banku + " " + n.rachunek, "12 34567890 1111222233334444");
 
-  auto* dialog = otwarte_okno<PrintDialog>();
-  ASSERT_TRUE(dialog);
-  dialog->Command2_Click();
-  EXPECT_TRUE(stan_wydruku().zestaw_roboczy.isEmpty());
+  dialog->cancel();
+  EXPECT_TRUE(dialog->zadanie().rows.isEmpty());
 }
 
 // The printout lists the ticked rows in date order, debits and credits
@@ -394,13 +395,13 @@ TEST_P(AccountStatementTest, PrintListsTheRowsInDateOrderFromANegativeStartingBa
   EXPECT_EQ(okno->Saldo->text(), "15,00");
 
   QTest::mouseClick(okno->Drukuj, Qt::LeftButton);
-  QStringList kolejnosc;
-  for (const QSqlRecord& r : stan_wydruku().zestaw_roboczy) kolejnosc << r.value("kontrahent").toString();
-  EXPECT_EQ(kolejnosc, QStringList({"Sklep", "Klient", "Dostawca"}));
-  EXPECT_EQ(stan_wydruku().naglowek_zestawienia.saldo_poczatkowe, "-50,00");
   auto* dialog = otwarte_okno<PrintDialog>();
   ASSERT_TRUE(dialog);
-  dialog->Command2_Click();
+  QStringList kolejnosc;
+  for (const QSqlRecord& r : dialog->zadanie().rows) kolejnosc << r.value("kontrahent").toString();
+  EXPECT_EQ(kolejnosc, QStringList({"Sklep", "Klient", "Dostawca"}));
+  EXPECT_EQ(dialog->zadanie().statementHeader.saldo_poczatkowe, "-50,00");
+  dialog->cancel();
 
   okno->SaldoPoczatkowe->setText("1,2,3");
   msgs.shown.clear();

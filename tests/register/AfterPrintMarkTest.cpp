@@ -7,9 +7,10 @@
 #include "core/ScreenRegistry.h"
 #include "printing/PrintDialog.h"
 #include "printing/PrintService.h"
-#include "printing/PrintState.h"
+#include "printing/PrintJob.h"
 #include "printing/PrintingClasses.h"
 #include "printing/RecordingSurface.h"
+#include "register/AfterPrintMark.h"
 #include "register/Registration.h"
 #include "tests/register/RegisterFixture.h"
 #include "tests/support/DatabaseRows.h"
@@ -35,7 +36,7 @@ class AfterPrintMarkTest : public RegisterTest {
     RegisterTest::SetUp();
     zarejestruj_ekrany_rejestr();
     for (int k = 0; k <= static_cast<int>(KlasaWydruku::ReportPrint); ++k) {
-      zarejestruj_klase_wydruku(static_cast<KlasaWydruku>(k), [](const Kopia&, PrintSurface&) {});
+      zarejestruj_klase_wydruku(static_cast<KlasaWydruku>(k), [](const PrintJob&, const Kopia&, PrintSurface&) {});
     }
     // The entry screens: one screen per kind, shown again for each document.
     for (int rodzaj : {0, 1, 2}) {
@@ -65,10 +66,11 @@ class AfterPrintMarkTest : public RegisterTest {
 
   // A real print of a document of the kind through the print dialog.
   void drukuj(RodzajDokumentu JakiDokument) {
-    stan_wydruku().JakiDokument = JakiDokument;
-    PrintDialog dialog(drukarka_);
-    dialog.Check1->setChecked(false);
-    dialog.Command1_Click();
+    PrintJob zadanie;
+    zadanie.kind = JakiDokument;
+    PrintDialog dialog(drukarka_, zadanie);
+    dialog.storeBox()->setChecked(false);
+    dialog.print();
   }
 
   bool jest(const char* tabela, qint32 nr) {
@@ -87,14 +89,14 @@ TEST_F(AfterPrintMarkTest, APrintedWorkingCopyLeavesTheRegisterAndNothingElseDoe
   ASSERT_EQ(zus, kopia);
 
   otworz(0, 10, kopia);
-  EXPECT_EQ(stan_wydruku().usun_po_wydruku, 1);
-  EXPECT_EQ(stan_wydruku().nr_usun_po_wydruku, kopia);
+  EXPECT_TRUE(usun_po_wydruku_nr());
+  EXPECT_EQ(usun_po_wydruku_nr(), kopia);
   drukuj(RodzajDokumentu::Przelew);
 
   EXPECT_FALSE(jest("kartoteka", kopia));
   EXPECT_TRUE(jest("kartoteka", inny));
   EXPECT_TRUE(jest("kartotekazus", zus));
-  EXPECT_EQ(stan_wydruku().usun_po_wydruku, 0);
+  EXPECT_FALSE(usun_po_wydruku_nr());
   // The open register no longer lists it.
   EXPECT_EQ(lista(), std::vector<qint32>{inny});
 
@@ -130,10 +132,10 @@ TEST_F(AfterPrintMarkTest, TheMarkIsDroppedBeforeItCanRemoveAnything) {
     const qint32 kopia = dodaj_przelew(0, 1);
     const qint32 inny = dodaj_przelew(0, 0);
     otworz(0, 10, kopia);
-    ASSERT_EQ(stan_wydruku().usun_po_wydruku, 1);
+    ASSERT_TRUE(usun_po_wydruku_nr());
 
     p.potem(kopia, inny);
-    EXPECT_EQ(stan_wydruku().usun_po_wydruku, 0);
+    EXPECT_FALSE(usun_po_wydruku_nr());
     drukuj(RodzajDokumentu::Przelew);
     EXPECT_TRUE(jest("kartoteka", kopia));
     EXPECT_TRUE(jest("kartoteka", inny));
@@ -152,10 +154,10 @@ TEST_F(AfterPrintMarkTest, APrintedZusOrTaxWorkingCopyLeavesTheBuffer) {
   for (const int rodzaj : {1, 2}) {
     SCOPED_TRACE(rodzaj);
     otworz(rodzaj, 10, nr[rodzaj]);
-    ASSERT_EQ(stan_wydruku().usun_po_wydruku, 1);
+    ASSERT_TRUE(usun_po_wydruku_nr());
     drukuj(rodzaje[rodzaj]);
     EXPECT_FALSE(jest(tabele[rodzaj], nr[rodzaj]));
-    EXPECT_EQ(stan_wydruku().usun_po_wydruku, 0);
+    EXPECT_FALSE(usun_po_wydruku_nr());
   }
 }
 
@@ -167,7 +169,7 @@ TEST_F(AfterPrintMarkTest, AMarkOnAZusOrTaxDocumentNeverRemovesABankTransfer) {
   for (const int rodzaj : {1, 2}) {
     SCOPED_TRACE(rodzaj);
     otworz(rodzaj, 10, nr[rodzaj]);
-    EXPECT_EQ(stan_wydruku().usun_po_wydruku, 1);
+    EXPECT_TRUE(usun_po_wydruku_nr());
     drukuj(RodzajDokumentu::Przelew);
     EXPECT_TRUE(jest("kartoteka", przelew));
     EXPECT_TRUE(jest("kartotekazus", nr[1]));

@@ -11,11 +11,10 @@
 #include "core/AppState.h"
 #include "core/RowListView.h"
 #include "core/ScreenRegistry.h"
-#include "printing/AfterPrint.h"
 #include "printing/Dispatcher.h"
 #include "printing/PrintDialog.h"
 #include "printing/PrintService.h"
-#include "printing/PrintState.h"
+#include "printing/PrintJob.h"
 #include "printing/PrintingClasses.h"
 #include "printing/RecordingSurface.h"
 #include "printing/RunFailure.h"
@@ -45,30 +44,36 @@ class BatchPrintTest : public RegisterTest {
   void SetUp() override {
     RegisterTest::SetUp();
     for (int k = 0; k <= static_cast<int>(KlasaWydruku::ReportPrint); ++k) {
-      zarejestruj_klase_wydruku(static_cast<KlasaWydruku>(k), [this](const Kopia&, PrintSurface&) {
+      zarejestruj_klase_wydruku(static_cast<KlasaWydruku>(k), [this](const PrintJob&, const Kopia& kopia,
+                                                                      PrintSurface&) {
         if (awaria_ == Awaria::Wydruk && biezacy_ == wadliwy_) {
-          oznacz_blad_wydruku();
+          oznacz_blad_wydruku(kopia);
           return;
         }
         if (wydrukowane_.empty() || wydrukowane_.back() != biezacy_) wydrukowane_.push_back(biezacy_);
       });
     }
     for (const int rodzaj : {0, 1, 2}) {
-      ekrany::zarejestruj_wydruk_dokumentu(rodzaj, [this, rodzaj](qint32 nr) {
+      ekrany::zarejestruj_wydruk_dokumentu(rodzaj, [this, rodzaj](qint32 nr, PrintJob& zadanie) {
         if (awaria_ == Awaria::Przygotowanie && Dok{rodzaj, nr} == wadliwy_) return false;
-        stan_wydruku().JakiDokument = kRodzaje[rodzaj];
+        zadanie.kind = kRodzaje[rodzaj];
+        zadanie.store = zapis(rodzaj);
         biezacy_ = {rodzaj, nr};
         return true;
-      });
-      zarejestruj_zapis_po_wydruku(kRodzaje[rodzaj], [this, rodzaj] {
-        dodaj(rodzaj, QStringLiteral("Wydrukowany"), 0);
-        if (awaria_ == Awaria::Zapis && biezacy_ == wadliwy_) throw AppError(3, QStringLiteral("Dysk pełny"));
       });
     }
   }
   void TearDown() override {
     wyczysc_klasy_wydruku();
     RegisterTest::TearDown();
+  }
+
+  // Storing after printing: an approved row named "Wydrukowany".
+  std::function<void()> zapis(int rodzaj) {
+    return [this, rodzaj] {
+      dodaj(rodzaj, QStringLiteral("Wydrukowany"), 0);
+      if (awaria_ == Awaria::Zapis && biezacy_ == wadliwy_) throw AppError(3, QStringLiteral("Dysk pełny"));
+    };
   }
 
   qint32 dodaj(int rodzaj, const QString& nazwa, int bufor) {
@@ -131,8 +136,9 @@ TEST_F(BatchPrintTest, CopiesSendEachDocumentAgainBeforeTheNext) {
   const qint32 a = dodaj(0, QStringLiteral("A"), 1);
   const qint32 b = dodaj(0, QStringLiteral("B"), 1);
   std::vector<qint32> kolejnosc;
-  ekrany::zarejestruj_wydruk_dokumentu(0, [&](qint32 nr) {
-    stan_wydruku().JakiDokument = RodzajDokumentu::Przelew;
+  ekrany::zarejestruj_wydruk_dokumentu(0, [&](qint32 nr, PrintJob& zadanie) {
+    zadanie.kind = RodzajDokumentu::Przelew;
+    zadanie.store = zapis(0);
     biezacy_ = {0, nr};
     kolejnosc.push_back(nr);
     return true;
@@ -202,9 +208,9 @@ TEST_F(BatchPrintTest, TheRegisterPrintsTheSelectedRowsOfTheKindShownThroughOneP
   rejestr().LvwDB->selectAll();
   PrintDialog* dialog = rejestr().drukuj_Click();
   ASSERT_NE(dialog, nullptr);
-  EXPECT_FALSE(dialog->ZapiszPdf->isVisibleTo(dialog));
-  EXPECT_FALSE(dialog->Command3->isVisibleTo(dialog));
-  dialog->Command1_Click();
+  EXPECT_FALSE(dialog->pdfButton()->isVisibleTo(dialog));
+  EXPECT_FALSE(dialog->previewButton()->isVisibleTo(dialog));
+  dialog->print();
 
   EXPECT_EQ(wydrukowane_, (std::vector<Dok>{Dok{0, pierwszy}}));
   EXPECT_EQ(stan_dokumentu(0, pierwszy), -1);

@@ -17,7 +17,7 @@ void RegisterTest::SetUp() {
 void RegisterTest::TearDown() {
   okno_.reset();
   porzuc_usun_po_wydruku();
-  wyczysc_czynnosci_po_wydruku();
+  wyczysc_po_wydruku_dokumentu();
   ekrany::wyczysc();
   ProgramFolderTest::TearDown();
 }

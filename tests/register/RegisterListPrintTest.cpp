@@ -9,7 +9,7 @@
 #include "core/AppState.h"
 #include "core/RowListView.h"
 #include "printing/PrintDialog.h"
-#include "printing/PrintState.h"
+#include "printing/PrintJob.h"
 #include "printing/PrintingClasses.h"
 #include "register/RegisterListPrint.h"
 #include "register/RegisterWindow.h"
@@ -24,7 +24,8 @@ class RegisterListPrintTest : public RegisterTest {
  protected:
   void SetUp() override {
     RegisterTest::SetUp();
-    zarejestruj_klase_wydruku(KlasaWydruku::RegisterListPrint, &RegisterListPrint::DrukujListe);
+    zarejestruj_klase_wydruku(KlasaWydruku::RegisterListPrint,
+                              [](const PrintJob&, const Kopia& k, PrintSurface& s) { RegisterListPrint::DrukujListe(k, s); });
     rejestr().drukarki = [this]() -> PrintService& { return drukarka_; };
   }
   void TearDown() override {
@@ -37,13 +38,16 @@ class RegisterListPrintTest : public RegisterTest {
     PrintDialog* dialog = rejestr().drukuj_liste_Click();
     EXPECT_NE(dialog, nullptr);
     if (!dialog) return {};
-    dialog->Command1_Click();
+    rodzaj_ = dialog->zadanie().kind;
+    dialog->print();
     EXPECT_EQ(drukarka_.powierzchnia.documents().size(), 1u);
     if (drukarka_.powierzchnia.documents().empty()) return {};
     return napisy(drukarka_.powierzchnia.documents().back());
   }
 
   Drukarka drukarka_;
+  // The kind of the job the list print handed its dialog.
+  RodzajDokumentu rodzaj_ = RodzajDokumentu::Przelew;
 };
 
 // The text of each row's title column in the order drawn, with its page.
@@ -75,7 +79,7 @@ TEST_F(RegisterListPrintTest, TheRowsOfTheGroupShownPrintInTheListsOrderAndNothi
   EXPECT_TRUE(teksty.contains(QStringLiteral("DOKUMENTY - Przelewy bankowe")));
   EXPECT_TRUE(teksty.contains(QStringLiteral("Dokumentów: 3")));
   EXPECT_TRUE(teksty.contains(QStringLiteral("SUMA : 30,00")));
-  EXPECT_EQ(stan_wydruku().JakiDokument, RodzajDokumentu::ListaRejestru);
+  EXPECT_EQ(rodzaj_, RodzajDokumentu::ListaRejestru);
   // A list printout stores no document: the working copies stay as they were.
   EXPECT_EQ(lista(), (std::vector<qint32>{c, a, b}));
 }
@@ -127,7 +131,7 @@ TEST_F(RegisterListPrintTest, SavePdfWritesTheRowsInTheListsOrder) {
   wybierz_grupe(10);
   PrintDialog* dialog = rejestr().drukuj_liste_Click();
   ASSERT_NE(dialog, nullptr);
-  EXPECT_TRUE(dialog->ZapiszPdf->isVisibleTo(dialog));
+  EXPECT_TRUE(dialog->pdfButton()->isVisibleTo(dialog));
   QTemporaryDir folder;
   const QString plik = folder.filePath(QStringLiteral("lista.pdf"));
   QString proponowany;
@@ -135,7 +139,7 @@ TEST_F(RegisterListPrintTest, SavePdfWritesTheRowsInTheListsOrder) {
     proponowany = p;
     return plik;
   };
-  dialog->ZapiszPdf_Click();
+  dialog->saveToPdf();
 
   EXPECT_TRUE(proponowany.endsWith(
       QStringLiteral("/dokumenty_%1.pdf").arg(QDate::currentDate().toString(Qt::ISODate))));

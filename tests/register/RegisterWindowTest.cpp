@@ -20,8 +20,9 @@
 #include "core/RowListView.h"
 #include "core/ScreenRegistry.h"
 #include "core/SqlText.h"
-#include "printing/PrintState.h"
+#include "register/AfterPrintMark.h"
 #include "register/RegisterGroups.h"
+#include "register/RegisterState.h"
 #include "register/ReportRows.h"
 #include "tests/register/RegisterFixture.h"
 #include "tests/support/DatabaseRows.h"
@@ -73,7 +74,7 @@ TEST_F(RegisterWindowTest, LoadingShowsBankTransfersWithTheGroupTreeAndNoGroupCh
   EXPECT_EQ(r.windowTitle(), "Dokumenty Aktualne");
   EXPECT_EQ(r.Combo1->currentText(), "Bankowe");
   EXPECT_EQ(r.Combo1->count(), 3);
-  EXPECT_EQ(stan_wydruku().rejestr_pzs, 0);
+  EXPECT_EQ(stan_rejestru().rejestr_pzs, 0);
   QTreeWidget* t = r.TreeView1;
   ASSERT_EQ(t->topLevelItemCount(), 2);
   // The headings sorted by label; the approved documents' heading, added
@@ -135,7 +136,7 @@ TEST_F(RegisterWindowTest, SwitchingTheKindClearsTheListAndCollapsesTheTree) {
   rejestr().TreeView1->topLevelItem(0)->setExpanded(true);
 
   wybierz_rodzaj(1);
-  EXPECT_EQ(stan_wydruku().rejestr_pzs, 1);
+  EXPECT_EQ(stan_rejestru().rejestr_pzs, 1);
   EXPECT_TRUE(lista().empty());
   EXPECT_EQ(rejestr().TreeView1->currentItem(), nullptr);
   EXPECT_EQ(rejestr().wybrana_grupa(), 0);
@@ -259,7 +260,7 @@ TEST_F(RegisterWindowTest, OpeningHandsTheDocumentToTheEntryScreenOfItsKind) {
   ASSERT_EQ(msgs.shown.size(), 1u);
   EXPECT_EQ(msgs.shown[0].text, "Czy po wydrukowaniu przenieść z bufora ?");
   EXPECT_EQ(msgs.shown[0].title, "Przelew - Bufor");
-  EXPECT_EQ(stan_wydruku().usun_po_wydruku, 0);
+  EXPECT_FALSE(usun_po_wydruku_nr());
 
   EXPECT_EQ(otwarte,
             (std::vector<std::tuple<int, qint32, bool>>{{0, zatwierdzony, false}, {2, podatek, false}}));

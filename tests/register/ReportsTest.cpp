@@ -29,7 +29,7 @@
 #include "printing/Dispatcher.h"
 #include "printing/PrintDialog.h"
 #include "printing/PrintPreviewWindow.h"
-#include "printing/PrintState.h"
+#include "printing/PrintJob.h"
 #include "printing/PrintingClasses.h"
 #include "printing/RecordingSurface.h"
 #include "printing/SystemPrintService.h"
@@ -43,6 +43,7 @@
 #include "tests/support/DatabaseRows.h"
 #include "tests/support/DrawnTexts.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/OpenPrintDialog.h"
 #include "tests/support/ProgramFolderFixture.h"
 
 namespace {
@@ -406,10 +407,13 @@ TEST_P(ReportsTest, PrintingHandsTheRowsAndPeriodToThePrintDialog) {
   // A date changed after the list was made does not change its period.
   raporty().Text1->ustaw_date(QDate::currentDate().addDays(-1));
   raporty().drukuj();
-  EXPECT_EQ(stan_wydruku().JakiDokument, RodzajDokumentu::Raport);
-  EXPECT_EQ(stan_wydruku().naglowek_zestawienia.data_od, QDate::currentDate().addDays(-7));
-  EXPECT_EQ(stan_wydruku().naglowek_zestawienia.data_do, QDate::currentDate());
-  const QList<QSqlRecord>& w = stan_wydruku().zestaw_roboczy;
+  PrintDialog* dialog = otwarty_dialog_wydruku();
+  ASSERT_TRUE(dialog);
+  const PrintJob& zadanie = dialog->zadanie();
+  EXPECT_EQ(zadanie.kind, RodzajDokumentu::Raport);
+  EXPECT_EQ(zadanie.statementHeader.data_od, QDate::currentDate().addDays(-7));
+  EXPECT_EQ(zadanie.statementHeader.data_do, QDate::currentDate());
+  const QList<QSqlRecord>& w = zadanie.rows;
   ASSERT_EQ(w.size(), 2);
   EXPECT_EQ(w[0].value("pzs").toInt(), 2);
   EXPECT_EQ(w[1].value("kwota").toString(), "5,50");
@@ -417,13 +421,8 @@ TEST_P(ReportsTest, PrintingHandsTheRowsAndPeriodToThePrintDialog) {
   EXPECT_EQ(w[1].value("my_nazwa").toString(), "Nasza");
   EXPECT_EQ(w[1].value("Data").toDate(), QDate::currentDate());
 
-  PrintDialog* dialog = nullptr;
-  for (QWidget* x : QApplication::topLevelWidgets()) {
-    if (auto* d = qobject_cast<PrintDialog*>(x); d && d->isVisible()) dialog = d;
-  }
-  ASSERT_TRUE(dialog);
-  dialog->Command2_Click();
-  EXPECT_TRUE(stan_wydruku().zestaw_roboczy.isEmpty());
+  dialog->cancel();
+  EXPECT_TRUE(dialog->zadanie().rows.isEmpty());
 }
 
 // ---------------------------------------------------------------- printout
@@ -443,8 +442,8 @@ class ReportPrintTest : public ProgramFolderTest {
  protected:
   void SetUp() override {
     ProgramFolderTest::SetUp();
-    stan_wydruku().naglowek_zestawienia.data_od = QDate(2023, 3, 1);
-    stan_wydruku().naglowek_zestawienia.data_do = QDate(2023, 3, 31);
+    zadanie.statementHeader.data_od = QDate(2023, 3, 1);
+    zadanie.statementHeader.data_do = QDate(2023, 3, 31);
   }
   void TearDown() override {
     delete PrintPreviewWindow::zaladowany();
@@ -462,12 +461,13 @@ class ReportPrintTest : public ProgramFolderTest {
   }
   // A landscape page on which 20 rows fit below the header.
   RecordingSurface drukarka{277, 232};
+  PrintJob zadanie;
 };
 
 TEST_F(ReportPrintTest, HeaderRowAndSumWhereTheLayoutPutsThem) {
-  stan_wydruku().zestaw_roboczy = {rekord(0, QString(49, 'a') + "bcdef"), rekord(1)};
-  stan_wydruku().zestaw_roboczy[1].setValue("kwota", "1234567");
-  ReportPrint::DrukujZbiorowka(kopia(), drukarka);
+  zadanie.rows = {rekord(0, QString(49, 'a') + "bcdef"), rekord(1)};
+  zadanie.rows[1].setValue("kwota", "1234567");
+  ReportPrint::DrukujZbiorowka(zadanie, kopia(), drukarka);
 
   const struct {
     QString tekst;
@@ -530,8 +530,8 @@ TEST_F(ReportPrintTest, HeaderRowAndSumWhereTheLayoutPutsThem) {
 // numbers run on and the sum covers all 25 amounts. The header's title
 // lines keep the line colour on the first page only.
 TEST_F(ReportPrintTest, RowsRunOnToTheNextPageWithTheHeaderRepeated) {
-  for (int i = 0; i < 25; ++i) stan_wydruku().zestaw_roboczy << rekord(i);
-  ReportPrint::DrukujZbiorowka(kopia(), drukarka);
+  for (int i = 0; i < 25; ++i) zadanie.rows << rekord(i);
+  ReportPrint::DrukujZbiorowka(zadanie, kopia(), drukarka);
 
   std::map<int, std::vector<int>> numery;
   std::map<int, std::vector<int>> kolory_tytulu;
@@ -561,7 +561,7 @@ TEST_F(ReportPrintTest, RowsRunOnToTheNextPageWithTheHeaderRepeated) {
   // The preview breaks below 180 mm into pages of its own.
   PrintPreviewWindow& podglad = PrintPreviewWindow::zaladuj();
   podglad.nowy_przebieg();
-  ReportPrint::DrukujZbiorowka(kopia(0), drukarka);
+  ReportPrint::DrukujZbiorowka(zadanie, kopia(0), drukarka);
   ASSERT_EQ(podglad.liczba_stron(), 2);
   const auto druga_strona = napisy(podglad.strona(1).surface().calls());
   ASSERT_FALSE(druga_strona.empty());
@@ -575,9 +575,9 @@ TEST_F(ReportPrintTest, RowsRunOnToTheNextPageWithTheHeaderRepeated) {
 }
 
 TEST_F(ReportPrintTest, AnAmountThatIsNoNumberIsPrintedAsItIsAndToldAfterwards) {
-  stan_wydruku().zestaw_roboczy = {rekord(0), rekord(1)};
-  stan_wydruku().zestaw_roboczy[0].setValue("kwota", "");
-  ReportPrint::DrukujZbiorowka(kopia(), drukarka);
+  zadanie.rows = {rekord(0), rekord(1)};
+  zadanie.rows[0].setValue("kwota", "");
+  ReportPrint::DrukujZbiorowka(zadanie, kopia(), drukarka);
   EXPECT_TRUE(napis(drukarka.calls(), "2,25"));
   EXPECT_TRUE(napis(drukarka.calls(), QString(20, ' ')));
   ASSERT_EQ(msgs.shown.size(), 1u);
@@ -593,18 +593,17 @@ TEST_F(ReportPrintTest, PrintsLandscapeThroughTheSystemQueue) {
   zarejestruj_ekrany_rejestr();
   const QString znacznik = QStringLiteral("Firma%1").arg(QDateTime::currentMSecsSinceEpoch());
   for (int i = 0; i < 60; ++i) {
-    stan_wydruku().zestaw_roboczy << rekord(i);
-    stan_wydruku().zestaw_roboczy.back().setValue("my_nazwa", znacznik);
+    zadanie.rows << rekord(i);
+    zadanie.rows.back().setValue("my_nazwa", znacznik);
   }
-  stan_wydruku().JakiDokument = RodzajDokumentu::Raport;
-  stan_wydruku().CzyDrukowanie = CelWydruku::Drukarka;
+  zadanie.kind = RodzajDokumentu::Raport;
   SystemPrintService usluga;
   PrzebiegWydruku przebieg;
   przebieg.cel = &usluga;
   przebieg.drukarka = kolejka->nazwa;
   przebieg.kopie = "1";
   const QDateTime start = QDateTime::currentDateTime().addSecs(-1);
-  ASSERT_TRUE(wyslij_do_wydruku(1, przebieg));
+  ASSERT_TRUE(wyslij_do_wydruku(1, przebieg, zadanie));
   const std::vector<PdfWord> slowa = czekaj_na_pdf(*kolejka, start, znacznik);
   ASSERT_FALSE(slowa.empty()) << "no PDF with the report in " << kolejka->katalog.toStdString();
 

@@ -88,7 +88,7 @@ const Ekran kEkrany[] = {
     {"zus", "kartotekazus",
      [] {
        auto* w = new ZusWindow;
-       w->pokaz_dialog_wydruku = [](ZusWindow*) { ADD_FAILURE() << "no print was asked for"; };
+       w->pokaz_dialog_wydruku = [](ZusWindow*, PrintJob) { ADD_FAILURE() << "no print was asked for"; };
        w->show();
        // No payer from the list: the contribution account typed.
        w->txtNrs->setText(QStringLiteral("33600000020260008567346215"));

@@ -47,7 +47,7 @@ class PrinterRemovedTest : public ProgramFolderTest {
     okno.reset();
     lpadmin({QStringLiteral("-x"), kKolejka});
     wyczysc_klasy_wydruku();
-    wyczysc_czynnosci_po_wydruku();
+    wyczysc_po_wydruku_dokumentu();
     ekrany::wyczysc();
     ProgramFolderTest::TearDown();
   }
@@ -83,13 +83,13 @@ TEST_F(PrinterRemovedTest, PrintingToAQueueThatIsGoneSaysSoStoresNothingAndGives
   okno->Command3->click();
   PrintDialog* d = dialog_wydruku();
   ASSERT_TRUE(d);
-  const auto wiersze = d->lst->findItems(kKolejka, Qt::MatchExactly);
+  const auto wiersze = d->printerList()->findItems(kKolejka, Qt::MatchExactly);
   ASSERT_EQ(wiersze.size(), 1);
-  d->lst->setCurrentItem(wiersze[0]);
+  d->printerList()->setCurrentItem(wiersze[0]);
   ASSERT_TRUE(msgs.shown.empty()) << msgs.texts_shown().join('|').toStdString();
 
   ASSERT_EQ(lpadmin({QStringLiteral("-x"), kKolejka}), 0);
-  d->Command1->click();
+  d->printButton()->click();
 
   EXPECT_EQ(msgs.texts_shown(), QStringList{"Błąd nr: 9 Opis: Brak poprawnie zainstalowanej drukarki"});
   EXPECT_EQ(db_count(QStringLiteral("kartoteka")), 0);

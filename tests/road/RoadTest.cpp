@@ -39,7 +39,6 @@
 #include "core/SplashWindow.h"
 #include "printing/AfterPrint.h"
 #include "printing/PrintDialog.h"
-#include "printing/PrintState.h"
 #include "printing/PrintingClasses.h"
 #include "register/AccountStatementWindow.h"
 #include "register/MovementList.h"
@@ -121,7 +120,7 @@ class RoadTest : public ProgramFolderTest {
     if (splash_) delete splash_->glowne();
     splash_.reset();
     wyczysc_klasy_wydruku();
-    wyczysc_czynnosci_po_wydruku();
+    wyczysc_po_wydruku_dokumentu();
     ekrany::wyczysc();
     ProgramFolderTest::TearDown();
   }
@@ -158,14 +157,14 @@ class RoadTest : public ProgramFolderTest {
     PrintDialog* d = okno_typu<PrintDialog>();
     EXPECT_TRUE(d);
     if (!d) return {};
-    const auto wiersze = d->lst->findItems(kolejka_->nazwa, Qt::MatchExactly);
+    const auto wiersze = d->printerList()->findItems(kolejka_->nazwa, Qt::MatchExactly);
     EXPECT_EQ(wiersze.size(), 1);
     if (wiersze.size() != 1) return {};
-    d->lst->setCurrentItem(wiersze[0]);
-    d->CheckBox1->setChecked(false);
+    d->printerList()->setCurrentItem(wiersze[0]);
+    d->cellsBox()->setChecked(false);
     const QDir katalog(kolejka_->katalog);
     const QStringList byly = katalog.entryList({QStringLiteral("*.pdf")}, QDir::Files);
-    d->Command1->click();
+    d->printButton()->click();
     EXPECT_TRUE(czekaj_az([] { return okno_typu<PrintDialog>() == nullptr; }));
     std::vector<PdfWord> slowa;
     czekaj_az(
@@ -501,7 +500,8 @@ void RoadTest::zestawienie_konta() {
   EXPECT_TRUE(ma_slowo(slowa, QStringLiteral("2300,00")));
   EXPECT_TRUE(ma_slowo(slowa, QStringLiteral("2800,00")));
   EXPECT_TRUE(ma_slowo(slowa, odbiorca()));
-  EXPECT_TRUE(stan_wydruku().zestaw_roboczy.isEmpty());
+  // The statement's rows went with the print dialog that held them.
+  EXPECT_EQ(okno_typu<PrintDialog>(), nullptr);
   zamknij(z);
 }
 

@@ -1,5 +1,6 @@
 #include "tests/statement_import/ImportFixture.h"
 
+#include "bank/BankDocument.h"
 #include "bank/BankState.h"
 #include "bank/Registration.h"
 #include "core/AppState.h"
@@ -21,7 +22,7 @@ void ImportFixture::SetUp() {
 }
 
 void ImportFixture::TearDown() {
-  wyczysc_czynnosci_po_wydruku();
+  wyczysc_po_wydruku_dokumentu();
   ekrany::wyczysc();
   EngineTest::TearDown();
 }
@@ -72,7 +73,7 @@ qint32 ImportFixture::wydrukowany_przelew(const QDate& data, const QString& kont
   d.kwota = kwota;
   d.data = data;
   d.bufor = StanDokumentu::Zatwierdzony;
-  EXPECT_TRUE(zapisz_po_wydruku(RodzajDokumentu::Przelew));
+  EXPECT_NO_THROW(BankDocument().zapisz_kartoteka(d));
   return ostatni_id(QStringLiteral("kartoteka"), QStringLiteral("nr_id"));
 }
 

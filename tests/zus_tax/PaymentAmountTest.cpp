@@ -83,7 +83,7 @@ TEST_F(PaymentAmountTest, ABadAmountStopsPrintingStoringAndTemplatesOnBothScreen
         QToolButton* szablon = nullptr;
         if (ekranZus) {
           zus = std::make_unique<ZusWindow>();
-          zus->pokaz_dialog_wydruku = [this](ZusWindow*) { ++dialogi; };
+          zus->pokaz_dialog_wydruku = [this](ZusWindow*, PrintJob) { ++dialogi; };
           okno = zus.get();
           pole = zus->Text7;
           doBufora = zus->Check2;
@@ -92,7 +92,7 @@ TEST_F(PaymentAmountTest, ABadAmountStopsPrintingStoringAndTemplatesOnBothScreen
           szablon = zus->Command8;
         } else {
           us = std::make_unique<TaxWindow>();
-          us->pokaz_dialog_wydruku = [this](TaxWindow*) { ++dialogi; };
+          us->pokaz_dialog_wydruku = [this](TaxWindow*, PrintJob) { ++dialogi; };
           okno = us.get();
           pole = us->Text7;
           doBufora = us->Check2;

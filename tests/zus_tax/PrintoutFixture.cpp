@@ -12,7 +12,7 @@ using K = DrawCall::Kind;
 
 void PrintoutTest::TearDown() {
   wyczysc_klasy_wydruku();
-  wyczysc_czynnosci_po_wydruku();
+  wyczysc_po_wydruku_dokumentu();
   ekrany::wyczysc();
   delete PrintPreviewWindow::zaladowany();
   ProgramFolderTest::TearDown();

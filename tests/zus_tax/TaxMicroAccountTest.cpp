@@ -146,7 +146,7 @@ class TaxMicroAccountScreenTest : public PrintoutTest {
     stan().data_startu = QDate(2026, 12, 15);
     wstaw_domyslna_firme();
     ekran = std::make_unique<TaxWindow>();
-    ekran->pokaz_dialog_wydruku = [this](TaxWindow*) { ++dialogi; };
+    ekran->pokaz_dialog_wydruku = [this](TaxWindow*, PrintJob) { ++dialogi; };
     ekran->show();
     Contractor u;
     u.id1 = 41;
@@ -263,7 +263,7 @@ TEST_F(TaxMicroAccountScreenTest, OtherTaxesKeepTheOfficesAccountAndABadIdentifi
 // payment read apart.
 TEST_F(TaxMicroAccountScreenTest, APaymentChosenOnlyByItsSymbolIsCompleteAndExports) {
   ekran = std::make_unique<TaxWindow>();
-  ekran->pokaz_dialog_wydruku = [this](TaxWindow*) { ++dialogi; };
+  ekran->pokaz_dialog_wydruku = [this](TaxWindow*, PrintJob) { ++dialogi; };
   ekran->show();
   TaxWindow& e = *ekran;
   EXPECT_TRUE(e.Text9->text().isEmpty());
@@ -331,10 +331,10 @@ TEST_F(TaxMicroAccountScreenTest, ARealPrintOfAVat7Of26M11PutsTheMicroAccountOnP
   SystemPrintService usluga;
   ASSERT_TRUE(usluga.drukarki().contains(kolejka->nazwa));
   std::unique_ptr<PrintDialog> dialog;
-  ekran->pokaz_dialog_wydruku = [&](TaxWindow* e) {
+  ekran->pokaz_dialog_wydruku = [&](TaxWindow* e, PrintJob zadanie) {
     EkranWolajacy wolajacy;
     wolajacy.okno = e;
-    dialog = std::make_unique<PrintDialog>(usluga, wolajacy);
+    dialog = std::make_unique<PrintDialog>(usluga, std::move(zadanie), wolajacy);
   };
   TaxWindow& e = *ekran;
   const QString znacznik = QStringLiteral("VAT%1").arg(QDateTime::currentMSecsSinceEpoch() % 100000000);
@@ -349,9 +349,9 @@ TEST_F(TaxMicroAccountScreenTest, ARealPrintOfAVat7Of26M11PutsTheMicroAccountOnP
   e.Check1->setChecked(false);
   e.Command3->click();
   ASSERT_TRUE(dialog) << msgs.texts_shown().join("|").toStdString();
-  dialog->lst->setCurrentRow(usluga.drukarki().indexOf(kolejka->nazwa));
+  dialog->printerList()->setCurrentRow(usluga.drukarki().indexOf(kolejka->nazwa));
   const QDateTime start = QDateTime::currentDateTime().addSecs(-1);
-  dialog->Command1_Click();
+  dialog->print();
   EXPECT_TRUE(msgs.shown.empty()) << msgs.texts_shown().join("|").toStdString();
 
   const std::vector<PdfWord> slowa = czekaj_na_pdf(*kolejka, start, znacznik);

@@ -14,7 +14,7 @@
 #include "printing/CalibrationSheet.h"
 #include "printing/PrintDialog.h"
 #include "printing/PrintPreviewWindow.h"
-#include "printing/PrintState.h"
+#include "printing/PrintJob.h"
 #include "printing/PrintingClasses.h"
 #include "printing/RecordingSurface.h"
 #include "printing/SystemPrintService.h"
@@ -256,11 +256,14 @@ class TaxSheetTest : public TaxPrintoutTest {
  protected:
   std::vector<DrawCall> drukuj() {
     zarejestruj_ekrany_zus_tax();
-    stan_wydruku().JakiDokument = RodzajDokumentu::Skarbowy;
     stan_zus_us().dokument_skarbowy.nazwaus = "Urząd Skarbowy Wola";
     stan_zus_us().dokument_skarbowy.bufor = 0;
-    PrintDialog dialog(drukarka);
-    dialog.Command1_Click();
+    // The job as the tax screen makes it: stored as printed.
+    PrintJob zadanie;
+    zadanie.kind = RodzajDokumentu::Skarbowy;
+    zadanie.store = [dokument = stan_zus_us().dokument_skarbowy] { dokument.zapisz_kartoteka(); };
+    PrintDialog dialog(drukarka, zadanie);
+    dialog.print();
     if (drukarka.strona.documents().empty()) return {};
     return drukarka.strona.documents().back();
   }
@@ -314,14 +317,17 @@ TEST_F(TaxPrintoutTest, ARealPrintThroughCupsPutsTheFormOnPaper) {
   zarejestruj_ekrany_zus_tax();
   const QString znacznik = QStringLiteral("US%1").arg(QDateTime::currentMSecsSinceEpoch() % 100000000);
   stan_zus_us().biezacy_skarbowy.nazwaplatnik = znacznik;
-  stan_wydruku().JakiDokument = RodzajDokumentu::Skarbowy;
+  // The job as the tax screen makes it: stored as printed.
+  PrintJob zadanie;
+  zadanie.kind = RodzajDokumentu::Skarbowy;
+  zadanie.store = [dokument = stan_zus_us().dokument_skarbowy] { dokument.zapisz_kartoteka(); };
 
   SystemPrintService usluga;
   ASSERT_TRUE(usluga.drukarki().contains(kolejka->nazwa));
-  PrintDialog dialog(usluga);
-  dialog.lst->setCurrentRow(usluga.drukarki().indexOf(kolejka->nazwa));
+  PrintDialog dialog(usluga, zadanie);
+  dialog.printerList()->setCurrentRow(usluga.drukarki().indexOf(kolejka->nazwa));
   const QDateTime start = QDateTime::currentDateTime().addSecs(-1);
-  dialog.Command1_Click();
+  dialog.print();
   EXPECT_TRUE(msgs.shown.empty()) << msgs.texts_shown().join("|").toStdString();
   const QRectF obszar = usluga.drukarka().pageLayout().paintRect(QPageLayout::Point);
 

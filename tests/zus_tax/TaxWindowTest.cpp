@@ -15,7 +15,7 @@
 #include "core/Mnemonics.h"
 #include "core/NumberStatusLabel.h"
 #include "core/ScreenRegistry.h"
-#include "printing/PrintState.h"
+#include "printing/PrintJob.h"
 #include "tests/support/DatabaseRows.h"
 #include "tests/support/ProgramFolderFixture.h"
 #include "tests/support/StandInContractorList.h"
@@ -45,7 +45,10 @@ class TaxScreenTest : public ProgramFolderTest {
 
   TaxWindow& otworz() {
     ekran = std::make_unique<TaxWindow>();
-    ekran->pokaz_dialog_wydruku = [this](TaxWindow*) { ++dialogi; };
+    ekran->pokaz_dialog_wydruku = [this](TaxWindow*, PrintJob z) {
+      ++dialogi;
+      zadanie = std::move(z);
+    };
     ekran->show();
     return *ekran;
   }
@@ -74,6 +77,8 @@ class TaxScreenTest : public ProgramFolderTest {
   StandInContractorList lista;
   std::unique_ptr<TaxWindow> ekran;
   int dialogi = 0;
+  // The job the last print handed its dialog.
+  PrintJob zadanie;
 };
 
 TEST_F(TaxScreenTest, OpensWithTheDefaultPayerItsNipAndTheLists) {
@@ -138,7 +143,6 @@ TEST_F(TaxScreenTest, TheIdentifierFollowsItsTypeAndALaterPayer) {
   e.Command1_0->click();
   e.Command1_1->click();
   EXPECT_EQ(lista.cele, (std::vector<ContractorPurpose>{ContractorPurpose::TaxOffice, ContractorPurpose::TaxPayer}));
-  EXPECT_EQ(stan_wydruku().JakiDokument, RodzajDokumentu::Skarbowy);
 }
 
 TEST_F(TaxScreenTest, ATypedOfficeShowsTheHintAndTheDocumentIsStillStoredWithTodaysDate) {
@@ -193,7 +197,7 @@ TEST_F(TaxScreenTest, WithAChosenOfficeThePrintPathFillsTheBufferAndStoresNothin
   EXPECT_TRUE(msgs.shown.empty()) << msgs.texts_shown().join("|").toStdString();
   EXPECT_EQ(dialogi, 1);
   EXPECT_TRUE(e.isEnabled());
-  EXPECT_EQ(stan_wydruku().JakiDokument, RodzajDokumentu::Skarbowy);
+  EXPECT_EQ(zadanie.kind, RodzajDokumentu::Skarbowy);
   EXPECT_EQ(stan_zus_us().us_w_kratkach, 1);
   EXPECT_EQ(stan_zus_us().biezacy_skarbowy.nazwaus, "Urząd Skarbowy Kraków-Podgórze");
   EXPECT_EQ(stan_zus_us().biezacy_skarbowy.iduzup, "1234567890");
@@ -271,10 +275,10 @@ TEST_F(TaxScreenTest, AStoredDocumentIsPreparedForAPrintWithoutItsDialog) {
   if (!e.Check2->isChecked()) e.Check2->click();
   if (e.Check3->checkState() == Qt::Checked) e.Check3->click();
 
-  EXPECT_TRUE(ekrany::przygotuj_wydruk_dokumentu(2, 1)) << msgs.texts_shown().join("|").toStdString();
+  EXPECT_TRUE(ekrany::przygotuj_wydruk_dokumentu(2, 1, zadanie)) << msgs.texts_shown().join("|").toStdString();
   EXPECT_EQ(dialogi, 0);
   EXPECT_EQ(db_count("kartotekaskarbowy"), 1);
-  EXPECT_EQ(stan_wydruku().JakiDokument, RodzajDokumentu::Skarbowy);
+  EXPECT_EQ(zadanie.kind, RodzajDokumentu::Skarbowy);
   EXPECT_EQ(stan_zus_us().biezacy_skarbowy.nazwaus, "US Wola");
   EXPECT_EQ(stan_zus_us().dokument_skarbowy.bufor, 0);
 }

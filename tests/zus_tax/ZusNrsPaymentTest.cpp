@@ -21,7 +21,7 @@
 #include "core/NumberStatusLabel.h"
 #include "core/ScreenRegistry.h"
 #include "printing/PrintDialog.h"
-#include "printing/PrintState.h"
+#include "printing/PrintJob.h"
 #include "printing/SystemPrintService.h"
 #include "tests/support/CupsPdfQueue.h"
 #include "tests/support/DatabaseRows.h"
@@ -67,10 +67,10 @@ class ZusNrsPaymentTest : public PrintoutTest {
 
   ZusWindow& otworz(PrintService& usluga) {
     ekran = std::make_unique<ZusWindow>();
-    ekran->pokaz_dialog_wydruku = [&usluga](ZusWindow* e) {
+    ekran->pokaz_dialog_wydruku = [&usluga](ZusWindow* e, PrintJob zadanie) {
       EkranWolajacy wolajacy;
       wolajacy.okno = e;
-      auto* d = new PrintDialog(usluga, wolajacy);
+      auto* d = new PrintDialog(usluga, std::move(zadanie), wolajacy);
       d->setAttribute(Qt::WA_DeleteOnClose);
       d->show();
     };
@@ -134,7 +134,7 @@ TEST_F(ZusNrsPaymentTest, APayerWithAnNrsPaysToItOnTheTransferFormAndOverprintAn
   e.Command3->click();
   ASSERT_TRUE(msgs.shown.empty()) << msgs.texts_shown().join("|").toStdString();
   ASSERT_TRUE(dialog());
-  dialog()->Command1_Click();
+  dialog()->print();
   ASSERT_EQ(drukarka.strona.documents().size(), 1u) << msgs.texts_shown().join("|").toStdString();
   std::map<double, QString> w = wiersze_kratek(drukarka.strona.documents()[0]);
   EXPECT_TRUE(wiersz_z(w, kNrs));
@@ -160,7 +160,7 @@ TEST_F(ZusNrsPaymentTest, APayerWithAnNrsPaysToItOnTheTransferFormAndOverprintAn
   drukarka.strona = RecordingSurface();
   e.Command3->click();
   ASSERT_TRUE(dialog());
-  dialog()->Command1_Click();
+  dialog()->print();
   ASSERT_EQ(drukarka.strona.documents().size(), 1u);
   w = wiersze_kratek(drukarka.strona.documents()[0]);
   const double* y = wiersz_z(w, kNrs);
@@ -242,9 +242,9 @@ TEST_F(ZusNrsPaymentTest, ARealPrintThroughCupsPutsTheNrsTransferOnPaper) {
   ASSERT_TRUE(msgs.shown.empty()) << msgs.texts_shown().join("|").toStdString();
   PrintDialog* d = dialog();
   ASSERT_TRUE(d);
-  d->lst->setCurrentRow(usluga.drukarki().indexOf(kolejka->nazwa));
+  d->printerList()->setCurrentRow(usluga.drukarki().indexOf(kolejka->nazwa));
   const QDateTime start = QDateTime::currentDateTime().addSecs(-1);
-  d->Command1_Click();
+  d->print();
 
   const std::vector<PdfWord> slowa = czekaj_na_pdf(*kolejka, start, znacznik);
   ASSERT_FALSE(slowa.empty()) << "no PDF with the printed transfer in " << kolejka->katalog.toStdString();

@@ -18,7 +18,7 @@
 #include "printing/PrintDialog.h"
 #include "printing/PrintPreviewWindow.h"
 #include "printing/PrintService.h"
-#include "printing/PrintState.h"
+#include "printing/PrintJob.h"
 #include "printing/PrintingClasses.h"
 #include "printing/RecordingSurface.h"
 #include "printing/SystemPrintService.h"
@@ -31,6 +31,7 @@
 #include "zus_tax/Registration.h"
 #include "zus_tax/ZusFormPrint.h"
 #include "zus_tax/ZusOverprint.h"
+#include "zus_tax/ZusRecord.h"
 #include "zus_tax/ZusTaxState.h"
 #include "zus_tax/ZusWindow.h"
 
@@ -308,10 +309,10 @@ TEST_F(ZusPrintoutTest, TheScreenPreviewsAndPrintsBothCopiesOnOnePortraitSheetAn
   JednaDrukarka drukarka;
   ZusWindow ekran;
   ekran.show();
-  ekran.pokaz_dialog_wydruku = [&drukarka](ZusWindow* e) {
+  ekran.pokaz_dialog_wydruku = [&drukarka](ZusWindow* e, PrintJob zadanie) {
     EkranWolajacy wolajacy;
     wolajacy.okno = e;
-    auto* d = new PrintDialog(drukarka, wolajacy);
+    auto* d = new PrintDialog(drukarka, std::move(zadanie), wolajacy);
     d->setAttribute(Qt::WA_DeleteOnClose);
     d->show();
   };
@@ -332,7 +333,7 @@ TEST_F(ZusPrintoutTest, TheScreenPreviewsAndPrintsBothCopiesOnOnePortraitSheetAn
   }
   ASSERT_TRUE(dialog);
   // The preview first: the same drawing on the preview page, nothing sent.
-  dialog->Command3_Click();
+  dialog->preview();
   ASSERT_TRUE(PrintPreviewWindow::zaladowany());
   const RecordingSurface& podglad = PrintPreviewWindow::zaladowany()->strona(0).surface();
   EXPECT_EQ(std::count_if(podglad.calls().begin(), podglad.calls().end(),
@@ -341,7 +342,7 @@ TEST_F(ZusPrintoutTest, TheScreenPreviewsAndPrintsBothCopiesOnOnePortraitSheetAn
   EXPECT_TRUE(drukarka.strona.documents().empty());
   EXPECT_EQ(db_count("kartotekazus"), 0);
 
-  dialog->Command1_Click();
+  dialog->print();
 
   ASSERT_EQ(drukarka.strona.documents().size(), 1u);
   EXPECT_FALSE(drukarka.pozioma_);
@@ -375,15 +376,18 @@ TEST_F(ZusPrintoutTest, ARealPrintThroughCupsPutsTheFormOnPaperWhereTheLayoutSay
   const QString znacznik = QStringLiteral("ZUS%1").arg(QDateTime::currentMSecsSinceEpoch() % 100000000);
   stan_zus_us().biezacy_zus.nazwaplatnik = znacznik;
   stan_zus_us().zus_w_kratkach = 0;
-  stan_wydruku().JakiDokument = RodzajDokumentu::Zus;
+  // The job as the ZUS screen makes it: stored as printed.
+  PrintJob zadanie;
+  zadanie.kind = RodzajDokumentu::Zus;
+  zadanie.store = [dokument = stan_zus_us().biezacy_zus] { ZusRecord().zapisz_kartoteka(dokument); };
 
   SystemPrintService usluga;
   ASSERT_TRUE(usluga.drukarki().contains(kolejka->nazwa));
-  PrintDialog dialog(usluga);
-  dialog.lst->setCurrentRow(usluga.drukarki().indexOf(kolejka->nazwa));
+  PrintDialog dialog(usluga, zadanie);
+  dialog.printerList()->setCurrentRow(usluga.drukarki().indexOf(kolejka->nazwa));
   const QRectF obszar = usluga.drukarka().pageLayout().paintRect(QPageLayout::Point);
   const QDateTime start = QDateTime::currentDateTime().addSecs(-1);
-  dialog.Command1_Click();
+  dialog.print();
   EXPECT_TRUE(msgs.shown.empty()) << msgs.texts_shown().join("|").toStdString();
 
   const std::vector<PdfWord> slowa = czekaj_na_pdf(*kolejka, start, znacznik);

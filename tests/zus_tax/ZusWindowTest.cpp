@@ -17,7 +17,7 @@
 #include "core/NumberStatusLabel.h"
 #include "core/ScreenRegistry.h"
 #include "core/TextUtils.h"
-#include "printing/PrintState.h"
+#include "printing/PrintJob.h"
 #include "tests/support/DatabaseRows.h"
 #include "tests/support/ProgramFolderFixture.h"
 #include "tests/support/StandInContractorList.h"
@@ -49,7 +49,10 @@ class ZusScreenTest : public ProgramFolderTest {
 
   ZusWindow& otworz() {
     ekran = std::make_unique<ZusWindow>();
-    ekran->pokaz_dialog_wydruku = [this](ZusWindow*) { ++dialogi; };
+    ekran->pokaz_dialog_wydruku = [this](ZusWindow*, PrintJob z) {
+      ++dialogi;
+      zadanie = std::move(z);
+    };
     ekran->show();
     return *ekran;
   }
@@ -73,6 +76,8 @@ class ZusScreenTest : public ProgramFolderTest {
 
   std::unique_ptr<ZusWindow> ekran;
   int dialogi = 0;
+  // The job the last print handed its dialog.
+  PrintJob zadanie;
 };
 
 TEST_F(ZusScreenTest, OpensWithTheDefaultPayerTheListsAndTheSettings) {
@@ -146,7 +151,6 @@ TEST_F(ZusScreenTest, TheIdentifierFollowsItsTypeAndThePayerPickedInMode4) {
   StandInContractorList lista;
   e.Command1_1->click();
   EXPECT_EQ(lista.cele, std::vector<ContractorPurpose>{ContractorPurpose::ZusPayer});
-  EXPECT_EQ(stan_wydruku().JakiDokument, RodzajDokumentu::Zus);
 
   // "Użyj" hands the row over; the identifier of a card type stays.
   e.Text3->setText("ABC123");
@@ -279,7 +283,7 @@ TEST_F(ZusScreenTest, ThePrintCommandChecksTheFieldsAndStopsOnlyOnTheFailingOnes
     msgs.shown.clear();
     dialogi = 0;
     ZusWindow& e = otworz();
-    stan_wydruku().JakiDokument = RodzajDokumentu::Przelew;
+    zadanie = PrintJob{};
     e.Check1->setChecked(true);
     p.zmien(e);
     e.Command3->click();
@@ -289,7 +293,7 @@ TEST_F(ZusScreenTest, ThePrintCommandChecksTheFieldsAndStopsOnlyOnTheFailingOnes
     }
     EXPECT_EQ(dialogi, p.drukuje ? 1 : 0);
     EXPECT_EQ(e.isEnabled(), !p.drukuje);
-    EXPECT_EQ(stan_wydruku().JakiDokument, p.drukuje ? RodzajDokumentu::Zus : RodzajDokumentu::Przelew);
+    EXPECT_EQ(zadanie.kind, p.drukuje ? RodzajDokumentu::Zus : RodzajDokumentu::Przelew);
     if (p.drukuje) {
       EXPECT_EQ(stan_zus_us().zus_w_kratkach, 1);
       EXPECT_EQ(stan_zus_us().biezacy_zus.nazwaplatnik, "Firma Kowalski");
@@ -334,7 +338,10 @@ TEST_F(ZusScreenTest, AStoredDocumentReopensWithItsCodesAndPayerAndIsStoredAgain
   ZusWindow* e = ZusWindow::otwarty();
   ASSERT_TRUE(e);
   ekran.reset(e);
-  e->pokaz_dialog_wydruku = [this](ZusWindow*) { ++dialogi; };
+  e->pokaz_dialog_wydruku = [this](ZusWindow*, PrintJob z) {
+      ++dialogi;
+      zadanie = std::move(z);
+    };
 
   ZusRecord().edytuj_wybrany(db_row("SELECT nr_id FROM kartotekazus")["nr_id"].toInt());
   EXPECT_EQ(e->Combo1->currentIndex(), 3);
@@ -436,16 +443,19 @@ TEST_F(ZusScreenTest, AStoredDocumentIsPreparedForAPrintWithoutItsDialog) {
   ZusWindow* e = ZusWindow::otwarty();
   ASSERT_TRUE(e);
   ekran.reset(e);
-  e->pokaz_dialog_wydruku = [this](ZusWindow*) { ++dialogi; };
+  e->pokaz_dialog_wydruku = [this](ZusWindow*, PrintJob z) {
+      ++dialogi;
+      zadanie = std::move(z);
+    };
   e->Check2->click();
   e->Check3->click();
   ASSERT_TRUE(e->Check2->isChecked());
   ASSERT_EQ(e->Check3->checkState(), Qt::Unchecked);
 
-  EXPECT_TRUE(ekrany::przygotuj_wydruk_dokumentu(1, 1)) << msgs.texts_shown().join('\n').toStdString();
+  EXPECT_TRUE(ekrany::przygotuj_wydruk_dokumentu(1, 1, zadanie)) << msgs.texts_shown().join('\n').toStdString();
   EXPECT_EQ(dialogi, 0);
   EXPECT_EQ(db_row("SELECT COUNT(*) AS n FROM kartotekazus")["n"].toInt(), 1);
-  EXPECT_EQ(stan_wydruku().JakiDokument, RodzajDokumentu::Zus);
+  EXPECT_EQ(zadanie.kind, RodzajDokumentu::Zus);
   EXPECT_EQ(stan_zus_us().biezacy_zus.nazwaplatnik, "Stara");
   EXPECT_EQ(stan_zus_us().biezacy_zus.bufor, StanDokumentu::Zatwierdzony);
 }
@@ -470,10 +480,8 @@ TEST_F(ZusScreenTest, TheCalendarWritesTheClickedDayAndClosingClearsThePayer) {
   EXPECT_TRUE(msgs.shown[0].text.endsWith("; Klasa: frmWystawZus;Funkcja:command3_click"));
   EXPECT_TRUE(e.isEnabled());
 
-  stan_wydruku().JakiDokument = RodzajDokumentu::Zus;
   ASSERT_FALSE(e.platnik().nazwa.isEmpty());
   e.close();
-  EXPECT_EQ(stan_wydruku().JakiDokument, RodzajDokumentu::Przelew);
 }
 
 TEST_F(ZusScreenTest, AWrongAccountOrIdentifierIsMarkedAtOnceAndNieKeepsItFromPrinterAndDatabase) {

@@ -67,7 +67,7 @@ AccountStatementWindow* stan_konta_roku() {
 
 // The preview of the print dialog that is open now.
 void podglad_z_drukarki() {
-  if (PrintDialog* d = znajdz<PrintDialog>()) d->Command3_Click();
+  if (PrintDialog* d = znajdz<PrintDialog>()) d->preview();
 }
 
 // The whole main window (the preview fills its frame).

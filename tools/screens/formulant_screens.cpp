@@ -151,7 +151,7 @@ void drukuj(const Wydruk& w) {
     }
     if (dialog) {
       dialog->wybierz_plik_pdf = [pdf](const QString&) { return pdf; };
-      dialog->ZapiszPdf_Click();
+      dialog->saveToPdf();
       std::printf("%s\n", qPrintable(pdf));
       std::fflush(stdout);
     } else {
