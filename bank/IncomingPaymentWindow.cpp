@@ -76,76 +76,76 @@ IncomingPaymentWindow::IncomingPaymentWindow(ZestawienieDlaWplywu zestawienie, Q
 
   // The contractor who paid the company.
   auto* odbiorca = new QGroupBox(QStringLiteral("Wpłacający"), this);
-  Text2[0] = pole_tekstowe("Text2_0", 54, odbiorca);
-  Text2[1] = pole_tekstowe("Text2_1", 54, odbiorca);
-  Text6[0] = krotkie(pole_tekstowe("Text6_0", 2, odbiorca), 2);
-  Text6[1] = krotkie(pole_tekstowe("Text6_1", 8, odbiorca), 8);
-  Text10 = pole_tekstowe("Text10", 34, odbiorca);
-  Text7 = pole_tekstowe("Text7", 32767, odbiorca);
-  Text7->hide();
-  Command1 = przycisk_obrazkowy("Command1_1", QStringLiteral("kontrachenci"),
+  nameBoxes[0] = pole_tekstowe("Text2_0", 54, odbiorca);
+  nameBoxes[1] = pole_tekstowe("Text2_1", 54, odbiorca);
+  accountHeadBoxes[0] = krotkie(pole_tekstowe("Text6_0", 2, odbiorca), 2);
+  accountHeadBoxes[1] = krotkie(pole_tekstowe("Text6_1", 8, odbiorca), 8);
+  accountBox = pole_tekstowe("Text10", 34, odbiorca);
+  contractorIdBox = pole_tekstowe("Text7", 32767, odbiorca);
+  contractorIdBox->hide();
+  pickButton = przycisk_obrazkowy("Command1_1", QStringLiteral("kontrachenci"),
                                 QStringLiteral("Wybierz z kartoteki"), 26, odbiorca);
-  Command5 = new QToolButton(odbiorca);
-  Command5->setObjectName(QStringLiteral("Command5_1"));
-  Command5->setIcon(style()->standardIcon(QStyle::SP_LineEditClearButton));
-  Command5->setToolTip(QStringLiteral("Wyczyść"));
-  Command5->setFixedSize(26, 26);
+  clearButton = new QToolButton(odbiorca);
+  clearButton->setObjectName(QStringLiteral("Command5_1"));
+  clearButton->setIcon(style()->standardIcon(QStyle::SP_LineEditClearButton));
+  clearButton->setToolTip(QStringLiteral("Wyczyść"));
+  clearButton->setFixedSize(26, 26);
 
   auto* siatka = new QGridLayout(odbiorca);
   siatka->setContentsMargins(6, 4, 6, 6);
   siatka->setVerticalSpacing(3);
-  siatka->addWidget(etykieta(QStringLiteral("Nazwa"), Text2[0], odbiorca), 0, 0);
-  siatka->addWidget(Text2[0], 0, 1);
-  siatka->addWidget(Command1, 0, 2);
-  siatka->addWidget(etykieta(QStringLiteral("Nazwa cd."), Text2[1], odbiorca), 1, 0);
-  siatka->addWidget(Text2[1], 1, 1);
-  siatka->addWidget(Command5, 1, 2);
+  siatka->addWidget(etykieta(QStringLiteral("Nazwa"), nameBoxes[0], odbiorca), 0, 0);
+  siatka->addWidget(nameBoxes[0], 0, 1);
+  siatka->addWidget(pickButton, 0, 2);
+  siatka->addWidget(etykieta(QStringLiteral("Nazwa cd."), nameBoxes[1], odbiorca), 1, 0);
+  siatka->addWidget(nameBoxes[1], 1, 1);
+  siatka->addWidget(clearButton, 1, 2);
   auto* konto = new QHBoxLayout;
-  konto->addWidget(etykieta(QStringLiteral("L.k."), Text6[0], odbiorca));
-  konto->addWidget(Text6[0]);
-  konto->addWidget(etykieta(QStringLiteral("Bank"), Text6[1], odbiorca));
-  konto->addWidget(Text6[1]);
-  konto->addWidget(etykieta(QStringLiteral("Rachunek"), Text10, odbiorca));
-  konto->addWidget(Text10, 1);
+  konto->addWidget(etykieta(QStringLiteral("L.k."), accountHeadBoxes[0], odbiorca));
+  konto->addWidget(accountHeadBoxes[0]);
+  konto->addWidget(etykieta(QStringLiteral("Bank"), accountHeadBoxes[1], odbiorca));
+  konto->addWidget(accountHeadBoxes[1]);
+  konto->addWidget(etykieta(QStringLiteral("Rachunek"), accountBox, odbiorca));
+  konto->addWidget(accountBox, 1);
   siatka->addLayout(konto, 2, 0, 1, 3);
 
-  Check3 = new QCheckBox(this);
-  Check3->setObjectName(QStringLiteral("Check3"));
-  Text5 = new PoleDaty(true, this);
-  Text5->setObjectName(QStringLiteral("Text5"));
-  Text3 = pole_tekstowe("Text3_0", 54, this);
-  Text4 = krotkie(pole_tekstowe("Text4", 12, this), 12);
-  Text4->setAlignment(Qt::AlignRight);
-  dodaj_filtr_kwoty(Text4);
+  dateCheckBox = new QCheckBox(this);
+  dateCheckBox->setObjectName(QStringLiteral("Check3"));
+  dateBox = new PoleDaty(true, this);
+  dateBox->setObjectName(QStringLiteral("Text5"));
+  titleBox = pole_tekstowe("Text3_0", 54, this);
+  amountBox = krotkie(pole_tekstowe("Text4", 12, this), 12);
+  amountBox->setAlignment(Qt::AlignRight);
+  dodaj_filtr_kwoty(amountBox);
 
-  Command3 =
+  saveButton =
       new QPushButton(style()->standardIcon(QStyle::SP_DialogSaveButton), QStringLiteral("Zapisz"), this);
-  Command3->setObjectName(QStringLiteral("Command3"));
-  Command3->setToolTip(QStringLiteral("Zapisz i zamknij"));
-  Command3->setAutoDefault(false);
-  Command7 =
+  saveButton->setObjectName(QStringLiteral("Command3"));
+  saveButton->setToolTip(QStringLiteral("Zapisz i zamknij"));
+  saveButton->setAutoDefault(false);
+  calculatorButton =
       przycisk_obrazkowy("Command7", QStringLiteral("kalkulator"), QStringLiteral("Kalkulator"), 36, this);
 
   auto* dol = new QGridLayout;
   dol->setVerticalSpacing(4);
   auto* data = new QHBoxLayout;
-  data->addWidget(Check3);
+  data->addWidget(dateCheckBox);
   data->addStretch(1);
-  data->addWidget(etykieta(QStringLiteral("Data"), Text5->tekst, this));
-  data->addWidget(Text5);
+  data->addWidget(etykieta(QStringLiteral("Data"), dateBox->tekst, this));
+  data->addWidget(dateBox);
   dol->addLayout(data, 0, 0, 1, 2);
-  dol->addWidget(etykieta(QStringLiteral("Tytułem"), Text3, this), 1, 0);
-  dol->addWidget(Text3, 1, 1);
+  dol->addWidget(etykieta(QStringLiteral("Tytułem"), titleBox, this), 1, 0);
+  dol->addWidget(titleBox, 1, 1);
   auto* kwota = new QHBoxLayout;
-  kwota->addWidget(Text4);
+  kwota->addWidget(amountBox);
   kwota->addStretch(1);
-  dol->addWidget(etykieta(QStringLiteral("Kwota"), Text4, this), 2, 0);
+  dol->addWidget(etykieta(QStringLiteral("Kwota"), amountBox, this), 2, 0);
   dol->addLayout(kwota, 2, 1);
 
   auto* przyciski = new QHBoxLayout;
   przyciski->addStretch(1);
-  przyciski->addWidget(Command7);
-  przyciski->addWidget(Command3);
+  przyciski->addWidget(calculatorButton);
+  przyciski->addWidget(saveButton);
 
   auto* uklad = new QVBoxLayout(this);
   uklad->setContentsMargins(6, 6, 6, 6);
@@ -154,17 +154,17 @@ IncomingPaymentWindow::IncomingPaymentWindow(ZestawienieDlaWplywu zestawienie, Q
   uklad->addStretch(1);
   uklad->addLayout(przyciski);
 
-  connect(Command1, &QToolButton::clicked, this, &IncomingPaymentWindow::Command1_Click);
-  connect(Command5, &QToolButton::clicked, this, &IncomingPaymentWindow::Command5_Click);
-  connect(Command3, &QPushButton::clicked, this, &IncomingPaymentWindow::Command3_Click);
-  connect(Command7, &QToolButton::clicked, this, [] { uruchom_kalkulator(); });
-  przy_opuszczeniu(Text4, [this] { Text4_LostFocus(); });
+  connect(pickButton, &QToolButton::clicked, this, &IncomingPaymentWindow::chooseContractor);
+  connect(clearButton, &QToolButton::clicked, this, &IncomingPaymentWindow::clearContractor);
+  connect(saveButton, &QPushButton::clicked, this, &IncomingPaymentWindow::saveAndClose);
+  connect(calculatorButton, &QToolButton::clicked, this, [] { uruchom_kalkulator(); });
+  przy_opuszczeniu(amountBox, [this] { checkAmount(); });
 
   // Opening: the calendar on the start month, the amount at zero, the start
   // date in the date box.
-  Text5->ustaw_miesiac(stan().data_startu);
-  Text4->setText(QStringLiteral("0,00"));
-  Text5->ustaw_date(stan().data_startu);
+  dateBox->ustaw_miesiac(stan().data_startu);
+  amountBox->setText(QStringLiteral("0,00"));
+  dateBox->ustaw_date(stan().data_startu);
 }
 
 void IncomingPaymentWindow::otworz(const ZestawienieDlaWplywu& zestawienie) {
@@ -178,50 +178,50 @@ void IncomingPaymentWindow::otworz(const ZestawienieDlaWplywu& zestawienie) {
 }
 
 void IncomingPaymentWindow::przypisz_odbiorce(const Contractor& k) {
-  wpisz(Text2[0], k.nazwa);
-  wpisz(Text2[1], adres_kontrahenta(k).left(100));
-  wpisz(Text10, k.rachunek);
-  wpisz(Text6[0], k.lk);
-  wpisz(Text6[1], k.nr_banku);
-  Text7->setText(QString::number(k.id1));
+  wpisz(nameBoxes[0], k.nazwa);
+  wpisz(nameBoxes[1], adres_kontrahenta(k).left(100));
+  wpisz(accountBox, k.rachunek);
+  wpisz(accountHeadBoxes[0], k.lk);
+  wpisz(accountHeadBoxes[1], k.nr_banku);
+  contractorIdBox->setText(QString::number(k.id1));
 }
 
-void IncomingPaymentWindow::Command1_Click() {
+void IncomingPaymentWindow::chooseContractor() {
   choose_contractor(ContractorPurpose::IncomingPaymentPayer, [ekran = QPointer(this)](const Contractor& k) {
     wybor_do_dokumentu(ContractorPurpose::IncomingPaymentPayer, k.id1);
     if (ekran) ekran->przypisz_odbiorce(k);
   });
 }
 
-void IncomingPaymentWindow::Command5_Click() {
+void IncomingPaymentWindow::clearContractor() {
   // The check digits, the bank number and the id stay.
-  Text2[0]->clear();
-  Text2[1]->clear();
-  Text10->clear();
+  nameBoxes[0]->clear();
+  nameBoxes[1]->clear();
+  accountBox->clear();
 }
 
-void IncomingPaymentWindow::Text4_LostFocus() {
+void IncomingPaymentWindow::checkAmount() {
   QString komunikat;
-  const QString kwota = kwota_po_edycji(Text4->text(), &komunikat);
+  const QString kwota = kwota_po_edycji(amountBox->text(), &komunikat);
   if (!komunikat.isEmpty()) messages().show(komunikat, kTytulProgramu, Messages::Icon::Warning);
-  Text4->setText(kwota);
+  amountBox->setText(kwota);
 }
 
 PolaWplywu IncomingPaymentWindow::pola() const {
   PolaWplywu p;
-  p.dost_nazwa = Text2[0]->text();
-  p.dost_adres = Text2[1]->text();
-  p.dost_lk = Text6[0]->text();
-  p.dost_bank = Text6[1]->text();
-  p.dost_konto = Text10->text();
-  p.id_kontrah = Text7->text();
-  p.tytulem = Text3->text();
-  p.kwota = Text4->text();
-  p.data = Text5->tekst->text();
+  p.dost_nazwa = nameBoxes[0]->text();
+  p.dost_adres = nameBoxes[1]->text();
+  p.dost_lk = accountHeadBoxes[0]->text();
+  p.dost_bank = accountHeadBoxes[1]->text();
+  p.dost_konto = accountBox->text();
+  p.id_kontrah = contractorIdBox->text();
+  p.tytulem = titleBox->text();
+  p.kwota = amountBox->text();
+  p.data = dateBox->tekst->text();
   return p;
 }
 
-void IncomingPaymentWindow::Command3_Click() {
+void IncomingPaymentWindow::saveAndClose() {
   const KontoZestawienia konto = zestawienie_.konto ? zestawienie_.konto() : KontoZestawienia{};
   stan_banku().bufor_dokumentu = dokument_wplywu(konto, pola());
   // A failed store keeps the dialog with the entry as typed.

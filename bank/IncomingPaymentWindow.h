@@ -46,28 +46,27 @@ class IncomingPaymentWindow : public QWidget {
   // Shows the counterparty chosen with "Użyj".
   void przypisz_odbiorce(const Contractor& k);
 
-  // Pick the counterparty, empty it, store and close.
-  void Command1_Click();
-  void Command5_Click();
-  void Command3_Click();
-
   PolaWplywu pola() const;
 
-  std::array<QLineEdit*, 2> Text2{};
-  std::array<QLineEdit*, 2> Text6{};
-  QLineEdit* Text10 = nullptr;
-  QLineEdit* Text7 = nullptr;
-  QToolButton* Command1 = nullptr;
-  QToolButton* Command5 = nullptr;
-  QCheckBox* Check3 = nullptr;
-  PoleDaty* Text5 = nullptr;
-  QLineEdit* Text3 = nullptr;
-  QLineEdit* Text4 = nullptr;
-  QPushButton* Command3 = nullptr;
-  QToolButton* Command7 = nullptr;
+  std::array<QLineEdit*, 2> nameBoxes{};
+  std::array<QLineEdit*, 2> accountHeadBoxes{};
+  QLineEdit* accountBox = nullptr;
+  QLineEdit* contractorIdBox = nullptr;
+  QToolButton* pickButton = nullptr;
+  QToolButton* clearButton = nullptr;
+  QCheckBox* dateCheckBox = nullptr;
+  PoleDaty* dateBox = nullptr;
+  QLineEdit* titleBox = nullptr;
+  QLineEdit* amountBox = nullptr;
+  QPushButton* saveButton = nullptr;
+  QToolButton* calculatorButton = nullptr;
 
  private:
-  void Text4_LostFocus();
+  // Pick the counterparty, empty it, store and close.
+  void chooseContractor();
+  void clearContractor();
+  void saveAndClose();
+  void checkAmount();
 
   ZestawienieDlaWplywu zestawienie_;
 };

@@ -156,7 +156,7 @@ TransferWindow::TransferWindow(QWidget* parent) : QWidget(parent) {
   zbuduj();
 
   qApp->installEventFilter(this);
-  form_load();
+  loadStartValues();
 }
 
 TransferWindow::~TransferWindow() { qApp->removeEventFilter(this); }
@@ -185,36 +185,36 @@ PrintService& (*TransferWindow::drukarki)() = &drukarki_systemu;
 
 void TransferWindow::zbuduj() {
   // ---- recipient
-  Text2 = {pole("Text2_0", 54), pole("Text2_1", 54)};
-  Text6 = {pole("Text6_0", 2), pole("Text6_1", 8)};
-  Text10 = pole("Text10", 34);
-  Text7 = pole("Text7", 32767);
-  Text7->hide();
-  Command1[1] = przycisk(QStringLiteral("F2"), "Command1_1", QStringLiteral("Wybierz odbiorcę z kartoteki"));
-  Command8 = przycisk(QStringLiteral("konto"), "Command8", QStringLiteral("Kreator rozbicie konta"));
-  Command10 = new QToolButton;
-  Command10->setObjectName(QStringLiteral("Command10"));
-  Command10->setToolTip(QStringLiteral("przywróć ostatniego"));
-  Command10->setIcon(style()->standardIcon(QStyle::SP_BrowserReload));
-  Command10->setAutoRaise(false);
+  recipientNameBoxes = {pole("Text2_0", 54), pole("Text2_1", 54)};
+  recipientAccountHeadBoxes = {pole("Text6_0", 2), pole("Text6_1", 8)};
+  recipientAccountBox = pole("Text10", 34);
+  recipientIdBox = pole("Text7", 32767);
+  recipientIdBox->hide();
+  pickButtons[1] = przycisk(QStringLiteral("F2"), "Command1_1", QStringLiteral("Wybierz odbiorcę z kartoteki"));
+  recipientAccountWizardButton = przycisk(QStringLiteral("konto"), "Command8", QStringLiteral("Kreator rozbicie konta"));
+  restoreRecipientButton = new QToolButton;
+  restoreRecipientButton->setObjectName(QStringLiteral("Command10"));
+  restoreRecipientButton->setToolTip(QStringLiteral("przywróć ostatniego"));
+  restoreRecipientButton->setIcon(style()->standardIcon(QStyle::SP_BrowserReload));
+  restoreRecipientButton->setAutoRaise(false);
 
   // ---- payer
-  Text1 = {pole("Text1_0", 54), pole("Text1_1", 54)};
-  Text9 = {pole("Text9_0", 2), pole("Text9_1", 8)};
-  Text11 = pole("Text11", 34);
-  Text8 = pole("Text8", 32767);
-  Text8->hide();
-  Command1[0] =
+  payerNameBoxes = {pole("Text1_0", 54), pole("Text1_1", 54)};
+  payerAccountHeadBoxes = {pole("Text9_0", 2), pole("Text9_1", 8)};
+  payerAccountBox = pole("Text11", 34);
+  payerIdBox = pole("Text8", 32767);
+  payerIdBox->hide();
+  pickButtons[0] =
       przycisk(QStringLiteral("F3"), "Command1_0", QStringLiteral("Wybierz wystawiającego z kartoteki"));
-  Command12 = przycisk(QStringLiteral("konto"), "Command12", QStringLiteral("Kreator - rozbicie konta"));
+  payerAccountWizardButton = przycisk(QStringLiteral("konto"), "Command12", QStringLiteral("Kreator - rozbicie konta"));
 
-  for (QLineEdit* e : {Text6[0], Text9[0]})
+  for (QLineEdit* e : {recipientAccountHeadBoxes[0], payerAccountHeadBoxes[0]})
     e->setFixedWidth(fontMetrics().horizontalAdvance(QStringLiteral("00")) + 14);
-  for (QLineEdit* e : {Text6[1], Text9[1]}) {
+  for (QLineEdit* e : {recipientAccountHeadBoxes[1], payerAccountHeadBoxes[1]}) {
     e->setFixedWidth(fontMetrics().horizontalAdvance(QStringLiteral("00000000")) + 14);
   }
-  wyrownaj_szerokosc({Command1[0], Command1[1], Command8, Command12});
-  Command10->setFixedSize(Command1[1]->sizeHint().height(), Command1[1]->sizeHint().height());
+  wyrownaj_szerokosc({pickButtons[0], pickButtons[1], recipientAccountWizardButton, payerAccountWizardButton});
+  restoreRecipientButton->setFixedSize(pickButtons[1]->sizeHint().height(), pickButtons[1]->sizeHint().height());
 
   // The labels of the left column, the frames' and the title's alike.
   QList<QWidget*> kolumna;
@@ -242,11 +242,11 @@ void TransferWindow::zbuduj() {
     return ramka;
   };
   QGroupBox* odbiorca =
-      strona(QStringLiteral("Odbiorca"), Text2, Text6, Text10, Command1[1], Command8, Command10);
+      strona(QStringLiteral("Odbiorca"), recipientNameBoxes, recipientAccountHeadBoxes, recipientAccountBox, pickButtons[1], recipientAccountWizardButton, restoreRecipientButton);
   QGroupBox* wystawiajacy =
-      strona(QStringLiteral("Wystawiający"), Text1, Text9, Text11, Command1[0], Command12, nullptr);
-  stanKonta = {NumberStatusLabel::dla_konta(Text6[0], Text6[1], Text10, odbiorca),
-               NumberStatusLabel::dla_konta(Text9[0], Text9[1], Text11, wystawiajacy)};
+      strona(QStringLiteral("Wystawiający"), payerNameBoxes, payerAccountHeadBoxes, payerAccountBox, pickButtons[0], payerAccountWizardButton, nullptr);
+  stanKonta = {NumberStatusLabel::dla_konta(recipientAccountHeadBoxes[0], recipientAccountHeadBoxes[1], recipientAccountBox, odbiorca),
+               NumberStatusLabel::dla_konta(payerAccountHeadBoxes[0], payerAccountHeadBoxes[1], payerAccountBox, wystawiajacy)};
   for (int i = 0; i < 2; ++i) {
     stanKonta[i]->setObjectName(i == 0 ? QStringLiteral("StanKontaOdbiorcy")
                                        : QStringLiteral("StanKontaWystawcy"));
@@ -260,13 +260,13 @@ void TransferWindow::zbuduj() {
   stanBialejListy->setObjectName(QStringLiteral("StanBialejListy"));
   stanBialejListy->setTextFormat(Qt::PlainText);
   static_cast<QGridLayout*>(odbiorca->layout())->addWidget(stanBialejListy, 4, 1, 1, 6);
-  for (QLineEdit* pole : {Text6[0], Text6[1], Text10}) {
+  for (QLineEdit* pole : {recipientAccountHeadBoxes[0], recipientAccountHeadBoxes[1], recipientAccountBox}) {
     connect(pole, &QLineEdit::textChanged, this, &TransferWindow::odswiez_biala_liste);
   }
-  connect(Text7, &QLineEdit::textChanged, this, [this] {
+  connect(recipientIdBox, &QLineEdit::textChanged, this, [this] {
     nip_kontrahenta_.clear();
     bool ok = false;
-    const qint32 id = Text7->text().toInt(&ok);
+    const qint32 id = recipientIdBox->text().toInt(&ok);
     ContractorRecord k;
     try {
       if (ok && id > 0 && k.wczytaj(id, ContractorRecord::kKontrach)) nip_kontrahenta_ = k.nip();
@@ -277,17 +277,17 @@ void TransferWindow::zbuduj() {
   });
 
   // ---- title, amount, date, mode, currency
-  Text3 = {pole("Text3_0", 54), pole("Text3_1", 54)};
+  titleBoxes = {pole("Text3_0", 54), pole("Text3_1", 54)};
   // The amount box takes any length: an amount too long for the form's
   // cells is refused with a message on leaving the box, never cut.
-  Text4 = pole("Text4", 32767);
-  Text4->setAlignment(Qt::AlignRight);
-  QFont gruba = Text4->font();
+  amountBox = pole("Text4", 32767);
+  amountBox->setAlignment(Qt::AlignRight);
+  QFont gruba = amountBox->font();
   gruba.setBold(true);
-  Text4->setFont(gruba);
-  Text4->setStyleSheet(QStringLiteral("QLineEdit { background-color: #c0ffc0; }"));
-  Text4->setFixedWidth(fontMetrics().horizontalAdvance(QStringLiteral("0000000000,00")) + 24);
-  dodaj_filtr_kwoty(Text4, true);
+  amountBox->setFont(gruba);
+  amountBox->setStyleSheet(QStringLiteral("QLineEdit { background-color: #c0ffc0; }"));
+  amountBox->setFixedWidth(fontMetrics().horizontalAdvance(QStringLiteral("0000000000,00")) + 24);
+  dodaj_filtr_kwoty(amountBox, true);
 
   // An overprint in cells fills the blank's 27 cells of a row and no more;
   // every other layout draws a longer text smaller within its row.
@@ -297,57 +297,57 @@ void TransferWindow::zbuduj() {
         QLatin1String("1");
     return nadruk && stan().DrukujWKratkach == 1 ? kKratekWiersza : 0;
   };
-  const std::array<QLineEdit*, 6> wiersze = {Text2[0], Text2[1], Text1[0], Text1[1], Text3[0], Text3[1]};
+  const std::array<QLineEdit*, 6> wiersze = {recipientNameBoxes[0], recipientNameBoxes[1], payerNameBoxes[0], payerNameBoxes[1], titleBoxes[0], titleBoxes[1]};
   for (std::size_t i = 0; i < wiersze.size(); ++i)
     miejsce[i] = new FitIndicator(wiersze[i], miejsce_w_wierszu);
 
-  Check3 = new QCheckBox;
-  Check3->setObjectName(QStringLiteral("Check3"));
-  Check3->setToolTip(QStringLiteral("Drukuj datę"));
-  Text5 = new QLineEdit;
-  Text5->setObjectName(QStringLiteral("Text5"));
-  Text5->setReadOnly(true);
-  Text5->setFixedWidth(fontMetrics().horizontalAdvance(QStringLiteral("00.00.00000")) + 14);
-  Command6 = new QToolButton;
-  Command6->setObjectName(QStringLiteral("Command6"));
-  Command6->setIcon(ikona_kalendarza());
-  Command6->setToolTip(QStringLiteral("Kalendarz"));
+  printDateBox = new QCheckBox;
+  printDateBox->setObjectName(QStringLiteral("Check3"));
+  printDateBox->setToolTip(QStringLiteral("Drukuj datę"));
+  dateBox = new QLineEdit;
+  dateBox->setObjectName(QStringLiteral("Text5"));
+  dateBox->setReadOnly(true);
+  dateBox->setFixedWidth(fontMetrics().horizontalAdvance(QStringLiteral("00.00.00000")) + 14);
+  calendarButton = new QToolButton;
+  calendarButton->setObjectName(QStringLiteral("Command6"));
+  calendarButton->setIcon(ikona_kalendarza());
+  calendarButton->setToolTip(QStringLiteral("Kalendarz"));
 
-  Option3 = {new QRadioButton(QStringLiteral("Przelew")), new QRadioButton(QStringLiteral("Wpłata"))};
-  Option3[0]->setObjectName(QStringLiteral("Option3_0"));
-  Option3[1]->setObjectName(QStringLiteral("Option3_1"));
-  Combo2 = new ListaWalut;
-  Combo2->setObjectName(QStringLiteral("Combo2"));
-  Combo2->setEditable(true);
-  Combo2->setInsertPolicy(QComboBox::NoInsert);
-  Combo2->setFixedWidth(fontMetrics().horizontalAdvance(QStringLiteral("WWWW")) + 40);
+  kindButtons = {new QRadioButton(QStringLiteral("Przelew")), new QRadioButton(QStringLiteral("Wpłata"))};
+  kindButtons[0]->setObjectName(QStringLiteral("Option3_0"));
+  kindButtons[1]->setObjectName(QStringLiteral("Option3_1"));
+  currencyBox = new ListaWalut;
+  currencyBox->setObjectName(QStringLiteral("Combo2"));
+  currencyBox->setEditable(true);
+  currencyBox->setInsertPolicy(QComboBox::NoInsert);
+  currencyBox->setFixedWidth(fontMetrics().horizontalAdvance(QStringLiteral("WWWW")) + 40);
 
   auto* tytul = new QGridLayout;
   tytul->setVerticalSpacing(4);
   tytul->setContentsMargins(12, 0, 0, 0);
-  tytul->addWidget(etykieta_kolumny(QStringLiteral("Tytułem"), Text3[0], kolumna), 0, 0);
-  tytul->addWidget(Text3[0], 0, 1);
-  tytul->addWidget(etykieta_kolumny(QStringLiteral("Tytułem cd."), Text3[1], kolumna), 1, 0);
-  tytul->addWidget(Text3[1], 1, 1);
+  tytul->addWidget(etykieta_kolumny(QStringLiteral("Tytułem"), titleBoxes[0], kolumna), 0, 0);
+  tytul->addWidget(titleBoxes[0], 0, 1);
+  tytul->addWidget(etykieta_kolumny(QStringLiteral("Tytułem cd."), titleBoxes[1], kolumna), 1, 0);
+  tytul->addWidget(titleBoxes[1], 1, 1);
 
   auto* rodzaj = new QHBoxLayout;
   rodzaj->setSpacing(8);
-  rodzaj->addWidget(Option3[0]);
-  rodzaj->addWidget(Option3[1]);
+  rodzaj->addWidget(kindButtons[0]);
+  rodzaj->addWidget(kindButtons[1]);
 
   auto* kwota = new QHBoxLayout;
   kwota->setSpacing(6);
   kwota->setContentsMargins(12, 0, 0, 0);
-  kwota->addWidget(etykieta_kolumny(QStringLiteral("Kwota"), Text4, kolumna));
-  kwota->addWidget(Text4);
-  kwota->addWidget(Combo2);
+  kwota->addWidget(etykieta_kolumny(QStringLiteral("Kwota"), amountBox, kolumna));
+  kwota->addWidget(amountBox);
+  kwota->addWidget(currencyBox);
   kwota->addSpacing(14);
   kwota->addLayout(rodzaj);
   kwota->addStretch(1);
-  kwota->addWidget(Check3);
-  kwota->addWidget(etykieta(QStringLiteral("Data"), Text5));
-  kwota->addWidget(Text5);
-  kwota->addWidget(Command6);
+  kwota->addWidget(printDateBox);
+  kwota->addWidget(etykieta(QStringLiteral("Data"), dateBox));
+  kwota->addWidget(dateBox);
+  kwota->addWidget(calendarButton);
 
   // ---- split payment
   CheckMpp = new QCheckBox(QStringLiteral("Płatność podzielona (MPP)"));
@@ -384,15 +384,15 @@ void TransferWindow::zbuduj() {
   connect(TextMppNip, &QLineEdit::textChanged, this, &TransferWindow::odswiez_biala_liste);
   przelacz_mpp(false);
 
-  ProgressBar1 = new QProgressBar;
-  ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
-  ProgressBar1->setRange(0, 100);
-  ProgressBar1->setValue(0);
-  ProgressBar1->setTextVisible(false);
-  ProgressBar1->setFixedHeight(10);
+  progressBar = new QProgressBar;
+  progressBar->setObjectName(QStringLiteral("ProgressBar1"));
+  progressBar->setRange(0, 100);
+  progressBar->setValue(0);
+  progressBar->setTextVisible(false);
+  progressBar->setFixedHeight(10);
 
   wyrownaj_szerokosc(kolumna);
-  tytul->addItem(new QSpacerItem(Command1[1]->minimumWidth() + 17, 0), 0, 2);
+  tytul->addItem(new QSpacerItem(pickButtons[1]->minimumWidth() + 17, 0), 0, 2);
 
   auto* lewa = new QVBoxLayout;
   lewa->setSpacing(6);
@@ -403,48 +403,48 @@ void TransferWindow::zbuduj() {
   lewa->addLayout(mpp);
   lewa->addWidget(LabelMpp);
   lewa->addStretch(1);
-  lewa->addWidget(ProgressBar1);
+  lewa->addWidget(progressBar);
 
   // ---- buttons
-  Command3 = przycisk(QStringLiteral("Drukuj"), "Command3", QStringLiteral("Drukuj"));
-  QFont wazny = Command3->font();
+  printButton = przycisk(QStringLiteral("Drukuj"), "Command3", QStringLiteral("Drukuj"));
+  QFont wazny = printButton->font();
   wazny.setBold(true);
-  Command3->setFont(wazny);
-  Command3->setMinimumHeight(Command3->sizeHint().height() + 14);
-  Check1 = new QCheckBox(QStringLiteral("Użyj bufora"));
-  Check1->setObjectName(QStringLiteral("Check1"));
-  Check1->setToolTip(QStringLiteral("Zaznacz tą opcję jeśli  chcesz zapisać dokument bez wydruku"));
-  Check2 = new QCheckBox(QStringLiteral("...i drukuj"));
-  Check2->setObjectName(QStringLiteral("Check2"));
-  Check2->setTristate(true);
+  printButton->setFont(wazny);
+  printButton->setMinimumHeight(printButton->sizeHint().height() + 14);
+  workingCopyBox = new QCheckBox(QStringLiteral("Użyj bufora"));
+  workingCopyBox->setObjectName(QStringLiteral("Check1"));
+  workingCopyBox->setToolTip(QStringLiteral("Zaznacz tą opcję jeśli  chcesz zapisać dokument bez wydruku"));
+  alsoPrintBox = new QCheckBox(QStringLiteral("...i drukuj"));
+  alsoPrintBox->setObjectName(QStringLiteral("Check2"));
+  alsoPrintBox->setTristate(true);
   btnDoCyklicznych = przycisk(QStringLiteral("Do Cykl."), "btnDoCyklicznych",
                               QStringLiteral("Zapisz jako dokument cykliczny"));
-  Command9 = przycisk(QStringLiteral("Zamień [F8]"), "Command9", QStringLiteral("Zamien konta"));
+  swapButton = przycisk(QStringLiteral("Zamień [F8]"), "Command9", QStringLiteral("Zamien konta"));
   btnEksport = przycisk(QStringLiteral("Eksport do banku…"), "btnEksport",
                         QStringLiteral("Zapisz przelew do pliku dla bankowości elektronicznej"));
-  Command7 = przycisk(QStringLiteral("Kalkulator"), "Command7");
-  Command11 = przycisk(QStringLiteral("Wyjście "), "Command11");
+  calculatorButton = przycisk(QStringLiteral("Kalkulator"), "Command7");
+  exitButton = przycisk(QStringLiteral("Wyjście "), "Command11");
   // The way to the auction register, kept hidden.
   btnAukcja = przycisk(QStringLiteral("Aukcja"), "btnAukcja");
   btnAukcja->hide();
 
   auto* prawa = new QVBoxLayout;
   prawa->setSpacing(6);
-  prawa->addWidget(Command3);
-  prawa->addWidget(Check1);
+  prawa->addWidget(printButton);
+  prawa->addWidget(workingCopyBox);
   auto* iDrukuj = new QHBoxLayout;
   iDrukuj->setContentsMargins(16, 0, 0, 0);
-  iDrukuj->addWidget(Check2);
+  iDrukuj->addWidget(alsoPrintBox);
   prawa->addLayout(iDrukuj);
   prawa->addSpacing(10);
   prawa->addWidget(btnDoCyklicznych);
-  prawa->addWidget(Command9);
+  prawa->addWidget(swapButton);
   prawa->addWidget(btnEksport);
-  prawa->addWidget(Command7);
+  prawa->addWidget(calculatorButton);
   prawa->addWidget(btnAukcja);
   prawa->addStretch(1);
-  prawa->addWidget(Command11);
-  wyrownaj_szerokosc({Command3, btnDoCyklicznych, Command9, btnEksport, Command7, Command11});
+  prawa->addWidget(exitButton);
+  wyrownaj_szerokosc({printButton, btnDoCyklicznych, swapButton, btnEksport, calculatorButton, exitButton});
 
   auto* uklad = new QHBoxLayout(this);
   uklad->setContentsMargins(8, 6, 8, 8);
@@ -453,70 +453,70 @@ void TransferWindow::zbuduj() {
   uklad->addLayout(prawa);
 
   // The calendar lies over the window until a day is chosen.
-  MonthView1 = new QCalendarWidget(this);
-  MonthView1->setObjectName(QStringLiteral("MonthView1"));
-  MonthView1->setGridVisible(true);
-  MonthView1->setAutoFillBackground(true);
-  MonthView1->hide();
+  calendar = new QCalendarWidget(this);
+  calendar->setObjectName(QStringLiteral("MonthView1"));
+  calendar->setGridVisible(true);
+  calendar->setAutoFillBackground(true);
+  calendar->hide();
 
   resize(piksele(10485) - 8, piksele(5895) - 30);
 
   // ---- events
-  connect(Command1[1], &QPushButton::clicked, this, [this] { wybierz_z_kartoteki(ContractorPurpose::Recipient); });
-  connect(Command1[0], &QPushButton::clicked, this, [this] { wybierz_z_kartoteki(ContractorPurpose::OwnCompany); });
-  connect(Command8, &QPushButton::clicked, this,
-          [this] { kreator_konta(Text6[0], Text6[1], Text10, false); });
-  connect(Command12, &QPushButton::clicked, this,
-          [this] { kreator_konta(Text9[0], Text9[1], Text11, false); });
-  connect(Command10, &QToolButton::clicked, this, &TransferWindow::Command10_Click);
-  connect(Option3[0], &QRadioButton::toggled, this, [this](bool wybrany) {
+  connect(pickButtons[1], &QPushButton::clicked, this, [this] { wybierz_z_kartoteki(ContractorPurpose::Recipient); });
+  connect(pickButtons[0], &QPushButton::clicked, this, [this] { wybierz_z_kartoteki(ContractorPurpose::OwnCompany); });
+  connect(recipientAccountWizardButton, &QPushButton::clicked, this,
+          [this] { kreator_konta(recipientAccountHeadBoxes[0], recipientAccountHeadBoxes[1], recipientAccountBox, false); });
+  connect(payerAccountWizardButton, &QPushButton::clicked, this,
+          [this] { kreator_konta(payerAccountHeadBoxes[0], payerAccountHeadBoxes[1], payerAccountBox, false); });
+  connect(restoreRecipientButton, &QToolButton::clicked, this, &TransferWindow::restoreRecipient);
+  connect(kindButtons[0], &QRadioButton::toggled, this, [this](bool wybrany) {
     if (wybrany) przelew();
   });
-  connect(Option3[1], &QRadioButton::toggled, this, [this](bool wybrany) {
+  connect(kindButtons[1], &QRadioButton::toggled, this, [this](bool wybrany) {
     // In deposit mode the payer's account box holds the amount in words.
     stanKonta[1]->setVisible(!wybrany);
     if (wybrany) wplata();
   });
-  connect(Text4, &QLineEdit::textEdited, this, [this] {
-    if (Option3[1]->isChecked()) wstaw(Text11, zamien_na_slowa(Text4->text()));
+  connect(amountBox, &QLineEdit::textEdited, this, [this] {
+    if (kindButtons[1]->isChecked()) wstaw(payerAccountBox, zamien_na_slowa(amountBox->text()));
   });
-  connect(Check1, &QCheckBox::clicked, this, &TransferWindow::Check1_Click);
-  connect(Command6, &QToolButton::clicked, this, &TransferWindow::Command6_Click);
-  connect(MonthView1, &QCalendarWidget::clicked, this, &TransferWindow::MonthView1_DateClick);
-  connect(MonthView1, &QCalendarWidget::activated, this, &TransferWindow::MonthView1_DateClick);
-  connect(Command3, &QPushButton::clicked, this, &TransferWindow::Command3_Click);
-  connect(btnDoCyklicznych, &QPushButton::clicked, this, &TransferWindow::btnDoCyklicznych_Click);
-  connect(Command9, &QPushButton::clicked, this, &TransferWindow::Command9_Click);
-  connect(btnEksport, &QPushButton::clicked, this, &TransferWindow::btnEksport_Click);
-  connect(Command7, &QPushButton::clicked, this, [] { uruchom_kalkulator(); });
-  connect(Command11, &QPushButton::clicked, this, &QWidget::close);
-  connect(btnAukcja, &QPushButton::clicked, this, &TransferWindow::btnAukcja_Click);
+  connect(workingCopyBox, &QCheckBox::clicked, this, &TransferWindow::toggleWorkingCopy);
+  connect(calendarButton, &QToolButton::clicked, this, &TransferWindow::showCalendar);
+  connect(calendar, &QCalendarWidget::clicked, this, &TransferWindow::pickDate);
+  connect(calendar, &QCalendarWidget::activated, this, &TransferWindow::pickDate);
+  connect(printButton, &QPushButton::clicked, this, &TransferWindow::printDocument);
+  connect(btnDoCyklicznych, &QPushButton::clicked, this, &TransferWindow::saveAsCyclic);
+  connect(swapButton, &QPushButton::clicked, this, &TransferWindow::swapSides);
+  connect(btnEksport, &QPushButton::clicked, this, &TransferWindow::exportToBank);
+  connect(calculatorButton, &QPushButton::clicked, this, [] { uruchom_kalkulator(); });
+  connect(exitButton, &QPushButton::clicked, this, &QWidget::close);
+  connect(btnAukcja, &QPushButton::clicked, this, &TransferWindow::chooseAuction);
 }
 
-void TransferWindow::form_load() {
+void TransferWindow::loadStartValues() {
   const QString ini = sciezka_ini();
   const QString wydruk = QStringLiteral("wydruk");
-  Check3->setChecked(czytaj_ini(wydruk, QStringLiteral("data"), ini).trimmed() == QLatin1String("1"));
+  printDateBox->setChecked(czytaj_ini(wydruk, QStringLiteral("data"), ini).trimmed() == QLatin1String("1"));
 
   if (std::optional<Contractor> firma = ContractorRecord::wyluskaj_domyslna_firme()) {
     firma->nazwa = firma->nazwa.left(100);
     przypisz_odbiorce(ContractorPurpose::OwnCompany, *firma);
   }
 
-  Check1->setChecked(czytaj_ini(wydruk, QStringLiteral("uzywacbufora"), ini).trimmed() == QLatin1String("1"));
-  Check1_Click();
+  workingCopyBox->setChecked(czytaj_ini(wydruk, QStringLiteral("uzywacbufora"), ini).trimmed() == QLatin1String("1"));
+  toggleWorkingCopy();
 
   const QDate start = stan().data_startu.isValid() ? stan().data_startu : QDate::currentDate();
-  MonthView1->setSelectedDate(start);
-  MonthView1->setCurrentPage(start.year(), start.month());
+  calendar->setSelectedDate(start);
+  calendar->setCurrentPage(start.year(), start.month());
 
   // A new transfer starts with a zero amount.
-  Text4->setText(QStringLiteral("0,00"));
-  Text5->setText(data_krotka(start));
-  Option3[0]->setChecked(true);
+  amountBox->setText(QStringLiteral("0,00"));
+  dateBox->setText(data_krotka(start));
+  kindButtons[0]->setChecked(true);
 
   const QString waluta = czytaj_ini(wydruk, QStringLiteral("waluta"), ini);
-  Combo2->setEditText(waluta == kBrakKlucza ? QString() : waluta);
+  currencyBox->setEditText(waluta == kBrakKlucza ? QString() : waluta);
 }
 
 // ---------------------------------------------------------------- contractors
@@ -526,24 +526,24 @@ void TransferWindow::przypisz_odbiorce(ContractorPurpose strona, const Contracto
   const QString adres = adres_kontrahenta(k, true).left(100);
   switch (strona) {
     case ContractorPurpose::Recipient:
-      wstaw(Text2[0], k.nazwa);
-      wstaw(Text2[1], adres);
-      wstaw(Text10, k.rachunek);
-      wstaw(Text6[0], k.lk);
-      wstaw(Text6[1], k.nr_banku);
-      Text7->setText(QString::number(k.id1));
+      wstaw(recipientNameBoxes[0], k.nazwa);
+      wstaw(recipientNameBoxes[1], adres);
+      wstaw(recipientAccountBox, k.rachunek);
+      wstaw(recipientAccountHeadBoxes[0], k.lk);
+      wstaw(recipientAccountHeadBoxes[1], k.nr_banku);
+      recipientIdBox->setText(QString::number(k.id1));
       break;
     case ContractorPurpose::OwnCompany:
-      wstaw(Text1[0], k.nazwa);
-      wstaw(Text1[1], adres);
+      wstaw(payerNameBoxes[0], k.nazwa);
+      wstaw(payerNameBoxes[1], adres);
       konto_platnika_ = k.rachunek;
       // In deposit mode the box keeps the amount in words; the account
       // comes back with "Przelew".
-      if (!Option3[1]->isChecked()) wstaw(Text11, k.rachunek);
-      Text8->setText(QString::number(k.id1));
-      wstaw(Text9[0], k.lk);
-      wstaw(Text9[1], k.nr_banku);
-      if (k.aukcja == 1) wstaw(Text3[1], QStringLiteral("Nick:") + k.numerdomu);
+      if (!kindButtons[1]->isChecked()) wstaw(payerAccountBox, k.rachunek);
+      payerIdBox->setText(QString::number(k.id1));
+      wstaw(payerAccountHeadBoxes[0], k.lk);
+      wstaw(payerAccountHeadBoxes[1], k.nr_banku);
+      if (k.aukcja == 1) wstaw(titleBoxes[1], QStringLiteral("Nick:") + k.numerdomu);
       break;
     default: break;
   }
@@ -556,38 +556,38 @@ void TransferWindow::wybierz_z_kartoteki(ContractorPurpose strona) {
   });
 }
 
-void TransferWindow::btnAukcja_Click() {
+void TransferWindow::chooseAuction() {
   stan_aukcji().wybrana_aukcja = WybranaAukcja{};
   ekrany::otworz(kEkranAukcji);
 }
 
 void TransferWindow::przyjmij_aukcje() {
   const PrzelewZAukcji a = przelew_z_aukcji(stan_aukcji().wybrana_aukcja);
-  wstaw(Text3[0], a.tytulem);
-  wstaw(Text2[0], a.dost_nazwa);
-  wstaw(Text2[1], a.dost_adres);
-  wstaw(Text6[0], a.dost_lk);
-  wstaw(Text6[1], a.dost_bank);
-  wstaw(Text10, a.dost_konto);
-  wstaw(Text4, a.kwota);
+  wstaw(titleBoxes[0], a.tytulem);
+  wstaw(recipientNameBoxes[0], a.dost_nazwa);
+  wstaw(recipientNameBoxes[1], a.dost_adres);
+  wstaw(recipientAccountHeadBoxes[0], a.dost_lk);
+  wstaw(recipientAccountHeadBoxes[1], a.dost_bank);
+  wstaw(recipientAccountBox, a.dost_konto);
+  wstaw(amountBox, a.kwota);
 }
 
 void TransferWindow::wypelnij_z_kartoteki(const BankDocument& d) {
-  wstaw(Text1[0], d.NazwaMy);
-  wstaw(Text1[1], d.AdresMy);
-  wstaw(Text11, d.KontoMy);
-  wstaw(Text2[0], d.NazwaKontrach);
-  wstaw(Text2[1], d.AdresKontrach);
-  wstaw(Text10, d.KontoKontrach);
-  wstaw(Text3[0], d.tytulem);
-  wstaw(Text3[1], d.tytulemcd);
-  Text7->setText(QString::number(d.id_kontrach));
-  Text8->setText(QString::number(d.id_my));
-  wstaw(Text4, d.Kwota);
-  wstaw(Text6[0], d.dost_lk);
-  wstaw(Text6[1], d.dost_bank);
-  wstaw(Text9[0], d.my_lk);
-  wstaw(Text9[1], d.my_bank);
+  wstaw(payerNameBoxes[0], d.NazwaMy);
+  wstaw(payerNameBoxes[1], d.AdresMy);
+  wstaw(payerAccountBox, d.KontoMy);
+  wstaw(recipientNameBoxes[0], d.NazwaKontrach);
+  wstaw(recipientNameBoxes[1], d.AdresKontrach);
+  wstaw(recipientAccountBox, d.KontoKontrach);
+  wstaw(titleBoxes[0], d.tytulem);
+  wstaw(titleBoxes[1], d.tytulemcd);
+  recipientIdBox->setText(QString::number(d.id_kontrach));
+  payerIdBox->setText(QString::number(d.id_my));
+  wstaw(amountBox, d.Kwota);
+  wstaw(recipientAccountHeadBoxes[0], d.dost_lk);
+  wstaw(recipientAccountHeadBoxes[1], d.dost_bank);
+  wstaw(payerAccountHeadBoxes[0], d.my_lk);
+  wstaw(payerAccountHeadBoxes[1], d.my_bank);
   // The split payment comes back as stored; a document without it clears
   // what the screen had.
   CheckMpp->setChecked(!d.MppVat.trimmed().isEmpty());
@@ -597,25 +597,25 @@ void TransferWindow::wypelnij_z_kartoteki(const BankDocument& d) {
 }
 
 void TransferWindow::czysc_kontrahenta() {
-  QLineEdit* const pola[] = {Text2[0], Text2[1], Text6[0], Text6[1], Text10, Text7};
+  QLineEdit* const pola[] = {recipientNameBoxes[0], recipientNameBoxes[1], recipientAccountHeadBoxes[0], recipientAccountHeadBoxes[1], recipientAccountBox, recipientIdBox};
   for (std::size_t i = 0; i < ostatni_odbiorca_.size(); ++i) {
     ostatni_odbiorca_[i] = pola[i]->text();
     pola[i]->clear();
   }
 }
 
-void TransferWindow::Command10_Click() {
-  QLineEdit* const pola[] = {Text2[0], Text2[1], Text6[0], Text6[1], Text10, Text7};
+void TransferWindow::restoreRecipient() {
+  QLineEdit* const pola[] = {recipientNameBoxes[0], recipientNameBoxes[1], recipientAccountHeadBoxes[0], recipientAccountHeadBoxes[1], recipientAccountBox, recipientIdBox};
   for (std::size_t i = 0; i < ostatni_odbiorca_.size(); ++i) wstaw(pola[i], ostatni_odbiorca_[i]);
 }
 
-void TransferWindow::Command9_Click() {
+void TransferWindow::swapSides() {
   if (!messages().askYesNo(QStringLiteral("Czy chcesz zamienić konta ?"), QStringLiteral("zamiana kont"))) {
     return;
   }
-  const std::pair<QLineEdit*, QLineEdit*> pary[] = {{Text2[0], Text1[0]}, {Text2[1], Text1[1]},
-                                                    {Text6[0], Text9[0]}, {Text6[1], Text9[1]},
-                                                    {Text10, Text11},     {Text7, Text8}};
+  const std::pair<QLineEdit*, QLineEdit*> pary[] = {{recipientNameBoxes[0], payerNameBoxes[0]}, {recipientNameBoxes[1], payerNameBoxes[1]},
+                                                    {recipientAccountHeadBoxes[0], payerAccountHeadBoxes[0]}, {recipientAccountHeadBoxes[1], payerAccountHeadBoxes[1]},
+                                                    {recipientAccountBox, payerAccountBox},     {recipientIdBox, payerIdBox}};
   for (const auto& [a, b] : pary) {
     const QString t = a->text();
     wstaw(a, b->text());
@@ -626,90 +626,90 @@ void TransferWindow::Command9_Click() {
 // ---------------------------------------------------------------- transfer or deposit
 
 void TransferWindow::przelew() {
-  Text11->setReadOnly(false);
-  Text11->setStyleSheet(QString());
+  payerAccountBox->setReadOnly(false);
+  payerAccountBox->setStyleSheet(QString());
   tryb_ = TrybWplaty::Przelew;
   // The words give way to the account of the payer picked last (none when
   // no payer was picked).
-  wstaw(Text11, konto_platnika_);
+  wstaw(payerAccountBox, konto_platnika_);
 }
 
 void TransferWindow::wplata() {
   tryb_ = TrybWplaty::Wplata;
-  Text11->setStyleSheet(QStringLiteral("QLineEdit { background-color: palette(midlight); }"));
-  Text11->setReadOnly(true);
-  Text11->clear();
-  wstaw(Text11, zamien_na_slowa(Text4->text()));
+  payerAccountBox->setStyleSheet(QStringLiteral("QLineEdit { background-color: palette(midlight); }"));
+  payerAccountBox->setReadOnly(true);
+  payerAccountBox->clear();
+  wstaw(payerAccountBox, zamien_na_slowa(amountBox->text()));
 }
 
-void TransferWindow::Text4_LostFocus() {
+void TransferWindow::checkAmount() {
   QString komunikat;
-  const std::optional<QString> kwota = kwota_przelewu(Text4->text(), &komunikat);
+  const std::optional<QString> kwota = kwota_przelewu(amountBox->text(), &komunikat);
   if (!komunikat.isEmpty()) messages().show(komunikat, kTytulProgramu);
   // An empty box becomes a zero; a refused amount stays as typed for the
   // user to correct.
   if (kwota) {
-    wstaw(Text4, *kwota);
-  } else if (Text4->text().trimmed().isEmpty()) {
-    wstaw(Text4, QStringLiteral("0,00"));
+    wstaw(amountBox, *kwota);
+  } else if (amountBox->text().trimmed().isEmpty()) {
+    wstaw(amountBox, QStringLiteral("0,00"));
   }
-  if (Option3[1]->isChecked()) wstaw(Text11, zamien_na_slowa(Text4->text()));
+  if (kindButtons[1]->isChecked()) wstaw(payerAccountBox, zamien_na_slowa(amountBox->text()));
 }
 
 // ---------------------------------------------------------------- buffer, calendar
 
-void TransferWindow::Check1_Click() {
-  if (Check1->isChecked()) {
+void TransferWindow::toggleWorkingCopy() {
+  if (workingCopyBox->isChecked()) {
     // The user's clicks toggle between two states; the greyed third one
     // is set only here.
-    Check2->setTristate(false);
-    Check2->setEnabled(true);
-    Check2->setCheckState(Qt::Checked);
+    alsoPrintBox->setTristate(false);
+    alsoPrintBox->setEnabled(true);
+    alsoPrintBox->setCheckState(Qt::Checked);
   } else {
-    Check2->setTristate(true);
-    Check2->setCheckState(Qt::PartiallyChecked);
-    Check2->setEnabled(false);
+    alsoPrintBox->setTristate(true);
+    alsoPrintBox->setCheckState(Qt::PartiallyChecked);
+    alsoPrintBox->setEnabled(false);
   }
 }
 
-void TransferWindow::Command6_Click() {
-  MonthView1->adjustSize();
-  const QPoint pod = Command6->mapTo(this, QPoint(Command6->width(), 0));
-  MonthView1->move(qMax(0, pod.x() - MonthView1->width()), qMax(0, pod.y() - MonthView1->height() - 2));
-  MonthView1->show();
-  MonthView1->raise();
-  MonthView1->setFocus();
+void TransferWindow::showCalendar() {
+  calendar->adjustSize();
+  const QPoint pod = calendarButton->mapTo(this, QPoint(calendarButton->width(), 0));
+  calendar->move(qMax(0, pod.x() - calendar->width()), qMax(0, pod.y() - calendar->height() - 2));
+  calendar->show();
+  calendar->raise();
+  calendar->setFocus();
 }
 
-void TransferWindow::MonthView1_DateClick(const QDate& dzien) {
-  Text5->setText(data_krotka(dzien));
-  MonthView1->hide();
+void TransferWindow::pickDate(const QDate& dzien) {
+  dateBox->setText(data_krotka(dzien));
+  calendar->hide();
 }
 
 // ---------------------------------------------------------------- storing and printing
 
 PolaPrzelewu TransferWindow::pola() const {
   PolaPrzelewu p;
-  p.dost_nazwa = Text2[0]->text();
-  p.dost_adres = Text2[1]->text();
-  p.dost_lk = Text6[0]->text();
-  p.dost_bank = Text6[1]->text();
-  p.dost_konto = Text10->text();
-  p.id_kontrah = Text7->text();
-  p.my_nazwa = Text1[0]->text();
-  p.my_adres = Text1[1]->text();
-  p.my_lk = Text9[0]->text();
-  p.my_bank = Text9[1]->text();
-  p.my_konto = Text11->text();
-  p.id_my = Text8->text();
-  p.tytulem = Text3[0]->text();
-  p.tytulemcd = Text3[1]->text();
-  p.kwota = Text4->text();
-  p.data = Text5->text();
-  p.waluta = Combo2->currentText();
-  p.drukuj_date = Check3->isChecked();
-  p.uzyj_bufora = Check1->isChecked();
-  p.tryb_wplaty = Option3[1]->isChecked() ? 1 : 0;
+  p.dost_nazwa = recipientNameBoxes[0]->text();
+  p.dost_adres = recipientNameBoxes[1]->text();
+  p.dost_lk = recipientAccountHeadBoxes[0]->text();
+  p.dost_bank = recipientAccountHeadBoxes[1]->text();
+  p.dost_konto = recipientAccountBox->text();
+  p.id_kontrah = recipientIdBox->text();
+  p.my_nazwa = payerNameBoxes[0]->text();
+  p.my_adres = payerNameBoxes[1]->text();
+  p.my_lk = payerAccountHeadBoxes[0]->text();
+  p.my_bank = payerAccountHeadBoxes[1]->text();
+  p.my_konto = payerAccountBox->text();
+  p.id_my = payerIdBox->text();
+  p.tytulem = titleBoxes[0]->text();
+  p.tytulemcd = titleBoxes[1]->text();
+  p.kwota = amountBox->text();
+  p.data = dateBox->text();
+  p.waluta = currencyBox->currentText();
+  p.drukuj_date = printDateBox->isChecked();
+  p.uzyj_bufora = workingCopyBox->isChecked();
+  p.tryb_wplaty = kindButtons[1]->isChecked() ? 1 : 0;
   p.mpp = CheckMpp->isChecked();
   p.mpp_vat = TextMppVat->text();
   p.mpp_nip = TextMppNip->text();
@@ -719,8 +719,8 @@ PolaPrzelewu TransferWindow::pola() const {
 }
 
 void TransferWindow::sprawdz_pola() {
-  if (Text7->text().isEmpty()) Text7->setText(QStringLiteral("0"));
-  if (Text8->text().isEmpty()) Text8->setText(QStringLiteral("0"));
+  if (recipientIdBox->text().isEmpty()) recipientIdBox->setText(QStringLiteral("0"));
+  if (payerIdBox->text().isEmpty()) payerIdBox->setText(QStringLiteral("0"));
   const QString msg = ostrzezenia(pola());
   if (!msg.isEmpty()) messages().show(msg, QStringLiteral("Złe dane"), Messages::Icon::Warning);
 }
@@ -734,19 +734,19 @@ bool TransferWindow::konta_potwierdzone(bool zapis) const {
   const auto potwierdzone = [zapis](const CzesciKonta& k) {
     return zapis ? zapisac_mimo_blednego_konta(k) : drukowac_mimo_blednego_konta(k);
   };
-  if (!potwierdzone({Text6[0]->text(), Text6[1]->text(), Text10->text()})) return false;
-  return Option3[1]->isChecked() || potwierdzone({Text9[0]->text(), Text9[1]->text(), Text11->text()});
+  if (!potwierdzone({recipientAccountHeadBoxes[0]->text(), recipientAccountHeadBoxes[1]->text(), recipientAccountBox->text()})) return false;
+  return kindButtons[1]->isChecked() || potwierdzone({payerAccountHeadBoxes[0]->text(), payerAccountHeadBoxes[1]->text(), payerAccountBox->text()});
 }
 
 OdpowiedzBialejListy TransferWindow::odpowiedz_bialej_listy() const {
   const QString nip = pola().dost_nip;
   const QDate dzis = stan().data_startu.isValid() ? stan().data_startu : QDate::currentDate();
   return ::odpowiedz_bialej_listy(biala_lista(), dzis, nip,
-                                  Text6[0]->text() + Text6[1]->text() + Text10->text());
+                                  recipientAccountHeadBoxes[0]->text() + recipientAccountHeadBoxes[1]->text() + recipientAccountBox->text());
 }
 
 void TransferWindow::odswiez_biala_liste() {
-  if (!stanBialejListy || !Text7 || !CheckMpp) return;
+  if (!stanBialejListy || !recipientIdBox || !CheckMpp) return;
   const OdpowiedzBialejListy o = odpowiedz_bialej_listy();
   stanBialejListy->setText(o.tekst);
   stanBialejListy->setStyleSheet(o.stan == OdpowiedzBialejListy::Stan::NaLiscie
@@ -754,7 +754,7 @@ void TransferWindow::odswiez_biala_liste() {
                                      : QStringLiteral("color: #c00000;"));
 }
 
-void TransferWindow::btnDoCyklicznych_Click() {
+void TransferWindow::saveAsCyclic() {
   if (!waluta_z_listy() || !konta_potwierdzone(true)) return;
   stan_banku().bufor_dokumentu = dokument_z_pol(pola(), true);
   if (BankDocument().zapisz_kartoteka_cykl()) {
@@ -764,28 +764,28 @@ void TransferWindow::btnDoCyklicznych_Click() {
 }
 
 bool TransferWindow::waluta_z_listy() {
-  const QString waluta = Combo2->currentText().trimmed();
+  const QString waluta = currencyBox->currentText().trimmed();
   if (waluta_na_liscie(waluta)) return true;
   messages().show(QStringLiteral("Waluty „%1” nie ma na liście walut. Wybierz walutę z listy; "
                                  "nową dopisuje się w oknie „Waluty”.")
                       .arg(waluta),
                   QStringLiteral("Złe dane"), Messages::Icon::Warning);
-  Combo2->setFocus();
+  currencyBox->setFocus();
   return false;
 }
 
-void TransferWindow::Command3_Click() {
+void TransferWindow::printDocument() {
   QString komunikat;
-  if (!kwota_przelewu(Text4->text(), &komunikat)) {
+  if (!kwota_przelewu(amountBox->text(), &komunikat)) {
     messages().show(komunikat, kTytulProgramu);
     return;
   }
   if (!waluta_z_listy()) return;
   // Ctrl+Enter in the amount box prints without leaving it.
-  Text4_LostFocus();
+  checkAmount();
 
-  const bool bez_wydruku = Check1->isChecked() && Check2->checkState() == Qt::Unchecked;
-  if (!bez_wydruku && Text2[0]->text().trimmed().isEmpty() && Money::parseOrZero(Text4->text()) == Money()) {
+  const bool bez_wydruku = workingCopyBox->isChecked() && alsoPrintBox->checkState() == Qt::Unchecked;
+  if (!bez_wydruku && recipientNameBoxes[0]->text().trimmed().isEmpty() && Money::parseOrZero(amountBox->text()) == Money()) {
     messages().show(QStringLiteral("Dokument jest pusty: wpisz odbiorcę i kwotę."), kTytulProgramu);
     return;
   }
@@ -814,8 +814,8 @@ bool TransferWindow::mozna_drukowac() {
   if (!konta_potwierdzone(false)) return false;
   // A list loaded since the boxes last changed answers too.
   odswiez_biala_liste();
-  if (!drukowac_mimo_braku_na_bialej_liscie(odpowiedz_bialej_listy(), Text4->text(),
-                                            Text6[0]->text() + Text6[1]->text() + Text10->text())) {
+  if (!drukowac_mimo_braku_na_bialej_liscie(odpowiedz_bialej_listy(), amountBox->text(),
+                                            recipientAccountHeadBoxes[0]->text() + recipientAccountHeadBoxes[1]->text() + recipientAccountBox->text())) {
     return false;
   }
   return wiersze_mieszcza_sie();
@@ -823,7 +823,7 @@ bool TransferWindow::mozna_drukowac() {
 
 bool TransferWindow::przygotuj_wydruk_zatwierdzonego(PrintJob& zadanie) {
   QString komunikat;
-  if (!kwota_przelewu(Text4->text(), &komunikat)) {
+  if (!kwota_przelewu(amountBox->text(), &komunikat)) {
     messages().show(komunikat, kTytulProgramu);
     return false;
   }
@@ -861,13 +861,13 @@ bool TransferWindow::wiersze_mieszcza_sie() {
       kTytulProgramu);
 }
 
-void TransferWindow::btnEksport_Click() {
-  Text4_LostFocus();
+void TransferWindow::exportToBank() {
+  checkAmount();
   if (!waluta_z_listy()) return;
   eksportuj_zlecenie_do_banku(stan().baza_danych, zlecenie_z_pol(pola()), this);
 }
 
-void TransferWindow::ustaw_postep(double wartosc) { ProgressBar1->setValue(qRound(wartosc)); }
+void TransferWindow::ustaw_postep(double wartosc) { progressBar->setValue(qRound(wartosc)); }
 
 bool TransferWindow::przygotuj_wydruk(PrintJob& zadanie) {
   const PolaPrzelewu p = pola();
@@ -892,7 +892,7 @@ std::function<void()> TransferWindow::zapis_po_wydruku() {
     try {
       BankDocument().zapisz_kartoteka(dokument);
     } catch (...) {
-      if (e) e->Command10_Click();
+      if (e) e->restoreRecipient();
       throw;
     }
   };
@@ -935,11 +935,11 @@ void TransferWindow::drukuj() {
 // ---------------------------------------------------------------- keys and closing
 
 bool TransferWindow::eventFilter(QObject* obj, QEvent* ev) {
-  if (obj == Text4 && ev->type() == QEvent::FocusOut) {
+  if (obj == amountBox && ev->type() == QEvent::FocusOut) {
     // A message box or another window taking the focus is no leaving of
     // the box.
     const Qt::FocusReason powod = static_cast<QFocusEvent*>(ev)->reason();
-    if (powod != Qt::ActiveWindowFocusReason && powod != Qt::PopupFocusReason) Text4_LostFocus();
+    if (powod != Qt::ActiveWindowFocusReason && powod != Qt::PopupFocusReason) checkAmount();
     return false;
   }
   if (ev->type() != QEvent::KeyPress || !obj->isWidgetType()) return false;
@@ -952,11 +952,11 @@ bool TransferWindow::eventFilter(QObject* obj, QEvent* ev) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
       if (m != Qt::ControlModifier) return false;
-      Command3_Click();
+      printDocument();
       return true;
     case Qt::Key_Escape:
-      if (MonthView1->isVisible()) {
-        MonthView1->hide();
+      if (calendar->isVisible()) {
+        calendar->hide();
       } else {
         close();
       }

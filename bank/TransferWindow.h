@@ -68,53 +68,45 @@ class TransferWindow : public QWidget {
   TrybWplaty tryb_wplaty() const { return tryb_; }
 
   // "Drukuj" (also Ctrl+Enter).
-  void Command3_Click();
+  void printDocument();
   // The print job of "Drukuj" for a print without the print dialog (the
   // register's "Drukuj zaznaczone"), the transfer stored after printing
   // approved whatever "Do bufora" says; false when the transfer cannot be
   // printed (the screen said why). Never stores without printing.
   bool przygotuj_wydruk_zatwierdzonego(PrintJob& zadanie);
-  // "Do Cykl.".
-  void btnDoCyklicznych_Click();
-  // "Eksport do banku…": the transfer on screen goes to a bank file.
-  void btnEksport_Click();
-  // "Zamień [F8]".
-  void Command9_Click();
   // "przywróć ostatniego".
-  void Command10_Click();
+  void restoreRecipient();
   // "F2" and "F3": pick the recipient or the payer from the contractor file.
   void wybierz_z_kartoteki(ContractorPurpose strona);
-  // The hidden auction button: the auction list, whose "Użyj" hands the
-  // chosen auction to przyjmij_aukcje.
-  void btnAukcja_Click();
+  // Receives the auction chosen with "Użyj" in the auction list.
   void przyjmij_aukcje();
 
   // Recipient: name and name cd., check digits and bank, account, id.
-  std::array<QLineEdit*, 2> Text2{};
-  std::array<QLineEdit*, 2> Text6{};
-  QLineEdit* Text10 = nullptr;
-  QLineEdit* Text7 = nullptr;
+  std::array<QLineEdit*, 2> recipientNameBoxes{};
+  std::array<QLineEdit*, 2> recipientAccountHeadBoxes{};
+  QLineEdit* recipientAccountBox = nullptr;
+  QLineEdit* recipientIdBox = nullptr;
   // Payer.
-  std::array<QLineEdit*, 2> Text1{};
-  std::array<QLineEdit*, 2> Text9{};
-  QLineEdit* Text11 = nullptr;
-  QLineEdit* Text8 = nullptr;
+  std::array<QLineEdit*, 2> payerNameBoxes{};
+  std::array<QLineEdit*, 2> payerAccountHeadBoxes{};
+  QLineEdit* payerAccountBox = nullptr;
+  QLineEdit* payerIdBox = nullptr;
   // Title, amount, date.
-  std::array<QLineEdit*, 2> Text3{};
-  QLineEdit* Text4 = nullptr;
-  QCheckBox* Check3 = nullptr;
-  QLineEdit* Text5 = nullptr;
-  QToolButton* Command6 = nullptr;
-  QCalendarWidget* MonthView1 = nullptr;
+  std::array<QLineEdit*, 2> titleBoxes{};
+  QLineEdit* amountBox = nullptr;
+  QCheckBox* printDateBox = nullptr;
+  QLineEdit* dateBox = nullptr;
+  QToolButton* calendarButton = nullptr;
+  QCalendarWidget* calendar = nullptr;
   // "F3" (payer) and "F2" (recipient).
-  std::array<QPushButton*, 2> Command1{};
-  QPushButton* Command8 = nullptr;
-  QPushButton* Command12 = nullptr;
-  QToolButton* Command10 = nullptr;
+  std::array<QPushButton*, 2> pickButtons{};
+  QPushButton* recipientAccountWizardButton = nullptr;
+  QPushButton* payerAccountWizardButton = nullptr;
+  QToolButton* restoreRecipientButton = nullptr;
   // "Przelew", "Wpłata".
-  std::array<QRadioButton*, 2> Option3{};
-  ListaWalut* Combo2 = nullptr;
-  QCheckBox* Check1 = nullptr;
+  std::array<QRadioButton*, 2> kindButtons{};
+  ListaWalut* currencyBox = nullptr;
+  QCheckBox* workingCopyBox = nullptr;
   // The split payment (MPP): the box that turns it on, its VAT amount,
   // supplier's NIP and invoice number, the note that it goes to a bank file
   // and not on paper; "Eksport do banku…" for the transfer on screen.
@@ -124,16 +116,16 @@ class TransferWindow : public QWidget {
   QLineEdit* TextMppFaktura = nullptr;
   QLabel* LabelMpp = nullptr;
   QPushButton* btnEksport = nullptr;
-  QCheckBox* Check2 = nullptr;
-  QPushButton* Command3 = nullptr;
-  QPushButton* Command7 = nullptr;
-  QPushButton* Command9 = nullptr;
+  QCheckBox* alsoPrintBox = nullptr;
+  QPushButton* printButton = nullptr;
+  QPushButton* calculatorButton = nullptr;
+  QPushButton* swapButton = nullptr;
   QPushButton* btnDoCyklicznych = nullptr;
-  QPushButton* Command11 = nullptr;
+  QPushButton* exitButton = nullptr;
   QPushButton* btnAukcja = nullptr;
-  QProgressBar* ProgressBar1 = nullptr;
+  QProgressBar* progressBar = nullptr;
   // How much of the name, address and title boxes fits its row of the form
-  // (Text2, Text1, Text3 in that order).
+  // (recipientNameBoxes, payerNameBoxes, titleBoxes in that order).
   std::array<FitIndicator*, 6> miejsce{};
   // Under each side's account: what is wrong with it, or its bank.
   std::array<NumberStatusLabel*, 2> stanKonta{};  // recipient, payer
@@ -151,14 +143,22 @@ class TransferWindow : public QWidget {
 
  private:
   void zbuduj();
-  void form_load();
+  void loadStartValues();
   void przelew();
   void wplata();
-  void Text4_LostFocus();
-  void Check1_Click();
-  void Command6_Click();
-  void MonthView1_DateClick(const QDate& dzien);
-  void Combo2_DropDown();
+  void checkAmount();
+  void toggleWorkingCopy();
+  void showCalendar();
+  void pickDate(const QDate& dzien);
+  // "Do Cykl.".
+  void saveAsCyclic();
+  // "Eksport do banku…": the transfer on screen goes to a bank file.
+  void exportToBank();
+  // "Zamień [F8]".
+  void swapSides();
+  // The hidden auction button: the auction list, whose "Użyj" hands the
+  // chosen auction to przyjmij_aukcje.
+  void chooseAuction();
   void sprawdz_pola();
   void wypelnij_bufor_dokumentu();
   // The print job of the transfer on screen: the print text (false when the

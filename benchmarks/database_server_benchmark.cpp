@@ -208,8 +208,8 @@ void BM_Raport(benchmark::State& state) {
   ReportsWindow okno;
   okno.resize(1000, 700);
   okno.show();
-  okno.Text1->ustaw_date(QDate::currentDate().addDays(-kDni));
-  okno.Check1->setChecked(true);
+  okno.fromDate->ustaw_date(QDate::currentDate().addDays(-kDni));
+  okno.withWorkingCopiesBox->setChecked(true);
   for (auto _ : state) {
     okno.GetTitles();
     okno.repaint();

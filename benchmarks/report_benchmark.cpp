@@ -120,8 +120,8 @@ void BM_PokazWOknie(benchmark::State& state) {
   ReportsWindow okno;
   okno.resize(1000, 700);
   okno.show();
-  okno.Text1->ustaw_date(stan().data_startu.addDays(-state.range(1)));
-  okno.Check1->setChecked(true);
+  okno.fromDate->ustaw_date(stan().data_startu.addDays(-state.range(1)));
+  okno.withWorkingCopiesBox->setChecked(true);
   zacznij_pomiar_pamieci();
   for (auto _ : state) {
     okno.GetTitles();
@@ -160,8 +160,8 @@ void BM_PrzewijanieListy(benchmark::State& state) {
   ReportsWindow okno;
   okno.resize(1000, 700);
   okno.show();
-  okno.Text1->ustaw_date(stan().data_startu.addDays(-kDni));
-  okno.Check1->setChecked(true);
+  okno.fromDate->ustaw_date(stan().data_startu.addDays(-kDni));
+  okno.withWorkingCopiesBox->setChecked(true);
   okno.GetTitles();
   QApplication::processEvents();
   QScrollBar* pasek = okno.LvwDB->verticalScrollBar();

@@ -57,8 +57,8 @@ void BM_StanKontaRok(benchmark::State& state) {
   AccountStatementWindow okno;
   okno.resize(900, 650);
   okno.show();
-  okno.Text7->ustaw_date(rok.od);
-  okno.Text5->ustaw_date(rok.do_);
+  okno.fromDate->ustaw_date(rok.od);
+  okno.toDate->ustaw_date(rok.do_);
   zacznij_pomiar_pamieci();
   for (auto _ : state) {
     okno.odswiez_listy();

@@ -43,21 +43,21 @@ CollectiveOrderWindow::CollectiveOrderWindow(QWidget* rodzic) : QWidget(rodzic) 
 
   auto* gora = new PanelKontaIOkresu(QStringLiteral("Płatnik"), this);
   Ramka = gora->Ramka;
-  Text7 = gora->Text7;
-  Text5 = gora->Text5;
-  Command2 = gora->Command2;
+  fromDate = gora->fromDate;
+  toDate = gora->toDate;
+  showButton = gora->showButton;
 
   Lista = new ListaOperacji(false, kSzerokosci, this);
   Lista->setObjectName(QStringLiteral("Lista"));
-  Command7 =
+  calculatorButton =
       przycisk_obrazkowy("Command7", QStringLiteral("kalkulator"), QStringLiteral("Kalkulator"), 36, this);
-  Command3 = przycisk_obrazkowy("Command3", QStringLiteral("drukuj"), QStringLiteral("Drukuj"), 44, this);
+  printButton = przycisk_obrazkowy("Command3", QStringLiteral("drukuj"), QStringLiteral("Drukuj"), 44, this);
   eksport = new QPushButton(QStringLiteral("Eksport do banku…"), this);
   eksport->setObjectName(QStringLiteral("eksport"));
   eksport->setToolTip(QStringLiteral("Zaznaczone pozycje jako zlecenia w pliku banku"));
-  Lista->wierszSum->addWidget(Command7, 0, Qt::AlignBottom);
+  Lista->wierszSum->addWidget(calculatorButton, 0, Qt::AlignBottom);
   Lista->wierszSum->addWidget(eksport, 0, Qt::AlignBottom);
-  Lista->wierszSum->addWidget(Command3);
+  Lista->wierszSum->addWidget(printButton);
 
   auto* uklad = new QVBoxLayout(this);
   uklad->setContentsMargins(6, 6, 6, 6);
@@ -65,16 +65,16 @@ CollectiveOrderWindow::CollectiveOrderWindow(QWidget* rodzic) : QWidget(rodzic) 
   uklad->addWidget(gora);
   uklad->addWidget(Lista, 1);
 
-  connect(Command2, &QPushButton::clicked, this, &CollectiveOrderWindow::GetTitles);
-  connect(Ramka->Command1, &QAbstractButton::clicked, this, &CollectiveOrderWindow::Command1_Click);
-  connect(Command3, &QToolButton::clicked, this, &CollectiveOrderWindow::Command3_Click);
-  connect(eksport, &QPushButton::clicked, this, &CollectiveOrderWindow::eksport_Click);
-  connect(Command7, &QToolButton::clicked, this, [] { uruchom_kalkulator(); });
+  connect(showButton, &QPushButton::clicked, this, &CollectiveOrderWindow::GetTitles);
+  connect(Ramka->pickButton, &QAbstractButton::clicked, this, &CollectiveOrderWindow::choosePayer);
+  connect(printButton, &QToolButton::clicked, this, &CollectiveOrderWindow::printOrder);
+  connect(eksport, &QPushButton::clicked, this, &CollectiveOrderWindow::exportToBank);
+  connect(calculatorButton, &QToolButton::clicked, this, [] { uruchom_kalkulator(); });
 
   // From now on any change of a date or of the payer refreshes the list.
-  connect(Text7->tekst, &QLineEdit::textChanged, this, &CollectiveOrderWindow::GetTitles);
-  connect(Text5->tekst, &QLineEdit::textChanged, this, &CollectiveOrderWindow::GetTitles);
-  connect(Ramka->Text1, &QLineEdit::textChanged, this, &CollectiveOrderWindow::GetTitles);
+  connect(fromDate->tekst, &QLineEdit::textChanged, this, &CollectiveOrderWindow::GetTitles);
+  connect(toDate->tekst, &QLineEdit::textChanged, this, &CollectiveOrderWindow::GetTitles);
+  connect(Ramka->idBox, &QLineEdit::textChanged, this, &CollectiveOrderWindow::GetTitles);
 
   gora->pokaz_domyslna_firme();
 }
@@ -90,18 +90,18 @@ void CollectiveOrderWindow::przepisznas(const Contractor& platnik) { Ramka->prze
 
 void CollectiveOrderWindow::GetTitles() {
   KursorOczekiwania kursor;
-  const QDate od = data_lub_zero(Text7->tekst->text());
-  const QDate do_ = data_lub_zero(Text5->tekst->text());
+  const QDate od = data_lub_zero(fromDate->tekst->text());
+  const QDate do_ = data_lub_zero(toDate->tekst->text());
   if (od > do_) {
     messages().show(QStringLiteral("zły zakres dat - popraw to"), kTytulProgramu, Messages::Icon::Warning);
-    Text5->tekst->setFocus();
+    toDate->tekst->setFocus();
     return;
   }
   // Without a payer, or when the documents cannot be read, the list is
   // empty.
   std::vector<Operacja> operacje;
   bool ok = false;
-  const qint32 id = Ramka->Text1->text().trimmed().toInt(&ok);
+  const qint32 id = Ramka->idBox->text().trimmed().toInt(&ok);
   if (ok) {
     try {
       operacje = AccountMovements().obciazenia(id, ZakresDat{od, do_});
@@ -112,14 +112,14 @@ void CollectiveOrderWindow::GetTitles() {
   Lista->wypelnij(operacje);
 }
 
-void CollectiveOrderWindow::Command1_Click() {
+void CollectiveOrderWindow::choosePayer() {
   choose_contractor(ContractorPurpose::CollectivePayer, [ekran = QPointer(this)](const Contractor& k) {
     if (ekran) ekran->przepisznas(k);
   });
 }
 
-void CollectiveOrderWindow::Command3_Click() {
-  wypelnij_dane_zbiorcze(Lista->zaznaczone(), Ramka->konto(), Text5->data(), Lista->Zaznaczone->text());
+void CollectiveOrderWindow::printOrder() {
+  wypelnij_dane_zbiorcze(Lista->zaznaczone(), Ramka->konto(), toDate->data(), Lista->Zaznaczone->text());
   PrintJob zadanie;
   zadanie.kind = RodzajDokumentu::Zbiorczy;
   // The print dialog enables the screen again when it closes.
@@ -127,7 +127,7 @@ void CollectiveOrderWindow::Command3_Click() {
   PrintDialog::otworz(std::move(zadanie), {QPointer<QWidget>(this), {}, {}});
 }
 
-void CollectiveOrderWindow::eksport_Click() {
+void CollectiveOrderWindow::exportToBank() {
   static constexpr RodzajDokumentu kRodzaje[] = {RodzajDokumentu::Przelew, RodzajDokumentu::Zus,
                                                  RodzajDokumentu::Skarbowy};
   QList<DokumentBankowy> dokumenty;

@@ -26,19 +26,21 @@ class CollectiveOrderWindow : public QWidget {
   void przepisznas(const Contractor& platnik);
   // Refreshes the list.
   void GetTitles();
-  // The payer button and the print button.
-  void Command1_Click();
-  void Command3_Click();
   // "Eksport do banku…": the ticked lines as bank orders, one per document,
   // through the bank export window (bank_export/BankExportDialog.h).
-  void eksport_Click();
+  void exportToBank();
 
   RamkaKonta* Ramka = nullptr;
-  PoleDaty* Text7 = nullptr;
-  PoleDaty* Text5 = nullptr;
-  QPushButton* Command2 = nullptr;
+  PoleDaty* fromDate = nullptr;
+  PoleDaty* toDate = nullptr;
+  QPushButton* showButton = nullptr;
   ListaOperacji* Lista = nullptr;
-  QToolButton* Command7 = nullptr;
-  QToolButton* Command3 = nullptr;
+  QToolButton* calculatorButton = nullptr;
+  QToolButton* printButton = nullptr;
   QPushButton* eksport = nullptr;
+
+ private:
+  // The payer button and the print button.
+  void choosePayer();
+  void printOrder();
 };

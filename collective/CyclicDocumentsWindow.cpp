@@ -73,69 +73,69 @@ CyclicDocumentsWindow::CyclicDocumentsWindow(QWidget* parent) : QWidget(parent) 
 
   // Both dates show today and the calendars the month of the start day.
   auto* gora = new PanelKontaIOkresu(QStringLiteral("Płatnik"), this);
-  Frame1 = gora->Ramka;
-  Text7 = gora->Text7;
-  Text5 = gora->Text5;
-  Command2 = gora->Command2;
+  companyFrame = gora->Ramka;
+  fromDate = gora->fromDate;
+  toDate = gora->toDate;
+  showButton = gora->showButton;
 
   obsluga_ =
       std::make_unique<DocumentListControl>(DocumentListControl::kCykliczne, this, [this] { GetTitles(); });
-  LvwDB = obsluga_->lista();
+  templateList = obsluga_->lista();
   model_ = obsluga_->model();
 
-  Combo1 = new QComboBox(this);
-  Combo1->setObjectName(QStringLiteral("Combo1"));
-  Command8 = przycisk_obrazkowy("Command8", style()->standardIcon(QStyle::SP_TrashIcon),
+  kindBox = new QComboBox(this);
+  kindBox->setObjectName(QStringLiteral("Combo1"));
+  deleteButton = przycisk_obrazkowy("Command8", style()->standardIcon(QStyle::SP_TrashIcon),
                                 QStringLiteral("Skasuj"), this);
-  Command7 = przycisk_obrazkowy("Command7", ikona_paska(QStringLiteral("kalkulator")),
+  calculatorButton = przycisk_obrazkowy("Command7", ikona_paska(QStringLiteral("kalkulator")),
                                 QStringLiteral("Kalkulator"), this);
-  Text3 = suma("Text3", this);
-  Text4 = suma("Text4", this);
-  QPalette czerwona = Text4->palette();
+  totalAllBox = suma("Text3", this);
+  totalTickedBox = suma("Text4", this);
+  QPalette czerwona = totalTickedBox->palette();
   czerwona.setColor(QPalette::Text, QColor(128, 0, 0));
-  Text4->setPalette(czerwona);
+  totalTickedBox->setPalette(czerwona);
 
   auto* rodzaj = new QHBoxLayout;
-  rodzaj->addWidget(Combo1);
+  rodzaj->addWidget(kindBox);
   rodzaj->addStretch(1);
-  rodzaj->addWidget(Command8);
-  rodzaj->addWidget(Command7);
+  rodzaj->addWidget(deleteButton);
+  rodzaj->addWidget(calculatorButton);
 
   auto* sumy = new QHBoxLayout;
   sumy->addStretch(1);
-  sumy->addWidget(etykieta(QStringLiteral("Wszystkie"), Text3, this));
-  sumy->addWidget(Text3);
+  sumy->addWidget(etykieta(QStringLiteral("Wszystkie"), totalAllBox, this));
+  sumy->addWidget(totalAllBox);
   sumy->addSpacing(12);
-  sumy->addWidget(etykieta(QStringLiteral("Zaznaczone"), Text4, this));
-  sumy->addWidget(Text4);
+  sumy->addWidget(etykieta(QStringLiteral("Zaznaczone"), totalTickedBox, this));
+  sumy->addWidget(totalTickedBox);
 
   auto* uklad = new QVBoxLayout(this);
   uklad->setContentsMargins(6, 6, 6, 6);
   uklad->setSpacing(4);
   uklad->addWidget(gora);
   uklad->addLayout(rodzaj);
-  uklad->addWidget(LvwDB, 1);
+  uklad->addWidget(templateList, 1);
   uklad->addLayout(sumy);
 
-  connect(Frame1->Command1, &QAbstractButton::clicked, this, &CyclicDocumentsWindow::Command1_Click);
-  connect(Frame1->Text1, &QLineEdit::textChanged, this, [this] { GetTitles(); });
-  connect(Command2, &QPushButton::clicked, this, [this] { GetTitles(); });
-  connect(LvwDB, &WidokListy::doubleClicked, this, &CyclicDocumentsWindow::LvwDB_DblClick);
-  connect(Command8, &QToolButton::clicked, this, &CyclicDocumentsWindow::Command8_Click);
-  connect(Command7, &QToolButton::clicked, this, [] { uruchom_kalkulator(); });
+  connect(companyFrame->pickButton, &QAbstractButton::clicked, this, &CyclicDocumentsWindow::chooseCompany);
+  connect(companyFrame->idBox, &QLineEdit::textChanged, this, [this] { GetTitles(); });
+  connect(showButton, &QPushButton::clicked, this, [this] { GetTitles(); });
+  connect(templateList, &WidokListy::doubleClicked, this, &CyclicDocumentsWindow::openTemplate);
+  connect(deleteButton, &QToolButton::clicked, this, &CyclicDocumentsWindow::deleteTemplate);
+  connect(calculatorButton, &QToolButton::clicked, this, [] { uruchom_kalkulator(); });
   // The dates do not narrow the templates, but a change refreshes the list
   // once the window has loaded.
-  for (PoleDaty* d : {Text7, Text5}) {
+  for (PoleDaty* d : {fromDate, toDate}) {
     connect(d->tekst, &QLineEdit::textChanged, this, [this] {
       if (zaladowany_) GetTitles();
     });
   }
-  connect(Combo1, &QComboBox::currentIndexChanged, this, &CyclicDocumentsWindow::Combo1_Click);
+  connect(kindBox, &QComboBox::currentIndexChanged, this, &CyclicDocumentsWindow::showKind);
 
   // The columns first: the default company lists its bank templates at once.
   inicjalizuj_liste();
   gora->pokaz_domyslna_firme();
-  Combo1->addItems({QStringLiteral("Bankowe"), QStringLiteral("Zus"), QStringLiteral("Podatki")});
+  kindBox->addItems({QStringLiteral("Bankowe"), QStringLiteral("Zus"), QStringLiteral("Podatki")});
   zaladowany_ = true;
   // Tab runs as the boxes are read, whatever order they were made in.
   kolejnosc_czytania(this);
@@ -150,13 +150,13 @@ void CyclicDocumentsWindow::otworz() {
   if (QMdiSubWindow* sub = pokaz_staly(otwarte, 7425, 5865)) sub->move(twipy(100), twipy(100));
 }
 
-void CyclicDocumentsWindow::przepisznas(const Contractor& firma) { Frame1->przepisznas(firma); }
+void CyclicDocumentsWindow::przepisznas(const Contractor& firma) { companyFrame->przepisznas(firma); }
 
 bool CyclicDocumentsWindow::GetTitles() {
   KursorOczekiwania kursor;
   model_->wyczysc();
   bool ok = false;
-  const qint32 id = Frame1->Text1->text().toInt(&ok);
+  const qint32 id = companyFrame->idBox->text().toInt(&ok);
   // Without a company there is nothing to list.
   if (!ok) return false;
   try {
@@ -165,29 +165,29 @@ bool CyclicDocumentsWindow::GetTitles() {
     // A list that cannot be read stays empty.
     return false;
   }
-  LvwDB->clearSelection();
+  templateList->clearSelection();
   return model_->rowCount() > 0;
 }
 
 void CyclicDocumentsWindow::inicjalizuj_liste() { obsluga_->MakeColumns(stan_zbiorczego().cykl_pzs); }
 
-void CyclicDocumentsWindow::Combo1_Click(int indeks) {
+void CyclicDocumentsWindow::showKind(int indeks) {
   stan_zbiorczego().cykl_pzs = indeks;
   if (!zaladowany_) return;
   inicjalizuj_liste();
   GetTitles();
 }
 
-void CyclicDocumentsWindow::Command1_Click() {
+void CyclicDocumentsWindow::chooseCompany() {
   choose_contractor(ContractorPurpose::CyclicCompany, [okno = QPointer(this)](const Contractor& k) {
     if (okno) okno->przepisznas(k);
   });
 }
 
-void CyclicDocumentsWindow::Command8_Click() {
+void CyclicDocumentsWindow::deleteTemplate() {
   obsluga_->usun_zaznaczony_dokument_cykl(stan_zbiorczego().cykl_pzs);
 }
 
-void CyclicDocumentsWindow::LvwDB_DblClick() {
+void CyclicDocumentsWindow::openTemplate() {
   obsluga_->otworz_aktualny_dokument(stan_zbiorczego().cykl_pzs);
 }

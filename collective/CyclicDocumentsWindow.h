@@ -38,28 +38,28 @@ class CyclicDocumentsWindow : public QWidget {
   void inicjalizuj_liste();
 
   // Picks the own company from the contractor file.
-  void Command1_Click();
+  void chooseCompany();
   // "Skasuj": deletes the selected template after the question.
-  void Command8_Click();
+  void deleteTemplate();
   // A double click on the list: opens the selected template.
-  void LvwDB_DblClick();
+  void openTemplate();
 
   // The company frame, the dates "OD" and "DO" (their texts refresh the
   // list but do not narrow it), "Pokaż !", the list, the kind box, "Skasuj",
   // "Kalkulator" and the two totals that stay "0,00".
-  RamkaKonta* Frame1 = nullptr;
-  PoleDaty* Text7 = nullptr;
-  PoleDaty* Text5 = nullptr;
-  QPushButton* Command2 = nullptr;
-  WidokListy* LvwDB = nullptr;
-  QComboBox* Combo1 = nullptr;
-  QToolButton* Command8 = nullptr;
-  QToolButton* Command7 = nullptr;
-  QLineEdit* Text3 = nullptr;
-  QLineEdit* Text4 = nullptr;
+  RamkaKonta* companyFrame = nullptr;
+  PoleDaty* fromDate = nullptr;
+  PoleDaty* toDate = nullptr;
+  QPushButton* showButton = nullptr;
+  WidokListy* templateList = nullptr;
+  QComboBox* kindBox = nullptr;
+  QToolButton* deleteButton = nullptr;
+  QToolButton* calculatorButton = nullptr;
+  QLineEdit* totalAllBox = nullptr;
+  QLineEdit* totalTickedBox = nullptr;
 
  private:
-  void Combo1_Click(int indeks);
+  void showKind(int indeks);
 
   ListaDokumentow* model_ = nullptr;
   std::unique_ptr<DocumentListControl> obsluga_;

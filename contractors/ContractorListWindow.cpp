@@ -166,7 +166,7 @@ void ContractorListWindow::zbuduj() {
   wybierz->addWidget(opcja(QStringLiteral("Urzędy"), QStringLiteral("Option3_1"), wybierz_, 1));
   wybierz->addWidget(opcja(QStringLiteral("Pracownicy"), QStringLiteral("Option3_2"), wybierz_, 2));
   wybierz->addStretch();
-  connect(wybierz_, &QButtonGroup::idClicked, this, &ContractorListWindow::Option3_Click);
+  connect(wybierz_, &QButtonGroup::idClicked, this, &ContractorListWindow::showChoice);
 
   fraDomyslna_ = new QGroupBox;
   fraDomyslna_->setObjectName(QStringLiteral("fraDomyslna"));
@@ -661,7 +661,7 @@ void ContractorListWindow::zaznacz_dodanego(qint32 lngIdOstatniDodany) {
   LvwDB->scrollTo(i);
 }
 
-void ContractorListWindow::Option3_Click(int Index) {
+void ContractorListWindow::showChoice(int Index) {
   if (edycja_ || ladowanie_) return;
   Sito s;
   s.wybor = Sito::Wybor(Index);

@@ -83,7 +83,7 @@ class ContractorListWindow : public QWidget {
   void przypisz_pola_lst();
   void odswiez_edytowanego(qint32 OstatnioEdytowany);
   void zaznacz_dodanego(qint32 lngIdOstatniDodany);
-  void Option3_Click(int Index);
+  void showChoice(int Index);
 
   // The id of the row on the card; a change loads the card.
   void ustaw_pokazany_id(const QString& id, bool wczytajZawsze = false);

@@ -19,7 +19,7 @@ class PanelKontaIOkresu : public QWidget {
   void pokaz_domyslna_firme();
 
   RamkaKonta* Ramka = nullptr;
-  PoleDaty* Text7 = nullptr;
-  PoleDaty* Text5 = nullptr;
-  QPushButton* Command2 = nullptr;
+  PoleDaty* fromDate = nullptr;
+  PoleDaty* toDate = nullptr;
+  QPushButton* showButton = nullptr;
 };

@@ -88,9 +88,9 @@ AccountStatementWindow::AccountStatementWindow(QWidget* rodzic) : QWidget(rodzic
 
   auto* gora = new PanelKontaIOkresu(QStringLiteral("Firma"), this);
   Ramka = gora->Ramka;
-  Text7 = gora->Text7;
-  Text5 = gora->Text5;
-  Command2 = gora->Command2;
+  fromDate = gora->fromDate;
+  toDate = gora->toDate;
+  showButton = gora->showButton;
 
   Obciazenia = new ListaOperacji(true, kSzerokosci, this);
   Obciazenia->setObjectName(QStringLiteral("Obciazenia"));
@@ -122,9 +122,9 @@ AccountStatementWindow::AccountStatementWindow(QWidget* rodzic) : QWidget(rodzic
   SSTab1->addTab(Wplywy, QStringLiteral("Wpływy"));
   SSTab1->addTab(stronaWplat, QStringLiteral("Wpłaty gotówkowe"));
 
-  Check1 = new QCheckBox(this);
-  Check1->setObjectName(QStringLiteral("Check1"));
-  Check1->setToolTip(QStringLiteral("Licz od salda początkowego"));
+  openingBalanceBox = new QCheckBox(this);
+  openingBalanceBox->setObjectName(QStringLiteral("Check1"));
+  openingBalanceBox->setToolTip(QStringLiteral("Licz od salda początkowego"));
   SaldoPoczatkowe = pole_kwoty("SaldoPoczatkowe", this);
   EtykietaSaldaPoczatkowego = new QLabel(QStringLiteral("Saldo Pocz."), this);
   EtykietaSaldaPoczatkowego->setBuddy(SaldoPoczatkowe);
@@ -152,7 +152,7 @@ AccountStatementWindow::AccountStatementWindow(QWidget* rodzic) : QWidget(rodzic
   auto* sumy = new QGridLayout;
   sumy->setVerticalSpacing(3);
   auto* saldoPocz = new QHBoxLayout;
-  saldoPocz->addWidget(Check1);
+  saldoPocz->addWidget(openingBalanceBox);
   saldoPocz->addWidget(EtykietaSaldaPoczatkowego);
   sumy->addLayout(saldoPocz, 0, 0);
   sumy->addWidget(SaldoPoczatkowe, 0, 1);
@@ -183,8 +183,8 @@ AccountStatementWindow::AccountStatementWindow(QWidget* rodzic) : QWidget(rodzic
   uklad->addWidget(SSTab1, 1);
   uklad->addLayout(sumy);
 
-  connect(Command2, &QPushButton::clicked, this, &AccountStatementWindow::odswiez_listy);
-  connect(Ramka->Command1, &QAbstractButton::clicked, this, &AccountStatementWindow::wybierz_firme);
+  connect(showButton, &QPushButton::clicked, this, &AccountStatementWindow::odswiez_listy);
+  connect(Ramka->pickButton, &QAbstractButton::clicked, this, &AccountStatementWindow::wybierz_firme);
   connect(DodajObciazenie, &QPushButton::clicked, this, [this] { dodaj(1); });
   connect(DodajWplyw, &QPushButton::clicked, this, [this] { dodaj(0); });
   connect(UsunObciazenie, &QPushButton::clicked, this, &AccountStatementWindow::usun_obciazenie);
@@ -193,8 +193,8 @@ AccountStatementWindow::AccountStatementWindow(QWidget* rodzic) : QWidget(rodzic
   connect(Kalkulator, &QToolButton::clicked, this, [] { uruchom_kalkulator(); });
   connect(ImportWyciagu, &QPushButton::clicked, this, &AccountStatementWindow::importuj_wyciag);
   connect(EksportCsv, &QPushButton::clicked, this, &AccountStatementWindow::eksport_csv);
-  connect(Check1, &QCheckBox::clicked, this, &AccountStatementWindow::Check1_Click);
-  przy_opuszczeniu(SaldoPoczatkowe, [this] { SaldoPoczatkowe_LostFocus(); });
+  connect(openingBalanceBox, &QCheckBox::clicked, this, &AccountStatementWindow::countFromOpeningBalance);
+  przy_opuszczeniu(SaldoPoczatkowe, [this] { readOpeningBalance(); });
   connect(Obciazenia, &ListaOperacji::zaznaczone_zmienione, this, [this] {
     SumaObciazen->setText(Obciazenia->Zaznaczone->text());
     przelicz_saldo();
@@ -204,16 +204,16 @@ AccountStatementWindow::AccountStatementWindow(QWidget* rodzic) : QWidget(rodzic
     przelicz_saldo();
   });
 
-  Check1_Click();
+  countFromOpeningBalance();
   // From now on a change of a date or of the company refreshes the lists; a
   // typed first date once it reads as a date, not at every keystroke of an
   // unfinished one.
-  connect(Text7->tekst, &QLineEdit::textChanged, this, [this](const QString& t) {
+  connect(fromDate->tekst, &QLineEdit::textChanged, this, [this](const QString& t) {
     if (data_z_tekstu(t).isValid()) odswiez_listy();
   });
-  connect(Text5->tekst, &QLineEdit::textChanged, this, &AccountStatementWindow::odswiez_listy);
-  connect(Ramka->Text1, &QLineEdit::textChanged, this, &AccountStatementWindow::odswiez_listy);
-  connect(Ramka->Text1, &QLineEdit::textChanged, this, &AccountStatementWindow::pokaz_saldo_banku);
+  connect(toDate->tekst, &QLineEdit::textChanged, this, &AccountStatementWindow::odswiez_listy);
+  connect(Ramka->idBox, &QLineEdit::textChanged, this, &AccountStatementWindow::odswiez_listy);
+  connect(Ramka->idBox, &QLineEdit::textChanged, this, &AccountStatementWindow::pokaz_saldo_banku);
 
   gora->pokaz_domyslna_firme();
 }
@@ -228,11 +228,11 @@ void AccountStatementWindow::otworz() {
 void AccountStatementWindow::przepisznas(const Contractor& firma) { Ramka->przepisznas(firma); }
 
 bool AccountStatementWindow::sprawdz_zakres(QDate& od, QDate& do_) {
-  od = data_lub_zero(Text7->tekst->text());
-  do_ = data_lub_zero(Text5->tekst->text());
+  od = data_lub_zero(fromDate->tekst->text());
+  do_ = data_lub_zero(toDate->tekst->text());
   if (od <= do_) return true;
   messages().show(kZlyZakres, kTytulProgramu, Messages::Icon::Warning);
-  Text5->tekst->setFocus();
+  toDate->tekst->setFocus();
   return false;
 }
 
@@ -243,7 +243,7 @@ void AccountStatementWindow::GetTitles() {
   Obciazenia->wyczysc();
   WplatyGotowkowe->wyczysc();
   try {
-    const qint32 firma = id_firmy(Ramka->Text1->text());
+    const qint32 firma = id_firmy(Ramka->idBox->text());
     Obciazenia->wypelnij(AccountMovements().obciazenia(firma, ZakresDat{od, do_}));
     WplatyGotowkowe->wypelnij(AccountMovements().wplaty_gotowkowe(firma, ZakresDat{od, do_}));
   } catch (const AppError& e) {
@@ -255,13 +255,13 @@ void AccountStatementWindow::GetTitlesWplywy() {
   KursorOczekiwania kursor;
   try {
     // Here an empty or unreadable date is an error, not day 0.
-    if (!Text7->data().isValid() || !Text5->data().isValid()) {
+    if (!fromDate->data().isValid() || !toDate->data().isValid()) {
       throw AppError(13, QStringLiteral("Niezgodność typów"));
     }
     QDate od, do_;
     if (!sprawdz_zakres(od, do_)) return;
     Wplywy->wyczysc();
-    Wplywy->wypelnij(AccountMovements().wplywy(id_firmy(Ramka->Text1->text()), ZakresDat{od, do_}));
+    Wplywy->wypelnij(AccountMovements().wplywy(id_firmy(Ramka->idBox->text()), ZakresDat{od, do_}));
   } catch (const AppError& e) {
     pokaz_blad_odswiezania(e, QStringLiteral(" - frmWnMa.przetworz_rs"));
   }
@@ -271,21 +271,21 @@ void AccountStatementWindow::odswiez_listy() {
   // A reversed period or a missing company is told once, not once a list.
   QDate od, do_;
   if (!sprawdz_zakres(od, do_)) return;
-  const QString przed = Ramka->Text1->text();
+  const QString przed = Ramka->idBox->text();
   GetTitles();
   if (przed.trimmed().isEmpty()) return;
   GetTitlesWplywy();
 }
 
-void AccountStatementWindow::Check1_Click() {
-  const bool zSaldem = Check1->isChecked();
+void AccountStatementWindow::countFromOpeningBalance() {
+  const bool zSaldem = openingBalanceBox->isChecked();
   SaldoPoczatkowe->setEnabled(zSaldem);
   SaldoPoczatkowe->setReadOnly(!zSaldem);
   EtykietaSaldaPoczatkowego->setEnabled(zSaldem);
   przelicz_saldo();
 }
 
-void AccountStatementWindow::SaldoPoczatkowe_LostFocus() {
+void AccountStatementWindow::readOpeningBalance() {
   const auto kwota = Money::parse(SaldoPoczatkowe->text());
   if (!kwota) {
     messages().show(kZlaKwotaSalda, kTytulProgramu, Messages::Icon::Warning);
@@ -298,7 +298,7 @@ void AccountStatementWindow::SaldoPoczatkowe_LostFocus() {
 
 void AccountStatementWindow::przelicz_saldo() {
   Saldo->setText(
-      oblicz_saldo(Check1->isChecked(), SaldoPoczatkowe->text(), SumaObciazen->text(), SumaWplywow->text()));
+      oblicz_saldo(openingBalanceBox->isChecked(), SaldoPoczatkowe->text(), SumaObciazen->text(), SumaWplywow->text()));
 }
 
 void AccountStatementWindow::dodaj(int jakie_wplywy) {
@@ -350,7 +350,7 @@ void AccountStatementWindow::wybierz_firme() {
 
 void AccountStatementWindow::eksport_csv() {
   const std::optional<Money> saldo =
-      Check1->isChecked() ? Money::parse(SaldoPoczatkowe->text()) : std::optional<Money>(Money());
+      openingBalanceBox->isChecked() ? Money::parse(SaldoPoczatkowe->text()) : std::optional<Money>(Money());
   if (!saldo) {
     messages().show(kZlaKwotaSalda, QStringLiteral("Złe dane"), Messages::Icon::Warning);
     SaldoPoczatkowe->setFocus();
@@ -361,7 +361,7 @@ void AccountStatementWindow::eksport_csv() {
 }
 
 void AccountStatementWindow::drukuj() {
-  if (Check1->isChecked() && !Money::parse(SaldoPoczatkowe->text())) {
+  if (openingBalanceBox->isChecked() && !Money::parse(SaldoPoczatkowe->text())) {
     messages().show(kZlaKwotaSalda, QStringLiteral("Złe dane"), Messages::Icon::Warning);
     SaldoPoczatkowe->setFocus();
     return;
@@ -379,13 +379,13 @@ void AccountStatementWindow::drukuj() {
   n.lk = konto.lk;
   n.nr_banku = konto.nr_banku;
   n.rachunek = konto.rachunek;
-  n.data_stanu = Text5->data();
+  n.data_stanu = toDate->data();
   n.suma_obciazen = Obciazenia->Zaznaczone->text();
   n.suma_wplywow = Wplywy->Zaznaczone->text();
-  n.data_od = Text7->data();
-  n.data_do = Text5->data();
+  n.data_od = fromDate->data();
+  n.data_do = toDate->data();
   n.saldo_poczatkowe = SaldoPoczatkowe->text();
-  n.czy_saldo_poczatkowe = Check1->isChecked() ? -1 : 0;
+  n.czy_saldo_poczatkowe = openingBalanceBox->isChecked() ? -1 : 0;
   n.nazwa = konto.nazwa;
   n.nazwa_cd = konto.nazwa_cd;
   PrintDialog::otworz(std::move(zadanie));
@@ -400,7 +400,7 @@ void AccountStatementWindow::importuj_wyciag() {
 void AccountStatementWindow::po_imporcie(const WynikImportu& wynik) {
   salda_banku_ = wynik.salda;
   pokaz_saldo_banku();
-  if (!Ramka->Text1->text().trimmed().isEmpty()) odswiez_listy();
+  if (!Ramka->idBox->text().trimmed().isEmpty()) odswiez_listy();
 }
 
 void AccountStatementWindow::pokaz_saldo_banku() {

@@ -55,9 +55,9 @@ class AccountStatementWindow : public QWidget {
   void po_imporcie(const WynikImportu& wynik);
 
   RamkaKonta* Ramka = nullptr;
-  PoleDaty* Text7 = nullptr;
-  PoleDaty* Text5 = nullptr;
-  QPushButton* Command2 = nullptr;
+  PoleDaty* fromDate = nullptr;
+  PoleDaty* toDate = nullptr;
+  QPushButton* showButton = nullptr;
   QTabWidget* SSTab1 = nullptr;
   ListaOperacji* Obciazenia = nullptr;
   ListaOperacji* Wplywy = nullptr;
@@ -67,7 +67,7 @@ class AccountStatementWindow : public QWidget {
   QPushButton* UsunObciazenie = nullptr;
   QPushButton* DodajWplyw = nullptr;
   QPushButton* UsunWplyw = nullptr;
-  QCheckBox* Check1 = nullptr;
+  QCheckBox* openingBalanceBox = nullptr;
   QLabel* EtykietaSaldaPoczatkowego = nullptr;
   QLineEdit* SaldoPoczatkowe = nullptr;
   QLineEdit* SumaObciazen = nullptr;
@@ -85,8 +85,8 @@ class AccountStatementWindow : public QWidget {
  private:
   // Reads the period; false (after the message) when it is reversed.
   bool sprawdz_zakres(QDate& od, QDate& do_);
-  void Check1_Click();
-  void SaldoPoczatkowe_LostFocus();
+  void countFromOpeningBalance();
+  void readOpeningBalance();
   void przelicz_saldo();
   void usun(ListaOperacji* lista, bool wplyw);
   void pokaz_saldo_banku();

@@ -30,48 +30,48 @@ std::optional<Contractor> domyslna_firma_ramki() {
 
 RamkaKonta::RamkaKonta(const QString& tytul, QWidget* rodzic, const UkladRamkiKonta& uklad)
     : QGroupBox(tytul, rodzic) {
-  Text2[0] = pole_tekstowe("Text2_0", uklad.nazwa, this);
-  Text2[1] = pole_tekstowe("Text2_1", uklad.nazwa, this);
-  Text6[0] = pole_tekstowe("Text6_0", 2, this);
-  Text6[1] = pole_tekstowe("Text6_1", 8, this);
-  Text6[2] = pole_tekstowe("Text6_2", uklad.rachunek, this);
+  nameBoxes[0] = pole_tekstowe("Text2_0", uklad.nazwa, this);
+  nameBoxes[1] = pole_tekstowe("Text2_1", uklad.nazwa, this);
+  accountBoxes[0] = pole_tekstowe("Text6_0", 2, this);
+  accountBoxes[1] = pole_tekstowe("Text6_1", 8, this);
+  accountBoxes[2] = pole_tekstowe("Text6_2", uklad.rachunek, this);
   const QFontMetrics fm = fontMetrics();
-  Text6[0]->setFixedWidth(fm.horizontalAdvance(QStringLiteral("00")) + 12);
-  Text6[1]->setFixedWidth(fm.horizontalAdvance(QStringLiteral("00000000")) + 12);
-  Text6[2]->setMinimumWidth(fm.horizontalAdvance(QStringLiteral("0000000000000000")) + 12);
-  Text1 = new QLineEdit(this);
-  Text1->setObjectName(QStringLiteral("Text1"));
-  Text1->hide();
-  Command1 = przycisk_obrazkowy("Command1_1", uklad.obrazek, QStringLiteral("Wybierz z kartoteki"), 26, this);
+  accountBoxes[0]->setFixedWidth(fm.horizontalAdvance(QStringLiteral("00")) + 12);
+  accountBoxes[1]->setFixedWidth(fm.horizontalAdvance(QStringLiteral("00000000")) + 12);
+  accountBoxes[2]->setMinimumWidth(fm.horizontalAdvance(QStringLiteral("0000000000000000")) + 12);
+  idBox = new QLineEdit(this);
+  idBox->setObjectName(QStringLiteral("Text1"));
+  idBox->hide();
+  pickButton = przycisk_obrazkowy("Command1_1", uklad.obrazek, QStringLiteral("Wybierz z kartoteki"), 26, this);
 
   auto* siatka = new QGridLayout(this);
   siatka->setContentsMargins(6, 4, 6, 6);
   siatka->setVerticalSpacing(3);
-  siatka->addWidget(etykieta(QStringLiteral("Nazwa"), Text2[0], this), 0, 0);
-  siatka->addWidget(Text2[0], 0, 1);
-  siatka->addWidget(Command1, 0, 2);
-  siatka->addWidget(etykieta(QStringLiteral("Nazwa cd."), Text2[1], this), 1, 0);
-  siatka->addWidget(Text2[1], 1, 1, 1, 2);
+  siatka->addWidget(etykieta(QStringLiteral("Nazwa"), nameBoxes[0], this), 0, 0);
+  siatka->addWidget(nameBoxes[0], 0, 1);
+  siatka->addWidget(pickButton, 0, 2);
+  siatka->addWidget(etykieta(QStringLiteral("Nazwa cd."), nameBoxes[1], this), 1, 0);
+  siatka->addWidget(nameBoxes[1], 1, 1, 1, 2);
   auto* konto = new QHBoxLayout;
-  konto->addWidget(etykieta(QStringLiteral("L.k."), Text6[0], this));
-  konto->addWidget(Text6[0]);
-  konto->addWidget(etykieta(QStringLiteral("Bank"), Text6[1], this));
-  konto->addWidget(Text6[1]);
-  konto->addWidget(etykieta(QStringLiteral("Rachunek"), Text6[2], this));
-  konto->addWidget(Text6[2], 1);
+  konto->addWidget(etykieta(QStringLiteral("L.k."), accountBoxes[0], this));
+  konto->addWidget(accountBoxes[0]);
+  konto->addWidget(etykieta(QStringLiteral("Bank"), accountBoxes[1], this));
+  konto->addWidget(accountBoxes[1]);
+  konto->addWidget(etykieta(QStringLiteral("Rachunek"), accountBoxes[2], this));
+  konto->addWidget(accountBoxes[2], 1);
   siatka->addLayout(konto, 2, 0, 1, 3);
 }
 
 void RamkaKonta::przepisznas(const Contractor& k) {
-  wpisz(Text2[0], k.nazwa);
-  wpisz(Text2[1], adres_kontrahenta(k));
-  wpisz(Text6[0], k.lk);
-  wpisz(Text6[1], k.nr_banku);
-  wpisz(Text6[2], k.rachunek);
-  Text1->setText(QString::number(k.id1));
+  wpisz(nameBoxes[0], k.nazwa);
+  wpisz(nameBoxes[1], adres_kontrahenta(k));
+  wpisz(accountBoxes[0], k.lk);
+  wpisz(accountBoxes[1], k.nr_banku);
+  wpisz(accountBoxes[2], k.rachunek);
+  idBox->setText(QString::number(k.id1));
 }
 
 KontoZestawienia RamkaKonta::konto() const {
-  return {Text2[0]->text(), Text2[1]->text(), Text6[0]->text(),
-          Text6[1]->text(), Text6[2]->text(), Text1->text()};
+  return {nameBoxes[0]->text(), nameBoxes[1]->text(), accountBoxes[0]->text(),
+          accountBoxes[1]->text(), accountBoxes[2]->text(), idBox->text()};
 }

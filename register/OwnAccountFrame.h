@@ -37,8 +37,8 @@ class RamkaKonta : public QGroupBox {
   void przepisznas(const Contractor& k);
   KontoZestawienia konto() const;
 
-  std::array<QLineEdit*, 2> Text2{};
-  std::array<QLineEdit*, 3> Text6{};
-  QToolButton* Command1 = nullptr;
-  QLineEdit* Text1 = nullptr;
+  std::array<QLineEdit*, 2> nameBoxes{};
+  std::array<QLineEdit*, 3> accountBoxes{};
+  QToolButton* pickButton = nullptr;
+  QLineEdit* idBox = nullptr;
 };

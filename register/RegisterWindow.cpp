@@ -64,13 +64,13 @@ RegisterWindow::RegisterWindow(QWidget* parent) : QWidget(parent) {
   model_ = obsluga_->model();
   zbuduj_paski();
 
-  connect(TreeView1, &QTreeWidget::currentItemChanged, this, &RegisterWindow::TreeView1_NodeClick);
-  connect(LvwDB, &WidokListy::doubleClicked, this, [this] { edytuj_Click(); });
-  connect(Combo1, &QComboBox::currentIndexChanged, this, &RegisterWindow::Combo1_Click);
+  connect(TreeView1, &QTreeWidget::currentItemChanged, this, &RegisterWindow::showGroup);
+  connect(LvwDB, &WidokListy::doubleClicked, this, [this] { editDocument(); });
+  connect(kindBox, &QComboBox::currentIndexChanged, this, &RegisterWindow::showKind);
   connect(model_, &QAbstractItemModel::modelReset, this, &RegisterWindow::pokaz_liczbe);
 
   // Loading chooses "Bankowe" like every choice in the kind box.
-  Combo1->addItems({QStringLiteral("Bankowe"), QStringLiteral("Zus"), QStringLiteral("Podatki")});
+  kindBox->addItems({QStringLiteral("Bankowe"), QStringLiteral("Zus"), QStringLiteral("Podatki")});
   resize(800, 500);
 }
 
@@ -97,8 +97,8 @@ void RegisterWindow::zbuduj_paski() {
                     QStringLiteral("Edycja"));
   usun = przycisk(Toolbar1, QStringLiteral("usun"), s->standardIcon(QStyle::SP_TrashIcon),
                   QStringLiteral("Usuń"));
-  connect(edytuj, &QAction::triggered, this, &RegisterWindow::edytuj_Click);
-  connect(usun, &QAction::triggered, this, &RegisterWindow::usun_Click);
+  connect(edytuj, &QAction::triggered, this, &RegisterWindow::editDocument);
+  connect(usun, &QAction::triggered, this, &RegisterWindow::deleteDocument);
 
   // "zatwierdz" itself does nothing; its two drop-down items approve.
   auto* menu = new QMenu(this);
@@ -106,8 +106,8 @@ void RegisterWindow::zbuduj_paski() {
   DataWystaw->setObjectName(QStringLiteral("DataWystaw"));
   DataAkt = menu->addAction(QStringLiteral("Zatwierdź: aktualna data"));
   DataAkt->setObjectName(QStringLiteral("DataAkt"));
-  connect(DataWystaw, &QAction::triggered, this, [this] { zatwierdz_Click(0); });
-  connect(DataAkt, &QAction::triggered, this, [this] { zatwierdz_Click(1); });
+  connect(DataWystaw, &QAction::triggered, this, [this] { approveDocuments(0); });
+  connect(DataAkt, &QAction::triggered, this, [this] { approveDocuments(1); });
   zatwierdz = new QToolButton(Toolbar1);
   zatwierdz->setObjectName(QStringLiteral("zatwierdz"));
   zatwierdz->setIcon(s->standardIcon(QStyle::SP_DialogApplyButton));
@@ -121,13 +121,13 @@ void RegisterWindow::zbuduj_paski() {
 
   eksport = przycisk(Toolbar1, QStringLiteral("eksport"), s->standardIcon(QStyle::SP_DialogSaveButton),
                      QStringLiteral("Eksport do banku…"));
-  connect(eksport, &QAction::triggered, this, &RegisterWindow::eksport_Click);
+  connect(eksport, &QAction::triggered, this, &RegisterWindow::exportToBank);
   drukuj = przycisk(Toolbar1, QStringLiteral("drukuj"), s->standardIcon(QStyle::SP_FileDialogDetailedView),
                     QStringLiteral("Drukuj zaznaczone"));
-  connect(drukuj, &QAction::triggered, this, [this] { drukuj_Click(); });
+  connect(drukuj, &QAction::triggered, this, [this] { printSelected(); });
   drukujListe = przycisk(Toolbar1, QStringLiteral("drukujListe"),
                          s->standardIcon(QStyle::SP_FileDialogInfoView), QStringLiteral("Drukuj listę"));
-  connect(drukujListe, &QAction::triggered, this, [this] { drukuj_liste_Click(); });
+  connect(drukujListe, &QAction::triggered, this, [this] { printList(); });
   eksportCsv = przycisk(Toolbar1, QStringLiteral("eksportCsv"),
                         s->standardIcon(QStyle::SP_FileDialogListView), QStringLiteral("Eksport CSV…"));
   connect(eksportCsv, &QAction::triggered, this, [this] {
@@ -138,10 +138,10 @@ void RegisterWindow::zbuduj_paski() {
   });
 
   Toolbar1->addSeparator();
-  Combo1 = new QComboBox(Toolbar1);
-  Combo1->setObjectName(QStringLiteral("Combo1"));
-  Combo1->setMinimumContentsLength(10);
-  Toolbar1->addWidget(Combo1);
+  kindBox = new QComboBox(Toolbar1);
+  kindBox->setObjectName(QStringLiteral("Combo1"));
+  kindBox->setMinimumContentsLength(10);
+  Toolbar1->addWidget(kindBox);
 
   Toolbar2 = new QToolBar(this);
   Toolbar2->setObjectName(QStringLiteral("Toolbar2"));
@@ -159,7 +159,7 @@ void RegisterWindow::otworz() {
 
 RegisterWindow* RegisterWindow::otwarty() { return otwarty_rejestr().data(); }
 
-void RegisterWindow::Combo1_Click(int indeks) {
+void RegisterWindow::showKind(int indeks) {
   stan_rejestru().rejestr_pzs = indeks;
   zmiana_rodzaju_rejestru(indeks);
   wybrana_grupa_ = 0;
@@ -167,19 +167,19 @@ void RegisterWindow::Combo1_Click(int indeks) {
   przebuduj_drzewo();
 }
 
-void RegisterWindow::eksport_Click() {
+void RegisterWindow::exportToBank() {
   static constexpr RodzajDokumentu kRodzaje[] = {RodzajDokumentu::Przelew, RodzajDokumentu::Zus,
                                                  RodzajDokumentu::Skarbowy};
-  const int rodzaj = std::clamp(Combo1->currentIndex(), 0, 2);
+  const int rodzaj = std::clamp(kindBox->currentIndex(), 0, 2);
   QList<DokumentBankowy> dokumenty;
   for (const qint32 nr : obsluga_->zaznaczone()) dokumenty.append({kRodzaje[rodzaj], nr});
   eksportuj_z_rejestru(stan().baza_danych, dokumenty, this);
   odswiez_lvw();
 }
 
-PrintDialog* RegisterWindow::drukuj_Click() {
+PrintDialog* RegisterWindow::printSelected() {
   QList<DokumentRejestru> dokumenty;
-  const int rodzaj = std::clamp(Combo1->currentIndex(), 0, 2);
+  const int rodzaj = std::clamp(kindBox->currentIndex(), 0, 2);
   for (const qint32 nr : obsluga_->zaznaczone()) dokumenty.append({rodzaj, nr});
   if (dokumenty.isEmpty()) {
     messages().show(QStringLiteral("Zaznacz dokumenty do wydruku."), kTytulProgramu,
@@ -198,14 +198,14 @@ PrintDialog* RegisterWindow::drukuj_Click() {
   return dialog;
 }
 
-PrintDialog* RegisterWindow::drukuj_liste_Click() {
+PrintDialog* RegisterWindow::printList() {
   if (model_->rowCount() == 0) {
     messages().show(QStringLiteral("Na liście nie ma dokumentów do wydruku."), kTytulProgramu,
                     Messages::Icon::Information);
     return nullptr;
   }
   StanRejestru& r = stan_rejestru();
-  r.rodzaj_listy = std::clamp(Combo1->currentIndex(), 0, 2);
+  r.rodzaj_listy = std::clamp(kindBox->currentIndex(), 0, 2);
   r.lista_do_wydruku = DocumentListControl::dokumenty_grupy(wybrana_grupa_, r.rodzaj_listy);
   r.tytul_listy = TreeView1->currentItem() ? TreeView1->currentItem()->text(0) : QString();
   PrintJob zadanie;
@@ -225,7 +225,7 @@ void RegisterWindow::przebuduj_drzewo() {
   TreeView1->clearSelection();
 }
 
-void RegisterWindow::TreeView1_NodeClick(QTreeWidgetItem* wezel, QTreeWidgetItem* poprzedni) {
+void RegisterWindow::showGroup(QTreeWidgetItem* wezel, QTreeWidgetItem* poprzedni) {
   if (poprzedni) poprzedni->setIcon(0, ikona_paska(QStringLiteral("close")));
   if (!wezel) return;
   wezel->setIcon(0, ikona_paska(QStringLiteral("open")));
@@ -237,13 +237,13 @@ void RegisterWindow::TreeView1_NodeClick(QTreeWidgetItem* wezel, QTreeWidgetItem
 
 void RegisterWindow::odswiez_lvw() { obsluga_->GetTitles(wybrana_grupa_, stan_rejestru().rejestr_pzs); }
 
-void RegisterWindow::edytuj_Click() {
+void RegisterWindow::editDocument() {
   obsluga_->otworz_aktualny_dokument(stan_rejestru().rejestr_pzs, wybrana_grupa_);
 }
 
-void RegisterWindow::usun_Click() { obsluga_->usun_zaznaczony_dokument(stan_rejestru().rejestr_pzs); }
+void RegisterWindow::deleteDocument() { obsluga_->usun_zaznaczony_dokument(stan_rejestru().rejestr_pzs); }
 
-void RegisterWindow::zatwierdz_Click(int ktoradata) {
+void RegisterWindow::approveDocuments(int ktoradata) {
   obsluga_->zatwierdz_zaznaczony_dokument(stan_rejestru().rejestr_pzs, ktoradata);
 }
 

@@ -43,30 +43,30 @@ class RegisterWindow : public QWidget {
   // "edytuj" (and a double click on the list), "usun", the two items of
   // "zatwierdz" (0 keeps the date, 1 dates it today), and the small
   // toolbar's "usun", which rebuilds the tree.
-  void edytuj_Click();
-  void usun_Click();
-  void zatwierdz_Click(int ktoradata);
+  void editDocument();
+  void deleteDocument();
+  void approveDocuments(int ktoradata);
   void przebuduj_drzewo();
   // "eksport": the selected documents of the kind shown, or every approved
   // transfer, ZUS and tax payment of a period, go to a bank file
   // (bank_export/BankExportDialog.h); the list is refilled afterwards.
-  void eksport_Click();
+  void exportToBank();
   // "Drukuj zaznaczone": the selected documents of the kind shown in one
   // print run (register/BatchPrint.h) through one print dialog, which it
   // opens and returns (nullptr when nothing is selected); the list is
   // refilled after the run.
-  PrintDialog* drukuj_Click();
+  PrintDialog* printSelected();
   // "Drukuj listę": the documents of the group shown, in the list's order,
   // as one printout (register/RegisterListPrint.h) through the print
   // dialog, which it opens and returns (nullptr when the list is empty).
-  PrintDialog* drukuj_liste_Click();
+  PrintDialog* printList();
 
   // The printers of the print dialog (the system's).
   std::function<PrintService&()> drukarki;
 
   QToolBar* Toolbar1 = nullptr;
   QToolBar* Toolbar2 = nullptr;
-  QComboBox* Combo1 = nullptr;
+  QComboBox* kindBox = nullptr;
   QTreeWidget* TreeView1 = nullptr;
   WidokListy* LvwDB = nullptr;
   QStatusBar* StatusBar1 = nullptr;
@@ -87,8 +87,8 @@ class RegisterWindow : public QWidget {
 
  private:
   void zbuduj_paski();
-  void Combo1_Click(int indeks);
-  void TreeView1_NodeClick(QTreeWidgetItem* wezel, QTreeWidgetItem* poprzedni);
+  void showKind(int indeks);
+  void showGroup(QTreeWidgetItem* wezel, QTreeWidgetItem* poprzedni);
   void pokaz_liczbe();
 
   ListaDokumentow* model_ = nullptr;

@@ -25,7 +25,7 @@ RamkaFiltru::RamkaFiltru(const QString& tytul, const QString& wszystkie, const Q
   Ramka->setParent(this);
   Ramka->setFlat(true);
   for (QLineEdit* pole :
-       {Ramka->Text2[0], Ramka->Text2[1], Ramka->Text6[0], Ramka->Text6[1], Ramka->Text6[2]}) {
+       {Ramka->nameBoxes[0], Ramka->nameBoxes[1], Ramka->accountBoxes[0], Ramka->accountBoxes[1], Ramka->accountBoxes[2]}) {
     QPalette p = pole->palette();
     p.setColor(QPalette::Disabled, QPalette::Base, kNieaktywne);
     pole->setPalette(p);
@@ -50,15 +50,15 @@ bool RamkaFiltru::wybrany() const { return Wybrany->isChecked(); }
 
 std::optional<qint32> RamkaFiltru::id() const {
   bool ok = false;
-  const qint32 id = Ramka->Text1->text().trimmed().toInt(&ok);
+  const qint32 id = Ramka->idBox->text().trimmed().toInt(&ok);
   return ok ? std::optional<qint32>(id) : std::nullopt;
 }
 
 void RamkaFiltru::ustaw_dostepnosc() {
   const bool dostepne = wybrany();
   for (QLineEdit* pole :
-       {Ramka->Text2[0], Ramka->Text2[1], Ramka->Text6[0], Ramka->Text6[1], Ramka->Text6[2]}) {
+       {Ramka->nameBoxes[0], Ramka->nameBoxes[1], Ramka->accountBoxes[0], Ramka->accountBoxes[1], Ramka->accountBoxes[2]}) {
     pole->setEnabled(dostepne);
   }
-  Ramka->Command1->setEnabled(dostepne);
+  Ramka->pickButton->setEnabled(dostepne);
 }

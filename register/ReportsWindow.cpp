@@ -61,19 +61,19 @@ ReportsWindow::ReportsWindow(QWidget* rodzic) : QWidget(rodzic) {
                       new RamkaKonta(QString(), nullptr, {54, 34, QStringLiteral("kontrachenci")}), this);
   Odbiorca->setObjectName(QStringLiteral("Odbiorca"));
 
-  Text1 = new PoleDaty(false, this);
-  Text1->setObjectName(QStringLiteral("Text1"));
-  Text2 = new PoleDaty(true, this);
-  Text2->setObjectName(QStringLiteral("Text2"));
-  for (PoleDaty* p : {Text1, Text2}) {
+  fromDate = new PoleDaty(false, this);
+  fromDate->setObjectName(QStringLiteral("Text1"));
+  toDate = new PoleDaty(true, this);
+  toDate->setObjectName(QStringLiteral("Text2"));
+  for (PoleDaty* p : {fromDate, toDate}) {
     p->ustaw_date(QDate::currentDate());
     p->ustaw_miesiac(stan().data_startu);
   }
-  Check1 = new QCheckBox(QStringLiteral("Razem z buforem"), this);
-  Check1->setObjectName(QStringLiteral("Check1"));
-  Command1 = new QPushButton(QStringLiteral("Pokaż !"), this);
-  Command1->setObjectName(QStringLiteral("Command1"));
-  Command1->setAutoDefault(false);
+  withWorkingCopiesBox = new QCheckBox(QStringLiteral("Razem z buforem"), this);
+  withWorkingCopiesBox->setObjectName(QStringLiteral("Check1"));
+  showButton = new QPushButton(QStringLiteral("Pokaż !"), this);
+  showButton->setObjectName(QStringLiteral("Command1"));
+  showButton->setAutoDefault(false);
 
   model_ = new ListaRaportu(this);
   LvwDB = new WidokListy(this);
@@ -102,14 +102,14 @@ ReportsWindow::ReportsWindow(QWidget* rodzic) : QWidget(rodzic) {
 
   auto* daty = new QHBoxLayout;
   auto* zakres = new QLabel(QStringLiteral("Zakres dat."), this);
-  zakres->setBuddy(Text1->tekst);
+  zakres->setBuddy(fromDate->tekst);
   daty->addWidget(zakres);
-  daty->addWidget(Text1);
-  daty->addWidget(Text2);
+  daty->addWidget(fromDate);
+  daty->addWidget(toDate);
   daty->addSpacing(12);
-  daty->addWidget(Check1);
+  daty->addWidget(withWorkingCopiesBox);
   daty->addStretch(1);
-  daty->addWidget(Command1);
+  daty->addWidget(showButton);
 
   EksportCsv = new QPushButton(QStringLiteral("Eksport CSV…"), this);
   EksportCsv->setObjectName(QStringLiteral("EksportCsv"));
@@ -130,10 +130,10 @@ ReportsWindow::ReportsWindow(QWidget* rodzic) : QWidget(rodzic) {
   uklad->addWidget(LvwDB, 1);
   uklad->addLayout(dol);
 
-  connect(Command1, &QPushButton::clicked, this, [this] { GetTitles(); });
-  connect(NaszeKonta->Ramka->Command1, &QToolButton::clicked, this,
+  connect(showButton, &QPushButton::clicked, this, [this] { GetTitles(); });
+  connect(NaszeKonta->Ramka->pickButton, &QToolButton::clicked, this,
           [this] { wybierz(ContractorPurpose::ReportCompany); });
-  connect(Odbiorca->Ramka->Command1, &QToolButton::clicked, this,
+  connect(Odbiorca->Ramka->pickButton, &QToolButton::clicked, this,
           [this] { wybierz(ContractorPurpose::ReportRecipient); });
   connect(LvwDB, &WidokListy::doubleClicked, this,
           [this](const QModelIndex& i) { otworz_dokument(i.row()); });
@@ -165,12 +165,12 @@ void ReportsWindow::przepisznas(const Contractor& firma) { NaszeKonta->Ramka->pr
 
 void ReportsWindow::przypisz_odbiorce(const Contractor& k) {
   RamkaKonta* r = Odbiorca->Ramka;
-  wpisz(r->Text2[0], k.nazwa);
-  wpisz(r->Text2[1], adres_kontrahenta(k, true).left(100));
-  wpisz(r->Text6[2], k.rachunek);
-  wpisz(r->Text6[0], k.lk);
-  wpisz(r->Text6[1], k.nr_banku);
-  r->Text1->setText(QString::number(k.id1));
+  wpisz(r->nameBoxes[0], k.nazwa);
+  wpisz(r->nameBoxes[1], adres_kontrahenta(k, true).left(100));
+  wpisz(r->accountBoxes[2], k.rachunek);
+  wpisz(r->accountBoxes[0], k.lk);
+  wpisz(r->accountBoxes[1], k.nr_banku);
+  r->idBox->setText(QString::number(k.id1));
 }
 
 void ReportsWindow::wybierz(ContractorPurpose cel) {
@@ -196,15 +196,15 @@ bool ReportsWindow::GetTitles() {
   }
 
   KryteriaRaportu k;
-  k.zakres = ZakresDat{data_lub_zero(Text1->tekst->text()), data_lub_zero(Text2->tekst->text())};
+  k.zakres = ZakresDat{data_lub_zero(fromDate->tekst->text()), data_lub_zero(toDate->tekst->text())};
   if (k.zakres.od > k.zakres.do_) {
     messages().show(QStringLiteral("zły zakres dat - popraw to"), kTytulProgramu, Messages::Icon::Warning);
-    Text2->tekst->setFocus();
+    toDate->tekst->setFocus();
     return false;
   }
   if (NaszeKonta->wybrany()) k.firma = NaszeKonta->id();
   if (Odbiorca->wybrany()) k.odbiorca = Odbiorca->id();
-  k.z_buforem = Check1->isChecked();
+  k.z_buforem = withWorkingCopiesBox->isChecked();
 
   KursorOczekiwania kursor;
   model_->wyczysc();

@@ -40,12 +40,12 @@ class ReportsWindow : public QWidget {
   // Opens the document of the list's row in its entry screen.
   void otworz_dokument(int wiersz);
 
-  PoleDaty* Text1 = nullptr;
-  PoleDaty* Text2 = nullptr;
+  PoleDaty* fromDate = nullptr;
+  PoleDaty* toDate = nullptr;
   RamkaFiltru* NaszeKonta = nullptr;
   RamkaFiltru* Odbiorca = nullptr;
-  QCheckBox* Check1 = nullptr;
-  QPushButton* Command1 = nullptr;
+  QCheckBox* withWorkingCopiesBox = nullptr;
+  QPushButton* showButton = nullptr;
   WidokListy* LvwDB = nullptr;
   QToolButton* Drukuj = nullptr;
   QToolButton* Kalkulator = nullptr;

@@ -58,34 +58,34 @@ RepairWindow::RepairWindow(QWidget* parent)
                      "QLabel { color: #ffffff; }"
                      "QLineEdit { background-color: #d4d4d4; color: #000000; }"));
 
-  Label1 = new QLabel(QStringLiteral("Aktualna ścieżka do Bazy Danych "));
-  Text1 = new QLineEdit;
-  Text1->setObjectName(QStringLiteral("Text1"));
-  Text1->setReadOnly(true);
-  Command1 = new QPushButton(QStringLiteral("Kompaktuj Bazę Danych"));
-  Command1->setObjectName(QStringLiteral("Command1"));
-  Command2 = new QPushButton(QStringLiteral("Napraw Bazę Danych"));
-  Command2->setObjectName(QStringLiteral("Command2"));
-  Command3 = new QPushButton(QStringLiteral("Zakończ"));
-  Command3->setObjectName(QStringLiteral("Command3"));
-  for (QPushButton* b : {Command1, Command2, Command3}) {
+  pathLabel = new QLabel(QStringLiteral("Aktualna ścieżka do Bazy Danych "));
+  pathBox = new QLineEdit;
+  pathBox->setObjectName(QStringLiteral("Text1"));
+  pathBox->setReadOnly(true);
+  compactButton = new QPushButton(QStringLiteral("Kompaktuj Bazę Danych"));
+  compactButton->setObjectName(QStringLiteral("Command1"));
+  repairButton = new QPushButton(QStringLiteral("Napraw Bazę Danych"));
+  repairButton->setObjectName(QStringLiteral("Command2"));
+  closeButton = new QPushButton(QStringLiteral("Zakończ"));
+  closeButton->setObjectName(QStringLiteral("Command3"));
+  for (QPushButton* b : {compactButton, repairButton, closeButton}) {
     b->setMinimumSize(b->sizeHint().width() + 16, 30);
   }
 
   auto* uklad = new QVBoxLayout(this);
-  uklad->addWidget(Label1);
-  uklad->addWidget(Text1);
+  uklad->addWidget(pathLabel);
+  uklad->addWidget(pathBox);
   uklad->addSpacing(6);
   auto* siatka = new QGridLayout;
   siatka->setColumnStretch(1, 1);
   siatka->setVerticalSpacing(10);
-  siatka->addWidget(Command1, 0, 0);
+  siatka->addWidget(compactButton, 0, 0);
   siatka->addWidget(opis(QStringLiteral("Defragmentuje Bazę zmniejszając jej rozmiar.")), 0, 1);
-  siatka->addWidget(Command2, 1, 0);
+  siatka->addWidget(repairButton, 1, 0);
   siatka->addWidget(opis(QStringLiteral("Naprawia uszkodzoną Bazę")), 1, 1);
   uklad->addLayout(siatka);
   uklad->addStretch(1);
-  uklad->addWidget(Command3, 0, Qt::AlignRight);
+  uklad->addWidget(closeButton, 0, Qt::AlignRight);
 
   setFixedSize(zTwipow(this, 5895), zTwipow(this, 3610));
   if (const QScreen* ekran = screen()) {
@@ -94,14 +94,14 @@ RepairWindow::RepairWindow(QWidget* parent)
     move(r.topLeft());
   }
 
-  connect(Command1, &QPushButton::clicked, this, &RepairWindow::Command1_Click);
-  connect(Command2, &QPushButton::clicked, this, &RepairWindow::Command2_Click);
-  connect(Command3, &QPushButton::clicked, this, &QWidget::close);
+  connect(compactButton, &QPushButton::clicked, this, &RepairWindow::compactDatabase);
+  connect(repairButton, &QPushButton::clicked, this, &RepairWindow::repairDatabase);
+  connect(closeButton, &QPushButton::clicked, this, &QWidget::close);
 
-  Form_Load();
+  showDatabasePath();
 }
 
-void RepairWindow::Form_Load() {
+void RepairWindow::showDatabasePath() {
   const UstawieniaBazy ustawienia = czytaj_ustawienia_bazy(sciezka_ini());
   if (ustawienia.rodzaj == RodzajBazy::Serwer) {
     auto db = std::make_unique<Database>(QStringLiteral("bazolog_serwer"));
@@ -110,7 +110,7 @@ void RepairWindow::Form_Load() {
       messages().show(kBrakPolaczenia, kTytul);
       return;
     }
-    Text1->setText(db->path());
+    pathBox->setText(db->path());
     serwer_ = std::move(db);
     return;
   }
@@ -126,7 +126,7 @@ void RepairWindow::Form_Load() {
     messages().show(kBrakPolaczenia, kTytul);
     return;
   }
-  Text1->setText(plik);
+  pathBox->setText(plik);
 }
 
 template <typename F>
@@ -138,7 +138,7 @@ void RepairWindow::wykonaj(F&& operacja, const QString& zajeta) {
     if (serwer_) {
       porzadkuj_baze_na_serwerze(*serwer_);
     } else {
-      komunikat = operacja(Text1->text().trimmed(), katalog_roboczy());
+      komunikat = operacja(pathBox->text().trimmed(), katalog_roboczy());
     }
     if (komunikat.isEmpty()) komunikat = kGratulacje;
   } catch (const BazaWUzyciu&) {
@@ -151,7 +151,7 @@ void RepairWindow::wykonaj(F&& operacja, const QString& zajeta) {
   messages().show(komunikat, kTytul);
 }
 
-void RepairWindow::Command1_Click() {
+void RepairWindow::compactDatabase() {
   wykonaj(
       [](const QString& plik, const QString& katalog) {
         kompaktuj_baze(plik, katalog);
@@ -171,7 +171,7 @@ QString opis_utraconych(const std::vector<UtraconeWiersze>& utracone, const QStr
   return tekst + QStringLiteral("\nKopia bazy sprzed naprawy została zachowana: %1").arg(kopia);
 }
 
-void RepairWindow::Command2_Click() {
+void RepairWindow::repairDatabase() {
   if (!messages().askYesNo(kPytanieNaprawa, kTytul)) return;
   wykonaj(
       [](const QString& plik, const QString& katalog) {

@@ -22,9 +22,9 @@ class RepairWindow : public QWidget {
   explicit RepairWindow(QWidget* parent = nullptr);
 
  private:
-  void Form_Load();
-  void Command1_Click();
-  void Command2_Click();
+  void showDatabasePath();
+  void compactDatabase();
+  void repairDatabase();
   // Runs one rebuild with the window disabled and shows what it says, or
   // kGratulacje when it says nothing; `zajeta` is the message for a
   // database that another program uses.
@@ -35,11 +35,11 @@ class RepairWindow : public QWidget {
   // password asked then) to the upkeep.
   std::unique_ptr<Database> serwer_;
 
-  QLabel* Label1;
-  QLineEdit* Text1;
-  QPushButton* Command1;
-  QPushButton* Command2;
-  QPushButton* Command3;
+  QLabel* pathLabel;
+  QLineEdit* pathBox;
+  QPushButton* compactButton;
+  QPushButton* repairButton;
+  QPushButton* closeButton;
 };
 
 // What a repair that had to step over unreadable rows says instead of

@@ -58,25 +58,25 @@ KontrolkiDokumentu utworz_kontrolki_dokumentu(QWidget* e, const QString& iDrukuj
     return o;
   };
   KontrolkiDokumentu k;
-  k.Check4 = znacznik(QStringLiteral("Data"), "Check4");
-  k.Text8 = pole(e, "Text8", 32767, szerokoscDaty);
+  k.printDateBox = znacznik(QStringLiteral("Data"), "Check4");
+  k.dateBox = pole(e, "Text8", 32767, szerokoscDaty);
   // The date is chosen with the calendar, as on the bank transfer screen: a
   // typed text that is no date cannot be stored.
-  k.Text8->setReadOnly(true);
-  k.Command2 =
+  k.dateBox->setReadOnly(true);
+  k.calendarButton =
       przycisk_obrazkowy("Command2", QStringLiteral("kalendarz"), QStringLiteral("Wybierz datę"), 26, e);
-  k.Option1 = opcja(QStringLiteral("Przelew"), "Option1");
-  k.Option2 = opcja(QStringLiteral("Wpłata"), "Option2");
+  k.transferOption = opcja(QStringLiteral("Przelew"), "Option1");
+  k.depositOption = opcja(QStringLiteral("Wpłata"), "Option2");
   auto* tryb = new QButtonGroup(e);
-  tryb->addButton(k.Option1);
-  tryb->addButton(k.Option2);
-  k.Check1 = znacznik(QStringLiteral("W kratkach"), "Check1");
-  k.Check2 = znacznik(QStringLiteral("Do Bufora"), "Check2");
-  k.Check3 = znacznik(iDrukuj, "Check3");
-  k.Command8 =
+  tryb->addButton(k.transferOption);
+  tryb->addButton(k.depositOption);
+  k.boxedPrintBox = znacznik(QStringLiteral("W kratkach"), "Check1");
+  k.workingCopyBox = znacznik(QStringLiteral("Do Bufora"), "Check2");
+  k.alsoPrintBox = znacznik(iDrukuj, "Check3");
+  k.cyclicButton =
       przycisk_obrazkowy("Command8", QStringLiteral("cykl"), QStringLiteral("Dodaj do Cyklicznych"), 36, e);
-  k.Command7 =
+  k.calculatorButton =
       przycisk_obrazkowy("Command7", QStringLiteral("kalkulator"), QStringLiteral("Kalkulator"), 36, e);
-  k.Command3 = przycisk_obrazkowy("Command3", QStringLiteral("drukuj"), QStringLiteral("Drukuj"), 44, e);
+  k.printButton = przycisk_obrazkowy("Command3", QStringLiteral("drukuj"), QStringLiteral("Drukuj"), 44, e);
   return k;
 }

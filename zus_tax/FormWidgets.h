@@ -29,16 +29,16 @@ void pokaz_w_lewym_rogu(QWidget* ekran);
 // kratkach", "Do Bufora" with its print box (captioned `iDrukuj`), and the
 // template, calculator and print buttons.
 struct KontrolkiDokumentu {
-  QCheckBox* Check4;
-  QLineEdit* Text8;
-  QToolButton* Command2;
-  QRadioButton* Option1;
-  QRadioButton* Option2;
-  QCheckBox* Check1;
-  QCheckBox* Check2;
-  QCheckBox* Check3;
-  QToolButton* Command8;
-  QToolButton* Command7;
-  QToolButton* Command3;
+  QCheckBox* printDateBox;
+  QLineEdit* dateBox;
+  QToolButton* calendarButton;
+  QRadioButton* transferOption;
+  QRadioButton* depositOption;
+  QCheckBox* boxedPrintBox;
+  QCheckBox* workingCopyBox;
+  QCheckBox* alsoPrintBox;
+  QToolButton* cyclicButton;
+  QToolButton* calculatorButton;
+  QToolButton* printButton;
 };
 KontrolkiDokumentu utworz_kontrolki_dokumentu(QWidget* ekran, const QString& iDrukuj, int szerokoscDaty);

@@ -110,18 +110,18 @@ CzesciPlatnosci utworz_czesci_platnosci(QWidget* ekran, const OpisCzesci& opis, 
 
   c.dokument = utworz_kontrolki_dokumentu(ekran, opis.i_drukuj, opis.szerokosc_daty);
 
-  QObject::connect(c.dokument.Option1, &QRadioButton::clicked, ekran, [c, &tryb, platnik] {
+  QObject::connect(c.dokument.transferOption, &QRadioButton::clicked, ekran, [c, &tryb, platnik] {
     tryb = TrybWplaty::Przelew;
     ustaw_tryb_wplaty(c, tryb, platnik);
   });
-  QObject::connect(c.dokument.Option2, &QRadioButton::clicked, ekran, [c, &tryb] {
+  QObject::connect(c.dokument.depositOption, &QRadioButton::clicked, ekran, [c, &tryb] {
     tryb = TrybWplaty::Wplata;
     ustaw_tryb_wplaty(c, tryb, nullptr);
   });
   QObject::connect(c.kwota, &QLineEdit::textChanged, ekran, [c, &tryb] {
     if (tryb == TrybWplaty::Wplata) c.rachunek->setText(zamien_na_slowa(c.kwota->text()));
   });
-  QObject::connect(c.dokument.Command7, &QToolButton::clicked, ekran, [] { uruchom_kalkulator(); });
+  QObject::connect(c.dokument.calculatorButton, &QToolButton::clicked, ekran, [] { uruchom_kalkulator(); });
   return c;
 }
 

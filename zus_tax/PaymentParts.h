@@ -98,29 +98,29 @@ void pokaz_platnika(const CzesciPlatnosci& c, const Contractor& p, TrybWplaty tr
 // screens name them alike).
 template <class Ekran>
 void przypisz_czesci(Ekran& e, const CzesciPlatnosci& c) {
-  e.Text2_0 = c.nazwa;
-  e.Text2_1 = c.nazwa_cd;
-  e.Text6_0 = c.lk;
-  e.Text6_1 = c.bank;
-  e.Text6_2 = c.rachunek;
-  e.Text6_3 = c.nip;
-  e.Text6_4 = c.regon;
-  e.Command1_1 = c.kartoteka;
-  e.Combo2 = c.typ_identyfikatora;
-  e.Label4 = c.podpis_identyfikatora;
-  e.Text7 = c.kwota;
+  e.payerNameBox = c.nazwa;
+  e.payerNameContBox = c.nazwa_cd;
+  e.payerCheckDigitsBox = c.lk;
+  e.payerBankBox = c.bank;
+  e.payerAccountBox = c.rachunek;
+  e.nipBox = c.nip;
+  e.regonBox = c.regon;
+  e.payerPickButton = c.kartoteka;
+  e.identifierTypeBox = c.typ_identyfikatora;
+  e.identifierLabel = c.podpis_identyfikatora;
+  e.amountBox = c.kwota;
   const KontrolkiDokumentu& k = c.dokument;
-  e.Check4 = k.Check4;
-  e.Text8 = k.Text8;
-  e.Command2 = k.Command2;
-  e.Option1 = k.Option1;
-  e.Option2 = k.Option2;
-  e.Check1 = k.Check1;
-  e.Check2 = k.Check2;
-  e.Check3 = k.Check3;
-  e.Command8 = k.Command8;
-  e.Command7 = k.Command7;
-  e.Command3 = k.Command3;
+  e.printDateBox = k.printDateBox;
+  e.dateBox = k.dateBox;
+  e.calendarButton = k.calendarButton;
+  e.transferOption = k.transferOption;
+  e.depositOption = k.depositOption;
+  e.boxedPrintBox = k.boxedPrintBox;
+  e.workingCopyBox = k.workingCopyBox;
+  e.alsoPrintBox = k.alsoPrintBox;
+  e.cyclicButton = k.cyclicButton;
+  e.calculatorButton = k.calculatorButton;
+  e.printButton = k.printButton;
 }
 
 // The one open screen of its kind: brought to the front, or made and shown

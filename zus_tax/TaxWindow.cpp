@@ -79,7 +79,7 @@ TaxWindow::TaxWindow(QWidget* parent) : QWidget(parent) {
     wolajacy.okno = ekran;
     PrintDialog::otworz(std::move(zadanie), wolajacy);
   };
-  form_load();
+  loadStartValues();
   // Tab runs as the boxes are read, whatever order they were made in.
   kolejnosc_czytania(this);
 }
@@ -91,35 +91,35 @@ TaxWindow* TaxWindow::otworz() { return otworz_jeden(otwarty_ekran()); }
 void TaxWindow::utworz_kontrolki() {
   // The tax office.
   auto* urzad = new QGroupBox(QStringLiteral("Urząd Skarbowy"), this);
-  Text9 = pole(urzad, "Text9", 54);
-  Text10 = pole(urzad, "Text10", 54);
-  Text1_0 = pole(urzad, "Text1_0", 2, 24);
-  Text1_1 = pole(urzad, "Text1_1", 8, 64);
-  Text1_2 = pole(urzad, "Text1_2", 50);
-  Text13 = ukryte(urzad, "Text13");
-  Command1_0 = przycisk_obrazkowy("Command1_0", QStringLiteral("kontrachenci"), QStringLiteral("Kartoteka"),
+  officeNameBox = pole(urzad, "Text9", 54);
+  officeNameContBox = pole(urzad, "Text10", 54);
+  officeCheckDigitsBox = pole(urzad, "Text1_0", 2, 24);
+  officeBankBox = pole(urzad, "Text1_1", 8, 64);
+  officeAccountBox = pole(urzad, "Text1_2", 50);
+  officeIdBox = ukryte(urzad, "Text13");
+  officePickButton = przycisk_obrazkowy("Command1_0", QStringLiteral("kontrachenci"), QStringLiteral("Kartoteka"),
                                   30, urzad);
   auto* ukladUrzedu = new QGridLayout(urzad);
   ukladUrzedu->setContentsMargins(4, 2, 4, 4);
   ukladUrzedu->setVerticalSpacing(3);
-  ukladUrzedu->addWidget(etykieta(QStringLiteral("Nazwa"), Text9), 0, 0);
-  ukladUrzedu->addWidget(Text9, 0, 1);
-  ukladUrzedu->addWidget(Command1_0, 0, 2, 2, 1, Qt::AlignCenter);
-  ukladUrzedu->addWidget(etykieta(QStringLiteral("Nazwa cd."), Text10), 1, 0);
-  ukladUrzedu->addWidget(Text10, 1, 1);
+  ukladUrzedu->addWidget(etykieta(QStringLiteral("Nazwa"), officeNameBox), 0, 0);
+  ukladUrzedu->addWidget(officeNameBox, 0, 1);
+  ukladUrzedu->addWidget(officePickButton, 0, 2, 2, 1, Qt::AlignCenter);
+  ukladUrzedu->addWidget(etykieta(QStringLiteral("Nazwa cd."), officeNameContBox), 1, 0);
+  ukladUrzedu->addWidget(officeNameContBox, 1, 1);
   auto* kontoUrzedu = new QHBoxLayout;
   kontoUrzedu->setSpacing(3);
-  kontoUrzedu->addWidget(Text1_0);
-  kontoUrzedu->addWidget(etykieta(QStringLiteral("Bank"), Text1_1));
-  kontoUrzedu->addWidget(Text1_1);
-  kontoUrzedu->addWidget(etykieta(QStringLiteral("Rachunek"), Text1_2));
-  kontoUrzedu->addWidget(Text1_2, 1);
-  ukladUrzedu->addWidget(etykieta(QStringLiteral("Lk"), Text1_0), 2, 0);
+  kontoUrzedu->addWidget(officeCheckDigitsBox);
+  kontoUrzedu->addWidget(etykieta(QStringLiteral("Bank"), officeBankBox));
+  kontoUrzedu->addWidget(officeBankBox);
+  kontoUrzedu->addWidget(etykieta(QStringLiteral("Rachunek"), officeAccountBox));
+  kontoUrzedu->addWidget(officeAccountBox, 1);
+  ukladUrzedu->addWidget(etykieta(QStringLiteral("Lk"), officeCheckDigitsBox), 2, 0);
   ukladUrzedu->addLayout(kontoUrzedu, 2, 1, 1, 2);
   lblMikrorachunek = new QLabel(urzad);
   lblMikrorachunek->setObjectName(QStringLiteral("lblMikrorachunek"));
   ukladUrzedu->addWidget(lblMikrorachunek, 3, 1, 1, 2);
-  stanKontaUrzedu = NumberStatusLabel::dla_konta(Text1_0, Text1_1, Text1_2, urzad);
+  stanKontaUrzedu = NumberStatusLabel::dla_konta(officeCheckDigitsBox, officeBankBox, officeAccountBox, urzad);
   stanKontaUrzedu->setObjectName(QStringLiteral("StanKontaUrzedu"));
   ukladUrzedu->addWidget(stanKontaUrzedu, 4, 1, 1, 2);
   ukladUrzedu->setColumnStretch(1, 1);
@@ -138,66 +138,66 @@ void TaxWindow::utworz_kontrolki() {
                                     &platnik_);
   QGroupBox* platnik = czesci_.platnik;
   przypisz_czesci(*this, czesci_);
-  Text14 = czesci_.id_platnika;
-  Text11 = czesci_.identyfikator;
+  payerIdBox = czesci_.id_platnika;
+  identifierBox = czesci_.identyfikator;
 
   // Period, form symbol, liability and amount.
-  Text3 = pole(this, "Text3", 2, 28);
-  Combo4 = lista(this, "Combo4");
-  Combo4->setEditable(true);
+  periodYearBox = pole(this, "Text3", 2, 28);
+  periodTypeBox = lista(this, "Combo4");
+  periodTypeBox->setEditable(true);
   // Two digits, or four for a decade or a day (number and month).
-  Text4_2 = pole(this, "Text4_2", 4, 44);
-  Combo3 = lista(this, "Combo3");
-  Combo3->setEditable(true);
-  Text5 = pole(this, "Text5", 54);
-  Text12 = pole(this, "Text12", 2, 28);
+  periodNumberBox = pole(this, "Text4_2", 4, 44);
+  formSymbolBox = lista(this, "Combo3");
+  formSymbolBox->setEditable(true);
+  obligationIdBox = pole(this, "Text5", 54);
+  obligationSymbolBox = pole(this, "Text12", 2, 28);
 
   auto* okres = new QHBoxLayout;
-  okres->addWidget(etykieta(QStringLiteral("Okres"), Text3));
-  okres->addWidget(Text3);
-  okres->addWidget(etykieta(QStringLiteral("Typ okresu"), Combo4));
-  okres->addWidget(Combo4);
-  okres->addWidget(etykieta(QStringLiteral("Nr okresu"), Text4_2));
-  okres->addWidget(Text4_2);
+  okres->addWidget(etykieta(QStringLiteral("Okres"), periodYearBox));
+  okres->addWidget(periodYearBox);
+  okres->addWidget(etykieta(QStringLiteral("Typ okresu"), periodTypeBox));
+  okres->addWidget(periodTypeBox);
+  okres->addWidget(etykieta(QStringLiteral("Nr okresu"), periodNumberBox));
+  okres->addWidget(periodNumberBox);
   okres->addSpacing(6);
-  okres->addWidget(etykieta(QStringLiteral("Symbol formularza"), Combo3));
-  okres->addWidget(Combo3, 1);
+  okres->addWidget(etykieta(QStringLiteral("Symbol formularza"), formSymbolBox));
+  okres->addWidget(formSymbolBox, 1);
 
   auto* zobowiazanie = new QHBoxLayout;
-  zobowiazanie->addWidget(etykieta(QStringLiteral("Identyfikacja zobowiązania"), Text5));
-  zobowiazanie->addWidget(Text5, 1);
-  zobowiazanie->addWidget(etykieta(QStringLiteral("Symbol"), Text12));
-  zobowiazanie->addWidget(Text12);
+  zobowiazanie->addWidget(etykieta(QStringLiteral("Identyfikacja zobowiązania"), obligationIdBox));
+  zobowiazanie->addWidget(obligationIdBox, 1);
+  zobowiazanie->addWidget(etykieta(QStringLiteral("Symbol"), obligationSymbolBox));
+  zobowiazanie->addWidget(obligationSymbolBox);
 
   // Date, mode and options.
   auto* data = new QHBoxLayout;
-  data->addWidget(Check4);
-  data->addWidget(Text8);
-  data->addWidget(Command2);
+  data->addWidget(printDateBox);
+  data->addWidget(dateBox);
+  data->addWidget(calendarButton);
   data->addSpacing(10);
-  data->addWidget(Option1);
-  data->addWidget(Option2);
+  data->addWidget(transferOption);
+  data->addWidget(depositOption);
   data->addStretch(1);
   data->addWidget(czesci_.podpis_kwoty);
-  data->addWidget(Text7);
+  data->addWidget(amountBox);
 
   auto* opcje = new QVBoxLayout;
   opcje->setSpacing(2);
-  opcje->addWidget(Check2);
-  opcje->addWidget(Check3);
+  opcje->addWidget(workingCopyBox);
+  opcje->addWidget(alsoPrintBox);
   auto* dol = new QHBoxLayout;
   dol->addLayout(opcje);
   dol->addSpacing(10);
-  dol->addWidget(Check1, 0, Qt::AlignTop);
+  dol->addWidget(boxedPrintBox, 0, Qt::AlignTop);
   dol->addStretch(1);
   btnEksport = new QPushButton(QStringLiteral("Eksport do banku…"));
   btnEksport->setObjectName(QStringLiteral("btnEksport"));
   btnEksport->setToolTip(QStringLiteral("Zapisz płatność do pliku dla bankowości elektronicznej"));
   dol->addWidget(btnEksport, 0, Qt::AlignBottom);
-  dol->addWidget(Command8, 0, Qt::AlignBottom);
-  dol->addWidget(Command7, 0, Qt::AlignBottom);
+  dol->addWidget(cyclicButton, 0, Qt::AlignBottom);
+  dol->addWidget(calculatorButton, 0, Qt::AlignBottom);
   dol->addSpacing(6);
-  dol->addWidget(Command3, 0, Qt::AlignBottom);
+  dol->addWidget(printButton, 0, Qt::AlignBottom);
 
   auto* uklad = new QVBoxLayout(this);
   uklad->setContentsMargins(6, 4, 6, 6);
@@ -210,69 +210,69 @@ void TaxWindow::utworz_kontrolki() {
   uklad->addStretch(1);
   uklad->addLayout(dol);
 
-  connect(Combo2, &QComboBox::currentIndexChanged, this, &TaxWindow::Combo2_Click);
-  connect(Combo2, &QComboBox::currentIndexChanged, this, &TaxWindow::odswiez_konto_urzedu);
-  connect(Combo3, &QComboBox::currentTextChanged, this, &TaxWindow::odswiez_konto_urzedu);
-  connect(Text11, &QLineEdit::textChanged, this, &TaxWindow::odswiez_konto_urzedu);
-  connect(Text8, &QLineEdit::textChanged, this, &TaxWindow::odswiez_konto_urzedu);
-  connect(Command1_0, &QToolButton::clicked, this, [this] {
+  connect(identifierTypeBox, &QComboBox::currentIndexChanged, this, &TaxWindow::showIdentifierType);
+  connect(identifierTypeBox, &QComboBox::currentIndexChanged, this, &TaxWindow::odswiez_konto_urzedu);
+  connect(formSymbolBox, &QComboBox::currentTextChanged, this, &TaxWindow::odswiez_konto_urzedu);
+  connect(identifierBox, &QLineEdit::textChanged, this, &TaxWindow::odswiez_konto_urzedu);
+  connect(dateBox, &QLineEdit::textChanged, this, &TaxWindow::odswiez_konto_urzedu);
+  connect(officePickButton, &QToolButton::clicked, this, [this] {
     choose_contractor(ContractorPurpose::TaxOffice, [ekran = QPointer<TaxWindow>(this)](const Contractor& k) {
       if (ekran) ekran->przypisz_urzad(k);
     });
   });
-  connect(Command1_1, &QToolButton::clicked, this, [this] {
+  connect(payerPickButton, &QToolButton::clicked, this, [this] {
     choose_contractor(ContractorPurpose::TaxPayer, [ekran = QPointer<TaxWindow>(this)](const Contractor& k) {
       if (ekran) ekran->przypisz_odbiorce(k);
     });
   });
-  connect(Command3, &QToolButton::clicked, this, &TaxWindow::Command3_Click);
-  connect(Command8, &QToolButton::clicked, this, &TaxWindow::Command8_Click);
-  connect(btnEksport, &QPushButton::clicked, this, &TaxWindow::btnEksport_Click);
+  connect(printButton, &QToolButton::clicked, this, &TaxWindow::printDocument);
+  connect(cyclicButton, &QToolButton::clicked, this, &TaxWindow::saveAsCyclic);
+  connect(btnEksport, &QPushButton::clicked, this, &TaxWindow::exportToBank);
 }
 
-void TaxWindow::form_load() {
+void TaxWindow::loadStartValues() {
   try {
     AppState& s = stan();
     stan_zus_us().tryb_wplaty_us = TrybWplaty::Przelew;
     const QDate dzis = s.data_startu.isValid() ? s.data_startu : QDate::currentDate();
-    MonthView1 = dodaj_kalendarz(this, Text8, Command2, dzis);
+    calendar = dodaj_kalendarz(this, dateBox, calendarButton, dzis);
 
-    Check2->setChecked(flaga_ini(QStringLiteral("wydruk"), QStringLiteral("uzywacbufora")));
-    Check4->setChecked(flaga_ini(QStringLiteral("US"), QStringLiteral("data")));
-    polacz_bufor_i_druk(Check2, Check3);
+    workingCopyBox->setChecked(flaga_ini(QStringLiteral("wydruk"), QStringLiteral("uzywacbufora")));
+    printDateBox->setChecked(flaga_ini(QStringLiteral("US"), QStringLiteral("data")));
+    polacz_bufor_i_druk(workingCopyBox, alsoPrintBox);
 
     if (const std::optional<Contractor> firma = ContractorRecord::wyluskaj_domyslna_firme()) {
       przypisz_odbiorce(*firma);
     }
 
-    Text8->setText(data_krotka(dzis));
+    dateBox->setText(data_krotka(dzis));
     identyfikator_za_platnikiem_ = true;
-    Text12->setText(QStringLiteral("07"));
+    obligationSymbolBox->setText(QStringLiteral("07"));
 
-    Option1->setChecked(true);
+    transferOption->setChecked(true);
     ustaw_tryb_wplaty(czesci_, TrybWplaty::Przelew, &platnik_);
 
-    for (const PozycjaListy& p : identyfikatory_us()) Combo2->addItem(p.tekst);
-    for (const PozycjaListy& p : typy_okresu_us()) Combo4->addItem(p.tekst);
-    Combo3->addItems(symbole_formularzy_us());
-    Combo2->setCurrentIndex(0);
-    Combo4->setCurrentIndex(0);
-    Combo3->setCurrentIndex(0);
+    for (const PozycjaListy& p : identyfikatory_us()) identifierTypeBox->addItem(p.tekst);
+    for (const PozycjaListy& p : typy_okresu_us()) periodTypeBox->addItem(p.tekst);
+    formSymbolBox->addItems(symbole_formularzy_us());
+    identifierTypeBox->setCurrentIndex(0);
+    periodTypeBox->setCurrentIndex(0);
+    formSymbolBox->setCurrentIndex(0);
   } catch (const AppError& e) {
     messages().show(QString::number(e.numer()) + QLatin1Char(' ') + e.opis(), kTytulProgramu,
                     Messages::Icon::Warning);
   }
 }
 
-void TaxWindow::Combo2_Click() {
-  const int i = Combo2->currentIndex();
+void TaxWindow::showIdentifierType() {
+  const int i = identifierTypeBox->currentIndex();
   if (i < 0) return;
-  zmien_podpis(Label4, podpisy_identyfikatora_us().value(i));
+  zmien_podpis(identifierLabel, podpisy_identyfikatora_us().value(i));
   if (!identyfikator_za_platnikiem_) return;
   const QString kod = identyfikatory_us()[i].kod;
   // Only the NIP and the REGON follow the type; the other types start empty.
   const Contractor& p = platnik_;
-  Text11->setText(kod == QLatin1String("N") ? p.nip : kod == QLatin1String("R") ? p.regon : QString());
+  identifierBox->setText(kod == QLatin1String("N") ? p.nip : kod == QLatin1String("R") ? p.regon : QString());
 }
 
 void TaxWindow::przypisz_odbiorce(const Contractor& platnik) {
@@ -283,66 +283,66 @@ void TaxWindow::przypisz_odbiorce(const Contractor& platnik) {
 void TaxWindow::przypisz_urzad(const Contractor& urzad) {
   urzad_ = urzad;
   const Contractor& u = urzad_;
-  Text9->setText(u.nazwa);
-  Text13->setText(QString::number(u.id1));
-  Text10->setText(adres_kontrahenta(u, true));
+  officeNameBox->setText(u.nazwa);
+  officeIdBox->setText(QString::number(u.id1));
+  officeNameContBox->setText(adres_kontrahenta(u, true));
   // A payment to the micro-account keeps it; the office stays named.
   if (stan_zus_us().tryb_wplaty_us == TrybWplaty::Przelew && !mikrorachunek_) {
-    Text1_2->setText(u.rachunek);
-    Text1_0->setText(u.lk);
-    Text1_1->setText(u.nr_banku);
+    officeAccountBox->setText(u.rachunek);
+    officeCheckDigitsBox->setText(u.lk);
+    officeBankBox->setText(u.nr_banku);
   }
 }
 
 std::optional<QString> TaxWindow::mikrorachunek() const {
-  const int i = Combo2->currentIndex();
+  const int i = identifierTypeBox->currentIndex();
   if (i < 0) return std::nullopt;
-  return mikrorachunek_podatkowy(identyfikatory_us()[i].kod, Text11->text());
+  return mikrorachunek_podatkowy(identyfikatory_us()[i].kod, identifierBox->text());
 }
 
 bool TaxWindow::symbol_na_mikrorachunek() const {
-  return na_mikrorachunek(Combo3->currentText(), data_z_tekstu(Text8->text()));
+  return na_mikrorachunek(formSymbolBox->currentText(), data_z_tekstu(dateBox->text()));
 }
 
 void TaxWindow::odswiez_konto_urzedu() {
   const bool mikro = symbol_na_mikrorachunek();
   if (!mikro && !mikrorachunek_) return;
-  for (QLineEdit* pole : {Text1_0, Text1_1, Text1_2}) pole->setReadOnly(mikro);
+  for (QLineEdit* pole : {officeCheckDigitsBox, officeBankBox, officeAccountBox}) pole->setReadOnly(mikro);
   const Contractor& u = urzad_;
   if (!mikro) {
     // Back to the office's own account, and its name when the
     // micro-account's stood there.
     mikrorachunek_ = false;
     lblMikrorachunek->clear();
-    Text1_0->setText(u.lk);
-    Text1_1->setText(u.nr_banku);
-    Text1_2->setText(u.rachunek);
-    if (Text9->text() == kOdbiorcaMikrorachunku && Text10->text() == kOdbiorcaMikrorachunkuCd) {
-      Text9->setText(u.nazwa);
-      Text10->setText(adres_kontrahenta(u, true));
+    officeCheckDigitsBox->setText(u.lk);
+    officeBankBox->setText(u.nr_banku);
+    officeAccountBox->setText(u.rachunek);
+    if (officeNameBox->text() == kOdbiorcaMikrorachunku && officeNameContBox->text() == kOdbiorcaMikrorachunkuCd) {
+      officeNameBox->setText(u.nazwa);
+      officeNameContBox->setText(adres_kontrahenta(u, true));
     }
     return;
   }
   mikrorachunek_ = true;
   // Chosen by the symbol alone: the recipient as the banks name it.
-  if (Text9->text().trimmed().isEmpty()) {
-    Text9->setText(kOdbiorcaMikrorachunku);
-    Text10->setText(kOdbiorcaMikrorachunkuCd);
+  if (officeNameBox->text().trimmed().isEmpty()) {
+    officeNameBox->setText(kOdbiorcaMikrorachunku);
+    officeNameContBox->setText(kOdbiorcaMikrorachunkuCd);
   }
   const std::optional<QString> konto = mikrorachunek();
   if (!konto) {
-    for (QLineEdit* pole : {Text1_0, Text1_1, Text1_2}) pole->clear();
+    for (QLineEdit* pole : {officeCheckDigitsBox, officeBankBox, officeAccountBox}) pole->clear();
     lblMikrorachunek->setText(kBrakMikrorachunku);
     return;
   }
-  Text1_0->setText(konto->left(2));
-  Text1_1->setText(konto->mid(2, 8));
-  Text1_2->setText(konto->mid(10));
+  officeCheckDigitsBox->setText(konto->left(2));
+  officeBankBox->setText(konto->mid(2, 8));
+  officeAccountBox->setText(konto->mid(10));
   lblMikrorachunek->setText(QStringLiteral("Mikrorachunek podatkowy: ") + grupuj_konto(*konto).trimmed());
 }
 
 bool TaxWindow::sprawdz_okres() {
-  const QString blad = blad_okresu(Text3->text(), pola().dane.typokresu, Text4_2->text());
+  const QString blad = blad_okresu(periodYearBox->text(), pola().dane.typokresu, periodNumberBox->text());
   if (blad.isEmpty()) return true;
   messages().show(blad, QStringLiteral("Złe dane"), Messages::Icon::Warning);
   return false;
@@ -356,78 +356,78 @@ bool TaxWindow::sprawdz_mikrorachunek() {
 
 void TaxWindow::wypelnij_z_kartoteki(const TaxRecord& d) {
   identyfikator_za_platnikiem_ = false;
-  Text9->setText(d.nazwaus);
-  Text10->setText(d.nazwacdus);
-  Text1_0->setText(d.uslk);
-  Text1_1->setText(d.usbank);
-  Text1_2->setText(d.usrachunek);
-  Text7->setText(d.Kwota);
-  Text6_0->setText(d.lkplatnik);
-  Text6_1->setText(d.bankplatnik);
-  Text6_2->setText(d.rachunekplatnik);
-  Text2_0->setText(d.nazwaplatnik);
-  Text2_1->setText(d.nazwacdplatnik);
-  Text11->setText(d.iduzup);
-  Text3->setText(d.rokokresu);
-  Text4_2->setText(d.nrokresu);
-  Combo3->setCurrentText(d.symbolformularza);
-  Text5->setText(d.identyfikacjazobowiazania);
-  Text12->setText(d.symbol);
-  Check2->setChecked(d.bufor == bufor_sql(StanDokumentu::KopiaRobocza));
-  Text13->setText(QString::number(d.id_us));
-  Text14->setText(QString::number(d.id_platnik));
-  wybierz_kod(Combo2, identyfikatory_us(), d.typiduzup);
-  wybierz_kod(Combo4, typy_okresu_us(), d.typokresu);
+  officeNameBox->setText(d.nazwaus);
+  officeNameContBox->setText(d.nazwacdus);
+  officeCheckDigitsBox->setText(d.uslk);
+  officeBankBox->setText(d.usbank);
+  officeAccountBox->setText(d.usrachunek);
+  amountBox->setText(d.Kwota);
+  payerCheckDigitsBox->setText(d.lkplatnik);
+  payerBankBox->setText(d.bankplatnik);
+  payerAccountBox->setText(d.rachunekplatnik);
+  payerNameBox->setText(d.nazwaplatnik);
+  payerNameContBox->setText(d.nazwacdplatnik);
+  identifierBox->setText(d.iduzup);
+  periodYearBox->setText(d.rokokresu);
+  periodNumberBox->setText(d.nrokresu);
+  formSymbolBox->setCurrentText(d.symbolformularza);
+  obligationIdBox->setText(d.identyfikacjazobowiazania);
+  obligationSymbolBox->setText(d.symbol);
+  workingCopyBox->setChecked(d.bufor == bufor_sql(StanDokumentu::KopiaRobocza));
+  officeIdBox->setText(QString::number(d.id_us));
+  payerIdBox->setText(QString::number(d.id_platnik));
+  wybierz_kod(identifierTypeBox, identyfikatory_us(), d.typiduzup);
+  wybierz_kod(periodTypeBox, typy_okresu_us(), d.typokresu);
   identyfikator_za_platnikiem_ = true;
 }
 
 PolaSkarbowe TaxWindow::pola() const {
   PolaSkarbowe p;
   DaneSkarbowe& d = p.dane;
-  d.nazwaus = Text9->text();
-  d.nazwacdus = Text10->text();
-  d.uslk = Text1_0->text();
-  d.usbank = Text1_1->text();
-  d.usrachunek = Text1_2->text();
-  d.kwota = Text7->text();
-  d.lkplatnik = Text6_0->text();
-  d.bankplatnik = Text6_1->text();
-  d.rachunekplatnik = Text6_2->text();
-  d.nazwaplatnik = Text2_0->text();
-  d.nazwacdplatnik = Text2_1->text();
-  d.iduzup = Text11->text();
-  d.typiduzup = identyfikatory_us()[qMax(0, Combo2->currentIndex())].kod;
-  d.rokokresu = Text3->text();
+  d.nazwaus = officeNameBox->text();
+  d.nazwacdus = officeNameContBox->text();
+  d.uslk = officeCheckDigitsBox->text();
+  d.usbank = officeBankBox->text();
+  d.usrachunek = officeAccountBox->text();
+  d.kwota = amountBox->text();
+  d.lkplatnik = payerCheckDigitsBox->text();
+  d.bankplatnik = payerBankBox->text();
+  d.rachunekplatnik = payerAccountBox->text();
+  d.nazwaplatnik = payerNameBox->text();
+  d.nazwacdplatnik = payerNameContBox->text();
+  d.iduzup = identifierBox->text();
+  d.typiduzup = identyfikatory_us()[qMax(0, identifierTypeBox->currentIndex())].kod;
+  d.rokokresu = periodYearBox->text();
   // A typed period type that is no entry is kept as typed.
-  const QString typ = Combo4->currentText();
+  const QString typ = periodTypeBox->currentText();
   d.typokresu = typ;
   for (const PozycjaListy& e : typy_okresu_us()) {
     if (e.tekst == typ) d.typokresu = e.kod;
   }
-  d.nrokresu = Text4_2->text();
-  d.symbolformularza = Combo3->currentText();
-  d.identyfikacjazobowiazania = Text5->text();
-  d.symbol = Text12->text();
-  p.id_platnik = Text14->text();
-  p.id_us = Text13->text();
-  p.do_bufora = Check2->isChecked();
+  d.nrokresu = periodNumberBox->text();
+  d.symbolformularza = formSymbolBox->currentText();
+  d.identyfikacjazobowiazania = obligationIdBox->text();
+  d.symbol = obligationSymbolBox->text();
+  p.id_platnik = payerIdBox->text();
+  p.id_us = officeIdBox->text();
+  p.do_bufora = workingCopyBox->isChecked();
   return p;
 }
 
 bool TaxWindow::numery_potwierdzone(bool zapis) const {
   return ::numery_potwierdzone(czesci_, stan_zus_us().tryb_wplaty_us,
-                               {Text1_0->text(), Text1_1->text(), Text1_2->text()}, zapis,
+                               {officeCheckDigitsBox->text(), officeBankBox->text(), officeAccountBox->text()}, zapis,
                                identyfikatory_us());
 }
 
-void TaxWindow::Command3_Click() {
+void TaxWindow::printDocument() {
   if (!sprawdz_kwote_platnosci(czesci_) || !sprawdz_okres() || !sprawdz_mikrorachunek()) return;
-  if (!numery_potwierdzone(Check2->isChecked() && Check3->checkState() != Qt::Checked)) return;
+  if (!numery_potwierdzone(workingCopyBox->isChecked() && alsoPrintBox->checkState() != Qt::Checked)) return;
   KursorOczekiwania klepsydra;
   StanZusUs& s = stan_zus_us();
   const QString wskazowka = przepisz_skarbowy(pola(), s.biezacy_skarbowy, s.dokument_skarbowy);
   if (!wskazowka.isEmpty()) messages().show(wskazowka, kTytulProgramu);
-  if (Check2->isChecked() && Check3->checkState() != Qt::Checked) {
+  if (workingCopyBox->isChecked() && alsoPrintBox->checkState() != Qt::Checked) {
     try {
       s.dokument_skarbowy.zapisz_kartoteka();
     } catch (const AppError& e) {
@@ -443,9 +443,9 @@ void TaxWindow::Command3_Click() {
 
 PrintJob TaxWindow::zadanie_wydruku() {
   StanZusUs& s = stan_zus_us();
-  s.us_w_kratkach = Check1->isChecked() ? 1 : 0;
-  s.DrukujDateUs = Check4->isChecked() ? 1 : 0;
-  s.DataDoWydrukuUs = Text8->text();
+  s.us_w_kratkach = boxedPrintBox->isChecked() ? 1 : 0;
+  s.DrukujDateUs = printDateBox->isChecked() ? 1 : 0;
+  s.DataDoWydrukuUs = dateBox->text();
   PrintJob zadanie;
   zadanie.kind = RodzajDokumentu::Skarbowy;
   // A printed tax document is stored as printed, with its "Do Bufora" state.
@@ -463,16 +463,16 @@ bool TaxWindow::przygotuj_wydruk_zatwierdzonego(PrintJob& zadanie) {
   return true;
 }
 
-void TaxWindow::btnEksport_Click() {
+void TaxWindow::exportToBank() {
   if (!sprawdz_kwote_platnosci(czesci_) || !sprawdz_okres() || !sprawdz_mikrorachunek()) return;
   DaneSkarbowe d;
   TaxRecord wzor;
   przepisz_skarbowy(pola(), d, wzor);
-  eksportuj_zlecenie_do_banku(stan().baza_danych, zlecenie_z_ekranu_podatku(d, data_z_tekstu(Text8->text())),
+  eksportuj_zlecenie_do_banku(stan().baza_danych, zlecenie_z_ekranu_podatku(d, data_z_tekstu(dateBox->text())),
                               this);
 }
 
-void TaxWindow::Command8_Click() {
+void TaxWindow::saveAsCyclic() {
   if (!sprawdz_kwote_platnosci(czesci_) || !sprawdz_okres() || !sprawdz_mikrorachunek() ||
       !numery_potwierdzone(true)) {
     return;

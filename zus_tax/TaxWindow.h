@@ -49,68 +49,65 @@ class TaxWindow : public QWidget {
   PolaSkarbowe pola() const;
 
   // Print (and store afterwards) or store for later printing.
-  void Command3_Click();
+  void printDocument();
   // The print job of "Drukuj" for a print without the print dialog (the
   // register's "Drukuj zaznaczone"), the document stored after printing
   // approved whatever "Do Bufora" says; false when the fields are not
   // ready (the screen said why). Never stores without printing.
   bool przygotuj_wydruk_zatwierdzonego(PrintJob& zadanie);
-  // Store as a template.
-  void Command8_Click();
 
   // Opens the print dialog for the job.
   std::function<void(TaxWindow* ekran, PrintJob zadanie)> pokaz_dialog_wydruku;
 
   // The tax office.
-  QLineEdit* Text9;
-  QLineEdit* Text10;
-  QLineEdit* Text1_0;
-  QLineEdit* Text1_1;
-  QLineEdit* Text1_2;
-  QLineEdit* Text13;
-  QToolButton* Command1_0;
+  QLineEdit* officeNameBox;
+  QLineEdit* officeNameContBox;
+  QLineEdit* officeCheckDigitsBox;
+  QLineEdit* officeBankBox;
+  QLineEdit* officeAccountBox;
+  QLineEdit* officeIdBox;
+  QToolButton* officePickButton;
   // The micro-account with its check digits, or why there is none, while
   // the form symbol is one paid to the micro-account.
   QLabel* lblMikrorachunek;
   // Beside the recipient's account: what is wrong with it, or its bank.
   NumberStatusLabel* stanKontaUrzedu;
   // The payer.
-  QLineEdit* Text2_0;
-  QLineEdit* Text2_1;
-  QLineEdit* Text6_0;
-  QLineEdit* Text6_1;
-  QLineEdit* Text6_2;
-  QLineEdit* Text6_3;
-  QLineEdit* Text6_4;
-  QLineEdit* Text14;
-  QToolButton* Command1_1;
-  QComboBox* Combo2;
-  QLabel* Label4;
-  QLineEdit* Text11;
+  QLineEdit* payerNameBox;
+  QLineEdit* payerNameContBox;
+  QLineEdit* payerCheckDigitsBox;
+  QLineEdit* payerBankBox;
+  QLineEdit* payerAccountBox;
+  QLineEdit* nipBox;
+  QLineEdit* regonBox;
+  QLineEdit* payerIdBox;
+  QToolButton* payerPickButton;
+  QComboBox* identifierTypeBox;
+  QLabel* identifierLabel;
+  QLineEdit* identifierBox;
   // Period, form and liability.
-  QLineEdit* Text3;
-  QComboBox* Combo4;
-  QLineEdit* Text4_2;
-  QComboBox* Combo3;
-  QLineEdit* Text5;
-  QLineEdit* Text12;
-  QLineEdit* Text7;
+  QLineEdit* periodYearBox;
+  QComboBox* periodTypeBox;
+  QLineEdit* periodNumberBox;
+  QComboBox* formSymbolBox;
+  QLineEdit* obligationIdBox;
+  QLineEdit* obligationSymbolBox;
+  QLineEdit* amountBox;
   // Date, mode and options.
-  QCheckBox* Check4;
-  QLineEdit* Text8;
-  QToolButton* Command2;
-  QCalendarWidget* MonthView1;
-  QRadioButton* Option1;
-  QRadioButton* Option2;
-  QCheckBox* Check1;
-  QCheckBox* Check2;
-  QCheckBox* Check3;
-  QToolButton* Command8;
+  QCheckBox* printDateBox;
+  QLineEdit* dateBox;
+  QToolButton* calendarButton;
+  QCalendarWidget* calendar;
+  QRadioButton* transferOption;
+  QRadioButton* depositOption;
+  QCheckBox* boxedPrintBox;
+  QCheckBox* workingCopyBox;
+  QCheckBox* alsoPrintBox;
+  QToolButton* cyclicButton;
   // "Eksport do banku…": the payment on screen goes to a bank file.
   QPushButton* btnEksport = nullptr;
-  void btnEksport_Click();
-  QToolButton* Command7;
-  QToolButton* Command3;
+  QToolButton* calculatorButton;
+  QToolButton* printButton;
 
  protected:
   void closeEvent(QCloseEvent* ev) override;
@@ -120,8 +117,12 @@ class TaxWindow : public QWidget {
   // screen's boxes, and the storing of the document as it stands now.
   PrintJob zadanie_wydruku();
   void utworz_kontrolki();
-  void form_load();
-  void Combo2_Click();
+  void loadStartValues();
+  // Store as a template.
+  void saveAsCyclic();
+  // "Eksport do banku…": the payment on screen goes to a bank file.
+  void exportToBank();
+  void showIdentifierType();
   void czysc_zmienne();
   // The payer's micro-account from the identifier type and identifier
   // shown; no value when they give none.

@@ -91,7 +91,7 @@ ZusWindow::ZusWindow(QWidget* parent) : QWidget(parent) {
     wolajacy.okno = ekran;
     PrintDialog::otworz(std::move(zadanie), wolajacy);
   };
-  form_load();
+  loadStartValues();
   // Tab runs as the boxes are read, whatever order they were made in.
   kolejnosc_czytania(this);
 }
@@ -108,37 +108,37 @@ void ZusWindow::utworz_kontrolki() {
   optNrs = new QRadioButton(QStringLiteral("Rachunek składkowy (NRS)"), kontoZus);
   optNrs->setObjectName(QStringLiteral("optNrs"));
   optFundusze->setChecked(true);
-  Combo1 = lista(kontoZus, "Combo1");
+  fundBox = lista(kontoZus, "Combo1");
   // A fixed-pitch font: the fund entries line up their numbers with blanks.
   QFont staly(QStringLiteral("Courier new CE"));
   staly.setPointSize(8);
-  Combo1->setFont(staly);
+  fundBox->setFont(staly);
   // The list opens as wide as its entries; the closed box takes the room
   // the frame has.
-  Combo1->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-  Combo1->setMinimumContentsLength(30);
-  Label9 = new QLabel(QStringLiteral("ZUS"), kontoZus);
-  Label9->setObjectName(QStringLiteral("Label9"));
+  fundBox->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+  fundBox->setMinimumContentsLength(30);
+  zusLabel = new QLabel(QStringLiteral("ZUS"), kontoZus);
+  zusLabel->setObjectName(QStringLiteral("Label9"));
   QFont duzy(QStringLiteral("Arial"));
   duzy.setPointSize(24);
   duzy.setBold(true);
-  Label9->setFont(duzy);
-  Label9->setStyleSheet(QStringLiteral("color: #808080;"));
-  Text1_0 = ukryte(kontoZus, "Text1_0");
-  Text1_1 = ukryte(kontoZus, "Text1_1");
+  zusLabel->setFont(duzy);
+  zusLabel->setStyleSheet(QStringLiteral("color: #808080;"));
+  zusCheckDigitsBox = ukryte(kontoZus, "Text1_0");
+  zusAccountBox = ukryte(kontoZus, "Text1_1");
   txtNrs = pole(kontoZus, "txtNrs", 40);
   txtTytul = pole(kontoZus, "txtTytul", 54);
   txtNrs->setToolTip(kGdzieNrs);
   stanNrs = NumberStatusLabel::dla_opisu(
-      [this] { return opis_nrs(txtNrs->text(), Text6_3 ? Text6_3->text() : QString()); }, kontoZus);
+      [this] { return opis_nrs(txtNrs->text(), nipBox ? nipBox->text() : QString()); }, kontoZus);
   stanNrs->setObjectName(QStringLiteral("stanNrs"));
   stanNrs->obserwuj(txtNrs);
 
   wierszFunduszy_ = new QWidget(kontoZus);
   auto* fundusze = new QHBoxLayout(wierszFunduszy_);
   fundusze->setContentsMargins(0, 0, 0, 0);
-  fundusze->addWidget(etykieta(QStringLiteral("Cel"), Combo1));
-  fundusze->addWidget(Combo1, 1);
+  fundusze->addWidget(etykieta(QStringLiteral("Cel"), fundBox));
+  fundusze->addWidget(fundBox, 1);
   wierszNrs_ = new QWidget(kontoZus);
   auto* nrs = new QGridLayout(wierszNrs_);
   nrs->setContentsMargins(0, 0, 0, 0);
@@ -160,7 +160,7 @@ void ZusWindow::utworz_kontrolki() {
   ukladZus->addLayout(wybor, 0, 0);
   ukladZus->addWidget(wierszFunduszy_, 1, 0);
   ukladZus->addWidget(wierszNrs_, 2, 0);
-  ukladZus->addWidget(Label9, 0, 1, 3, 1, Qt::AlignCenter);
+  ukladZus->addWidget(zusLabel, 0, 1, 3, 1, Qt::AlignCenter);
   ukladZus->setColumnStretch(0, 1);
   wierszNrs_->hide();
   connect(optNrs, &QRadioButton::toggled, this, &ZusWindow::ustaw_na_nrs);
@@ -183,64 +183,64 @@ void ZusWindow::utworz_kontrolki() {
                                     &platnik_);
   QGroupBox* platnik = czesci_.platnik;
   przypisz_czesci(*this, czesci_);
-  stanNrs->obserwuj(Text6_3);
-  Text11 = czesci_.id_platnika;
-  Text11->setText(QStringLiteral("0"));
-  Text3 = czesci_.identyfikator;
+  stanNrs->obserwuj(nipBox);
+  payerIdBox = czesci_.id_platnika;
+  payerIdBox->setText(QStringLiteral("0"));
+  identifierBox = czesci_.identyfikator;
 
   // The declaration and the payment.
-  Text4_0 = pole(this, "Text4_0", 4, 44);
-  Text4_1 = pole(this, "Text4_1", 2, 28);
-  Text4_2 = pole(this, "Text4_2", 2, 28);
+  declarationYearBox = pole(this, "Text4_0", 4, 44);
+  declarationMonthBox = pole(this, "Text4_1", 2, 28);
+  declarationNumberBox = pole(this, "Text4_2", 2, 28);
   txtNrDecyzji = pole(this, "txtNrDecyzji", 50);
-  Combo3 = lista(this, "Combo3");
-  Text5 = ukryte(this, "Text5", 2);
+  paymentTypeBox = lista(this, "Combo3");
+  paymentTypeCodeBox = ukryte(this, "Text5", 2);
 
   // What each declaration box holds, for the tooltip and the screen reader.
   const struct {
     QLineEdit* pole;
     const char* opis;
-  } opisy[] = {{Text4_0, "Rok deklaracji (RRRR)"},
-               {Text4_1, "Miesiąc deklaracji (MM)"},
-               {Text4_2, "Numer deklaracji (dwie cyfry, np. 01)"},
+  } opisy[] = {{declarationYearBox, "Rok deklaracji (RRRR)"},
+               {declarationMonthBox, "Miesiąc deklaracji (MM)"},
+               {declarationNumberBox, "Numer deklaracji (dwie cyfry, np. 01)"},
                {txtNrDecyzji, "Numer decyzji, umowy lub tytułu wykonawczego"}};
   for (const auto& o : opisy) {
     o.pole->setToolTip(QString::fromUtf8(o.opis));
     o.pole->setAccessibleName(QString::fromUtf8(o.opis));
   }
   auto* deklaracja = new QHBoxLayout;
-  deklaracja->addWidget(etykieta(QStringLiteral("Deklaracja"), Text4_0));
-  deklaracja->addWidget(Text4_0);
-  deklaracja->addWidget(Text4_1);
+  deklaracja->addWidget(etykieta(QStringLiteral("Deklaracja"), declarationYearBox));
+  deklaracja->addWidget(declarationYearBox);
+  deklaracja->addWidget(declarationMonthBox);
   deklaracja->addSpacing(8);
-  deklaracja->addWidget(etykieta(QStringLiteral("Nr Deklaracji"), Text4_2));
-  deklaracja->addWidget(Text4_2);
+  deklaracja->addWidget(etykieta(QStringLiteral("Nr Deklaracji"), declarationNumberBox));
+  deklaracja->addWidget(declarationNumberBox);
   deklaracja->addSpacing(8);
   deklaracja->addWidget(etykieta(QStringLiteral("Nr.Dec./Um./Tyt."), txtNrDecyzji));
   deklaracja->addWidget(txtNrDecyzji, 1);
 
   auto* wplata = new QHBoxLayout;
-  wplata->addWidget(etykieta(QStringLiteral("Typ Wpłaty"), Combo3));
-  wplata->addWidget(Combo3, 1);
+  wplata->addWidget(etykieta(QStringLiteral("Typ Wpłaty"), paymentTypeBox));
+  wplata->addWidget(paymentTypeBox, 1);
   wplata->addSpacing(12);
   wplata->addWidget(czesci_.podpis_kwoty);
-  wplata->addWidget(Text7);
+  wplata->addWidget(amountBox);
 
   auto* data = new QHBoxLayout;
-  data->addWidget(Check4);
-  data->addWidget(Text8);
-  data->addWidget(Command2);
+  data->addWidget(printDateBox);
+  data->addWidget(dateBox);
+  data->addWidget(calendarButton);
   data->addSpacing(16);
-  data->addWidget(Option1);
-  data->addWidget(Option2);
+  data->addWidget(transferOption);
+  data->addWidget(depositOption);
   data->addSpacing(16);
-  data->addWidget(Check1);
+  data->addWidget(boxedPrintBox);
   data->addStretch(1);
 
   auto* opcje = new QVBoxLayout;
   opcje->setSpacing(2);
-  opcje->addWidget(Check2);
-  opcje->addWidget(Check3);
+  opcje->addWidget(workingCopyBox);
+  opcje->addWidget(alsoPrintBox);
   auto* dol = new QHBoxLayout;
   dol->addLayout(opcje);
   dol->addStretch(1);
@@ -248,10 +248,10 @@ void ZusWindow::utworz_kontrolki() {
   btnEksport->setObjectName(QStringLiteral("btnEksport"));
   btnEksport->setToolTip(QStringLiteral("Zapisz płatność do pliku dla bankowości elektronicznej"));
   dol->addWidget(btnEksport, 0, Qt::AlignBottom);
-  dol->addWidget(Command8, 0, Qt::AlignBottom);
-  dol->addWidget(Command7, 0, Qt::AlignBottom);
+  dol->addWidget(cyclicButton, 0, Qt::AlignBottom);
+  dol->addWidget(calculatorButton, 0, Qt::AlignBottom);
   dol->addSpacing(6);
-  dol->addWidget(Command3, 0, Qt::AlignBottom);
+  dol->addWidget(printButton, 0, Qt::AlignBottom);
 
   auto* uklad = new QVBoxLayout(this);
   uklad->setContentsMargins(6, 4, 6, 6);
@@ -264,37 +264,37 @@ void ZusWindow::utworz_kontrolki() {
   uklad->addStretch(1);
   uklad->addLayout(dol);
 
-  for (QLineEdit* pole : {Text4_0, Text4_1, Text8}) {
+  for (QLineEdit* pole : {declarationYearBox, declarationMonthBox, dateBox}) {
     connect(pole, &QLineEdit::textChanged, this, &ZusWindow::odswiez_tytul);
   }
-  connect(Combo2, &QComboBox::currentIndexChanged, this, &ZusWindow::Combo2_Click);
-  connect(Command1_1, &QToolButton::clicked, this, &ZusWindow::Command1_Click);
-  connect(Command3, &QToolButton::clicked, this, &ZusWindow::Command3_Click);
-  connect(Command8, &QToolButton::clicked, this, &ZusWindow::Command8_Click);
-  connect(btnEksport, &QPushButton::clicked, this, &ZusWindow::btnEksport_Click);
+  connect(identifierTypeBox, &QComboBox::currentIndexChanged, this, &ZusWindow::showIdentifierType);
+  connect(payerPickButton, &QToolButton::clicked, this, &ZusWindow::choosePayer);
+  connect(printButton, &QToolButton::clicked, this, &ZusWindow::printDocument);
+  connect(cyclicButton, &QToolButton::clicked, this, &ZusWindow::saveAsCyclic);
+  connect(btnEksport, &QPushButton::clicked, this, &ZusWindow::exportToBank);
 }
 
-void ZusWindow::form_load() {
+void ZusWindow::loadStartValues() {
   try {
     AppState& s = stan();
     // Every opening starts in transfer mode, also for the default payer's
     // account below.
     stan_zus_us().tryb_wplaty_zus = TrybWplaty::Przelew;
     const QDate dzis = s.data_startu.isValid() ? s.data_startu : QDate::currentDate();
-    MonthView1 = dodaj_kalendarz(this, Text8, Command2, dzis);
+    calendar = dodaj_kalendarz(this, dateBox, calendarButton, dzis);
 
-    Check2->setChecked(flaga_ini(QStringLiteral("wydruk"), QStringLiteral("uzywacbufora")));
-    Check4->setChecked(flaga_ini(QStringLiteral("zus"), QStringLiteral("data")));
-    polacz_bufor_i_druk(Check2, Check3);
+    workingCopyBox->setChecked(flaga_ini(QStringLiteral("wydruk"), QStringLiteral("uzywacbufora")));
+    printDateBox->setChecked(flaga_ini(QStringLiteral("zus"), QStringLiteral("data")));
+    polacz_bufor_i_druk(workingCopyBox, alsoPrintBox);
 
     if (const std::optional<Contractor> firma = ContractorRecord::wyluskaj_domyslna_firme()) {
       przypisz_odbiorce(*firma);
     }
 
-    Text8->setText(data_krotka(dzis));
-    Text5->setText(tekst_ini(QStringLiteral("nadruk_zus"), QStringLiteral("jakisymbol")));
+    dateBox->setText(data_krotka(dzis));
+    paymentTypeCodeBox->setText(tekst_ini(QStringLiteral("nadruk_zus"), QStringLiteral("jakisymbol")));
 
-    Option1->setChecked(true);
+    transferOption->setChecked(true);
     stan_zus_us().tryb_wplaty_zus = TrybWplaty::Przelew;
     ustaw_tryb_wplaty(czesci_, TrybWplaty::Przelew, nullptr);
 
@@ -304,8 +304,8 @@ void ZusWindow::form_load() {
       const QString v = tekst_ini(QStringLiteral("zus"), QLatin1String(klucz));
       return v == QLatin1String("0") ? QString() : v;
     };
-    Text1_0->setText(konto_ini("lkzus"));
-    Text1_1->setText(konto_ini("kontozus"));
+    zusCheckDigitsBox->setText(konto_ini("lkzus"));
+    zusAccountBox->setText(konto_ini("kontozus"));
 
     // Since the funds were closed a new payment goes only to the NRS.
     if (dzis >= zamkniecie_funduszy_zus()) {
@@ -322,19 +322,19 @@ void ZusWindow::wypelnij_listy() {
     for (const PozycjaListy& p : l) c->addItem(p.tekst);
     c->setCurrentIndex(0);
   };
-  wypelnij(Combo1, fundusze_zus());
-  wypelnij(Combo2, identyfikatory_zus());
-  wypelnij(Combo3, typy_wplaty_zus());
-  Combo1->view()->setMinimumWidth(Combo1->view()->sizeHintForColumn(0) + 24);
+  wypelnij(fundBox, fundusze_zus());
+  wypelnij(identifierTypeBox, identyfikatory_zus());
+  wypelnij(paymentTypeBox, typy_wplaty_zus());
+  fundBox->view()->setMinimumWidth(fundBox->view()->sizeHintForColumn(0) + 24);
 }
 
-void ZusWindow::Combo2_Click() {
-  const int i = Combo2->currentIndex();
+void ZusWindow::showIdentifierType() {
+  const int i = identifierTypeBox->currentIndex();
   if (i < 0) return;
-  zmien_podpis(Label4, Combo2->currentText());
+  zmien_podpis(identifierLabel, identifierTypeBox->currentText());
   if (!identyfikator_za_platnikiem_) return;
   const QString kod = identyfikatory_zus()[i].kod;
-  Text3->setText(identyfikator_platnika(kod, platnik_).value_or(QString()));
+  identifierBox->setText(identyfikator_platnika(kod, platnik_).value_or(QString()));
 }
 
 void ZusWindow::przypisz_odbiorce(const Contractor& platnik) {
@@ -357,7 +357,7 @@ void ZusWindow::ustaw_na_nrs(bool na_nrs) {
 
 void ZusWindow::odswiez_tytul() {
   if (tytul_wpisany_) return;
-  txtTytul->setText(domyslny_tytul_nrs(Text4_0->text(), Text4_1->text(), data_z_tekstu(Text8->text())));
+  txtTytul->setText(domyslny_tytul_nrs(declarationYearBox->text(), declarationMonthBox->text(), data_z_tekstu(dateBox->text())));
 }
 
 bool ZusWindow::sprawdz_nrs() {
@@ -401,9 +401,9 @@ void ZusWindow::zaproponuj_nrs() {
 
 bool ZusWindow::sprawdz_fundusz() {
   if (optNrs->isChecked()) return true;
-  const int i = Combo1->currentIndex();
+  const int i = fundBox->currentIndex();
   const QString konto = i >= 0 && i < static_cast<int>(fundusze_zus().size()) ? fundusze_zus()[i].kod : QString();
-  const QString odmowa = odmowa_funduszu_zus(konto, data_z_tekstu(Text8->text()));
+  const QString odmowa = odmowa_funduszu_zus(konto, data_z_tekstu(dateBox->text()));
   if (odmowa.isEmpty()) return true;
   messages().show(QStringLiteral("Tej wpłaty nie można przyjąć: %1. Wybierz „Rachunek składkowy (NRS)”.").arg(odmowa),
                   QStringLiteral("Złe dane"), Messages::Icon::Warning);
@@ -415,30 +415,30 @@ void ZusWindow::wypelnij_z_kartoteki() {
   // The stored codes choose the list entries; the stored identifier stays.
   identyfikator_za_platnikiem_ = false;
   const QString fundusz = pozycja_kodu(fundusze_zus(), d.rachkontozus) >= 0 ? d.rachkontozus : d.celkontozus;
-  wybierz_kod(Combo1, fundusze_zus(), fundusz);
-  wybierz_kod(Combo2, identyfikatory_zus(), d.iduzup);
-  wybierz_kod(Combo3, typy_wplaty_zus(), d.typwplaty);
+  wybierz_kod(fundBox, fundusze_zus(), fundusz);
+  wybierz_kod(identifierTypeBox, identyfikatory_zus(), d.iduzup);
+  wybierz_kod(paymentTypeBox, typy_wplaty_zus(), d.typwplaty);
   identyfikator_za_platnikiem_ = true;
   const bool na_nrs = platnosc_na_nrs(d);
   txtNrs->setText(na_nrs ? d.rachkontozus : QString());
   ustaw_na_nrs(na_nrs);
 
-  Text1_0->setText(d.lkkontozus);
-  Text1_1->setText(d.rachkontozus);
-  Text2_0->setText(d.nazwaplatnik);
-  Text2_1->setText(d.nazwacdplatnik);
-  Text6_3->setText(d.nipplatnik);
-  Text6_0->setText(d.lkplatnik);
-  Text6_1->setText(d.bankplatnik);
-  Text6_2->setText(d.rachunekplatnik);
-  Text3->setText(d.numeriduzup);
-  Text4_0->setText(d.deklaracja1);
-  Text4_1->setText(d.deklaracja2);
-  Text4_2->setText(d.nrdeklaracji);
-  Text5->setText(d.symbol);
-  Text7->setText(d.kwota);
-  Text8->setText(d.data.isValid() ? data_krotka(d.data) : QString());
-  Text11->setText(d.id_platnik);
+  zusCheckDigitsBox->setText(d.lkkontozus);
+  zusAccountBox->setText(d.rachkontozus);
+  payerNameBox->setText(d.nazwaplatnik);
+  payerNameContBox->setText(d.nazwacdplatnik);
+  nipBox->setText(d.nipplatnik);
+  payerCheckDigitsBox->setText(d.lkplatnik);
+  payerBankBox->setText(d.bankplatnik);
+  payerAccountBox->setText(d.rachunekplatnik);
+  identifierBox->setText(d.numeriduzup);
+  declarationYearBox->setText(d.deklaracja1);
+  declarationMonthBox->setText(d.deklaracja2);
+  declarationNumberBox->setText(d.nrdeklaracji);
+  paymentTypeCodeBox->setText(d.symbol);
+  amountBox->setText(d.kwota);
+  dateBox->setText(d.data.isValid() ? data_krotka(d.data) : QString());
+  payerIdBox->setText(d.id_platnik);
   txtNrDecyzji->setText(d.nrdecyzji);
   // A stored title stays as it was stored.
   tytul_wpisany_ = na_nrs && !d.tytul.isEmpty();
@@ -448,31 +448,31 @@ void ZusWindow::wypelnij_z_kartoteki() {
 
 PolaZus ZusWindow::pola() const {
   PolaZus p;
-  p.lkzus = Text1_0->text();
-  p.kontozus = Text1_1->text();
-  p.nazwaplatnik = Text2_0->text();
-  p.nazwacdplatnik = Text2_1->text();
-  p.nipplatnik = Text6_3->text();
-  p.lkplatnik = Text6_0->text();
-  p.bankplatnik = Text6_1->text();
-  p.rachunekplatnik = Text6_2->text();
-  p.numeriduzup = Text3->text();
-  p.deklaracja1 = Text4_0->text();
-  p.deklaracja2 = Text4_1->text();
-  p.nrdeklaracji = Text4_2->text();
+  p.lkzus = zusCheckDigitsBox->text();
+  p.kontozus = zusAccountBox->text();
+  p.nazwaplatnik = payerNameBox->text();
+  p.nazwacdplatnik = payerNameContBox->text();
+  p.nipplatnik = nipBox->text();
+  p.lkplatnik = payerCheckDigitsBox->text();
+  p.bankplatnik = payerBankBox->text();
+  p.rachunekplatnik = payerAccountBox->text();
+  p.numeriduzup = identifierBox->text();
+  p.deklaracja1 = declarationYearBox->text();
+  p.deklaracja2 = declarationMonthBox->text();
+  p.nrdeklaracji = declarationNumberBox->text();
   p.nrdecyzji = txtNrDecyzji->text();
-  p.symbol = Text5->text();
-  p.kwota = Text7->text();
-  p.data = Text8->text();
-  p.id_platnik = Text11->text();
+  p.symbol = paymentTypeCodeBox->text();
+  p.kwota = amountBox->text();
+  p.data = dateBox->text();
+  p.id_platnik = payerIdBox->text();
   p.na_nrs = optNrs->isChecked();
   p.nrs = txtNrs->text();
   p.tytul = txtTytul->text();
-  p.fundusz = Combo1->currentIndex();
-  p.identyfikator = Combo2->currentIndex();
-  p.typ_wplaty = Combo3->currentIndex();
-  p.wplata = Option2->isChecked();
-  p.do_bufora = Check2->isChecked();
+  p.fundusz = fundBox->currentIndex();
+  p.identyfikator = identifierTypeBox->currentIndex();
+  p.typ_wplaty = paymentTypeBox->currentIndex();
+  p.wplata = depositOption->isChecked();
+  p.do_bufora = workingCopyBox->isChecked();
   return p;
 }
 
@@ -480,12 +480,12 @@ CzesciKonta ZusWindow::konto_odbiorcy() const {
   return optNrs->isChecked() ? rozbij_konto(txtNrs->text()) : CzesciKonta{};
 }
 
-void ZusWindow::Command3_Click() {
+void ZusWindow::printDocument() {
   if (!sprawdz_kwote_platnosci(czesci_) || !sprawdz_nrs()) return;
   KursorOczekiwania klepsydra;
   try {
     const PolaZus p = pola();
-    if (p.do_bufora && Check3->checkState() != Qt::Checked) {
+    if (p.do_bufora && alsoPrintBox->checkState() != Qt::Checked) {
       StanZusUs& s = stan_zus_us();
       if (!numery_potwierdzone(czesci_, s.tryb_wplaty_zus, konto_odbiorcy(), true, identyfikatory_zus()))
         return;
@@ -518,13 +518,13 @@ bool ZusWindow::ustaw_zadanie_wydruku(const PolaZus& p, PrintJob& zadanie) {
     return false;
   zadanie.kind = RodzajDokumentu::Zus;
   przepisz_dane(p, s.biezacy_zus);
-  s.DrukujDateZus = Check4->isChecked() ? 1 : 0;
-  s.DataDoWydrukuZus = Text8->text();
-  s.zus_w_kratkach = Check1->isChecked() ? 1 : 0;
+  s.DrukujDateZus = printDateBox->isChecked() ? 1 : 0;
+  s.DataDoWydrukuZus = dateBox->text();
+  s.zus_w_kratkach = boxedPrintBox->isChecked() ? 1 : 0;
   // A payment to the contribution account prints as a bank transfer.
   if (p.na_nrs) {
-    przygotuj_wydruk_na_nrs(s.biezacy_zus, s.tryb_wplaty_zus, Check4->isChecked(), Text8->text(),
-                            Check1->isChecked(), zadanie);
+    przygotuj_wydruk_na_nrs(s.biezacy_zus, s.tryb_wplaty_zus, printDateBox->isChecked(), dateBox->text(),
+                            boxedPrintBox->isChecked(), zadanie);
   }
   zadanie.store = zapis_po_wydruku(s.biezacy_zus);
   return true;
@@ -543,7 +543,7 @@ bool ZusWindow::przygotuj_wydruk_zatwierdzonego(PrintJob& zadanie) {
   return true;
 }
 
-void ZusWindow::btnEksport_Click() {
+void ZusWindow::exportToBank() {
   if (!sprawdz_kwote_platnosci(czesci_) || !sprawdz_nrs()) return;
   DaneZus d;
   try {
@@ -555,7 +555,7 @@ void ZusWindow::btnEksport_Click() {
   eksportuj_zlecenie_do_banku(stan().baza_danych, zlecenie_z_ekranu_zus(d), this);
 }
 
-void ZusWindow::Command8_Click() {
+void ZusWindow::saveAsCyclic() {
   if (!sprawdz_kwote_platnosci(czesci_) || !sprawdz_nrs()) return;
   if (!numery_potwierdzone(czesci_, stan_zus_us().tryb_wplaty_zus, konto_odbiorcy(), true,
                            identyfikatory_zus())) {
@@ -572,7 +572,7 @@ void ZusWindow::Command8_Click() {
   }
 }
 
-void ZusWindow::Command1_Click() {
+void ZusWindow::choosePayer() {
   choose_contractor(ContractorPurpose::ZusPayer, [ekran = QPointer<ZusWindow>(this)](const Contractor& k) {
     if (ekran) ekran->przypisz_odbiorce(k);
   });

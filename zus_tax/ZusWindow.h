@@ -44,16 +44,12 @@ class ZusWindow : public QWidget {
   PolaZus pola() const;
 
   // Print (and store afterwards) or store for later printing.
-  void Command3_Click();
+  void printDocument();
   // The print job of "Drukuj" for a print without the print dialog (the
   // register's "Drukuj zaznaczone"), the document stored after printing
   // approved whatever "Do Bufora" says; false when the fields are not
   // ready (the screen said why). Never stores without printing.
   bool przygotuj_wydruk_zatwierdzonego(PrintJob& zadanie);
-  // Store as a template.
-  void Command8_Click();
-  // Choose the payer from the own companies.
-  void Command1_Click();
   // Pays to the payer's contribution account (NRS) or to the chosen fund.
   void ustaw_na_nrs(bool na_nrs);
 
@@ -69,44 +65,43 @@ class ZusWindow : public QWidget {
   QLineEdit* txtNrs;
   NumberStatusLabel* stanNrs;
   QLineEdit* txtTytul;
-  QComboBox* Combo1;
-  QLabel* Label9;
-  QLineEdit* Text1_0;
-  QLineEdit* Text1_1;
-  QLineEdit* Text2_0;
-  QLineEdit* Text2_1;
-  QLineEdit* Text6_3 = nullptr;
-  QLineEdit* Text6_0;
-  QLineEdit* Text6_1;
-  QLineEdit* Text6_2;
-  QLineEdit* Text6_4;
-  QToolButton* Command1_1;
-  QComboBox* Combo2;
-  QLabel* Label4;
-  QLineEdit* Text3;
-  QLineEdit* Text4_0;
-  QLineEdit* Text4_1;
-  QLineEdit* Text4_2;
+  QComboBox* fundBox;
+  QLabel* zusLabel;
+  QLineEdit* zusCheckDigitsBox;
+  QLineEdit* zusAccountBox;
+  QLineEdit* payerNameBox;
+  QLineEdit* payerNameContBox;
+  QLineEdit* nipBox = nullptr;
+  QLineEdit* payerCheckDigitsBox;
+  QLineEdit* payerBankBox;
+  QLineEdit* payerAccountBox;
+  QLineEdit* regonBox;
+  QToolButton* payerPickButton;
+  QComboBox* identifierTypeBox;
+  QLabel* identifierLabel;
+  QLineEdit* identifierBox;
+  QLineEdit* declarationYearBox;
+  QLineEdit* declarationMonthBox;
+  QLineEdit* declarationNumberBox;
   QLineEdit* txtNrDecyzji;
-  QComboBox* Combo3;
-  QLineEdit* Text5;
-  QLineEdit* Text7;
-  QLineEdit* Text11;
-  QCheckBox* Check4;
-  QLineEdit* Text8;
-  QToolButton* Command2;
-  QCalendarWidget* MonthView1;
-  QRadioButton* Option1;
-  QRadioButton* Option2;
-  QCheckBox* Check1;
-  QCheckBox* Check2;
-  QCheckBox* Check3;
-  QToolButton* Command8;
+  QComboBox* paymentTypeBox;
+  QLineEdit* paymentTypeCodeBox;
+  QLineEdit* amountBox;
+  QLineEdit* payerIdBox;
+  QCheckBox* printDateBox;
+  QLineEdit* dateBox;
+  QToolButton* calendarButton;
+  QCalendarWidget* calendar;
+  QRadioButton* transferOption;
+  QRadioButton* depositOption;
+  QCheckBox* boxedPrintBox;
+  QCheckBox* workingCopyBox;
+  QCheckBox* alsoPrintBox;
+  QToolButton* cyclicButton;
   // "Eksport do banku…": the payment on screen goes to a bank file.
   QPushButton* btnEksport = nullptr;
-  void btnEksport_Click();
-  QToolButton* Command7;
-  QToolButton* Command3;
+  QToolButton* calculatorButton;
+  QToolButton* printButton;
 
  protected:
   void closeEvent(QCloseEvent* ev) override;
@@ -116,9 +111,15 @@ class ZusWindow : public QWidget {
   // Checks the fields and makes the print job of "Drukuj"; false when a
   // required field is missing (the user was told). Throws AppError.
   bool ustaw_zadanie_wydruku(const PolaZus& p, PrintJob& zadanie);
-  void form_load();
+  void loadStartValues();
+  // Store as a template.
+  void saveAsCyclic();
+  // "Eksport do banku…": the payment on screen goes to a bank file.
+  void exportToBank();
+  // Choose the payer from the own companies.
+  void choosePayer();
   void wypelnij_listy();
-  void Combo2_Click();
+  void showIdentifierType();
   void czysc_zmienne();
 
   // The title follows the declaration and the date until one is typed.

@@ -54,31 +54,31 @@ class IncomingPaymentTest : public ProgramFolderTest {
 
 TEST_F(IncomingPaymentTest, OpensWithZeroAmountAndTheStartDate) {
   EXPECT_EQ(okno->windowTitle(), "Dodaj ");
-  EXPECT_EQ(okno->Text4->text(), "0,00");
-  EXPECT_EQ(okno->Text5->tekst->text(), "15.03.2023");
-  EXPECT_TRUE(okno->Text5->tekst->isReadOnly());
-  EXPECT_EQ(okno->Text5->kalendarz->monthShown(), 3);
+  EXPECT_EQ(okno->amountBox->text(), "0,00");
+  EXPECT_EQ(okno->dateBox->tekst->text(), "15.03.2023");
+  EXPECT_TRUE(okno->dateBox->tekst->isReadOnly());
+  EXPECT_EQ(okno->dateBox->kalendarz->monthShown(), 3);
 
-  QTest::mouseClick(okno->Text5->przycisk, Qt::LeftButton);
-  EXPECT_TRUE(okno->Text5->kalendarz->isVisible());
-  Q_EMIT okno->Text5->kalendarz->clicked(QDate(2023, 3, 20));
-  EXPECT_EQ(okno->Text5->tekst->text(), "20.03.2023");
-  EXPECT_FALSE(okno->Text5->kalendarz->isVisible());
+  QTest::mouseClick(okno->dateBox->przycisk, Qt::LeftButton);
+  EXPECT_TRUE(okno->dateBox->kalendarz->isVisible());
+  Q_EMIT okno->dateBox->kalendarz->clicked(QDate(2023, 3, 20));
+  EXPECT_EQ(okno->dateBox->tekst->text(), "20.03.2023");
+  EXPECT_FALSE(okno->dateBox->kalendarz->isVisible());
   EXPECT_TRUE(msgs.shown.empty());
 }
 
 TEST_F(IncomingPaymentTest, TheAmountIsNormalisedOnLeavingAndAnEmptyOneComplains) {
-  okno->Text4->clear();
-  QTest::keyClicks(okno->Text4, "12.5a");
-  EXPECT_EQ(okno->Text4->text(), "12,5");
-  opusc(okno->Text4);
-  EXPECT_EQ(okno->Text4->text(), "12,50");
+  okno->amountBox->clear();
+  QTest::keyClicks(okno->amountBox, "12.5a");
+  EXPECT_EQ(okno->amountBox->text(), "12,5");
+  opusc(okno->amountBox);
+  EXPECT_EQ(okno->amountBox->text(), "12,50");
   EXPECT_TRUE(msgs.shown.empty());
 
-  okno->Text4->clear();
-  opusc(okno->Text4);
+  okno->amountBox->clear();
+  opusc(okno->amountBox);
   EXPECT_EQ(msgs.texts_shown(), QStringList({kZlyFormatKwoty}));
-  EXPECT_EQ(okno->Text4->text(), "0,00");
+  EXPECT_EQ(okno->amountBox->text(), "0,00");
 }
 
 // Stored from either tab of the statement: into its table, approved, with
@@ -92,15 +92,15 @@ TEST_F(IncomingPaymentTest, StoresIntoTheTableOfTheTabWithTheStatementsAccount) 
     SCOPED_TRACE(p.tabela);
     if (!okno) otworz();
     stan().jakie_wplywy = p.jakie;
-    okno->Text2[0]->setText("O'Brien; DROP TABLE kartoteka");
-    okno->Text2[1]->setText("Łódź");
-    okno->Text6[0]->setText("98");
-    okno->Text6[1]->setText("76543210");
-    okno->Text10->setText("5555");
-    okno->Text7->setText("42");
-    okno->Text3->setText("Zapłata za fakturę");
-    okno->Text4->setText("99,90");
-    QTest::mouseClick(okno->Command3, Qt::LeftButton);
+    okno->nameBoxes[0]->setText("O'Brien; DROP TABLE kartoteka");
+    okno->nameBoxes[1]->setText("Łódź");
+    okno->accountHeadBoxes[0]->setText("98");
+    okno->accountHeadBoxes[1]->setText("76543210");
+    okno->accountBox->setText("5555");
+    okno->contractorIdBox->setText("42");
+    okno->titleBox->setText("Zapłata za fakturę");
+    okno->amountBox->setText("99,90");
+    QTest::mouseClick(okno->saveButton, Qt::LeftButton);
     QApplication::processEvents();
 
     EXPECT_FALSE(okno);
@@ -131,18 +131,18 @@ TEST_F(IncomingPaymentTest, StoresIntoTheTableOfTheTabWithTheStatementsAccount) 
 TEST_F(IncomingPaymentTest, AFailedStoreKeepsTheTypedEntry) {
   otworz();
   stan().jakie_wplywy = 0;
-  okno->Text2[0]->setText("Klient");
-  okno->Text3->setText("Zapłata");
-  okno->Text4->setText("99,90");
+  okno->nameBoxes[0]->setText("Klient");
+  okno->titleBox->setText("Zapłata");
+  okno->amountBox->setText("99,90");
   stan().baza_danych.exec(QStringLiteral("DROP TABLE kartotekawplywy"));
-  QTest::mouseClick(okno->Command3, Qt::LeftButton);
+  QTest::mouseClick(okno->saveButton, Qt::LeftButton);
   QApplication::processEvents();
 
   ASSERT_TRUE(okno);
   EXPECT_TRUE(okno->isVisible());
-  EXPECT_EQ(okno->Text2[0]->text(), "Klient");
-  EXPECT_EQ(okno->Text3->text(), "Zapłata");
-  EXPECT_EQ(okno->Text4->text(), "99,90");
+  EXPECT_EQ(okno->nameBoxes[0]->text(), "Klient");
+  EXPECT_EQ(okno->titleBox->text(), "Zapłata");
+  EXPECT_EQ(okno->amountBox->text(), "99,90");
   ASSERT_EQ(msgs.shown.size(), 1u);
   EXPECT_TRUE(msgs.shown[0].text.endsWith(";Funkcja:zapisz_wplywy"));
   EXPECT_EQ(odswiezenia, 0);
@@ -152,7 +152,7 @@ TEST_F(IncomingPaymentTest, AFailedStoreKeepsTheTypedEntry) {
 // check digits, the bank number and the id, which a later store carries.
 TEST_F(IncomingPaymentTest, PickedCounterpartyAndTheClearButton) {
   StandInContractorList lista;
-  QTest::mouseClick(okno->Command1, Qt::LeftButton);
+  QTest::mouseClick(okno->pickButton, Qt::LeftButton);
   EXPECT_EQ(lista.cele, std::vector<ContractorPurpose>{ContractorPurpose::IncomingPaymentPayer});
   Contractor k;
   k.id1 = 31;
@@ -165,20 +165,20 @@ TEST_F(IncomingPaymentTest, PickedCounterpartyAndTheClearButton) {
   k.nr_banku = "22223333";
   k.rachunek = "4444555566667777";
   ASSERT_TRUE(lista.uzyj(k));
-  EXPECT_EQ(okno->Text2[0]->text(), "Jan Kowalski");
-  EXPECT_EQ(okno->Text2[1]->text(), "Gdańsk Morska 1/4");
-  EXPECT_EQ(okno->Text10->text(), "4444555566667777");
-  EXPECT_EQ(okno->Text6[0]->text(), "11");
-  EXPECT_EQ(okno->Text6[1]->text(), "22223333");
-  EXPECT_EQ(okno->Text7->text(), "31");
+  EXPECT_EQ(okno->nameBoxes[0]->text(), "Jan Kowalski");
+  EXPECT_EQ(okno->nameBoxes[1]->text(), "Gdańsk Morska 1/4");
+  EXPECT_EQ(okno->accountBox->text(), "4444555566667777");
+  EXPECT_EQ(okno->accountHeadBoxes[0]->text(), "11");
+  EXPECT_EQ(okno->accountHeadBoxes[1]->text(), "22223333");
+  EXPECT_EQ(okno->contractorIdBox->text(), "31");
 
-  QTest::mouseClick(okno->Command5, Qt::LeftButton);
-  EXPECT_TRUE(okno->Text2[0]->text().isEmpty());
-  EXPECT_TRUE(okno->Text2[1]->text().isEmpty());
-  EXPECT_TRUE(okno->Text10->text().isEmpty());
-  EXPECT_EQ(okno->Text6[0]->text(), "11");
+  QTest::mouseClick(okno->clearButton, Qt::LeftButton);
+  EXPECT_TRUE(okno->nameBoxes[0]->text().isEmpty());
+  EXPECT_TRUE(okno->nameBoxes[1]->text().isEmpty());
+  EXPECT_TRUE(okno->accountBox->text().isEmpty());
+  EXPECT_EQ(okno->accountHeadBoxes[0]->text(), "11");
   stan().jakie_wplywy = 0;
-  QTest::mouseClick(okno->Command3, Qt::LeftButton);
+  QTest::mouseClick(okno->saveButton, Qt::LeftButton);
   const QVariantMap r = db_row("SELECT * FROM kartotekawplywy");
   EXPECT_EQ(r["id_kontrah"].toInt(), 31);
   EXPECT_TRUE(r["dost_nazwa"].isNull());

@@ -89,14 +89,14 @@ class TransferPrintingTest : public ProgramFolderTest {
 
     okno = std::make_unique<TransferWindow>();
     okno->show();
-    okno->Text2[0]->setText(QStringLiteral(" Jan Kowalski "));
-    okno->Text2[1]->setText(QStringLiteral("Łódź Piotrkowska 12"));
-    okno->Text6[0]->setText(QStringLiteral("30"));
-    okno->Text6[1]->setText(QStringLiteral("11402004"));
-    okno->Text10->setText(QStringLiteral("0000320201234567"));
-    okno->Text7->setText(QStringLiteral("5"));
-    okno->Text3[0]->setText(QStringLiteral("Faktura 7"));
-    okno->Text4->setText(QStringLiteral("1250,40"));
+    okno->recipientNameBoxes[0]->setText(QStringLiteral(" Jan Kowalski "));
+    okno->recipientNameBoxes[1]->setText(QStringLiteral("Łódź Piotrkowska 12"));
+    okno->recipientAccountHeadBoxes[0]->setText(QStringLiteral("30"));
+    okno->recipientAccountHeadBoxes[1]->setText(QStringLiteral("11402004"));
+    okno->recipientAccountBox->setText(QStringLiteral("0000320201234567"));
+    okno->recipientIdBox->setText(QStringLiteral("5"));
+    okno->titleBoxes[0]->setText(QStringLiteral("Faktura 7"));
+    okno->amountBox->setText(QStringLiteral("1250,40"));
   }
   void TearDown() override {
     if (PrintDialog* d = dialog_wydruku()) delete d;
@@ -112,7 +112,7 @@ class TransferPrintingTest : public ProgramFolderTest {
 
   // "Drukuj" on the screen; the print dialog it opened.
   PrintDialog* drukuj() {
-    okno->Command3->click();
+    okno->printButton->click();
     return dialog_wydruku();
   }
   // The texts drawn at the row y of the first copy, left to right.
@@ -138,7 +138,7 @@ TEST_F(TransferPrintingTest, APrintedTransferIsStoredApprovedAndTheRecipientClea
   ASSERT_TRUE(d);
   EXPECT_FALSE(okno->isEnabled());
   EXPECT_TRUE(d->isEnabled());
-  EXPECT_EQ(okno->ProgressBar1->value(), 90);
+  EXPECT_EQ(okno->progressBar->value(), 90);
   const PrintJob& zadanie = d->zadanie();
   EXPECT_EQ(zadanie.kind, RodzajDokumentu::Przelew);
   EXPECT_EQ(zadanie.transfer.text.dost_nazwa, "Jan Kowalski");
@@ -169,14 +169,14 @@ TEST_F(TransferPrintingTest, APrintedTransferIsStoredApprovedAndTheRecipientClea
   EXPECT_EQ(r.value("id_kontrah").toInt(), 5);
   EXPECT_EQ(r.value("my_nazwa").toString(), "Nasza Firma");
 
-  EXPECT_TRUE(okno->Text2[0]->text().isEmpty());
-  EXPECT_TRUE(okno->Text10->text().isEmpty());
-  EXPECT_EQ(okno->Text3[0]->text(), "Faktura 7");
+  EXPECT_TRUE(okno->recipientNameBoxes[0]->text().isEmpty());
+  EXPECT_TRUE(okno->recipientAccountBox->text().isEmpty());
+  EXPECT_EQ(okno->titleBoxes[0]->text(), "Faktura 7");
   EXPECT_TRUE(okno->isEnabled());
-  EXPECT_EQ(okno->ProgressBar1->value(), 0);
+  EXPECT_EQ(okno->progressBar->value(), 0);
   EXPECT_TRUE(czekaj_az([] { return dialog_wydruku() == nullptr; }));
-  okno->Command10->click();
-  EXPECT_EQ(okno->Text2[0]->text(), " Jan Kowalski ");
+  okno->restoreRecipientButton->click();
+  EXPECT_EQ(okno->recipientNameBoxes[0]->text(), " Jan Kowalski ");
 }
 
 // The printout is drawn from the job alone: the job the screen handed its
@@ -241,8 +241,8 @@ TEST_F(TransferPrintingTest, TheInstalledSettingsPutTheFourCopiesWellInsideAnA4S
 }
 
 TEST_F(TransferPrintingTest, AWorkingCopyAndPrintIsStoredAsAWorkingCopy) {
-  okno->Check1->click();
-  ASSERT_EQ(okno->Check2->checkState(), Qt::Checked);
+  okno->workingCopyBox->click();
+  ASSERT_EQ(okno->alsoPrintBox->checkState(), Qt::Checked);
   PrintDialog* d = drukuj();
   ASSERT_TRUE(d);
   d->printButton()->click();
@@ -254,16 +254,16 @@ TEST_F(TransferPrintingTest, ARecipientBankNumberNotOfEightCharactersStopsTheRun
   for (const char* bank : {"1140200", "", " 1140200 "}) {
     SCOPED_TRACE(bank);
     msgs.shown.clear();
-    okno->Text6[1]->setText(QString::fromLatin1(bank));
+    okno->recipientAccountHeadBoxes[1]->setText(QString::fromLatin1(bank));
     drukuj();
     EXPECT_EQ(msgs.texts_shown(), QStringList{"Nieprawidłowy Numer Banku"});
     EXPECT_TRUE(czekaj_az([] { return dialog_wydruku() == nullptr; }));
     EXPECT_TRUE(okno->isEnabled());
-    EXPECT_EQ(okno->ProgressBar1->value(), 0);
+    EXPECT_EQ(okno->progressBar->value(), 0);
   }
   EXPECT_EQ(db_count(QStringLiteral("kartoteka")), 0);
   EXPECT_TRUE(drukarka.kartka.documents().empty());
-  EXPECT_EQ(okno->Text2[0]->text(), " Jan Kowalski ");
+  EXPECT_EQ(okno->recipientNameBoxes[0]->text(), " Jan Kowalski ");
 }
 
 TEST_F(TransferPrintingTest, AFailingPrintStoresNothingAndGivesTheScreenBack) {
@@ -276,8 +276,8 @@ TEST_F(TransferPrintingTest, AFailingPrintStoresNothingAndGivesTheScreenBack) {
   EXPECT_EQ(db_count(QStringLiteral("kartoteka")), 0);
   EXPECT_TRUE(drukarka.kartka.documents().empty());
   EXPECT_TRUE(okno->isEnabled());
-  EXPECT_EQ(okno->Text2[0]->text(), " Jan Kowalski ");
-  EXPECT_EQ(okno->Text10->text(), "0000320201234567");
+  EXPECT_EQ(okno->recipientNameBoxes[0]->text(), " Jan Kowalski ");
+  EXPECT_EQ(okno->recipientAccountBox->text(), "0000320201234567");
 }
 
 TEST_F(TransferPrintingTest, AFailingStoreShowsTheErrorAndKeepsTheScreen) {
@@ -288,11 +288,11 @@ TEST_F(TransferPrintingTest, AFailingStoreShowsTheErrorAndKeepsTheScreen) {
 
   ASSERT_EQ(msgs.shown.size(), 1u);
   EXPECT_TRUE(msgs.shown[0].text.startsWith("wystąpił następujący błąd: Numer: "));
-  EXPECT_EQ(okno->Text2[0]->text(), " Jan Kowalski ");
-  EXPECT_EQ(okno->Text2[1]->text(), "Łódź Piotrkowska 12");
-  EXPECT_EQ(okno->Text6[1]->text(), "11402004");
-  EXPECT_EQ(okno->Text10->text(), "0000320201234567");
-  EXPECT_EQ(okno->Text7->text(), "5");
+  EXPECT_EQ(okno->recipientNameBoxes[0]->text(), " Jan Kowalski ");
+  EXPECT_EQ(okno->recipientNameBoxes[1]->text(), "Łódź Piotrkowska 12");
+  EXPECT_EQ(okno->recipientAccountHeadBoxes[1]->text(), "11402004");
+  EXPECT_EQ(okno->recipientAccountBox->text(), "0000320201234567");
+  EXPECT_EQ(okno->recipientIdBox->text(), "5");
   EXPECT_TRUE(okno->isEnabled());
 }
 
@@ -307,11 +307,11 @@ TEST_F(TransferPrintingTest, RestoringTheLastRecipientWorksAfterARunOfSeveralCop
   d->wybierz_plik_pdf = [&](const QString&) { return katalog.filePath(QStringLiteral("przelew.pdf")); };
   d->pdfButton()->click();
 
-  EXPECT_TRUE(okno->Text2[0]->text().isEmpty());
-  okno->Command10->click();
-  EXPECT_EQ(okno->Text2[0]->text(), " Jan Kowalski ");
-  EXPECT_EQ(okno->Text6[1]->text(), "11402004");
-  EXPECT_EQ(okno->Text10->text(), "0000320201234567");
+  EXPECT_TRUE(okno->recipientNameBoxes[0]->text().isEmpty());
+  okno->restoreRecipientButton->click();
+  EXPECT_EQ(okno->recipientNameBoxes[0]->text(), " Jan Kowalski ");
+  EXPECT_EQ(okno->recipientAccountHeadBoxes[1]->text(), "11402004");
+  EXPECT_EQ(okno->recipientAccountBox->text(), "0000320201234567");
   EXPECT_EQ(db_count(QStringLiteral("kartoteka")), 1);
 }
 
@@ -320,9 +320,9 @@ TEST_F(TransferPrintingTest, CancellingTheDialogStoresNothing) {
   ASSERT_TRUE(d);
   d->cancelButton()->click();
   EXPECT_TRUE(okno->isEnabled());
-  EXPECT_EQ(okno->ProgressBar1->value(), 0);
+  EXPECT_EQ(okno->progressBar->value(), 0);
   EXPECT_EQ(db_count(QStringLiteral("kartoteka")), 0);
-  EXPECT_EQ(okno->Text2[0]->text(), " Jan Kowalski ");
+  EXPECT_EQ(okno->recipientNameBoxes[0]->text(), " Jan Kowalski ");
 }
 
 TEST_F(TransferPrintingTest, TheOverprintGoesThroughTheSameRoad) {
@@ -354,7 +354,7 @@ TEST_F(TransferPrintingTest, ATransferPrintsThroughCupsWithItsDataInTheCells) {
   // Other programs print through the queue too: the second title line
   // carries a mark of this run.
   const QString znak = QString::number(QDateTime::currentMSecsSinceEpoch() % 1000000 + 1000000);
-  okno->Text3[1]->setText(znak);
+  okno->titleBoxes[1]->setText(znak);
   const QDateTime start = QDateTime::currentDateTime().addSecs(-1);
 
   PrintDialog* d = drukuj();
@@ -429,12 +429,12 @@ TEST_F(TransferPrintingTest, EveryLayoutPrintsThroughCups) {
     const QString znak = QStringLiteral("Z%1").arg(QDateTime::currentMSecsSinceEpoch() % 100000000);
     msgs.shown.clear();
     // A real print clears the recipient for the next transfer.
-    okno->Text2[0]->setText(QStringLiteral("Jan Kowalski"));
-    okno->Text2[1]->setText(QStringLiteral("Łódź Piotrkowska 12"));
-    okno->Text6[0]->setText(QStringLiteral("30"));
-    okno->Text6[1]->setText(QStringLiteral("11402004"));
-    okno->Text10->setText(QStringLiteral("0000320201234567"));
-    okno->Text3[0]->setText(znak);
+    okno->recipientNameBoxes[0]->setText(QStringLiteral("Jan Kowalski"));
+    okno->recipientNameBoxes[1]->setText(QStringLiteral("Łódź Piotrkowska 12"));
+    okno->recipientAccountHeadBoxes[0]->setText(QStringLiteral("30"));
+    okno->recipientAccountHeadBoxes[1]->setText(QStringLiteral("11402004"));
+    okno->recipientAccountBox->setText(QStringLiteral("0000320201234567"));
+    okno->titleBoxes[0]->setText(znak);
     const QDateTime start = QDateTime::currentDateTime().addSecs(-1);
 
     PrintDialog* d = drukuj();

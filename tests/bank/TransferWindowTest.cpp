@@ -113,13 +113,13 @@ class TransferWindowTest : public ProgramFolderTest {
 
   // A transfer that passes every check.
   void wypelnij(TransferWindow& w) {
-    w.Text2[0]->setText(QStringLiteral("Odbiorca"));
-    w.Text2[1]->setText(QStringLiteral("Adres odbiorcy"));
-    w.Text6[0]->setText(QStringLiteral("30"));
-    w.Text6[1]->setText(QStringLiteral("11402004"));
-    w.Text10->setText(QStringLiteral("0000320201234567"));
-    w.Text3[0]->setText(QStringLiteral("Faktura 7/2024"));
-    w.Text4->setText(QStringLiteral("125,40"));
+    w.recipientNameBoxes[0]->setText(QStringLiteral("Odbiorca"));
+    w.recipientNameBoxes[1]->setText(QStringLiteral("Adres odbiorcy"));
+    w.recipientAccountHeadBoxes[0]->setText(QStringLiteral("30"));
+    w.recipientAccountHeadBoxes[1]->setText(QStringLiteral("11402004"));
+    w.recipientAccountBox->setText(QStringLiteral("0000320201234567"));
+    w.titleBoxes[0]->setText(QStringLiteral("Faktura 7/2024"));
+    w.amountBox->setText(QStringLiteral("125,40"));
   }
 
   std::unique_ptr<TransferWindow> okno;
@@ -131,43 +131,43 @@ TEST_F(TransferWindowTest, OpensWithTheDefaultCompanyAsPayerAZeroAmountAndTheSta
   TransferWindow& w = otworz();
 
   EXPECT_EQ(w.windowTitle(), "Przelew/Wpłata Bankowa");
-  EXPECT_EQ(w.Text1[0]->text(), "Nasza Firma Sp. z o.o.");
+  EXPECT_EQ(w.payerNameBoxes[0]->text(), "Nasza Firma Sp. z o.o.");
   // The address carries the postal code whether or not the contractor list
   // was opened before in this run.
-  EXPECT_EQ(w.Text1[1]->text(), "00-950 Warszawa Marszałkowska 10/4");
-  EXPECT_EQ(w.Text9[0]->text(), "08");
-  EXPECT_EQ(w.Text9[1]->text(), "10901014");
-  EXPECT_EQ(w.Text11->text(), "0000000112233445");
-  EXPECT_EQ(w.Text8->text(), QString::number(id));
-  EXPECT_TRUE(w.Text2[0]->text().isEmpty());
-  EXPECT_EQ(w.Text4->text(), "0,00");
-  EXPECT_EQ(w.Text5->text(), "15.03.2024");
-  EXPECT_EQ(w.Combo2->currentText(), "EUR");
-  EXPECT_TRUE(w.Option3[0]->isChecked());
-  EXPECT_TRUE(w.Check3->isChecked());  // [wydruk] data=1
-  EXPECT_FALSE(w.Check1->isChecked());
-  EXPECT_EQ(w.Check2->checkState(), Qt::PartiallyChecked);
-  EXPECT_FALSE(w.Check2->isEnabled());
-  EXPECT_EQ(w.MonthView1->monthShown(), 3);
-  EXPECT_FALSE(w.MonthView1->isVisible());
+  EXPECT_EQ(w.payerNameBoxes[1]->text(), "00-950 Warszawa Marszałkowska 10/4");
+  EXPECT_EQ(w.payerAccountHeadBoxes[0]->text(), "08");
+  EXPECT_EQ(w.payerAccountHeadBoxes[1]->text(), "10901014");
+  EXPECT_EQ(w.payerAccountBox->text(), "0000000112233445");
+  EXPECT_EQ(w.payerIdBox->text(), QString::number(id));
+  EXPECT_TRUE(w.recipientNameBoxes[0]->text().isEmpty());
+  EXPECT_EQ(w.amountBox->text(), "0,00");
+  EXPECT_EQ(w.dateBox->text(), "15.03.2024");
+  EXPECT_EQ(w.currencyBox->currentText(), "EUR");
+  EXPECT_TRUE(w.kindButtons[0]->isChecked());
+  EXPECT_TRUE(w.printDateBox->isChecked());  // [wydruk] data=1
+  EXPECT_FALSE(w.workingCopyBox->isChecked());
+  EXPECT_EQ(w.alsoPrintBox->checkState(), Qt::PartiallyChecked);
+  EXPECT_FALSE(w.alsoPrintBox->isEnabled());
+  EXPECT_EQ(w.calendar->monthShown(), 3);
+  EXPECT_FALSE(w.calendar->isVisible());
   EXPECT_TRUE(w.btnAukcja->isHidden());
   EXPECT_TRUE(msgs.shown.empty());
 
   const struct {
     QLineEdit* e;
     int limit;
-  } limity[] = {{w.Text2[0], 54}, {w.Text2[1], 54}, {w.Text6[0], 2}, {w.Text6[1], 8}, {w.Text10, 34},
-                {w.Text1[0], 54}, {w.Text9[0], 2},  {w.Text9[1], 8}, {w.Text3[0], 54}};
+  } limity[] = {{w.recipientNameBoxes[0], 54}, {w.recipientNameBoxes[1], 54}, {w.recipientAccountHeadBoxes[0], 2}, {w.recipientAccountHeadBoxes[1], 8}, {w.recipientAccountBox, 34},
+                {w.payerNameBoxes[0], 54}, {w.payerAccountHeadBoxes[0], 2},  {w.payerAccountHeadBoxes[1], 8}, {w.titleBoxes[0], 54}};
   for (const auto& l : limity) {
     SCOPED_TRACE(l.e->objectName().toStdString());
     wpisz(l.e, QString(70, QLatin1Char('7')));
     EXPECT_EQ(l.e->text().size(), l.limit);
   }
-  EXPECT_EQ(w.Command8->toolTip(), "Kreator rozbicie konta");
-  EXPECT_EQ(w.Command12->toolTip(), "Kreator - rozbicie konta");
-  EXPECT_EQ(w.Command10->toolTip(), "przywróć ostatniego");
-  EXPECT_EQ(w.Check1->toolTip(), "Zaznacz tą opcję jeśli  chcesz zapisać dokument bez wydruku");
-  EXPECT_EQ(w.Command9->toolTip(), "Zamien konta");
+  EXPECT_EQ(w.recipientAccountWizardButton->toolTip(), "Kreator rozbicie konta");
+  EXPECT_EQ(w.payerAccountWizardButton->toolTip(), "Kreator - rozbicie konta");
+  EXPECT_EQ(w.restoreRecipientButton->toolTip(), "przywróć ostatniego");
+  EXPECT_EQ(w.workingCopyBox->toolTip(), "Zaznacz tą opcję jeśli  chcesz zapisać dokument bez wydruku");
+  EXPECT_EQ(w.swapButton->toolTip(), "Zamien konta");
 }
 
 TEST_F(TransferWindowTest, F2AndF3PickTheRecipientAndThePayerFromTheContractorList) {
@@ -191,28 +191,28 @@ TEST_F(TransferWindowTest, F2AndF3PickTheRecipientAndThePayerFromTheContractorLi
     a->trigger();
   };
 
-  QTest::keyClick(w.Text3[0], Qt::Key_F2);
+  QTest::keyClick(w.titleBoxes[0], Qt::Key_F2);
   ASSERT_TRUE(otwarta());
   EXPECT_EQ(otwarta()->purpose(), ContractorPurpose::Recipient);
   uzyj();
-  EXPECT_EQ(w.Text2[0]->text(), "ABC Handel Jan Kowalski");
-  EXPECT_EQ(w.Text2[1]->text(), "90-001 Łódź Piotrkowska 12");
-  EXPECT_EQ(w.Text6[0]->text(), "30");
-  EXPECT_EQ(w.Text6[1]->text(), "11402004");
-  EXPECT_EQ(w.Text10->text(), "0000320201234567");
-  EXPECT_EQ(w.Text7->text(), QString::number(odbiorca));
+  EXPECT_EQ(w.recipientNameBoxes[0]->text(), "ABC Handel Jan Kowalski");
+  EXPECT_EQ(w.recipientNameBoxes[1]->text(), "90-001 Łódź Piotrkowska 12");
+  EXPECT_EQ(w.recipientAccountHeadBoxes[0]->text(), "30");
+  EXPECT_EQ(w.recipientAccountHeadBoxes[1]->text(), "11402004");
+  EXPECT_EQ(w.recipientAccountBox->text(), "0000320201234567");
+  EXPECT_EQ(w.recipientIdBox->text(), QString::number(odbiorca));
 
   const qint32 firma = domyslna_firma();
-  QTest::keyClick(w.Text3[0], Qt::Key_F3);
+  QTest::keyClick(w.titleBoxes[0], Qt::Key_F3);
   ASSERT_TRUE(otwarta());
   EXPECT_EQ(otwarta()->purpose(), ContractorPurpose::OwnCompany);
   uzyj();
-  EXPECT_EQ(w.Text1[0]->text(), "Nasza Firma Sp. z o.o.");
-  EXPECT_EQ(w.Text1[1]->text(), "00-950 Warszawa Marszałkowska 10/4");
-  EXPECT_EQ(w.Text11->text(), "0000000112233445");
-  EXPECT_EQ(w.Text8->text(), QString::number(firma));
+  EXPECT_EQ(w.payerNameBoxes[0]->text(), "Nasza Firma Sp. z o.o.");
+  EXPECT_EQ(w.payerNameBoxes[1]->text(), "00-950 Warszawa Marszałkowska 10/4");
+  EXPECT_EQ(w.payerAccountBox->text(), "0000000112233445");
+  EXPECT_EQ(w.payerIdBox->text(), QString::number(firma));
   // The recipient stays.
-  EXPECT_EQ(w.Text2[0]->text(), "ABC Handel Jan Kowalski");
+  EXPECT_EQ(w.recipientNameBoxes[0]->text(), "ABC Handel Jan Kowalski");
 }
 
 TEST_F(TransferWindowTest, APayerWithTheAuctionMarkPutsTheNickIntoTheSecondTitleLine) {
@@ -222,12 +222,12 @@ TEST_F(TransferWindowTest, APayerWithTheAuctionMarkPutsTheNickIntoTheSecondTitle
   k.numerdomu = QStringLiteral("kupiec77");
   k.aukcja = 1;
   w.przypisz_odbiorce(ContractorPurpose::OwnCompany, k);
-  EXPECT_EQ(w.Text3[1]->text(), "Nick:kupiec77");
+  EXPECT_EQ(w.titleBoxes[1]->text(), "Nick:kupiec77");
   // Other purposes change nothing.
   k.nazwa = QStringLiteral("Inny");
   w.przypisz_odbiorce(ContractorPurpose::IncomingPaymentPayer, k);
-  EXPECT_EQ(w.Text1[0]->text(), "Kupujący");
-  EXPECT_TRUE(w.Text2[0]->text().isEmpty());
+  EXPECT_EQ(w.payerNameBoxes[0]->text(), "Kupujący");
+  EXPECT_TRUE(w.recipientNameBoxes[0]->text().isEmpty());
 }
 
 TEST_F(TransferWindowTest, TheDocumentKeepsItsContractorIdsUpToDate) {
@@ -243,19 +243,19 @@ TEST_F(TransferWindowTest, TheDocumentKeepsItsContractorIdsUpToDate) {
   });
   stan_banku().bufor_dokumentu = {};
   stan_banku().bufor_dokumentu.id_kontrah = 99;
-  QTest::keyClick(w.Text3[0], Qt::Key_F2);
+  QTest::keyClick(w.titleBoxes[0], Qt::Key_F2);
   EXPECT_EQ(stan_banku().bufor_dokumentu.id_kontrah, 41);
   EXPECT_EQ(stan_banku().bufor_dokumentu.id_my, 0);
-  QTest::keyClick(w.Text3[0], Qt::Key_F3);
+  QTest::keyClick(w.titleBoxes[0], Qt::Key_F3);
   EXPECT_EQ(stan_banku().bufor_dokumentu.id_my, 42);
   EXPECT_EQ(stan_banku().bufor_dokumentu.id_kontrah, 41);
   EXPECT_EQ(otwarte, (std::vector<ContractorPurpose>{ContractorPurpose::Recipient, ContractorPurpose::OwnCompany}));
 
   // A new transfer names no contractor yet: choosing one leaves it so.
   stan_banku().bufor_dokumentu = {};
-  QTest::keyClick(w.Text3[0], Qt::Key_F2);
+  QTest::keyClick(w.titleBoxes[0], Qt::Key_F2);
   EXPECT_EQ(stan_banku().bufor_dokumentu.id_kontrah, 0);
-  EXPECT_EQ(w.Text7->text(), "41");
+  EXPECT_EQ(w.recipientIdBox->text(), "41");
 }
 
 TEST_F(TransferWindowTest, TheAmountBoxFiltersKeysAndNormalisesOnLeaving) {
@@ -273,12 +273,12 @@ TEST_F(TransferWindowTest, TheAmountBoxFiltersKeysAndNormalisesOnLeaving) {
   for (const auto& p : przypadki) {
     SCOPED_TRACE(p.wpisane);
     msgs.shown.clear();
-    w.Text4->setFocus();
-    w.Text4->clear();
-    QTest::keyClicks(w.Text4, QString::fromUtf8(p.wpisane));
-    EXPECT_EQ(w.Text4->text(), QString::fromUtf8(p.widac));
-    opusc(w.Text4);
-    EXPECT_EQ(w.Text4->text(), QString::fromUtf8(p.po_wyjsciu));
+    w.amountBox->setFocus();
+    w.amountBox->clear();
+    QTest::keyClicks(w.amountBox, QString::fromUtf8(p.wpisane));
+    EXPECT_EQ(w.amountBox->text(), QString::fromUtf8(p.widac));
+    opusc(w.amountBox);
+    EXPECT_EQ(w.amountBox->text(), QString::fromUtf8(p.po_wyjsciu));
     EXPECT_EQ(msgs.texts_shown(), p.komunikat ? QStringList{kZlyFormat} : QStringList{});
   }
 }
@@ -308,10 +308,10 @@ TEST_F(TransferWindowTest, AnAmountTheFormCannotTakeIsRefusedWithAMessageAndKept
   for (const auto& p : przypadki) {
     SCOPED_TRACE(p.wpisane);
     msgs.shown.clear();
-    wpisz(w.Text4, QString::fromLatin1(p.wpisane));
-    EXPECT_EQ(w.Text4->text(), QString::fromLatin1(p.wpisane));
-    opusc(w.Text4);
-    EXPECT_EQ(w.Text4->text(), QString::fromLatin1(p.po_wyjsciu));
+    wpisz(w.amountBox, QString::fromLatin1(p.wpisane));
+    EXPECT_EQ(w.amountBox->text(), QString::fromLatin1(p.wpisane));
+    opusc(w.amountBox);
+    EXPECT_EQ(w.amountBox->text(), QString::fromLatin1(p.po_wyjsciu));
     EXPECT_EQ(msgs.texts_shown(), p.komunikaty);
   }
 }
@@ -324,15 +324,15 @@ TEST_F(TransferWindowTest, PastedTextMeetsTheRulesOfTypedText) {
   } przypadki[] = {{"12,5,0", "7"}, {"12a", "7"}, {" 1.5 ", "1,5"}, {"1250,40", "1250,40"}};
   for (const auto& p : przypadki) {
     SCOPED_TRACE(p.wklejone);
-    w.Text4->setText(QStringLiteral("7"));
-    w.Text4->selectAll();
+    w.amountBox->setText(QStringLiteral("7"));
+    w.amountBox->selectAll();
     QApplication::clipboard()->setText(QString::fromLatin1(p.wklejone));
-    w.Text4->paste();
-    EXPECT_EQ(w.Text4->text(), QString::fromLatin1(p.widac));
+    w.amountBox->paste();
+    EXPECT_EQ(w.amountBox->text(), QString::fromLatin1(p.widac));
   }
   // A second comma is refused as it is typed.
-  wpisz(w.Text4, QStringLiteral("1,2,5"));
-  EXPECT_EQ(w.Text4->text(), "1,25");
+  wpisz(w.amountBox, QStringLiteral("1,2,5"));
+  EXPECT_EQ(w.amountBox->text(), "1,25");
 }
 
 TEST_F(TransferWindowTest, AnEmptyDocumentOrARefusedAmountNeverReachesThePrintDialog) {
@@ -343,14 +343,14 @@ TEST_F(TransferWindowTest, AnEmptyDocumentOrARefusedAmountNeverReachesThePrintDi
     return false;
   };
   TransferWindow& w = otworz();
-  w.Command3->click();
+  w.printButton->click();
   EXPECT_EQ(msgs.texts_shown(), QStringList{"Dokument jest pusty: wpisz odbiorcę i kwotę."});
   EXPECT_FALSE(dialog_otwarty());
 
   wypelnij(w);
-  w.Text4->setText(QStringLiteral("-5"));
+  w.amountBox->setText(QStringLiteral("-5"));
   msgs.shown.clear();
-  w.Command3->click();
+  w.printButton->click();
   EXPECT_EQ(msgs.texts_shown(), QStringList{"Kwota nie może być ujemna."});
   EXPECT_FALSE(dialog_otwarty());
   EXPECT_TRUE(w.isEnabled());
@@ -369,16 +369,16 @@ TEST_F(TransferWindowTest, ACurrencyOutsideTheListIsRefused) {
     EXPECT_EQ(msgs.shown[0].text,
               QStringLiteral("Waluty „%1” nie ma na liście walut. Wybierz walutę z listy; nową dopisuje się w "
                              "oknie „Waluty”.")
-                  .arg(w.Combo2->currentText().trimmed()))
+                  .arg(w.currencyBox->currentText().trimmed()))
         << opis;
     EXPECT_EQ(msgs.shown[0].title, "Złe dane") << opis;
   };
   for (const char* waluta : {"ABC", " abc "}) {
-    w.Combo2->setEditText(QString::fromLatin1(waluta));
-    odmowa("Drukuj", w.Command3);
-    w.Check1->setChecked(true);
-    odmowa("Do Bufora", w.Command3);
-    w.Check1->setChecked(false);
+    w.currencyBox->setEditText(QString::fromLatin1(waluta));
+    odmowa("Drukuj", w.printButton);
+    w.workingCopyBox->setChecked(true);
+    odmowa("Do Bufora", w.printButton);
+    w.workingCopyBox->setChecked(false);
     odmowa("Do cyklicznych", w.btnDoCyklicznych);
     odmowa("Eksport", w.btnEksport);
   }
@@ -386,11 +386,11 @@ TEST_F(TransferWindowTest, ACurrencyOutsideTheListIsRefused) {
 
   for (const char* waluta : {"EUR", "eur", "PLN", ""}) EXPECT_TRUE(waluta_na_liscie(QString::fromLatin1(waluta))) << waluta;
   EXPECT_FALSE(waluta_na_liscie(QStringLiteral("ZŁOTY")));
-  w.Combo2->setEditText(QStringLiteral("EUR"));
-  w.Check1->setChecked(true);
-  w.Check2->setCheckState(Qt::Unchecked);
+  w.currencyBox->setEditText(QStringLiteral("EUR"));
+  w.workingCopyBox->setChecked(true);
+  w.alsoPrintBox->setCheckState(Qt::Unchecked);
   msgs.shown.clear();
-  w.Command3->click();
+  w.printButton->click();
   ASSERT_FALSE(msgs.shown.empty());
   EXPECT_EQ(msgs.shown.back().text, "Przelew został zapisany do bufora bez wydruku");
   EXPECT_EQ(db_count(QStringLiteral("kartoteka")), 1);
@@ -407,12 +407,12 @@ TEST_F(TransferWindowTest, TheBoxesShowWhatFitsTheirRowAndPrintingAsksBeforeCutt
   FitIndicator* odbiorca = w.miejsce[0];
   EXPECT_FALSE(odbiorca->isHidden());
   EXPECT_EQ(odbiorca->text(), "8/27");
-  wpisz(w.Text2[0], QString(35, QLatin1Char('A')));
+  wpisz(w.recipientNameBoxes[0], QString(35, QLatin1Char('A')));
   EXPECT_EQ(odbiorca->text(), "35/27");
   EXPECT_TRUE(odbiorca->za_dlugi());
 
   msgs.yesNo = {false};
-  w.Command3->click();
+  w.printButton->click();
   ASSERT_FALSE(msgs.shown.empty());
   EXPECT_TRUE(msgs.shown.back().text.contains("Nazwa odbiorcy\n")) << msgs.shown.back().text.toStdString();
   for (QWidget* d : QApplication::topLevelWidgets())
@@ -429,53 +429,53 @@ TEST_F(TransferWindowTest, DepositModeShowsTheAmountInWordsAndTransferModeGivesT
   domyslna_firma();
   TransferWindow& w = otworz();
 
-  w.Option3[1]->click();
+  w.kindButtons[1]->click();
   EXPECT_EQ(w.tryb_wplaty(), TrybWplaty::Wplata);
-  EXPECT_TRUE(w.Text11->isReadOnly());
-  EXPECT_EQ(w.Text11->text(), "zer* 00/100");
-  wpisz(w.Text4, QStringLiteral("1500"));
-  EXPECT_EQ(w.Text11->text(), "jed*pie*zer*zer*  00/100");
-  opusc(w.Text4);
-  EXPECT_EQ(w.Text4->text(), "1500,00");
-  EXPECT_EQ(w.Text11->text(), "jed*pie*zer*zer* 00/100");
+  EXPECT_TRUE(w.payerAccountBox->isReadOnly());
+  EXPECT_EQ(w.payerAccountBox->text(), "zer* 00/100");
+  wpisz(w.amountBox, QStringLiteral("1500"));
+  EXPECT_EQ(w.payerAccountBox->text(), "jed*pie*zer*zer*  00/100");
+  opusc(w.amountBox);
+  EXPECT_EQ(w.amountBox->text(), "1500,00");
+  EXPECT_EQ(w.payerAccountBox->text(), "jed*pie*zer*zer* 00/100");
 
   // A long amount in words is not cut to the account's 34 characters.
-  wpisz(w.Text4, QStringLiteral("12345678,9"));
-  opusc(w.Text4);
-  EXPECT_EQ(w.Text11->text(), "jed*dwa*trz*czt*pie*sze*sie*osi* 90/100");
+  wpisz(w.amountBox, QStringLiteral("12345678,9"));
+  opusc(w.amountBox);
+  EXPECT_EQ(w.payerAccountBox->text(), "jed*dwa*trz*czt*pie*sze*sie*osi* 90/100");
 
-  w.Option3[0]->click();
+  w.kindButtons[0]->click();
   EXPECT_EQ(w.tryb_wplaty(), TrybWplaty::Przelew);
-  EXPECT_FALSE(w.Text11->isReadOnly());
-  EXPECT_EQ(w.Text11->text(), "0000000112233445");
+  EXPECT_FALSE(w.payerAccountBox->isReadOnly());
+  EXPECT_EQ(w.payerAccountBox->text(), "0000000112233445");
 }
 
 TEST_F(TransferWindowTest, WithoutAPickedPayerTheAccountBoxIsEmptyBackInTransferMode) {
   TransferWindow& w = otworz();
-  w.Option3[1]->click();
-  EXPECT_FALSE(w.Text11->text().isEmpty());
-  w.Option3[0]->click();
-  EXPECT_TRUE(w.Text11->text().isEmpty());
+  w.kindButtons[1]->click();
+  EXPECT_FALSE(w.payerAccountBox->text().isEmpty());
+  w.kindButtons[0]->click();
+  EXPECT_TRUE(w.payerAccountBox->text().isEmpty());
 }
 
 TEST_F(TransferWindowTest, AWorkingCopyIsStoredWithoutPrintingEvenWithAFiveCharacterBank) {
   const qint32 firma = domyslna_firma();
   TransferWindow& w = otworz();
   wypelnij(w);
-  w.Text6[1]->setText(QStringLiteral("11402"));
-  w.Text7->setText(QStringLiteral("42"));
-  w.Check1->click();
-  EXPECT_TRUE(w.Check2->isEnabled());
-  EXPECT_EQ(w.Check2->checkState(), Qt::Checked);
-  w.Check2->click();
-  EXPECT_EQ(w.Check2->checkState(), Qt::Unchecked);
+  w.recipientAccountHeadBoxes[1]->setText(QStringLiteral("11402"));
+  w.recipientIdBox->setText(QStringLiteral("42"));
+  w.workingCopyBox->click();
+  EXPECT_TRUE(w.alsoPrintBox->isEnabled());
+  EXPECT_EQ(w.alsoPrintBox->checkState(), Qt::Checked);
+  w.alsoPrintBox->click();
+  EXPECT_EQ(w.alsoPrintBox->checkState(), Qt::Unchecked);
   // The user's clicks never reach the greyed third state.
   for (const Qt::CheckState oczekiwany : {Qt::Checked, Qt::Unchecked, Qt::Checked, Qt::Unchecked}) {
-    w.Check2->click();
-    EXPECT_EQ(w.Check2->checkState(), oczekiwany);
+    w.alsoPrintBox->click();
+    EXPECT_EQ(w.alsoPrintBox->checkState(), oczekiwany);
   }
 
-  w.Command3->click();
+  w.printButton->click();
 
   EXPECT_EQ(msgs.texts_shown(), QStringList{"Przelew został zapisany do bufora bez wydruku"});
   ASSERT_EQ(db_count(QStringLiteral("kartoteka")), 1);
@@ -495,9 +495,9 @@ TEST_F(TransferWindowTest, AWorkingCopyIsStoredWithoutPrintingEvenWithAFiveChara
   EXPECT_TRUE(w.isEnabled());
 
   // Clearing "Użyj bufora" greys "...i drukuj" again.
-  w.Check1->click();
-  EXPECT_EQ(w.Check2->checkState(), Qt::PartiallyChecked);
-  EXPECT_FALSE(w.Check2->isEnabled());
+  w.workingCopyBox->click();
+  EXPECT_EQ(w.alsoPrintBox->checkState(), Qt::PartiallyChecked);
+  EXPECT_FALSE(w.alsoPrintBox->isEnabled());
 }
 
 TEST_F(TransferWindowTest, AWrongAccountIsMarkedAtOnceAndPrintingOrStoringAsks) {
@@ -507,15 +507,15 @@ TEST_F(TransferWindowTest, AWrongAccountIsMarkedAtOnceAndPrintingOrStoringAsks) 
   EXPECT_FALSE(w.stanKonta[0]->blad());
   EXPECT_FALSE(w.stanKonta[1]->blad());
   // One digit typed wrong: the label says so at once, the box keeps the key.
-  wpisz(w.Text10, QStringLiteral("0000320201234568"));
-  EXPECT_EQ(w.Text10->text(), "0000320201234568");
+  wpisz(w.recipientAccountBox, QStringLiteral("0000320201234568"));
+  EXPECT_EQ(w.recipientAccountBox->text(), "0000320201234568");
   EXPECT_TRUE(w.stanKonta[0]->blad());
   EXPECT_EQ(w.stanKonta[0]->text(), "błędne cyfry kontrolne");
   const QString pytanie = QStringLiteral("Numer rachunku 30 1140 2004 0000 3202 0123 4568 jest błędny. ");
 
   // "Nie" to printing: no print dialog, nothing stored, the screen as it was.
   msgs.yesNo = {false};
-  w.Command3->click();
+  w.printButton->click();
   EXPECT_EQ(msgs.texts_shown(), QStringList{pytanie + "Drukować mimo to?"});
   for (QWidget* okno : QApplication::topLevelWidgets()) {
     EXPECT_FALSE(qobject_cast<PrintDialog*>(okno) && okno->isVisible());
@@ -524,29 +524,29 @@ TEST_F(TransferWindowTest, AWrongAccountIsMarkedAtOnceAndPrintingOrStoringAsks) 
   EXPECT_EQ(db_count(QStringLiteral("kartoteka")), 0);
 
   // Storing without printing asks the same; "Tak" stores.
-  w.Check1->click();
-  w.Check2->click();
+  w.workingCopyBox->click();
+  w.alsoPrintBox->click();
   msgs.shown.clear();
   msgs.yesNo = {false, true};
-  w.Command3->click();
+  w.printButton->click();
   EXPECT_EQ(db_count(QStringLiteral("kartoteka")), 0);
-  w.Command3->click();
+  w.printButton->click();
   EXPECT_EQ(msgs.texts_shown(), (QStringList{pytanie + "Zapisać mimo to?", pytanie + "Zapisać mimo to?",
                                              "Przelew został zapisany do bufora bez wydruku"}));
   EXPECT_EQ(db_count(QStringLiteral("kartoteka")), 1);
 
   // In deposit mode the payer's box holds words: it is neither marked nor asked about.
-  w.Option3[1]->click();
+  w.kindButtons[1]->click();
   EXPECT_TRUE(w.stanKonta[1]->isHidden());
 }
 
 TEST_F(TransferWindowTest, MissingFieldsAreWarnedAboutInOneBoxAndTheStoreGoesOn) {
   TransferWindow& w = otworz();
-  w.Text4->setText(QStringLiteral("5"));
-  w.Check1->click();
-  w.Check2->click();
+  w.amountBox->setText(QStringLiteral("5"));
+  w.workingCopyBox->click();
+  w.alsoPrintBox->click();
 
-  w.Command3->click();
+  w.printButton->click();
 
   ASSERT_EQ(msgs.shown.size(), 2u);
   EXPECT_EQ(msgs.shown[0].title, "Złe dane");
@@ -556,17 +556,17 @@ TEST_F(TransferWindowTest, MissingFieldsAreWarnedAboutInOneBoxAndTheStoreGoesOn)
   const QVariantMap r = db_row(QStringLiteral("SELECT * FROM kartoteka"));
   EXPECT_EQ(r.value("kwota").toString(), "5,00");
   EXPECT_EQ(r.value("id_kontrah").toInt(), 0);
-  EXPECT_EQ(w.Text7->text(), "0");
-  EXPECT_EQ(w.Text8->text(), "0");
+  EXPECT_EQ(w.recipientIdBox->text(), "0");
+  EXPECT_EQ(w.payerIdBox->text(), "0");
 }
 
 TEST_F(TransferWindowTest, AnAmountThatIsNoNumberStopsDrukuj) {
   TransferWindow& w = otworz();
   wypelnij(w);
-  w.Check1->click();
-  w.Check2->click();
-  w.Text4->setText(QStringLiteral("12,,5"));
-  w.Command3->click();
+  w.workingCopyBox->click();
+  w.alsoPrintBox->click();
+  w.amountBox->setText(QStringLiteral("12,,5"));
+  w.printButton->click();
   EXPECT_EQ(msgs.texts_shown(), QStringList{kZlyFormat});
   EXPECT_EQ(db_count(QStringLiteral("kartoteka")), 0);
 }
@@ -575,17 +575,17 @@ TEST_F(TransferWindowTest, AFailingStoreShowsTheErrorAndKeepsTheScreen) {
   domyslna_firma();
   TransferWindow& w = otworz();
   wypelnij(w);
-  w.Check1->click();
-  w.Check2->click();
+  w.workingCopyBox->click();
+  w.alsoPrintBox->click();
   stan().baza_danych.exec(QStringLiteral("DROP TABLE kartoteka"));
 
-  w.Command3->click();
+  w.printButton->click();
 
   ASSERT_EQ(msgs.shown.size(), 1u);
   EXPECT_TRUE(msgs.shown[0].text.startsWith("wystąpił następujący błąd: Numer: "));
   EXPECT_TRUE(msgs.shown[0].text.endsWith("; Klasa: frmWystawNC;Funkcja:Command3_Click"));
-  EXPECT_EQ(w.Text2[0]->text(), "Odbiorca");
-  EXPECT_EQ(w.Text4->text(), "125,40");
+  EXPECT_EQ(w.recipientNameBoxes[0]->text(), "Odbiorca");
+  EXPECT_EQ(w.amountBox->text(), "125,40");
   EXPECT_TRUE(w.isEnabled());
 }
 
@@ -600,7 +600,7 @@ TEST_F(TransferWindowTest, DoCyklSaysTheTemplateWasStoredOnlyWhenItWas) {
 
 TEST_F(TransferWindowTest, DoCyklRightAfterOpeningStoresAZeroTemplate) {
   TransferWindow& w = otworz();
-  w.Check1->click();  // a template is never a working copy
+  w.workingCopyBox->click();  // a template is never a working copy
   w.btnDoCyklicznych->click();
 
   EXPECT_EQ(msgs.texts_shown(), QStringList{"Przelew został zapisany do dokumentów cyklicznych"});
@@ -616,18 +616,18 @@ TEST_F(TransferWindowTest, SwappingTwiceBringsBothSidesBack) {
   domyslna_firma();
   TransferWindow& w = otworz();
   wypelnij(w);
-  w.Text7->setText(QStringLiteral("9"));
+  w.recipientIdBox->setText(QStringLiteral("9"));
   const PolaPrzelewu przed = w.pola();
 
   msgs.yesNo = {false};
-  w.Command9->click();
-  EXPECT_EQ(w.Text2[0]->text(), przed.dost_nazwa);
+  w.swapButton->click();
+  EXPECT_EQ(w.recipientNameBoxes[0]->text(), przed.dost_nazwa);
   ASSERT_EQ(msgs.shown.size(), 1u);
   EXPECT_EQ(msgs.shown[0].text, "Czy chcesz zamienić konta ?");
   EXPECT_EQ(msgs.shown[0].title, "zamiana kont");
 
   msgs.yesNo = {true};
-  w.Command9->click();
+  w.swapButton->click();
   const PolaPrzelewu po = w.pola();
   EXPECT_EQ(po.dost_nazwa, przed.my_nazwa);
   EXPECT_EQ(po.my_nazwa, przed.dost_nazwa);
@@ -639,7 +639,7 @@ TEST_F(TransferWindowTest, SwappingTwiceBringsBothSidesBack) {
   EXPECT_EQ(po.id_kontrah, przed.id_my);
 
   msgs.yesNo = {true};
-  w.Command9->click();
+  w.swapButton->click();
   const PolaPrzelewu znow = w.pola();
   for (const auto pole : {&PolaPrzelewu::dost_nazwa, &PolaPrzelewu::dost_adres, &PolaPrzelewu::dost_lk,
                           &PolaPrzelewu::dost_bank, &PolaPrzelewu::dost_konto, &PolaPrzelewu::id_kontrah,
@@ -677,8 +677,8 @@ TEST_F(TransferWindowTest, AReopenedDocumentKeepsTheStartDateTheCurrencyAndTheMo
 
   zarejestruj_ekrany_bank();
   TransferWindow& w = otworz();
-  w.Option3[1]->click();
-  w.Combo2->setEditText(QStringLiteral("USD"));
+  w.kindButtons[1]->click();
+  w.currencyBox->setEditText(QStringLiteral("USD"));
   // The register reopens it in the screen that is open already.
   EXPECT_EQ(ekrany::otworz_dokument(0, nr, false), &w);
 
@@ -699,62 +699,62 @@ TEST_F(TransferWindowTest, AReopenedDocumentKeepsTheStartDateTheCurrencyAndTheMo
   EXPECT_EQ(p.id_my, "6");
   EXPECT_EQ(p.data, "15.03.2024");
   EXPECT_EQ(p.waluta, "USD");
-  EXPECT_TRUE(w.Option3[1]->isChecked());
+  EXPECT_TRUE(w.kindButtons[1]->isChecked());
 
   // And the cyclic documents window a template.
   ekrany::otworz_dokument(0, szablon, true);
-  EXPECT_EQ(w.Text3[0]->text(), "Szablon");
+  EXPECT_EQ(w.titleBoxes[0]->text(), "Szablon");
 }
 
 TEST_F(TransferWindowTest, TheClearedRecipientComesBackWithPrzywrocOstatniego) {
   TransferWindow& w = otworz();
-  w.Command10->click();  // nothing remembered: empty boxes
-  EXPECT_TRUE(w.Text2[0]->text().isEmpty());
+  w.restoreRecipientButton->click();  // nothing remembered: empty boxes
+  EXPECT_TRUE(w.recipientNameBoxes[0]->text().isEmpty());
 
   wypelnij(w);
-  w.Text7->setText(QStringLiteral("3"));
+  w.recipientIdBox->setText(QStringLiteral("3"));
   w.czysc_kontrahenta();
-  for (QLineEdit* e : {w.Text2[0], w.Text2[1], w.Text6[0], w.Text6[1], w.Text10, w.Text7}) {
+  for (QLineEdit* e : {w.recipientNameBoxes[0], w.recipientNameBoxes[1], w.recipientAccountHeadBoxes[0], w.recipientAccountHeadBoxes[1], w.recipientAccountBox, w.recipientIdBox}) {
     EXPECT_TRUE(e->text().isEmpty()) << e->objectName().toStdString();
   }
-  EXPECT_EQ(w.Text3[0]->text(), "Faktura 7/2024");
+  EXPECT_EQ(w.titleBoxes[0]->text(), "Faktura 7/2024");
 
-  w.Command10->click();
-  EXPECT_EQ(w.Text2[0]->text(), "Odbiorca");
-  EXPECT_EQ(w.Text2[1]->text(), "Adres odbiorcy");
-  EXPECT_EQ(w.Text6[0]->text(), "30");
-  EXPECT_EQ(w.Text6[1]->text(), "11402004");
-  EXPECT_EQ(w.Text10->text(), "0000320201234567");
-  EXPECT_EQ(w.Text7->text(), "3");
+  w.restoreRecipientButton->click();
+  EXPECT_EQ(w.recipientNameBoxes[0]->text(), "Odbiorca");
+  EXPECT_EQ(w.recipientNameBoxes[1]->text(), "Adres odbiorcy");
+  EXPECT_EQ(w.recipientAccountHeadBoxes[0]->text(), "30");
+  EXPECT_EQ(w.recipientAccountHeadBoxes[1]->text(), "11402004");
+  EXPECT_EQ(w.recipientAccountBox->text(), "0000320201234567");
+  EXPECT_EQ(w.recipientIdBox->text(), "3");
 }
 
 TEST_F(TransferWindowTest, TheAccountWizardsSplitAPastedAccountIntoTheirSide) {
   TransferWindow& w = otworz();
   msgs.texts = {QStringLiteral("PL 12 1234 5678-0000 0000 1234 5678"), QStringLiteral("12 345"),
                 std::nullopt};
-  w.Command8->click();
-  EXPECT_EQ(w.Text6[0]->text(), "12");
-  EXPECT_EQ(w.Text6[1]->text(), "12345678");
-  EXPECT_EQ(w.Text10->text(), "0000000012345678");
+  w.recipientAccountWizardButton->click();
+  EXPECT_EQ(w.recipientAccountHeadBoxes[0]->text(), "12");
+  EXPECT_EQ(w.recipientAccountHeadBoxes[1]->text(), "12345678");
+  EXPECT_EQ(w.recipientAccountBox->text(), "0000000012345678");
   // Not 26 digits, or cancelled: nothing changes, nothing is said.
-  w.Command12->click();
-  w.Command12->click();
-  EXPECT_TRUE(w.Text9[0]->text().isEmpty());
-  EXPECT_TRUE(w.Text11->text().isEmpty());
+  w.payerAccountWizardButton->click();
+  w.payerAccountWizardButton->click();
+  EXPECT_TRUE(w.payerAccountHeadBoxes[0]->text().isEmpty());
+  EXPECT_TRUE(w.payerAccountBox->text().isEmpty());
   EXPECT_EQ(msgs.shown.size(), 3u);  // the three input boxes
 }
 
 TEST_F(TransferWindowTest, TheCalendarPutsTheClickedDayIntoTheDateBox) {
   TransferWindow& w = otworz();
-  w.Command6->click();
-  ASSERT_TRUE(w.MonthView1->isVisible());
-  Q_EMIT w.MonthView1->clicked(QDate(2024, 4, 2));
-  EXPECT_EQ(w.Text5->text(), "02.04.2024");
-  EXPECT_FALSE(w.MonthView1->isVisible());
+  w.calendarButton->click();
+  ASSERT_TRUE(w.calendar->isVisible());
+  Q_EMIT w.calendar->clicked(QDate(2024, 4, 2));
+  EXPECT_EQ(w.dateBox->text(), "02.04.2024");
+  EXPECT_FALSE(w.calendar->isVisible());
 
-  w.Check1->click();
-  w.Check2->click();
-  w.Command3->click();
+  w.workingCopyBox->click();
+  w.alsoPrintBox->click();
+  w.printButton->click();
   EXPECT_EQ(db_row(QStringLiteral("SELECT data FROM kartoteka")).value("data").toString(), "2024-04-02");
 }
 
@@ -765,32 +765,32 @@ TEST_F(TransferWindowTest, TheCurrencyListIsReadFromTheTableEachTimeItDropsDown)
   while (q.next()) symbole << q.value(0).toString();
   ASSERT_FALSE(symbole.isEmpty());
 
-  w.Combo2->showPopup();
+  w.currencyBox->showPopup();
   QStringList lista;
-  for (int i = 0; i < w.Combo2->count(); ++i) lista << w.Combo2->itemText(i);
+  for (int i = 0; i < w.currencyBox->count(); ++i) lista << w.currencyBox->itemText(i);
   EXPECT_EQ(lista, symbole);
-  EXPECT_EQ(w.Combo2->currentText(), "PLN");
-  w.Combo2->hidePopup();
+  EXPECT_EQ(w.currencyBox->currentText(), "PLN");
+  w.currencyBox->hidePopup();
 
   stan().baza_danych.exec(QStringLiteral("DELETE FROM waluty"));
-  w.Combo2->showPopup();
-  EXPECT_EQ(w.Combo2->count(), 0);
-  w.Combo2->hidePopup();
+  w.currencyBox->showPopup();
+  EXPECT_EQ(w.currencyBox->count(), 0);
+  w.currencyBox->hidePopup();
 }
 
 TEST_F(TransferWindowTest, CtrlEnterRunsDrukujAndEscClosesTheWindow) {
   TransferWindow& w = otworz();
   wypelnij(w);
-  w.Check1->click();
-  w.Check2->click();
-  wpisz(w.Text4, QStringLiteral("12,5"));
+  w.workingCopyBox->click();
+  w.alsoPrintBox->click();
+  wpisz(w.amountBox, QStringLiteral("12,5"));
   // Ctrl+Enter in the amount box: the amount is normalised before storing.
-  QTest::keyClick(w.Text4, Qt::Key_Return, Qt::ControlModifier);
+  QTest::keyClick(w.amountBox, Qt::Key_Return, Qt::ControlModifier);
   EXPECT_EQ(db_row(QStringLiteral("SELECT kwota FROM kartoteka")).value("kwota").toString(), "12,50");
 
   QPointer<TransferWindow> zywy(okno.release());
   zywy->setAttribute(Qt::WA_DeleteOnClose);
-  QTest::keyClick(zywy->Text3[0], Qt::Key_Escape);
+  QTest::keyClick(zywy->titleBoxes[0], Qt::Key_Escape);
   EXPECT_TRUE(czekaj_az([&] { return zywy.isNull(); }));
 }
 
@@ -813,8 +813,8 @@ TEST_F(TransferWindowTest, TheRegisterReopensATransferOrATemplateOnTheScreen) {
     ASSERT_TRUE(e);
     if (okno.get() != e) okno.reset(e);
     EXPECT_EQ(w, e);
-    EXPECT_EQ(e->Text2[0]->text(), p.odbiorca);
-    EXPECT_EQ(e->Text4->text(), p.kwota);
+    EXPECT_EQ(e->recipientNameBoxes[0]->text(), p.odbiorca);
+    EXPECT_EQ(e->amountBox->text(), p.kwota);
   }
 }
 
@@ -836,12 +836,12 @@ TEST_F(TransferWindowTest, TheKeyNewOpensOneScreenAndTheAuctionIsTakenOver) {
   a.aukcje_kth_konto_konto = QStringLiteral("1111222233334444");
   a.aukcje_kwota = QStringLiteral("49,90");
   ekrany::otworz(kAukcjaDoPrzelewu);
-  EXPECT_EQ(w->Text3[0]->text(), "Aukcja nr:1234");
-  EXPECT_EQ(w->Text2[0]->text(), "Anna Nowak");
-  EXPECT_EQ(w->Text2[1]->text(), "00-001 Warszawa Długa 1");
-  EXPECT_EQ(w->Text6[1]->text(), "34567890");
-  EXPECT_EQ(w->Text10->text(), "1111222233334444");
-  EXPECT_EQ(w->Text4->text(), "49,90");
+  EXPECT_EQ(w->titleBoxes[0]->text(), "Aukcja nr:1234");
+  EXPECT_EQ(w->recipientNameBoxes[0]->text(), "Anna Nowak");
+  EXPECT_EQ(w->recipientNameBoxes[1]->text(), "00-001 Warszawa Długa 1");
+  EXPECT_EQ(w->recipientAccountHeadBoxes[1]->text(), "34567890");
+  EXPECT_EQ(w->recipientAccountBox->text(), "1111222233334444");
+  EXPECT_EQ(w->amountBox->text(), "49,90");
 
   w->close();
   EXPECT_TRUE(czekaj_az([&] { return w.isNull(); }));
@@ -854,11 +854,11 @@ TEST_F(TransferWindowTest, SplitPaymentIsStoredAndExportedButNotPrinted) {
   domyslna_firma();
   TransferWindow& w = otworz();
   wypelnij(w);
-  w.Text9[0]->setText(QStringLiteral("60"));
-  w.Text9[1]->setText(QStringLiteral("10201026"));
-  w.Text11->setText(QStringLiteral("0000042270201111"));
-  w.Text6[0]->setText(QStringLiteral("46"));
-  w.Text10->setText(QStringLiteral("0000350200000001"));
+  w.payerAccountHeadBoxes[0]->setText(QStringLiteral("60"));
+  w.payerAccountHeadBoxes[1]->setText(QStringLiteral("10201026"));
+  w.payerAccountBox->setText(QStringLiteral("0000042270201111"));
+  w.recipientAccountHeadBoxes[0]->setText(QStringLiteral("46"));
+  w.recipientAccountBox->setText(QStringLiteral("0000350200000001"));
   EXPECT_FALSE(w.TextMppVat->isEnabled());
   w.CheckMpp->setChecked(true);
   EXPECT_TRUE(w.TextMppVat->isEnabled());
@@ -867,17 +867,17 @@ TEST_F(TransferWindowTest, SplitPaymentIsStoredAndExportedButNotPrinted) {
   w.TextMppNip->setText(QStringLiteral("1234563218"));
   w.TextMppFaktura->setText(QStringLiteral("FV 7/2024"));
 
-  if (w.Check1->isChecked()) w.Check1->click();
-  w.Command3->click();
+  if (w.workingCopyBox->isChecked()) w.workingCopyBox->click();
+  w.printButton->click();
   EXPECT_EQ(msgs.texts_shown(), QStringList{w.LabelMpp->text()});
   EXPECT_FALSE(w.isHidden());
   EXPECT_EQ(db_count(QStringLiteral("kartoteka")), 0);
 
   msgs.shown.clear();
-  w.Check1->click();
-  w.Check2->click();
-  ASSERT_EQ(w.Check2->checkState(), Qt::Unchecked);
-  w.Command3->click();
+  w.workingCopyBox->click();
+  w.alsoPrintBox->click();
+  ASSERT_EQ(w.alsoPrintBox->checkState(), Qt::Unchecked);
+  w.printButton->click();
   EXPECT_EQ(msgs.texts_shown(), QStringList{"Przelew został zapisany do bufora bez wydruku"});
   QSqlQuery q =
       stan().baza_danych.exec(QStringLiteral("SELECT mpp_vat, mpp_nip, mpp_faktura FROM kartoteka"));
@@ -959,7 +959,7 @@ TEST_F(TransferWindowTest, AStoredTransferIsPreparedForAPrintWithoutItsDialog) {
   stan().baza_danych.exec(kolumny, {QStringLiteral("Dostawca MPP"), QStringLiteral("23,45")});
   zarejestruj_ekrany_bank();
   TransferWindow& w = otworz();
-  if (!w.Check1->isChecked()) w.Check1->click();
+  if (!w.workingCopyBox->isChecked()) w.workingCopyBox->click();
 
   PrintJob zadanie;
   ASSERT_TRUE(ekrany::przygotuj_wydruk_dokumentu(0, 1, zadanie));
@@ -1000,9 +1000,9 @@ TEST_F(TransferWindowTest, TheWhiteListAnswersForTheRecipientAndAPaymentAbove150
   stan().DrukujWKratkach = 1;
   TransferWindow& w = otworz();
   wypelnij(w);
-  w.Text7->setText(QString::number(id));
-  w.Text2[0]->setText(QString(35, QLatin1Char('A')));
-  w.Text4->setText(QStringLiteral("20000,00"));
+  w.recipientIdBox->setText(QString::number(id));
+  w.recipientNameBoxes[0]->setText(QString(35, QLatin1Char('A')));
+  w.amountBox->setText(QStringLiteral("20000,00"));
   // Without a list nothing is said.
   EXPECT_TRUE(w.stanBialejListy->text().isEmpty());
 
@@ -1017,20 +1017,20 @@ TEST_F(TransferWindowTest, TheWhiteListAnswersForTheRecipientAndAPaymentAbove150
   f.close();
   QString blad;
   ASSERT_EQ(zaladuj_biala_liste(sciezka, &blad), 1) << blad.toStdString();
-  w.Command3->click();
+  w.printButton->click();
   EXPECT_EQ(w.stanBialejListy->text(), "na białej liście z dnia 15.03.2024");
   ASSERT_EQ(msgs.shown.size(), 1u);
   EXPECT_TRUE(msgs.shown[0].text.startsWith("Wiersz formularza")) << msgs.shown[0].text.toStdString();
 
   // Another account of the same taxpayer is not on the list.
-  wpisz(w.Text10, QStringLiteral("0000320201234568"));
+  wpisz(w.recipientAccountBox, QStringLiteral("0000320201234568"));
   EXPECT_EQ(w.stanBialejListy->text(), "");  // no whole right account, nothing to ask the list
-  w.Text6[0]->setText(QStringLiteral("08"));
-  w.Text6[1]->setText(QStringLiteral("10901014"));
-  w.Text10->setText(QStringLiteral("0000000112233445"));
+  w.recipientAccountHeadBoxes[0]->setText(QStringLiteral("08"));
+  w.recipientAccountHeadBoxes[1]->setText(QStringLiteral("10901014"));
+  w.recipientAccountBox->setText(QStringLiteral("0000000112233445"));
   EXPECT_EQ(w.stanBialejListy->text(), "nie ma na białej liście z dnia 15.03.2024");
   msgs.shown.clear();
-  w.Command3->click();
+  w.printButton->click();
   EXPECT_EQ(
       msgs.texts_shown(),
       QStringList{"Rachunku 08 1090 1014 0000 0001 1223 3445 nie ma na białej liście podatników VAT z dnia "
@@ -1038,9 +1038,9 @@ TEST_F(TransferWindowTest, TheWhiteListAnswersForTheRecipientAndAPaymentAbove150
   EXPECT_TRUE(w.isEnabled());
   EXPECT_EQ(db_count(QStringLiteral("kartoteka")), 0);
   // 15 000 zł itself is not above the limit.
-  w.Text4->setText(QStringLiteral("15000,00"));
+  w.amountBox->setText(QStringLiteral("15000,00"));
   msgs.shown.clear();
-  w.Command3->click();
+  w.printButton->click();
   ASSERT_EQ(msgs.shown.size(), 1u);
   EXPECT_TRUE(msgs.shown[0].text.startsWith("Wiersz formularza"));
 
@@ -1049,9 +1049,9 @@ TEST_F(TransferWindowTest, TheWhiteListAnswersForTheRecipientAndAPaymentAbove150
   w.TextMppNip->setText(QStringLiteral("5252248481"));
   EXPECT_EQ(w.stanBialejListy->text(), "nie ma na białej liście z dnia 15.03.2024");
   w.TextMppNip->setText(QStringLiteral("8567346215"));
-  w.Text6[0]->setText(QStringLiteral("30"));
-  w.Text6[1]->setText(QStringLiteral("11402004"));
-  w.Text10->setText(QStringLiteral("0000320201234567"));
+  w.recipientAccountHeadBoxes[0]->setText(QStringLiteral("30"));
+  w.recipientAccountHeadBoxes[1]->setText(QStringLiteral("11402004"));
+  w.recipientAccountBox->setText(QStringLiteral("0000320201234567"));
   EXPECT_EQ(w.stanBialejListy->text(), "na białej liście z dnia 15.03.2024");
 
   // A list of an earlier day answers for nothing on the next one.

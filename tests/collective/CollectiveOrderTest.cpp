@@ -46,8 +46,8 @@ class CollectiveOrderTest : public ProgramFolderTest {
   void otworz() {
     okno = std::make_unique<CollectiveOrderWindow>();
     okno->show();
-    okno->Text7->ustaw_date(QDate(2023, 3, 1));
-    okno->Text5->ustaw_date(QDate(2023, 3, 31));
+    okno->fromDate->ustaw_date(QDate(2023, 3, 1));
+    okno->toDate->ustaw_date(QDate(2023, 3, 31));
   }
 
   qint32 firma = 0;
@@ -93,7 +93,7 @@ TEST_F(CollectiveOrderTest, ListsTheApprovedPaymentsOfThePayerTaxFirstThenBankTh
 TEST_F(CollectiveOrderTest, AReversedPeriodIsRefused) {
   przelew(firma, QDate(2023, 3, 5), "7,00", "Jan", "");
   otworz();
-  okno->Text7->ustaw_date(QDate(2023, 4, 2));
+  okno->fromDate->ustaw_date(QDate(2023, 4, 2));
   EXPECT_EQ(msgs.texts_shown(), QStringList({"zły zakres dat - popraw to"}));
   EXPECT_EQ(okno->Lista->LvwDB->model()->rowCount(), 1);
 }
@@ -108,7 +108,7 @@ TEST_F(CollectiveOrderTest, PrintTakesTheTickedRows) {
   otworz();
   okno->Lista->LvwDB->model()->setData(okno->Lista->LvwDB->model()->index(2, 0), Qt::Unchecked,
                                        Qt::CheckStateRole);
-  QTest::mouseClick(okno->Command3, Qt::LeftButton);
+  QTest::mouseClick(okno->printButton, Qt::LeftButton);
 
   PrintDialog* dialog = otwarty_dialog_wydruku();
   ASSERT_TRUE(dialog);
@@ -184,7 +184,7 @@ TEST_F(CollectiveOrderTest, ExportTakesTheTickedLinesAsBankOrders) {
     okno->Lista->LvwDB->model()->setData(okno->Lista->LvwDB->model()->index(w, 0), Qt::Unchecked,
                                          Qt::CheckStateRole);
   }
-  okno->eksport_Click();
+  okno->exportToBank();
   EXPECT_EQ(msgs.texts_shown(), QStringList{"Zaznacz dokumenty, które mają trafić do pliku banku."});
 }
 

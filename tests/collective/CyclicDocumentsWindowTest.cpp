@@ -79,23 +79,23 @@ class CyclicDocumentsWindowTest : public ProgramFolderTest {
     return *okno_;
   }
   Lista lista() {
-    const QAbstractItemModel* m = okno().LvwDB->model();
+    const QAbstractItemModel* m = okno().templateList->model();
     Lista nr;
     for (int r = 0; r < m->rowCount(); ++r) nr.push_back(m->index(r, m->columnCount() - 1).data().toInt());
     return nr;
   }
   QString komorka(int wiersz, int kolumna) {
-    return okno().LvwDB->model()->index(wiersz, kolumna).data().toString();
+    return okno().templateList->model()->index(wiersz, kolumna).data().toString();
   }
   QStringList naglowki() {
-    const QAbstractItemModel* m = okno().LvwDB->model();
+    const QAbstractItemModel* m = okno().templateList->model();
     QStringList n;
     for (int k = 0; k < m->columnCount(); ++k) {
-      if (!okno().LvwDB->isColumnHidden(k)) n << m->headerData(k, Qt::Horizontal).toString();
+      if (!okno().templateList->isColumnHidden(k)) n << m->headerData(k, Qt::Horizontal).toString();
     }
     return n;
   }
-  void zaznacz(int wiersz) { okno().LvwDB->setCurrentIndex(okno().LvwDB->model()->index(wiersz, 0)); }
+  void zaznacz(int wiersz) { okno().templateList->setCurrentIndex(okno().templateList->model()->index(wiersz, 0)); }
 
   std::unique_ptr<CyclicDocumentsWindow> okno_;
 };
@@ -111,18 +111,18 @@ TEST_F(CyclicDocumentsWindowTest, OpensOnTheBankTemplatesOfTheDefaultCompany) {
 
   CyclicDocumentsWindow& o = okno();
   EXPECT_EQ(o.windowTitle(), "Cykliczne");
-  EXPECT_EQ(o.Combo1->currentText(), "Bankowe");
+  EXPECT_EQ(o.kindBox->currentText(), "Bankowe");
   EXPECT_EQ(stan_zbiorczego().cykl_pzs, 0);
-  EXPECT_EQ(o.Frame1->Text1->text(), QString::number(nasza));
-  EXPECT_EQ(o.Frame1->Text2[0]->text(), "Nasza Firma Spółka Jawna");
-  EXPECT_EQ(o.Frame1->Text2[1]->text(), "Łódź Piotrkowska 10/3");
-  EXPECT_EQ(o.Frame1->Text6[0]->text(), "12");
-  EXPECT_EQ(o.Frame1->Text6[1]->text(), "10201026");
-  EXPECT_EQ(o.Frame1->Text6[2]->text(), "0000123456789012");
-  EXPECT_EQ(o.Text7->tekst->text(), QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")));
-  EXPECT_EQ(o.Text5->tekst->text(), o.Text7->tekst->text());
-  EXPECT_EQ(o.Text3->text(), "0,00");
-  EXPECT_EQ(o.Text4->text(), "0,00");
+  EXPECT_EQ(o.companyFrame->idBox->text(), QString::number(nasza));
+  EXPECT_EQ(o.companyFrame->nameBoxes[0]->text(), "Nasza Firma Spółka Jawna");
+  EXPECT_EQ(o.companyFrame->nameBoxes[1]->text(), "Łódź Piotrkowska 10/3");
+  EXPECT_EQ(o.companyFrame->accountBoxes[0]->text(), "12");
+  EXPECT_EQ(o.companyFrame->accountBoxes[1]->text(), "10201026");
+  EXPECT_EQ(o.companyFrame->accountBoxes[2]->text(), "0000123456789012");
+  EXPECT_EQ(o.fromDate->tekst->text(), QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")));
+  EXPECT_EQ(o.toDate->tekst->text(), o.fromDate->tekst->text());
+  EXPECT_EQ(o.totalAllBox->text(), "0,00");
+  EXPECT_EQ(o.totalTickedBox->text(), "0,00");
 
   EXPECT_EQ(naglowki(), (QStringList{"Data", "Kwota", "Kontrahent", "Tytułem"}));
   EXPECT_EQ(lista(), (Lista{czynsz, media}));
@@ -130,7 +130,7 @@ TEST_F(CyclicDocumentsWindowTest, OpensOnTheBankTemplatesOfTheDefaultCompany) {
   EXPECT_EQ(komorka(0, 1), "150,00");
   EXPECT_EQ(komorka(0, 2), "Czynsz sp. z o.o.");
   EXPECT_EQ(komorka(1, 3), "Media");
-  EXPECT_TRUE(o.LvwDB->selectionModel()->selectedRows().isEmpty());
+  EXPECT_TRUE(o.templateList->selectionModel()->selectedRows().isEmpty());
   EXPECT_TRUE(msgs.shown.empty());
 }
 
@@ -140,7 +140,7 @@ TEST_F(CyclicDocumentsWindowTest, EachKindListsItsTemplatesAndAZusTemplateNamesI
   const qint32 konto = dodaj_szablon_zus(firma, QStringLiteral("83101010230000261395100000"));
   const qint32 inny = dodaj_szablon_zus(firma, QStringLiteral("99"));
 
-  okno().Combo1->setCurrentIndex(1);
+  okno().kindBox->setCurrentIndex(1);
   EXPECT_EQ(stan_zbiorczego().cykl_pzs, 1);
   EXPECT_EQ(naglowki(), (QStringList{"Data", "Kwota", "Kontrahent", "Tytułem"}));
   ASSERT_EQ(lista(), (Lista{kod, konto, inny}));
@@ -149,7 +149,7 @@ TEST_F(CyclicDocumentsWindowTest, EachKindListsItsTemplatesAndAZusTemplateNamesI
   EXPECT_EQ(komorka(1, 3), "ZUS-Ubezpieczenie Społeczne");
   EXPECT_EQ(komorka(2, 3), "");
 
-  okno().Combo1->setCurrentIndex(2);
+  okno().kindBox->setCurrentIndex(2);
   EXPECT_EQ(naglowki(), (QStringList{"Data", "Kwota", "Kontrahent", "Tytułem"}));
   EXPECT_TRUE(lista().empty());
 }
@@ -160,15 +160,15 @@ TEST_F(CyclicDocumentsWindowTest, TheDatesAndPokazRefreshTheListButNeverNarrowIt
   okno();
   const qint32 drugi = dodaj_szablon(firma, QStringLiteral("Media"));
 
-  okno().Text7->tekst->setText(QStringLiteral("01.01.2030"));
+  okno().fromDate->tekst->setText(QStringLiteral("01.01.2030"));
   EXPECT_EQ(lista(), (Lista{pierwszy, drugi}));
   const qint32 trzeci = dodaj_szablon(firma, QStringLiteral("Woda"));
-  okno().Text5->wybierz_dzien(QDate(2020, 2, 3));
-  EXPECT_EQ(okno().Text5->tekst->text(), "03.02.2020");
+  okno().toDate->wybierz_dzien(QDate(2020, 2, 3));
+  EXPECT_EQ(okno().toDate->tekst->text(), "03.02.2020");
   EXPECT_EQ(lista(), (Lista{pierwszy, drugi, trzeci}));
 
   const qint32 czwarty = dodaj_szablon(firma, QStringLiteral("Gaz"));
-  okno().Command2->click();
+  okno().showButton->click();
   EXPECT_EQ(lista(), (Lista{pierwszy, drugi, trzeci, czwarty}));
 }
 
@@ -188,10 +188,10 @@ TEST_F(CyclicDocumentsWindowTest, ACompanyPickedInTheContractorListBringsItsTemp
     return std::optional<Contractor>();
   });
 
-  okno().Command1_Click();
+  okno().chooseCompany();
   set_contractor_list_opener({});
   EXPECT_EQ(otwarcia, (std::vector<std::pair<ContractorPurpose, bool>>{{ContractorPurpose::CyclicCompany, true}}));
-  EXPECT_EQ(okno().Frame1->Text2[0]->text(), "Druga");
+  EXPECT_EQ(okno().companyFrame->nameBoxes[0]->text(), "Druga");
   EXPECT_EQ(lista(), Lista{szablon});
 }
 
@@ -199,9 +199,9 @@ TEST_F(CyclicDocumentsWindowTest, WithoutADefaultCompanyTheListStaysEmptyAndSile
   const qint32 firma = dodaj_firme(QStringLiteral("Firma"), false);
   dodaj_szablon(firma, QStringLiteral("Czynsz"));
   EXPECT_TRUE(lista().empty());
-  okno().Command2->click();
+  okno().showButton->click();
   EXPECT_TRUE(lista().empty());
-  EXPECT_TRUE(okno().Frame1->Text1->text().isEmpty());
+  EXPECT_TRUE(okno().companyFrame->idBox->text().isEmpty());
   EXPECT_TRUE(msgs.shown.empty());
 }
 
@@ -224,10 +224,10 @@ TEST_F(CyclicDocumentsWindowTest, ATemplateOpenedAndPrintedAddsADocumentAndStays
     return nullptr;
   });
 
-  okno().LvwDB_DblClick();
+  okno().openTemplate();
   EXPECT_EQ(msgs.texts_shown(), QStringList{"Musisz zaznaczyc jakis dokument!"});
   zaznacz(0);
-  okno().LvwDB_DblClick();
+  okno().openTemplate();
 
   EXPECT_EQ(otwarte, (std::vector<std::pair<qint32, bool>>{{szablon, true}}));
   EXPECT_EQ(msgs.shown.size(), 1u);
@@ -236,7 +236,7 @@ TEST_F(CyclicDocumentsWindowTest, ATemplateOpenedAndPrintedAddsADocumentAndStays
   EXPECT_EQ(dokument.value("tytulem").toString(), "Czynsz za marzec");
   EXPECT_EQ(dokument.value("kwota").toString(), "150,00");
   EXPECT_EQ(db_count(QStringLiteral("kartotekacykl")), 1);
-  okno().Command2->click();
+  okno().showButton->click();
   EXPECT_EQ(lista(), Lista{szablon});
 }
 
@@ -248,23 +248,23 @@ TEST_F(CyclicDocumentsWindowTest, DeletingATemplateAsksAndLeavesIssuedDocuments)
       QStringLiteral("INSERT INTO kartotekazus (data, kwota, bufor) VALUES ('2024-02-15', "
                      "'1200,00', 0)"));
   dodaj_szablon(firma, QStringLiteral("Czynsz"));
-  okno().Combo1->setCurrentIndex(1);
+  okno().kindBox->setCurrentIndex(1);
 
-  okno().Command8_Click();
+  okno().deleteTemplate();
   ASSERT_EQ(msgs.shown.size(), 1u);
   EXPECT_EQ(msgs.shown[0].text, "Musisz zaznaczyć dokument do usunięcia");
   EXPECT_EQ(msgs.shown[0].title, "Brak zaznaczonego dokumentu");
 
   zaznacz(0);
   msgs.yesNo = {false};
-  okno().Command8_Click();
+  okno().deleteTemplate();
   EXPECT_EQ(msgs.shown.back().text, "Czy chcesz skasować wybrany dokument ?");
   EXPECT_EQ(msgs.shown.back().title, "Kasowanie dokumentu");
   EXPECT_EQ(lista(), (Lista{szablon, drugi}));
 
   zaznacz(0);
   msgs.yesNo = {true};
-  okno().Command8_Click();
+  okno().deleteTemplate();
   EXPECT_EQ(lista(), Lista{drugi});
   EXPECT_EQ(db_count(QStringLiteral("kartotekazuscykl")), 1);
   EXPECT_EQ(db_count(QStringLiteral("kartotekazus")), 1);

@@ -62,8 +62,8 @@ class AccountStatementTest : public EngineTest {
   void otworz(const QDate& od = k1Marca, const QDate& do_ = k31Marca) {
     okno = std::make_unique<AccountStatementWindow>();
     okno->show();
-    okno->Text7->ustaw_date(od);
-    okno->Text5->ustaw_date(do_);
+    okno->fromDate->ustaw_date(od);
+    okno->toDate->ustaw_date(do_);
   }
 
   std::unique_ptr<AccountStatementWindow> okno;
@@ -157,7 +157,7 @@ TEST_P(AccountStatementTest, BalanceFollowsTheTickedRowsAndTheStartingBalance) {
 
   // The starting balance counts once it is ticked and typed.
   EXPECT_FALSE(okno->SaldoPoczatkowe->isEnabled());
-  QTest::mouseClick(okno->Check1, Qt::LeftButton);
+  QTest::mouseClick(okno->openingBalanceBox, Qt::LeftButton);
   ASSERT_TRUE(okno->SaldoPoczatkowe->isEnabled());
   EXPECT_EQ(okno->Saldo->text(), "70,00");
   okno->SaldoPoczatkowe->clear();
@@ -166,7 +166,7 @@ TEST_P(AccountStatementTest, BalanceFollowsTheTickedRowsAndTheStartingBalance) {
   EXPECT_EQ(okno->SaldoPoczatkowe->text(), "50,00");
   EXPECT_EQ(okno->Saldo->text(), "120,00");
 
-  QTest::mouseClick(okno->Check1, Qt::LeftButton);
+  QTest::mouseClick(okno->openingBalanceBox, Qt::LeftButton);
   EXPECT_FALSE(okno->SaldoPoczatkowe->isEnabled());
   EXPECT_EQ(okno->Saldo->text(), "70,00");
 }
@@ -186,8 +186,8 @@ TEST_P(AccountStatementTest, APeriodWithoutCreditsShowsZeroAfterOneThatHadThem) 
   wplyw(firma, QDate(2023, 3, 7), "100,00", "Klient", "");
   otworz();
   ASSERT_EQ(okno->Wplywy->Wszystkie->text(), "100,00");
-  okno->Text7->ustaw_date(QDate(2023, 4, 1));
-  okno->Text5->ustaw_date(QDate(2023, 4, 30));
+  okno->fromDate->ustaw_date(QDate(2023, 4, 1));
+  okno->toDate->ustaw_date(QDate(2023, 4, 30));
   EXPECT_EQ(okno->Wplywy->LvwDB->model()->rowCount(), 0);
   EXPECT_EQ(okno->Wplywy->Wszystkie->text(), "0,00");
   EXPECT_EQ(okno->Wplywy->Zaznaczone->text(), "0,00");
@@ -198,7 +198,7 @@ TEST_P(AccountStatementTest, APeriodWithoutCreditsShowsZeroAfterOneThatHadThem) 
 TEST_P(AccountStatementTest, StartingBalanceTakesAFullStopAsCommaAndRefusesANonAmount) {
   nasza_firma("Firma", true);
   otworz();
-  QTest::mouseClick(okno->Check1, Qt::LeftButton);
+  QTest::mouseClick(okno->openingBalanceBox, Qt::LeftButton);
   okno->SaldoPoczatkowe->clear();
   QTest::keyClicks(okno->SaldoPoczatkowe, "12.5x");
   EXPECT_EQ(okno->SaldoPoczatkowe->text(), "12,5");
@@ -217,17 +217,17 @@ TEST_P(AccountStatementTest, AReversedPeriodIsToldOnceAndLeavesTheLists) {
   const qint32 firma = nasza_firma("Firma", true);
   przelew(firma, QDate(2023, 3, 5), "30,00", "Dostawca", "");
   otworz();
-  okno->Text7->ustaw_date(QDate(2023, 4, 1));
+  okno->fromDate->ustaw_date(QDate(2023, 4, 1));
   EXPECT_EQ(msgs.texts_shown(), QStringList({"zły zakres dat - popraw to"}));
   EXPECT_EQ(okno->Obciazenia->LvwDB->model()->rowCount(), 1);
 
   // An unfinished typed date does not refresh; "Pokaż !" with an empty one
   // reaches back for the debits and complains for the credits.
   msgs.shown.clear();
-  okno->Text7->tekst->setText("1.3.");
+  okno->fromDate->tekst->setText("1.3.");
   EXPECT_TRUE(msgs.shown.empty());
-  okno->Text7->tekst->clear();
-  QTest::mouseClick(okno->Command2, Qt::LeftButton);
+  okno->fromDate->tekst->clear();
+  QTest::mouseClick(okno->showButton, Qt::LeftButton);
   EXPECT_EQ(okno->Obciazenia->LvwDB->model()->rowCount(), 1);
   EXPECT_EQ(msgs.texts_shown(), QStringList({"13 - frmWnMa.przetworz_rsNiezgodność typów"}));
 }
@@ -239,9 +239,9 @@ TEST_P(AccountStatementTest, WithoutADefaultCompanyTheListsWaitForOneToBePicked)
   EXPECT_EQ(okno->Obciazenia->LvwDB->model()->rowCount(), 0);
   EXPECT_TRUE(msgs.shown.empty());
   // Until a company is chosen every refresh says that it cannot read.
-  okno->Text7->ustaw_date(QDate(2023, 3, 1));
+  okno->fromDate->ustaw_date(QDate(2023, 3, 1));
   EXPECT_EQ(msgs.texts_shown(), QStringList({"3075 - frmWnMa.GetTitles-Nie wybrano firmy"}));
-  okno->Text5->ustaw_date(QDate(2023, 3, 31));
+  okno->toDate->ustaw_date(QDate(2023, 3, 31));
   EXPECT_EQ(okno->Obciazenia->LvwDB->model()->rowCount(), 0);
 
   Contractor k;
@@ -255,8 +255,8 @@ TEST_P(AccountStatementTest, WithoutADefaultCompanyTheListsWaitForOneToBePicked)
   k.nr_banku = "34567890";
   k.rachunek = "1111222233334444";
   okno->przepisznas(k);
-  EXPECT_EQ(okno->Ramka->Text2[1]->text(), "Kraków Długa 5/3");
-  EXPECT_EQ(okno->Ramka->Text6[2]->text(), "1111222233334444");
+  EXPECT_EQ(okno->Ramka->nameBoxes[1]->text(), "Kraków Długa 5/3");
+  EXPECT_EQ(okno->Ramka->accountBoxes[2]->text(), "1111222233334444");
   EXPECT_EQ(kolumna(okno->Obciazenia, ListaOperacji::kKontrahent), QStringList({"Dostawca"}));
 }
 
@@ -311,11 +311,11 @@ TEST_P(AccountStatementTest, AddOnEachTabStoresIntoItsTableAndRefreshes) {
     QTest::mouseClick(p.przycisk, Qt::LeftButton);
     auto* dialog = otwarte_okno<IncomingPaymentWindow>();
     ASSERT_TRUE(dialog);
-    dialog->Text2[0]->setText("Kontrahent");
-    dialog->Text3->setText("Tytuł");
-    dialog->Text4->setText("25,50");
-    dialog->Text5->ustaw_date(QDate::currentDate());
-    QTest::mouseClick(dialog->Command3, Qt::LeftButton);
+    dialog->nameBoxes[0]->setText("Kontrahent");
+    dialog->titleBox->setText("Tytuł");
+    dialog->amountBox->setText("25,50");
+    dialog->dateBox->ustaw_date(QDate::currentDate());
+    QTest::mouseClick(dialog->saveButton, Qt::LeftButton);
     QApplication::processEvents();
     EXPECT_FALSE(otwarte_okno<IncomingPaymentWindow>());
     const QVariantMap r = db_row(QStringLiteral("SELECT * FROM %1").arg(p.tabela));
@@ -341,7 +341,7 @@ TEST_P(AccountStatementTest, PrintPreparesTheTickedRowsAndTheHeader) {
   otworz();
   okno->Obciazenia->LvwDB->model()->setData(okno->Obciazenia->LvwDB->model()->index(1, 0), Qt::Unchecked,
                                             Qt::CheckStateRole);
-  QTest::mouseClick(okno->Check1, Qt::LeftButton);
+  QTest::mouseClick(okno->openingBalanceBox, Qt::LeftButton);
   okno->SaldoPoczatkowe->setText("10,00");
   opusc(okno->SaldoPoczatkowe);
 
@@ -387,7 +387,7 @@ TEST_P(AccountStatementTest, PrintListsTheRowsInDateOrderFromANegativeStartingBa
   wplyw(firma, QDate(2023, 3, 8), "100,00", "Klient", "Wpłata");
   przelew(firma, QDate(2023, 3, 7), "5", "Sklep", "");
   otworz();
-  QTest::mouseClick(okno->Check1, Qt::LeftButton);
+  QTest::mouseClick(okno->openingBalanceBox, Qt::LeftButton);
   okno->SaldoPoczatkowe->clear();
   QTest::keyClicks(okno->SaldoPoczatkowe, "-50");
   opusc(okno->SaldoPoczatkowe);

@@ -54,14 +54,14 @@ class AfterPrintMarkTest : public RegisterTest {
   // Opens the listed document of the kind and group, answering the buffer
   // question.
   void otworz(int rodzaj, int grupa, qint32 nr, bool przeniesc = true) {
-    if (rejestr().Combo1->currentIndex() != rodzaj) wybierz_rodzaj(rodzaj);
+    if (rejestr().kindBox->currentIndex() != rodzaj) wybierz_rodzaj(rodzaj);
     wybierz_grupe(grupa);
     const std::vector<qint32> l = lista();
     const auto it = std::find(l.begin(), l.end(), nr);
     ASSERT_NE(it, l.end());
     zaznacz(static_cast<int>(it - l.begin()));
     msgs.yesNo = {przeniesc};
-    rejestr().edytuj_Click();
+    rejestr().editDocument();
   }
 
   // A real print of a document of the kind through the print dialog.
@@ -124,7 +124,7 @@ TEST_F(AfterPrintMarkTest, TheMarkIsDroppedBeforeItCanRemoveAnything) {
       {"approved it",
        [this](qint32, qint32) {
          msgs.yesNo = {true};
-         rejestr().zatwierdz_Click(0);
+         rejestr().approveDocuments(0);
        }},
   };
   for (const auto& p : przypadki) {

@@ -202,11 +202,11 @@ TEST_F(BatchPrintTest, TheRegisterPrintsTheSelectedRowsOfTheKindShownThroughOneP
   ASSERT_EQ(lista(), (std::vector<qint32>{pierwszy, drugi, trzeci}));
 
   // Nothing selected: nothing to print, no dialog.
-  EXPECT_EQ(rejestr().drukuj_Click(), nullptr);
+  EXPECT_EQ(rejestr().printSelected(), nullptr);
   ASSERT_EQ(msgs.shown.size(), 1u);
 
   rejestr().LvwDB->selectAll();
-  PrintDialog* dialog = rejestr().drukuj_Click();
+  PrintDialog* dialog = rejestr().printSelected();
   ASSERT_NE(dialog, nullptr);
   EXPECT_FALSE(dialog->pdfButton()->isVisibleTo(dialog));
   EXPECT_FALSE(dialog->previewButton()->isVisibleTo(dialog));

@@ -60,7 +60,7 @@ RegisterWindow& RegisterTest::rejestr() {
   return *okno_;
 }
 
-void RegisterTest::wybierz_rodzaj(int rodzaj) { rejestr().Combo1->setCurrentIndex(rodzaj); }
+void RegisterTest::wybierz_rodzaj(int rodzaj) { rejestr().kindBox->setCurrentIndex(rodzaj); }
 
 void RegisterTest::wybierz_grupe(int grupa) {
   QTreeWidget* drzewo = rejestr().TreeView1;

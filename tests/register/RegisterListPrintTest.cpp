@@ -35,7 +35,7 @@ class RegisterListPrintTest : public RegisterTest {
 
   // The printout of the list shown, through the print dialog's "Drukuj".
   std::vector<Napis> wydruk() {
-    PrintDialog* dialog = rejestr().drukuj_liste_Click();
+    PrintDialog* dialog = rejestr().printList();
     EXPECT_NE(dialog, nullptr);
     if (!dialog) return {};
     rodzaj_ = dialog->zadanie().kind;
@@ -129,7 +129,7 @@ TEST_F(RegisterListPrintTest, SavePdfWritesTheRowsInTheListsOrder) {
   dodaj_przelew(0, 1, QStringLiteral("Beta"));
   wybierz_rodzaj(0);
   wybierz_grupe(10);
-  PrintDialog* dialog = rejestr().drukuj_liste_Click();
+  PrintDialog* dialog = rejestr().printList();
   ASSERT_NE(dialog, nullptr);
   EXPECT_TRUE(dialog->pdfButton()->isVisibleTo(dialog));
   QTemporaryDir folder;
@@ -158,7 +158,7 @@ TEST_F(RegisterListPrintTest, AnEmptyListOpensNoPrintDialog) {
   wybierz_rodzaj(0);
   wybierz_grupe(10);
   ASSERT_TRUE(lista().empty());
-  EXPECT_EQ(rejestr().drukuj_liste_Click(), nullptr);
+  EXPECT_EQ(rejestr().printList(), nullptr);
   EXPECT_EQ(msgs.texts_shown(), QStringList{QStringLiteral("Na liście nie ma dokumentów do wydruku.")});
 }
 

@@ -72,8 +72,8 @@ TEST_F(RegisterWindowTest, EachDocumentIsListedUnderTheGroupsOfItsStateAndAge) {
 TEST_F(RegisterWindowTest, LoadingShowsBankTransfersWithTheGroupTreeAndNoGroupChosen) {
   RegisterWindow& r = rejestr();
   EXPECT_EQ(r.windowTitle(), "Dokumenty Aktualne");
-  EXPECT_EQ(r.Combo1->currentText(), "Bankowe");
-  EXPECT_EQ(r.Combo1->count(), 3);
+  EXPECT_EQ(r.kindBox->currentText(), "Bankowe");
+  EXPECT_EQ(r.kindBox->count(), 3);
   EXPECT_EQ(stan_rejestru().rejestr_pzs, 0);
   QTreeWidget* t = r.TreeView1;
   ASSERT_EQ(t->topLevelItemCount(), 2);

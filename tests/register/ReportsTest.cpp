@@ -157,30 +157,30 @@ TEST_P(ReportsTest, OpensFromTheToolbarKeyWithTodayAndEverythingChosen) {
   }
   ASSERT_TRUE(r);
   EXPECT_EQ(r->windowTitle(), "Raporty");
-  EXPECT_EQ(r->Text1->data(), QDate::currentDate());
-  EXPECT_EQ(r->Text2->data(), QDate::currentDate());
-  EXPECT_TRUE(r->Text2->tekst->isReadOnly());
-  EXPECT_FALSE(r->Text1->tekst->isReadOnly());
+  EXPECT_EQ(r->fromDate->data(), QDate::currentDate());
+  EXPECT_EQ(r->toDate->data(), QDate::currentDate());
+  EXPECT_TRUE(r->toDate->tekst->isReadOnly());
+  EXPECT_FALSE(r->fromDate->tekst->isReadOnly());
   EXPECT_TRUE(r->NaszeKonta->Wszystkie->isChecked());
   EXPECT_TRUE(r->Odbiorca->Wszystkie->isChecked());
-  EXPECT_FALSE(r->Check1->isChecked());
+  EXPECT_FALSE(r->withWorkingCopiesBox->isChecked());
   EXPECT_EQ(bez_skrotu(r->Odbiorca->Wszystkie->text()), "Wszyscy");
   EXPECT_EQ(bez_skrotu(r->NaszeKonta->Wybrany->text()), "Wybrane");
 
   // The boxes of a frame and its pick button follow its second choice.
   for (RamkaFiltru* f : {r->NaszeKonta, r->Odbiorca}) {
-    EXPECT_FALSE(f->Ramka->Text2[0]->isEnabled());
-    EXPECT_FALSE(f->Ramka->Command1->isEnabled());
+    EXPECT_FALSE(f->Ramka->nameBoxes[0]->isEnabled());
+    EXPECT_FALSE(f->Ramka->pickButton->isEnabled());
     f->Wybrany->click();
-    EXPECT_TRUE(f->Ramka->Text2[0]->isEnabled());
-    EXPECT_TRUE(f->Ramka->Text6[2]->isEnabled());
-    EXPECT_TRUE(f->Ramka->Command1->isEnabled());
+    EXPECT_TRUE(f->Ramka->nameBoxes[0]->isEnabled());
+    EXPECT_TRUE(f->Ramka->accountBoxes[2]->isEnabled());
+    EXPECT_TRUE(f->Ramka->pickButton->isEnabled());
     f->Wszystkie->click();
-    EXPECT_FALSE(f->Ramka->Text6[2]->isEnabled());
+    EXPECT_FALSE(f->Ramka->accountBoxes[2]->isEnabled());
   }
-  EXPECT_EQ(r->NaszeKonta->Ramka->Text2[0]->maxLength(), 27);
-  EXPECT_EQ(r->Odbiorca->Ramka->Text2[0]->maxLength(), 54);
-  EXPECT_EQ(r->Odbiorca->Ramka->Text6[2]->maxLength(), 34);
+  EXPECT_EQ(r->NaszeKonta->Ramka->nameBoxes[0]->maxLength(), 27);
+  EXPECT_EQ(r->Odbiorca->Ramka->nameBoxes[0]->maxLength(), 54);
+  EXPECT_EQ(r->Odbiorca->Ramka->accountBoxes[2]->maxLength(), 34);
   // A second key press brings the same window up.
   EXPECT_TRUE(ekrany::otworz(QStringLiteral("rap")));
   int ile = 0;
@@ -210,12 +210,12 @@ TEST_P(ReportsTest, TodayApprovedDocumentsTaxFirstThenBankThenZus) {
   EXPECT_TRUE(raporty().LvwDB->isColumnHidden(5));
 
   // A second "Pokaż !" replaces the list and leaves no table behind.
-  QTest::mouseClick(raporty().Command1, Qt::LeftButton);
+  QTest::mouseClick(raporty().showButton, Qt::LeftButton);
   EXPECT_EQ(lista().size(), 4u);
   for (const QString& t : stan().baza_danych.tables()) EXPECT_FALSE(t.startsWith("rap")) << t.toStdString();
 
   // With the buffer the working copies of today come too.
-  raporty().Check1->setChecked(true);
+  raporty().withWorkingCopiesBox->setChecked(true);
   raporty().GetTitles();
   EXPECT_EQ(lista().size(), 6u);
   EXPECT_TRUE(msgs.shown.empty());
@@ -273,7 +273,7 @@ TEST_P(ReportsTest, ALongReportListsTheRowsOfThePlainQueriesHoweverItIsScrolled)
     }
     tx.commit();
   }
-  raporty().Text1->ustaw_date(QDate::currentDate().addDays(-30));
+  raporty().fromDate->ustaw_date(QDate::currentDate().addDays(-30));
   for (const bool z_buforem : {false, true}) {
     SCOPED_TRACE(z_buforem ? "with the buffer" : "without the buffer");
     std::vector<std::pair<int, qint32>> wzor;
@@ -286,7 +286,7 @@ TEST_P(ReportsTest, ALongReportListsTheRowsOfThePlainQueriesHoweverItIsScrolled)
           {data(30), data(0), z_buforem ? 1 : 0});
       while (q.next()) wzor.emplace_back(pzs, q.value(0).toInt());
     }
-    raporty().Check1->setChecked(z_buforem);
+    raporty().withWorkingCopiesBox->setChecked(z_buforem);
     ASSERT_TRUE(raporty().GetTitles());
     const QAbstractItemModel* m = raporty().LvwDB->model();
     ASSERT_EQ(m->rowCount(), static_cast<int>(wzor.size()));
@@ -317,10 +317,10 @@ TEST_P(ReportsTest, OwnCompanyAndRecipientFilterWithTheBuffer) {
   const qint32 zus_buf = zus({.bufor = 1});
   zus({.firma = 2});
 
-  r.Check1->setChecked(true);
+  r.withWorkingCopiesBox->setChecked(true);
   r.NaszeKonta->Wybrany->click();
   wybierz(ContractorPurpose::ReportCompany, 1, QStringLiteral("Nasza firma"));
-  EXPECT_EQ(r.NaszeKonta->Ramka->Text2[1]->text(), "Kraków Długa 5/3");
+  EXPECT_EQ(r.NaszeKonta->Ramka->nameBoxes[1]->text(), "Kraków Długa 5/3");
   EXPECT_TRUE(r.GetTitles());
   EXPECT_EQ(lista(),
             (std::vector<std::pair<int, qint32>>{
@@ -330,13 +330,13 @@ TEST_P(ReportsTest, OwnCompanyAndRecipientFilterWithTheBuffer) {
   // left out.
   r.Odbiorca->Wybrany->click();
   wybierz(ContractorPurpose::ReportRecipient, 7, QStringLiteral("Hurtownia"));
-  EXPECT_EQ(r.Odbiorca->Ramka->Text2[1]->text(), "30-001 Kraków Długa 5/3");
-  EXPECT_EQ(r.Odbiorca->Ramka->Text6[2]->text(), "1111222233334444");
+  EXPECT_EQ(r.Odbiorca->Ramka->nameBoxes[1]->text(), "30-001 Kraków Długa 5/3");
+  EXPECT_EQ(r.Odbiorca->Ramka->accountBoxes[2]->text(), "1111222233334444");
   EXPECT_TRUE(r.GetTitles());
   EXPECT_EQ(lista(), (std::vector<std::pair<int, qint32>>{{2, tax_buf}, {0, bank_buf}, {0, bank}}));
 
   // Without the buffer only the approved one stays.
-  r.Check1->setChecked(false);
+  r.withWorkingCopiesBox->setChecked(false);
   EXPECT_TRUE(r.GetTitles());
   EXPECT_EQ(lista(), (std::vector<std::pair<int, qint32>>{{0, bank}}));
   EXPECT_TRUE(msgs.shown.empty());
@@ -356,7 +356,7 @@ TEST_P(ReportsTest, MissingPicksAndAReversedPeriodAreToldAndListNothing) {
 
   r.NaszeKonta->Wszystkie->click();
   r.Odbiorca->Wszystkie->click();
-  r.Text1->ustaw_date(QDate::currentDate().addDays(1));
+  r.fromDate->ustaw_date(QDate::currentDate().addDays(1));
   EXPECT_FALSE(r.GetTitles());
   ASSERT_EQ(msgs.shown.size(), 2u);
   EXPECT_EQ(msgs.shown[1].text, "zły zakres dat - popraw to");
@@ -365,7 +365,7 @@ TEST_P(ReportsTest, MissingPicksAndAReversedPeriodAreToldAndListNothing) {
   // An empty first date reaches back to the earliest document; within a
   // kind the documents come by date.
   const qint32 stary = przelew({.dni_temu = 3000});
-  r.Text1->tekst->clear();
+  r.fromDate->tekst->clear();
   EXPECT_TRUE(r.GetTitles());
   EXPECT_EQ(lista(), (std::vector<std::pair<int, qint32>>{{0, stary}, {0, 1}}));
 }
@@ -382,7 +382,7 @@ TEST_P(ReportsTest, DoubleClickOpensTheDocumentInTheScreenOfItsKind) {
   const qint32 bank = przelew({});
   const qint32 tax = podatek({.bufor = 1});
   const qint32 z = zus({});
-  raporty().Check1->setChecked(true);
+  raporty().withWorkingCopiesBox->setChecked(true);
   raporty().GetTitles();
   WidokListy* v = raporty().LvwDB;
   for (int i = 0; i < 3; ++i) {
@@ -402,10 +402,10 @@ TEST_P(ReportsTest, PrintingHandsTheRowsAndPeriodToThePrintDialog) {
 
   przelew({.kwota = "5,50"});
   podatek({.dni_temu = 2});
-  raporty().Text1->ustaw_date(QDate::currentDate().addDays(-7));
+  raporty().fromDate->ustaw_date(QDate::currentDate().addDays(-7));
   ASSERT_TRUE(raporty().GetTitles());
   // A date changed after the list was made does not change its period.
-  raporty().Text1->ustaw_date(QDate::currentDate().addDays(-1));
+  raporty().fromDate->ustaw_date(QDate::currentDate().addDays(-1));
   raporty().drukuj();
   PrintDialog* dialog = otwarty_dialog_wydruku();
   ASSERT_TRUE(dialog);

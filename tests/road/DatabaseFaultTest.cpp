@@ -65,26 +65,26 @@ const Ekran kEkrany[] = {
      [] {
        auto* w = new TransferWindow;
        w->show();
-       w->Text1[0]->setText(QStringLiteral("Nasza Firma"));
-       w->Text1[1]->setText(QStringLiteral("Warszawa"));
-       w->Text11->setText(QStringLiteral("0000000112233445"));
-       w->Text2[0]->setText(QStringLiteral("Odbiorca"));
-       w->Text2[1]->setText(QStringLiteral("Adres odbiorcy"));
-       w->Text6[0]->setText(QStringLiteral("30"));
-       w->Text6[1]->setText(QStringLiteral("11402004"));
-       w->Text10->setText(QStringLiteral("0000320201234567"));
-       w->Text3[0]->setText(QStringLiteral("Faktura 7/2024"));
-       w->Text4->setText(QStringLiteral("125,40"));
-       w->Check1->click();
-       w->Check2->click();
+       w->payerNameBoxes[0]->setText(QStringLiteral("Nasza Firma"));
+       w->payerNameBoxes[1]->setText(QStringLiteral("Warszawa"));
+       w->payerAccountBox->setText(QStringLiteral("0000000112233445"));
+       w->recipientNameBoxes[0]->setText(QStringLiteral("Odbiorca"));
+       w->recipientNameBoxes[1]->setText(QStringLiteral("Adres odbiorcy"));
+       w->recipientAccountHeadBoxes[0]->setText(QStringLiteral("30"));
+       w->recipientAccountHeadBoxes[1]->setText(QStringLiteral("11402004"));
+       w->recipientAccountBox->setText(QStringLiteral("0000320201234567"));
+       w->titleBoxes[0]->setText(QStringLiteral("Faktura 7/2024"));
+       w->amountBox->setText(QStringLiteral("125,40"));
+       w->workingCopyBox->click();
+       w->alsoPrintBox->click();
        return std::pair<QWidget*, std::function<void()>>{w, [w] {
-                                                           EXPECT_EQ(w->Text2[0]->text(), "Odbiorca");
-                                                           EXPECT_EQ(w->Text10->text(), "0000320201234567");
-                                                           EXPECT_EQ(w->Text3[0]->text(), "Faktura 7/2024");
-                                                           EXPECT_EQ(w->Text4->text(), "125,40");
+                                                           EXPECT_EQ(w->recipientNameBoxes[0]->text(), "Odbiorca");
+                                                           EXPECT_EQ(w->recipientAccountBox->text(), "0000320201234567");
+                                                           EXPECT_EQ(w->titleBoxes[0]->text(), "Faktura 7/2024");
+                                                           EXPECT_EQ(w->amountBox->text(), "125,40");
                                                          }};
      },
-     [](QWidget* w) { static_cast<TransferWindow*>(w)->Command3->click(); }},
+     [](QWidget* w) { static_cast<TransferWindow*>(w)->printButton->click(); }},
     {"zus", "kartotekazus",
      [] {
        auto* w = new ZusWindow;
@@ -92,16 +92,16 @@ const Ekran kEkrany[] = {
        w->show();
        // No payer from the list: the contribution account typed.
        w->txtNrs->setText(QStringLiteral("33600000020260008567346215"));
-       w->Check2->click();
-       w->Check3->click();
-       w->Text2_0->setText(QStringLiteral("Płatnik ZUS"));
-       w->Text7->setText(QStringLiteral("250,00"));
+       w->workingCopyBox->click();
+       w->alsoPrintBox->click();
+       w->payerNameBox->setText(QStringLiteral("Płatnik ZUS"));
+       w->amountBox->setText(QStringLiteral("250,00"));
        return std::pair<QWidget*, std::function<void()>>{w, [w] {
-                                                           EXPECT_EQ(w->Text2_0->text(), "Płatnik ZUS");
-                                                           EXPECT_EQ(w->Text7->text(), "250,00");
+                                                           EXPECT_EQ(w->payerNameBox->text(), "Płatnik ZUS");
+                                                           EXPECT_EQ(w->amountBox->text(), "250,00");
                                                          }};
      },
-     [](QWidget* w) { static_cast<ZusWindow*>(w)->Command3->click(); }},
+     [](QWidget* w) { static_cast<ZusWindow*>(w)->printButton->click(); }},
 };
 
 class DatabaseFaultTest : public ProgramFolderTest,

@@ -67,20 +67,20 @@ TEST_F(PrinterRemovedTest, PrintingToAQueueThatIsGoneSaysSoStoresNothingAndGives
   stan().data_startu = QDate(2024, 3, 15);
   okno = std::make_unique<TransferWindow>();
   okno->show();
-  okno->Text1[0]->setText(QStringLiteral("Nasza Firma"));
-  okno->Text1[1]->setText(QStringLiteral("Warszawa"));
-  okno->Text9[0]->setText(QStringLiteral("08"));
-  okno->Text9[1]->setText(QStringLiteral("10901014"));
-  okno->Text11->setText(QStringLiteral("0000000112233445"));
-  okno->Text2[0]->setText(QStringLiteral("Odbiorca"));
-  okno->Text2[1]->setText(QStringLiteral("Adres odbiorcy"));
-  okno->Text6[0]->setText(QStringLiteral("30"));
-  okno->Text6[1]->setText(QStringLiteral("11402004"));
-  okno->Text10->setText(QStringLiteral("0000320201234567"));
-  okno->Text3[0]->setText(QStringLiteral("Faktura 9"));
-  okno->Text4->setText(QStringLiteral("80,00"));
+  okno->payerNameBoxes[0]->setText(QStringLiteral("Nasza Firma"));
+  okno->payerNameBoxes[1]->setText(QStringLiteral("Warszawa"));
+  okno->payerAccountHeadBoxes[0]->setText(QStringLiteral("08"));
+  okno->payerAccountHeadBoxes[1]->setText(QStringLiteral("10901014"));
+  okno->payerAccountBox->setText(QStringLiteral("0000000112233445"));
+  okno->recipientNameBoxes[0]->setText(QStringLiteral("Odbiorca"));
+  okno->recipientNameBoxes[1]->setText(QStringLiteral("Adres odbiorcy"));
+  okno->recipientAccountHeadBoxes[0]->setText(QStringLiteral("30"));
+  okno->recipientAccountHeadBoxes[1]->setText(QStringLiteral("11402004"));
+  okno->recipientAccountBox->setText(QStringLiteral("0000320201234567"));
+  okno->titleBoxes[0]->setText(QStringLiteral("Faktura 9"));
+  okno->amountBox->setText(QStringLiteral("80,00"));
 
-  okno->Command3->click();
+  okno->printButton->click();
   PrintDialog* d = dialog_wydruku();
   ASSERT_TRUE(d);
   const auto wiersze = d->printerList()->findItems(kKolejka, Qt::MatchExactly);
@@ -94,9 +94,9 @@ TEST_F(PrinterRemovedTest, PrintingToAQueueThatIsGoneSaysSoStoresNothingAndGives
   EXPECT_EQ(msgs.texts_shown(), QStringList{"Błąd nr: 9 Opis: Brak poprawnie zainstalowanej drukarki"});
   EXPECT_EQ(db_count(QStringLiteral("kartoteka")), 0);
   EXPECT_TRUE(okno->isEnabled());
-  EXPECT_EQ(okno->Text2[0]->text(), "Odbiorca");
-  EXPECT_EQ(okno->Text10->text(), "0000320201234567");
-  EXPECT_EQ(okno->Text4->text(), "80,00");
+  EXPECT_EQ(okno->recipientNameBoxes[0]->text(), "Odbiorca");
+  EXPECT_EQ(okno->recipientAccountBox->text(), "0000320201234567");
+  EXPECT_EQ(okno->amountBox->text(), "80,00");
   EXPECT_TRUE(czekaj_az([] { return dialog_wydruku() == nullptr; }));
   EXPECT_TRUE(okno->isEnabled());
 }

@@ -196,12 +196,12 @@ class RoadTest : public ProgramFolderTest {
 
   // The recipient from the contractor list (F2).
   void wybierz_odbiorce(TransferWindow* w) {
-    QTest::keyClick(w->Text3[0], Qt::Key_F2);
+    QTest::keyClick(w->titleBoxes[0], Qt::Key_F2);
     QWidget* lista = okno_o_nazwie(QStringLiteral("frmPracownikDaneLst"));
     ASSERT_TRUE(lista);
     lista->findChild<QAction*>(QStringLiteral("uzyj"))->trigger();
-    EXPECT_EQ(w->Text2[0]->text(), odbiorca());
-    EXPECT_EQ(w->Text10->text(), "0000320201234567");
+    EXPECT_EQ(w->recipientNameBoxes[0]->text(), odbiorca());
+    EXPECT_EQ(w->recipientAccountBox->text(), "0000320201234567");
   }
 
   // A new row of the contractor list window, stored.
@@ -315,13 +315,13 @@ void RoadTest::przelew_wydrukowany() {
   TransferWindow* w = TransferWindow::otwarty();
   ASSERT_TRUE(w);
   // The default company pays.
-  EXPECT_EQ(w->Text1[0]->text(), firma());
-  EXPECT_EQ(w->Text11->text(), "0000000112233445");
+  EXPECT_EQ(w->payerNameBoxes[0]->text(), firma());
+  EXPECT_EQ(w->payerAccountBox->text(), "0000000112233445");
   wybierz_odbiorce(w);
-  w->Text3[0]->setText(QStringLiteral("Faktura 7"));
-  w->Text4->setText(QStringLiteral("1250,40"));
+  w->titleBoxes[0]->setText(QStringLiteral("Faktura 7"));
+  w->amountBox->setText(QStringLiteral("1250,40"));
 
-  w->Command3->click();
+  w->printButton->click();
   const std::vector<PdfWord> slowa = drukuj(odbiorca());
   EXPECT_TRUE(ma_slowo(slowa, firma()));
   EXPECT_TRUE(ma_slowo(slowa, QStringLiteral("Faktura")));
@@ -333,26 +333,26 @@ void RoadTest::przelew_wydrukowany() {
   EXPECT_EQ(r.value("bufor").toInt(), 0);
   EXPECT_EQ(r.value("id_my").toInt(), id_firmy_);
   EXPECT_TRUE(w->isEnabled());
-  EXPECT_TRUE(w->Text2[0]->text().isEmpty());
+  EXPECT_TRUE(w->recipientNameBoxes[0]->text().isEmpty());
   EXPECT_TRUE(msgs.shown.empty()) << msgs.texts_shown().join('|').toStdString();
 }
 
 void RoadTest::kopia_robocza_zatwierdzona() {
   TransferWindow* w = TransferWindow::otwarty();
   ASSERT_TRUE(w);
-  w->Command10->click();  // the recipient printed last
-  EXPECT_EQ(w->Text2[0]->text(), odbiorca());
-  w->Text4->setText(QStringLiteral("99,60"));
-  w->Text3[0]->setText(QStringLiteral("Zaliczka"));
-  w->Check1->click();
-  w->Check2->click();
-  w->Command3->click();
+  w->restoreRecipientButton->click();  // the recipient printed last
+  EXPECT_EQ(w->recipientNameBoxes[0]->text(), odbiorca());
+  w->amountBox->setText(QStringLiteral("99,60"));
+  w->titleBoxes[0]->setText(QStringLiteral("Zaliczka"));
+  w->workingCopyBox->click();
+  w->alsoPrintBox->click();
+  w->printButton->click();
   EXPECT_EQ(msgs.texts_shown(), QStringList{"Przelew został zapisany do bufora bez wydruku"});
   msgs.shown.clear();
   const qint32 nr =
       db_row(QStringLiteral("SELECT nr_id FROM kartoteka WHERE bufor = 1")).value("nr_id").toInt();
   ASSERT_GT(nr, 0);
-  w->Check1->click();
+  w->workingCopyBox->click();
 
   klawisz("drzewo");
   RegisterWindow* r = RegisterWindow::otwarty();
@@ -379,10 +379,10 @@ void RoadTest::platnosc_zus() {
   klawisz("newzus");
   ZusWindow* z = ZusWindow::otwarty();
   ASSERT_TRUE(z);
-  EXPECT_EQ(z->Text2_0->text(), firma());
-  z->Check1->setChecked(false);
-  z->Text7->setText(QStringLiteral("500,00"));
-  z->Command3->click();
+  EXPECT_EQ(z->payerNameBox->text(), firma());
+  z->boxedPrintBox->setChecked(false);
+  z->amountBox->setText(QStringLiteral("500,00"));
+  z->printButton->click();
   ASSERT_TRUE(msgs.shown.empty()) << msgs.texts_shown().join('|').toStdString();
   // Paid to the company's contribution account, on the transfer form.
   EXPECT_TRUE(z->optNrs->isChecked());
@@ -402,20 +402,20 @@ void RoadTest::platnosc_podatku() {
   klawisz("newus");
   TaxWindow* s = TaxWindow::otwarty();
   ASSERT_TRUE(s);
-  EXPECT_EQ(s->Text2_0->text(), firma());
+  EXPECT_EQ(s->payerNameBox->text(), firma());
   // The office from the contractor list.
-  s->Command1_0->click();
+  s->officePickButton->click();
   QWidget* lista = okno_o_nazwie(QStringLiteral("frmPracownikDaneLst"));
   ASSERT_TRUE(lista);
   lista->findChild<QAction*>(QStringLiteral("uzyj"))->trigger();
-  EXPECT_EQ(s->Text9->text(), urzad());
-  s->Check1->setChecked(false);
-  s->Combo3->setCurrentText(QStringLiteral("VAT7"));
-  s->Combo4->setCurrentIndex(3);
-  s->Text3->setText(QStringLiteral("26"));
-  s->Text4_2->setText(QStringLiteral("11"));
-  s->Text7->setText(QStringLiteral("150,00"));
-  s->Command3->click();
+  EXPECT_EQ(s->officeNameBox->text(), urzad());
+  s->boxedPrintBox->setChecked(false);
+  s->formSymbolBox->setCurrentText(QStringLiteral("VAT7"));
+  s->periodTypeBox->setCurrentIndex(3);
+  s->periodYearBox->setText(QStringLiteral("26"));
+  s->periodNumberBox->setText(QStringLiteral("11"));
+  s->amountBox->setText(QStringLiteral("150,00"));
+  s->printButton->click();
   ASSERT_TRUE(msgs.shown.empty()) << msgs.texts_shown().join('|').toStdString();
   const std::vector<PdfWord> slowa = drukuj(urzad());
   EXPECT_TRUE(ma_slowo(slowa, firma()));
@@ -432,27 +432,27 @@ void RoadTest::platnosc_podatku() {
 void RoadTest::szablon_wystawiony_ponownie() {
   TransferWindow* w = TransferWindow::otwarty();
   ASSERT_TRUE(w);
-  w->Command10->click();
-  w->Text3[0]->setText(QStringLiteral("Czynsz"));
-  w->Text4->setText(QStringLiteral("300,00"));
+  w->restoreRecipientButton->click();
+  w->titleBoxes[0]->setText(QStringLiteral("Czynsz"));
+  w->amountBox->setText(QStringLiteral("300,00"));
   w->btnDoCyklicznych->click();
   EXPECT_EQ(msgs.texts_shown(), QStringList{"Przelew został zapisany do dokumentów cyklicznych"});
   msgs.shown.clear();
-  w->Text3[0]->clear();
-  w->Text4->setText(QStringLiteral("0,00"));
+  w->titleBoxes[0]->clear();
+  w->amountBox->setText(QStringLiteral("0,00"));
   const int przed = db_count(QStringLiteral("kartoteka"));
 
   klawisz("cykl");
   auto* c = okno_typu<CyclicDocumentsWindow>();
   ASSERT_TRUE(c);
-  ASSERT_EQ(c->LvwDB->model()->rowCount(), 1);
-  c->LvwDB->setCurrentIndex(c->LvwDB->model()->index(0, 0));
-  c->LvwDB_DblClick();
+  ASSERT_EQ(c->templateList->model()->rowCount(), 1);
+  c->templateList->setCurrentIndex(c->templateList->model()->index(0, 0));
+  c->openTemplate();
   EXPECT_EQ(TransferWindow::otwarty(), w);
-  EXPECT_EQ(w->Text3[0]->text(), "Czynsz");
-  EXPECT_EQ(w->Text4->text(), "300,00");
-  EXPECT_EQ(w->Text2[0]->text(), odbiorca());
-  w->Command3->click();
+  EXPECT_EQ(w->titleBoxes[0]->text(), "Czynsz");
+  EXPECT_EQ(w->amountBox->text(), "300,00");
+  EXPECT_EQ(w->recipientNameBoxes[0]->text(), odbiorca());
+  w->printButton->click();
   const std::vector<PdfWord> slowa = drukuj(QStringLiteral("Czynsz"));
   EXPECT_TRUE(ma_slowo(slowa, odbiorca()));
   EXPECT_TRUE(ma_slowo(slowa, QStringLiteral("300,00")));
@@ -469,16 +469,16 @@ void RoadTest::wplywy() {
   klawisz("WnMa");
   auto* z = okno_typu<AccountStatementWindow>();
   ASSERT_TRUE(z);
-  z->Text7->ustaw_date(QDate::currentDate().addDays(-1));
-  z->Text5->ustaw_date(QDate::currentDate());
+  z->fromDate->ustaw_date(QDate::currentDate().addDays(-1));
+  z->toDate->ustaw_date(QDate::currentDate());
   for (const char* kwota : {"2500,00", "300,00"}) {
     z->DodajWplyw->click();
     auto* d = okno_typu<IncomingPaymentWindow>();
     ASSERT_TRUE(d);
-    d->Text2[0]->setText(QStringLiteral("Klient") + znak_);
-    d->Text3->setText(QStringLiteral("Zaplata"));
-    d->Text4->setText(QString::fromLatin1(kwota));
-    d->Command3->click();
+    d->nameBoxes[0]->setText(QStringLiteral("Klient") + znak_);
+    d->titleBox->setText(QStringLiteral("Zaplata"));
+    d->amountBox->setText(QString::fromLatin1(kwota));
+    d->saveButton->click();
     EXPECT_TRUE(czekaj_az([] { return okno_typu<IncomingPaymentWindow>() == nullptr; }));
   }
   EXPECT_EQ(db_count(QStringLiteral("kartotekawplywy")), 2);
@@ -509,13 +509,13 @@ void RoadTest::polecenie_zbiorcze() {
   klawisz("newzbior");
   auto* z = okno_typu<CollectiveOrderWindow>();
   ASSERT_TRUE(z);
-  z->Text7->ustaw_date(QDate::currentDate().addDays(-1));
-  z->Text5->ustaw_date(QDate::currentDate());
+  z->fromDate->ustaw_date(QDate::currentDate().addDays(-1));
+  z->toDate->ustaw_date(QDate::currentDate());
   ASSERT_EQ(z->Lista->LvwDB->model()->rowCount(), 5);
   // The register was shown maximized before; this screen still lies within
   // the area, so the area's scroll bars have nothing to chase.
   EXPECT_TRUE(miesci_sie(z));
-  z->Command3->click();
+  z->printButton->click();
   EXPECT_EQ(stan_zbiorczego().zbiorczy_naglowek.suma, "2300,00");
   const std::vector<PdfWord> slowa = drukuj(QStringLiteral("ZBIORCZE"));
   EXPECT_TRUE(ma_slowo(slowa, QStringLiteral("0000000112233445")));
@@ -542,9 +542,9 @@ void RoadTest::opcje_i_nastepny_wydruk() {
   TransferWindow* w = TransferWindow::otwarty();
   ASSERT_TRUE(w);
   wybierz_odbiorce(w);
-  w->Text3[0]->setText(QStringLiteral("Faktura 8"));
-  w->Text4->setText(QStringLiteral("10,00"));
-  w->Command3->click();
+  w->titleBoxes[0]->setText(QStringLiteral("Faktura 8"));
+  w->amountBox->setText(QStringLiteral("10,00"));
+  w->printButton->click();
   const std::vector<PdfWord> slowa = drukuj(odbiorca().toUpper());
   EXPECT_TRUE(ma_slowo(slowa, QStringLiteral("FAKTURA")));
   EXPECT_FALSE(ma_slowo(slowa, QStringLiteral("Faktura")));
@@ -563,13 +563,13 @@ void RoadTest::raport() {
   auto* r = okno_typu<ReportsWindow>();
   ASSERT_TRUE(r);
   r->NaszeKonta->Wybrany->click();
-  r->NaszeKonta->Ramka->Command1->click();
+  r->NaszeKonta->Ramka->pickButton->click();
   QWidget* lista = okno_o_nazwie(QStringLiteral("frmPracownikDaneLst"));
   ASSERT_TRUE(lista);
   lista->findChild<QAction*>(QStringLiteral("uzyj"))->trigger();
-  EXPECT_EQ(r->NaszeKonta->Ramka->Text2[0]->text(), firma());
-  r->Check1->setChecked(true);
-  r->Command1->click();
+  EXPECT_EQ(r->NaszeKonta->Ramka->nameBoxes[0]->text(), firma());
+  r->withWorkingCopiesBox->setChecked(true);
+  r->showButton->click();
   const auto ile = [&](const char* sql) {
     return db_row(QString::fromLatin1(sql), {id_firmy_}).value(QStringLiteral("n")).toInt();
   };

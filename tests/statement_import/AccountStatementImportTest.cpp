@@ -34,8 +34,8 @@ class AccountStatementImportTest : public ImportFixture {
     stan().data_startu = QDate(2024, 11, 20);
     okno = std::make_unique<AccountStatementWindow>();
     okno->show();
-    okno->Text7->ustaw_date(QDate(2024, 11, 1));
-    okno->Text5->ustaw_date(QDate(2024, 11, 30));
+    okno->fromDate->ustaw_date(QDate(2024, 11, 1));
+    okno->toDate->ustaw_date(QDate(2024, 11, 30));
   }
   void TearDown() override {
     okno.reset();
@@ -50,7 +50,7 @@ class AccountStatementImportTest : public ImportFixture {
 FORMULANT_ON_BOTH_ENGINES(AccountStatementImportTest);
 
 TEST_P(AccountStatementImportTest, TheImportedMovementsAndTheBanksBalanceShowInTheStatement) {
-  ASSERT_EQ(okno->Ramka->Text1->text().toInt(), firma_);
+  ASSERT_EQ(okno->Ramka->idBox->text().toInt(), firma_);
   EXPECT_EQ(okno->Wplywy->LvwDB->model()->rowCount(), 0);
   EXPECT_TRUE(okno->SaldoBanku->isHidden());
 

@@ -85,20 +85,20 @@ TEST_F(PaymentAmountTest, ABadAmountStopsPrintingStoringAndTemplatesOnBothScreen
           zus = std::make_unique<ZusWindow>();
           zus->pokaz_dialog_wydruku = [this](ZusWindow*, PrintJob) { ++dialogi; };
           okno = zus.get();
-          pole = zus->Text7;
-          doBufora = zus->Check2;
-          iDrukuj = zus->Check3;
-          drukuj = zus->Command3;
-          szablon = zus->Command8;
+          pole = zus->amountBox;
+          doBufora = zus->workingCopyBox;
+          iDrukuj = zus->alsoPrintBox;
+          drukuj = zus->printButton;
+          szablon = zus->cyclicButton;
         } else {
           us = std::make_unique<TaxWindow>();
           us->pokaz_dialog_wydruku = [this](TaxWindow*, PrintJob) { ++dialogi; };
           okno = us.get();
-          pole = us->Text7;
-          doBufora = us->Check2;
-          iDrukuj = us->Check3;
-          drukuj = us->Command3;
-          szablon = us->Command8;
+          pole = us->amountBox;
+          doBufora = us->workingCopyBox;
+          iDrukuj = us->alsoPrintBox;
+          drukuj = us->printButton;
+          szablon = us->cyclicButton;
         }
         okno->show();
         // Pasted: the key filter never saw it, the box was never left.
@@ -126,13 +126,13 @@ TEST_F(PaymentAmountTest, ABadAmountStopsPrintingStoringAndTemplatesOnBothScreen
 TEST_F(PaymentAmountTest, ATypedAmountIsStoredWithTwoDecimalsWithoutLeavingTheBox) {
   zus = std::make_unique<ZusWindow>();
   zus->show();
-  zus->Check2->click();
-  zus->Check3->click();
-  zus->Text7->selectAll();
-  QTest::keyClicks(zus->Text7, "12.5");
-  zus->Command3->click();
+  zus->workingCopyBox->click();
+  zus->alsoPrintBox->click();
+  zus->amountBox->selectAll();
+  QTest::keyClicks(zus->amountBox, "12.5");
+  zus->printButton->click();
   EXPECT_EQ(db_row("SELECT kwota FROM kartotekazus")["kwota"].toString(), "12,50");
-  EXPECT_EQ(zus->Text7->text(), "12,50");
+  EXPECT_EQ(zus->amountBox->text(), "12,50");
 }
 
 }  // namespace

@@ -161,7 +161,7 @@ class TaxMicroAccountScreenTest : public PrintoutTest {
     PrintoutTest::TearDown();
   }
   QString konto_urzedu() const {
-    return ekran->Text1_0->text() + ekran->Text1_1->text() + ekran->Text1_2->text();
+    return ekran->officeCheckDigitsBox->text() + ekran->officeBankBox->text() + ekran->officeAccountBox->text();
   }
 
   std::unique_ptr<TaxWindow> ekran;
@@ -170,20 +170,20 @@ class TaxMicroAccountScreenTest : public PrintoutTest {
 
 TEST_F(TaxMicroAccountScreenTest, AVat7Of26M11IsPaidAndPrintedToThePayersMicroAccount) {
   TaxWindow& e = *ekran;
-  e.Combo2->setCurrentIndex(0);
-  e.Text11->setText("856-734-62-15");
+  e.identifierTypeBox->setCurrentIndex(0);
+  e.identifierBox->setText("856-734-62-15");
   EXPECT_EQ(konto_urzedu(), "97101012700000222223000000");
-  e.Combo3->setCurrentText("VAT-7");
+  e.formSymbolBox->setCurrentText("VAT-7");
   EXPECT_EQ(konto_urzedu(), "88101000712222856734621500");
-  EXPECT_TRUE(e.Text1_2->isReadOnly());
+  EXPECT_TRUE(e.officeAccountBox->isReadOnly());
   EXPECT_EQ(e.lblMikrorachunek->text(), "Mikrorachunek podatkowy: 88 1010 0071 2222 8567 3462 1500");
-  EXPECT_EQ(e.Text9->text(), "Urząd Skarbowy Kraków-Podgórze");
-  e.Text3->setText("26");
-  e.Combo4->setCurrentIndex(3);
-  e.Text4_2->setText("11");
-  e.Text7->setText("1234,5");
-  e.Check1->setChecked(true);
-  e.Command3->click();
+  EXPECT_EQ(e.officeNameBox->text(), "Urząd Skarbowy Kraków-Podgórze");
+  e.periodYearBox->setText("26");
+  e.periodTypeBox->setCurrentIndex(3);
+  e.periodNumberBox->setText("11");
+  e.amountBox->setText("1234,5");
+  e.boxedPrintBox->setChecked(true);
+  e.printButton->click();
   ASSERT_EQ(dialogi, 1) << msgs.texts_shown().join("|").toStdString();
 
   const DaneSkarbowe& d = stan_zus_us().biezacy_skarbowy;
@@ -225,35 +225,35 @@ TEST_F(TaxMicroAccountScreenTest, AVat7Of26M11IsPaidAndPrintedToThePayersMicroAc
   TaxRecord zapisany;
   zapisany.edytuj_wybrany(r["nr_id"].toInt());
   ekran->wypelnij_z_kartoteki(zapisany);
-  EXPECT_EQ(ekran->Combo3->currentText(), "VAT-7");
+  EXPECT_EQ(ekran->formSymbolBox->currentText(), "VAT-7");
   EXPECT_EQ(konto_urzedu(), "88101000712222856734621500");
-  EXPECT_TRUE(ekran->Text1_2->isReadOnly());
+  EXPECT_TRUE(ekran->officeAccountBox->isReadOnly());
 }
 
 TEST_F(TaxMicroAccountScreenTest, OtherTaxesKeepTheOfficesAccountAndABadIdentifierStopsMicroPayments) {
   TaxWindow& e = *ekran;
   // The sample company's NIP 123-456-78-90 has a wrong check digit.
-  ASSERT_EQ(e.Text11->text(), "123-456-78-90");
-  e.Combo3->setCurrentText("PIT-4R");
+  ASSERT_EQ(e.identifierBox->text(), "123-456-78-90");
+  e.formSymbolBox->setCurrentText("PIT-4R");
   EXPECT_EQ(konto_urzedu(), "");
   EXPECT_FALSE(e.lblMikrorachunek->text().isEmpty());
-  e.Text7->setText("10,00");
-  e.Command3->click();
+  e.amountBox->setText("10,00");
+  e.printButton->click();
   EXPECT_EQ(dialogi, 0);
   ASSERT_EQ(msgs.shown.size(), 1u);
   EXPECT_EQ(msgs.shown[0].title, "Złe dane");
 
   // A person pays by PESEL.
-  e.Combo2->setCurrentIndex(2);
-  e.Text11->setText("44051401359");
+  e.identifierTypeBox->setCurrentIndex(2);
+  e.identifierBox->setText("44051401359");
   EXPECT_EQ(konto_urzedu(), "27101000712221440514013590");
 
   // A tax the office collects goes to its account again.
-  e.Combo3->setCurrentText("PCC-3");
+  e.formSymbolBox->setCurrentText("PCC-3");
   EXPECT_EQ(konto_urzedu(), "97101012700000222223000000");
-  EXPECT_FALSE(e.Text1_2->isReadOnly());
+  EXPECT_FALSE(e.officeAccountBox->isReadOnly());
   EXPECT_TRUE(e.lblMikrorachunek->text().isEmpty());
-  e.Command3->click();
+  e.printButton->click();
   EXPECT_EQ(dialogi, 1);
 }
 
@@ -266,33 +266,33 @@ TEST_F(TaxMicroAccountScreenTest, APaymentChosenOnlyByItsSymbolIsCompleteAndExpo
   ekran->pokaz_dialog_wydruku = [this](TaxWindow*, PrintJob) { ++dialogi; };
   ekran->show();
   TaxWindow& e = *ekran;
-  EXPECT_TRUE(e.Text9->text().isEmpty());
-  e.Combo2->setCurrentIndex(0);
-  e.Text11->setText("856-734-62-15");
-  e.Combo3->setCurrentText("VAT-7");
+  EXPECT_TRUE(e.officeNameBox->text().isEmpty());
+  e.identifierTypeBox->setCurrentIndex(0);
+  e.identifierBox->setText("856-734-62-15");
+  e.formSymbolBox->setCurrentText("VAT-7");
   EXPECT_EQ(konto_urzedu(), "88101000712222856734621500");
-  EXPECT_EQ(e.Text9->text(), "Urząd Skarbowy");
-  EXPECT_EQ(e.Text10->text(), "Mikrorachunek podatkowy");
-  e.Text3->setText("26");
-  e.Combo4->setCurrentIndex(3);
-  e.Text4_2->setText("13");
-  e.Text7->setText("1234,50");
-  e.Check2->setChecked(true);
-  e.Check3->setChecked(false);
-  e.Command3->click();
+  EXPECT_EQ(e.officeNameBox->text(), "Urząd Skarbowy");
+  EXPECT_EQ(e.officeNameContBox->text(), "Mikrorachunek podatkowy");
+  e.periodYearBox->setText("26");
+  e.periodTypeBox->setCurrentIndex(3);
+  e.periodNumberBox->setText("13");
+  e.amountBox->setText("1234,50");
+  e.workingCopyBox->setChecked(true);
+  e.alsoPrintBox->setChecked(false);
+  e.printButton->click();
   ASSERT_EQ(msgs.texts_shown(), QStringList{"Okres: miesiąc (M) to 01–12."});
   msgs.shown.clear();
-  e.Text4_2->setText("11");
-  e.Command3->click();
+  e.periodNumberBox->setText("11");
+  e.printButton->click();
   EXPECT_EQ(msgs.texts_shown(), QStringList{"Przelew został zapisany do bufora bez drukowania"});
   const qint32 vat = db_row("SELECT max(nr_id) AS id FROM kartotekaskarbowy")["id"].toInt();
 
   // A PIT-4R of the month before, printed: no hint either.
   msgs.shown.clear();
-  e.Combo3->setCurrentText("PIT-4R");
-  e.Text4_2->setText("10");
-  e.Check2->setChecked(false);
-  e.Command3->click();
+  e.formSymbolBox->setCurrentText("PIT-4R");
+  e.periodNumberBox->setText("10");
+  e.workingCopyBox->setChecked(false);
+  e.printButton->click();
   EXPECT_EQ(dialogi, 1);
   EXPECT_TRUE(msgs.shown.empty()) << msgs.texts_shown().join("|").toStdString();
   stan_zus_us().dokument_skarbowy.zapisz_kartoteka();
@@ -338,16 +338,16 @@ TEST_F(TaxMicroAccountScreenTest, ARealPrintOfAVat7Of26M11PutsTheMicroAccountOnP
   };
   TaxWindow& e = *ekran;
   const QString znacznik = QStringLiteral("VAT%1").arg(QDateTime::currentMSecsSinceEpoch() % 100000000);
-  e.Text2_0->setText(znacznik);
-  e.Combo2->setCurrentIndex(0);
-  e.Text11->setText("856-734-62-15");
-  e.Combo3->setCurrentText("VAT-7");
-  e.Text3->setText("26");
-  e.Combo4->setCurrentIndex(3);
-  e.Text4_2->setText("11");
-  e.Text7->setText("1234,5");
-  e.Check1->setChecked(false);
-  e.Command3->click();
+  e.payerNameBox->setText(znacznik);
+  e.identifierTypeBox->setCurrentIndex(0);
+  e.identifierBox->setText("856-734-62-15");
+  e.formSymbolBox->setCurrentText("VAT-7");
+  e.periodYearBox->setText("26");
+  e.periodTypeBox->setCurrentIndex(3);
+  e.periodNumberBox->setText("11");
+  e.amountBox->setText("1234,5");
+  e.boxedPrintBox->setChecked(false);
+  e.printButton->click();
   ASSERT_TRUE(dialog) << msgs.texts_shown().join("|").toStdString();
   dialog->printerList()->setCurrentRow(usluga.drukarki().indexOf(kolejka->nazwa));
   const QDateTime start = QDateTime::currentDateTime().addSecs(-1);

@@ -85,27 +85,27 @@ TEST_F(TaxScreenTest, OpensWithTheDefaultPayerItsNipAndTheLists) {
   const qint32 id = domyslna_firma();
   TaxWindow& e = otworz();
   EXPECT_EQ(e.windowTitle(), "Podatki");
-  EXPECT_EQ(e.Text2_0->text(), "Firma Kowalski");
-  EXPECT_EQ(e.Text2_1->text(), "30-001 Kraków Długa 5/7");
-  EXPECT_EQ(e.Text6_0->text() + "|" + e.Text6_1->text() + "|" + e.Text6_2->text(),
+  EXPECT_EQ(e.payerNameBox->text(), "Firma Kowalski");
+  EXPECT_EQ(e.payerNameContBox->text(), "30-001 Kraków Długa 5/7");
+  EXPECT_EQ(e.payerCheckDigitsBox->text() + "|" + e.payerBankBox->text() + "|" + e.payerAccountBox->text(),
             "38|10201026|0000111122223333");
-  EXPECT_EQ(e.Text14->text(), QString::number(id));
-  EXPECT_EQ(bez_skrotu(e.Label4->text()), "Nip");
-  EXPECT_EQ(e.Text11->text(), "123-456-78-90");
-  EXPECT_EQ(e.Text12->text(), "07");
-  EXPECT_EQ(e.Text8->text(), "05.03.2009");
-  EXPECT_EQ(wpisy(e.Combo2),
+  EXPECT_EQ(e.payerIdBox->text(), QString::number(id));
+  EXPECT_EQ(bez_skrotu(e.identifierLabel->text()), "Nip");
+  EXPECT_EQ(e.identifierBox->text(), "123-456-78-90");
+  EXPECT_EQ(e.obligationSymbolBox->text(), "07");
+  EXPECT_EQ(e.dateBox->text(), "05.03.2009");
+  EXPECT_EQ(wpisy(e.identifierTypeBox),
             QStringList({"N-NIP", "R-REGON", "P-PESEL", "1-Dow.Osob", "2-Paszport", "3-Inny"}));
-  EXPECT_EQ(wpisy(e.Combo4),
+  EXPECT_EQ(wpisy(e.periodTypeBox),
             QStringList({"", "R-Rok", "K-Kwartał", "M-Miesiąc", "D-Dekada", "P-Półrocze", "J-Dzień"}));
   // The symbols in use, those paid to the micro-account first.
-  const QStringList symbole = wpisy(e.Combo3);
+  const QStringList symbole = wpisy(e.formSymbolBox);
   EXPECT_EQ(symbole.first(), "");
   for (const char* s : {"PIT-4R", "PIT-8AR", "PIT-36", "PIT-36L", "PIT-28", "PPL", "CIT-8", "VAT-7", "VAT-7K",
                         "VAT-8", "VAT-9M", "PCC-3", "SD-3", "AKC"}) {
     EXPECT_TRUE(symbole.contains(s)) << s;
   }
-  EXPECT_TRUE(e.Combo3->isEditable());
+  EXPECT_TRUE(e.formSymbolBox->isEditable());
 }
 
 TEST_F(TaxScreenTest, TheIdentifierFollowsItsTypeAndALaterPayer) {
@@ -121,27 +121,27 @@ TEST_F(TaxScreenTest, TheIdentifierFollowsItsTypeAndALaterPayer) {
   };
   for (const auto& p : kPrzypadki) {
     SCOPED_TRACE(p.podpis);
-    e.Combo2->setCurrentIndex(p.pozycja);
-    EXPECT_EQ(bez_skrotu(e.Label4->text()), p.podpis);
-    EXPECT_EQ(e.Text11->text(), p.identyfikator);
+    e.identifierTypeBox->setCurrentIndex(p.pozycja);
+    EXPECT_EQ(bez_skrotu(e.identifierLabel->text()), p.podpis);
+    EXPECT_EQ(e.identifierBox->text(), p.identyfikator);
   }
   // "P-PESEL" by hand empties the field; the payer chosen next fills in its PESEL.
-  e.Combo2->setCurrentIndex(2);
-  EXPECT_TRUE(e.Text11->text().isEmpty());
-  e.Command1_1->click();
+  e.identifierTypeBox->setCurrentIndex(2);
+  EXPECT_TRUE(e.identifierBox->text().isEmpty());
+  e.payerPickButton->click();
   Contractor p;
   p.id1 = 9;
   p.nazwa = "Jan Nowak";
   p.pesel = "75020212345";
   ASSERT_TRUE(lista.uzyj(p));
-  EXPECT_EQ(e.Text11->text(), "75020212345");
-  EXPECT_EQ(e.Text2_0->text(), "Jan Nowak");
-  EXPECT_EQ(e.Text14->text(), "9");
+  EXPECT_EQ(e.identifierBox->text(), "75020212345");
+  EXPECT_EQ(e.payerNameBox->text(), "Jan Nowak");
+  EXPECT_EQ(e.payerIdBox->text(), "9");
 
   // The two buttons pick the office and the payer through the contractor list.
   lista.cele.clear();
-  e.Command1_0->click();
-  e.Command1_1->click();
+  e.officePickButton->click();
+  e.payerPickButton->click();
   EXPECT_EQ(lista.cele, (std::vector<ContractorPurpose>{ContractorPurpose::TaxOffice, ContractorPurpose::TaxPayer}));
 }
 
@@ -149,17 +149,17 @@ TEST_F(TaxScreenTest, ATypedOfficeShowsTheHintAndTheDocumentIsStillStoredWithTod
   domyslna_firma();
   zapisz_ini("wydruk", "uzywacbufora", "1", ini());
   TaxWindow& e = otworz();
-  e.Check3->setChecked(false);
-  e.Text9->setText("US wpisany ręcznie");
-  e.Text8->setText("01.01.2001");  // only for the printout
-  e.Combo2->setCurrentIndex(4);
-  e.Text11->setText("AB 123456");
-  e.Combo4->setCurrentIndex(2);
-  e.Text3->setText("09");
-  e.Text4_2->setText("01");
-  e.Combo3->setCurrentText("VAT7");
-  e.Text7->setText("150,00");
-  e.Command3->click();
+  e.alsoPrintBox->setChecked(false);
+  e.officeNameBox->setText("US wpisany ręcznie");
+  e.dateBox->setText("01.01.2001");  // only for the printout
+  e.identifierTypeBox->setCurrentIndex(4);
+  e.identifierBox->setText("AB 123456");
+  e.periodTypeBox->setCurrentIndex(2);
+  e.periodYearBox->setText("09");
+  e.periodNumberBox->setText("01");
+  e.formSymbolBox->setCurrentText("VAT7");
+  e.amountBox->setText("150,00");
+  e.printButton->click();
 
   ASSERT_EQ(msgs.texts_shown(),
             QStringList({kWskazowka, "Przelew został zapisany do bufora bez drukowania"}));
@@ -184,15 +184,15 @@ TEST_F(TaxScreenTest, WithAChosenOfficeThePrintPathFillsTheBufferAndStoresNothin
   zapisz_ini("wydruk", "uzywacbufora", "0", ini());
   TaxWindow& e = otworz();
   wybierz_urzad();
-  EXPECT_EQ(e.Text9->text(), "Urząd Skarbowy Kraków-Podgórze");
-  EXPECT_EQ(e.Text10->text(), "Kraków Wielicka 72");
-  EXPECT_EQ(e.Text1_0->text() + "|" + e.Text1_1->text() + "|" + e.Text1_2->text(),
+  EXPECT_EQ(e.officeNameBox->text(), "Urząd Skarbowy Kraków-Podgórze");
+  EXPECT_EQ(e.officeNameContBox->text(), "Kraków Wielicka 72");
+  EXPECT_EQ(e.officeCheckDigitsBox->text() + "|" + e.officeBankBox->text() + "|" + e.officeAccountBox->text(),
             "97|10101270|0000222223000000");
-  e.Check1->setChecked(true);
-  e.Combo4->setEditText("P");
-  e.Text3->setText("09");
-  e.Text4_2->setText("1");
-  e.Command3->click();
+  e.boxedPrintBox->setChecked(true);
+  e.periodTypeBox->setEditText("P");
+  e.periodYearBox->setText("09");
+  e.periodNumberBox->setText("1");
+  e.printButton->click();
 
   EXPECT_TRUE(msgs.shown.empty()) << msgs.texts_shown().join("|").toStdString();
   EXPECT_EQ(dialogi, 1);
@@ -211,22 +211,22 @@ TEST_F(TaxScreenTest, WithAChosenOfficeThePrintPathFillsTheBufferAndStoresNothin
 TEST_F(TaxScreenTest, ADepositLocksThePayersAccountAndSpellsTheAmount) {
   domyslna_firma();
   TaxWindow& e = otworz();
-  e.Text7->setText("12,00");
-  e.Option2->click();
+  e.amountBox->setText("12,00");
+  e.depositOption->click();
   EXPECT_EQ(stan_zus_us().tryb_wplaty_us, TrybWplaty::Wplata);
-  EXPECT_TRUE(e.Text6_0->text().isEmpty());
-  EXPECT_TRUE(e.Text6_1->isReadOnly());
-  const QString slownie = e.Text6_2->text();
+  EXPECT_TRUE(e.payerCheckDigitsBox->text().isEmpty());
+  EXPECT_TRUE(e.payerBankBox->isReadOnly());
+  const QString slownie = e.payerAccountBox->text();
   EXPECT_FALSE(slownie.isEmpty());
-  e.Text7->setText("13,00");
-  EXPECT_NE(e.Text6_2->text(), slownie);
+  e.amountBox->setText("13,00");
+  EXPECT_NE(e.payerAccountBox->text(), slownie);
   // A payer picked now leaves the locked fields alone.
-  e.Command1_1->click();
+  e.payerPickButton->click();
   ASSERT_TRUE(lista.uzyj(e.platnik()));
-  EXPECT_TRUE(e.Text6_0->text().isEmpty());
-  e.Option1->click();
+  EXPECT_TRUE(e.payerCheckDigitsBox->text().isEmpty());
+  e.transferOption->click();
   EXPECT_EQ(stan_zus_us().tryb_wplaty_us, TrybWplaty::Przelew);
-  EXPECT_EQ(e.Text6_2->text(), "0000111122223333");
+  EXPECT_EQ(e.payerAccountBox->text(), "0000111122223333");
 }
 
 TEST_F(TaxScreenTest, AStoredDocumentReopensWithItsTypesWithoutLosingItsIdentifier) {
@@ -246,16 +246,16 @@ TEST_F(TaxScreenTest, AStoredDocumentReopensWithItsTypesWithoutLosingItsIdentifi
 
   TaxWindow& e = otworz();
   e.wypelnij_z_kartoteki(d);
-  EXPECT_EQ(e.Combo2->currentText(), "R-REGON");
-  EXPECT_EQ(bez_skrotu(e.Label4->text()), "Regon");
-  EXPECT_EQ(e.Text11->text(), "99887766");
-  EXPECT_EQ(e.Combo4->currentText(), "M-Miesiąc");
-  EXPECT_EQ(e.Combo3->currentText(), "PIT37");
-  EXPECT_EQ(e.Text13->text(), "3");
-  EXPECT_EQ(e.Text14->text(), "4");
+  EXPECT_EQ(e.identifierTypeBox->currentText(), "R-REGON");
+  EXPECT_EQ(bez_skrotu(e.identifierLabel->text()), "Regon");
+  EXPECT_EQ(e.identifierBox->text(), "99887766");
+  EXPECT_EQ(e.periodTypeBox->currentText(), "M-Miesiąc");
+  EXPECT_EQ(e.formSymbolBox->currentText(), "PIT37");
+  EXPECT_EQ(e.officeIdBox->text(), "3");
+  EXPECT_EQ(e.payerIdBox->text(), "4");
   // The identifier follows the type again afterwards.
-  e.Combo2->setCurrentIndex(0);
-  EXPECT_EQ(e.Text11->text(), "123-456-78-90");
+  e.identifierTypeBox->setCurrentIndex(0);
+  EXPECT_EQ(e.identifierBox->text(), "123-456-78-90");
 
   EXPECT_THROW(d.edytuj_wybrany(nr + 100), AppError);
 }
@@ -272,8 +272,8 @@ TEST_F(TaxScreenTest, AStoredDocumentIsPreparedForAPrintWithoutItsDialog) {
       "'0000222223000000', '99887766', 'R', 'M', 'PIT37', '5,00', 3, 4, 1)");
   zarejestruj_ekrany_zus_tax();
   TaxWindow& e = otworz();
-  if (!e.Check2->isChecked()) e.Check2->click();
-  if (e.Check3->checkState() == Qt::Checked) e.Check3->click();
+  if (!e.workingCopyBox->isChecked()) e.workingCopyBox->click();
+  if (e.alsoPrintBox->checkState() == Qt::Checked) e.alsoPrintBox->click();
 
   EXPECT_TRUE(ekrany::przygotuj_wydruk_dokumentu(2, 1, zadanie)) << msgs.texts_shown().join("|").toStdString();
   EXPECT_EQ(dialogi, 0);
@@ -287,10 +287,10 @@ TEST_F(TaxScreenTest, ATemplateIsStoredAndClosingEmptiesTheBuffers) {
   domyslna_firma();
   TaxWindow& e = otworz();
   wybierz_urzad();
-  e.Text7->setText("7,00");
+  e.amountBox->setText("7,00");
   // The sample NIP's check digit is wrong: storing asks, "Tak" stores.
   msgs.yesNo = {true};
-  e.Command8->click();
+  e.cyclicButton->click();
   EXPECT_EQ(msgs.texts_shown(),
             (QStringList{"Błędny numer:\nNIP 123-456-78-90: błędna cyfra kontrolna\nZapisać mimo to?",
                          "Przelew został zapisany do cyklicznych"}));
@@ -299,7 +299,7 @@ TEST_F(TaxScreenTest, ATemplateIsStoredAndClosingEmptiesTheBuffers) {
   EXPECT_EQ(wzor.nazwaus, "Urząd Skarbowy Kraków-Podgórze");
   EXPECT_EQ(wzor.Kwota, "7,00");
 
-  e.Command3->click();
+  e.printButton->click();
   ASSERT_FALSE(stan_zus_us().biezacy_skarbowy.nazwaus.isEmpty());
   e.close();
   EXPECT_TRUE(stan_zus_us().biezacy_skarbowy.nazwaus.isEmpty());
@@ -329,7 +329,7 @@ TEST_F(TaxScreenTest, TheRegisterReopensADocumentOrATemplateOnTheScreen) {
     ASSERT_TRUE(e);
     if (ekran.get() != e) ekran.reset(e);
     EXPECT_EQ(w, e);
-    EXPECT_EQ(e->Text9->text(), p.urzad);
+    EXPECT_EQ(e->officeNameBox->text(), p.urzad);
   }
   // A row that is gone is reported and opens nothing.
   EXPECT_EQ(ekrany::otworz_dokument(2, 99, false), nullptr);
@@ -349,9 +349,9 @@ TEST_F(TaxScreenTest, TheToolbarKeyOpensOneScreen) {
       "INSERT INTO kartotekaskarbowycykl (nazwaus, typiduzup, iduzup) VALUES ('US Wola', '1', 'ABC123')");
   const qint32 nr = db_row("SELECT max(nr_id) AS id FROM kartotekaskarbowycykl")["id"].toInt();
   EXPECT_EQ(ekrany::otworz_dokument(2, nr, true), e);
-  EXPECT_EQ(e->Text9->text(), "US Wola");
-  EXPECT_EQ(e->Combo2->currentText(), "1-Dow.Osob");
-  EXPECT_EQ(e->Text11->text(), "ABC123");
+  EXPECT_EQ(e->officeNameBox->text(), "US Wola");
+  EXPECT_EQ(e->identifierTypeBox->currentText(), "1-Dow.Osob");
+  EXPECT_EQ(e->identifierBox->text(), "ABC123");
   EXPECT_EQ(ekrany::otworz_dokument(2, nr + 1, false), nullptr);
   EXPECT_EQ(msgs.shown.size(), 1u);
   e->close();
@@ -371,38 +371,38 @@ TEST_F(TaxScreenTest, AWrongOfficeAccountOrIdentifierIsMarkedAtOnceAndNieKeepsIt
   EXPECT_FALSE(platnik->blad());
   // The sample NIP has a wrong check digit; a right one clears the mark.
   EXPECT_EQ(identyfikator->text(), "błędna cyfra kontrolna");
-  e.Text11->setText("856-734-62-15");
+  e.identifierBox->setText("856-734-62-15");
   EXPECT_FALSE(identyfikator->blad());
-  e.Combo2->setCurrentIndex(1);
-  e.Text11->setText("12345678512347");
+  e.identifierTypeBox->setCurrentIndex(1);
+  e.identifierBox->setText("12345678512347");
   EXPECT_FALSE(identyfikator->blad());
-  e.Text11->setText("1234567851234");
+  e.identifierBox->setText("1234567851234");
   EXPECT_EQ(identyfikator->text(), "zła liczba cyfr");
-  e.Combo2->setCurrentIndex(5);
+  e.identifierTypeBox->setCurrentIndex(5);
   EXPECT_TRUE(identyfikator->text().isEmpty());
-  e.Combo2->setCurrentIndex(0);
-  e.Text11->setText("856-734-62-15");
+  e.identifierTypeBox->setCurrentIndex(0);
+  e.identifierBox->setText("856-734-62-15");
 
-  QTest::keyClick(e.Text1_2, Qt::Key_Backspace);
-  QTest::keyClicks(e.Text1_2, "1");
+  QTest::keyClick(e.officeAccountBox, Qt::Key_Backspace);
+  QTest::keyClicks(e.officeAccountBox, "1");
   EXPECT_TRUE(urzad->blad());
   EXPECT_EQ(urzad->text(), "błędne cyfry kontrolne");
 
-  e.Text7->setText("50,00");
-  e.Command3->click();
+  e.amountBox->setText("50,00");
+  e.printButton->click();
   EXPECT_EQ(msgs.texts_shown(),
             QStringList{"Numer rachunku 97 1010 1270 0000 2222 2300 0001 jest błędny. Drukować mimo to?"});
   EXPECT_EQ(dialogi, 0);
-  e.Command8->click();
-  e.Check2->setChecked(true);
-  e.Check3->setChecked(false);
-  e.Command3->click();
+  e.cyclicButton->click();
+  e.workingCopyBox->setChecked(true);
+  e.alsoPrintBox->setChecked(false);
+  e.printButton->click();
   EXPECT_EQ(db_count("kartotekaskarbowy"), 0);
   EXPECT_EQ(db_count("kartotekaskarbowycykl"), 0);
 
   msgs.yesNo = {true};
-  e.Check2->setChecked(false);
-  e.Command3->click();
+  e.workingCopyBox->setChecked(false);
+  e.printButton->click();
   EXPECT_EQ(dialogi, 1);
 }
 

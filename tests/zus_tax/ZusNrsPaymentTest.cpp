@@ -114,7 +114,7 @@ TEST_F(ZusNrsPaymentTest, APayerWithAnNrsPaysToItOnTheTransferFormAndOverprintAn
   // The payer's NRS opens the NRS mode with the account filled in, marked
   // right, and the title of last month's contributions.
   EXPECT_TRUE(e.optNrs->isChecked());
-  EXPECT_FALSE(e.Combo1->isVisible());
+  EXPECT_FALSE(e.fundBox->isVisible());
   EXPECT_EQ(e.txtNrs->text(), kNrs);
   EXPECT_EQ(e.stanNrs->text(), "rachunek składkowy ZUS");
   EXPECT_EQ(e.txtTytul->text(), "Składki ZUS 11/2026");
@@ -123,15 +123,15 @@ TEST_F(ZusNrsPaymentTest, APayerWithAnNrsPaysToItOnTheTransferFormAndOverprintAn
   e.optFundusze->setChecked(true);
   EXPECT_LE(e.layout()->minimumSize().height(), e.height());
   e.optNrs->setChecked(true);
-  e.Text4_0->setText("2026");
-  e.Text4_1->setText("10");
+  e.declarationYearBox->setText("2026");
+  e.declarationMonthBox->setText("10");
   EXPECT_EQ(e.txtTytul->text(), "Składki ZUS 10/2026");
-  e.Text7->setText("1234,56");
-  e.Check1->setChecked(true);
+  e.amountBox->setText("1234,56");
+  e.boxedPrintBox->setChecked(true);
 
   // The full form, one character a cell.
   zapisz_ini("wydruk_nadruk", "wn", "0", ini());
-  e.Command3->click();
+  e.printButton->click();
   ASSERT_TRUE(msgs.shown.empty()) << msgs.texts_shown().join("|").toStdString();
   ASSERT_TRUE(dialog());
   dialog()->print();
@@ -158,7 +158,7 @@ TEST_F(ZusNrsPaymentTest, APayerWithAnNrsPaysToItOnTheTransferFormAndOverprintAn
   zapisz_ini("parametry_nadruku", "1", "12", ini());
   zapisz_ini("parametry_nadruku", "7", "33,3", ini());
   drukarka.strona = RecordingSurface();
-  e.Command3->click();
+  e.printButton->click();
   ASSERT_TRUE(dialog());
   dialog()->print();
   ASSERT_EQ(drukarka.strona.documents().size(), 1u);
@@ -186,7 +186,7 @@ TEST_F(ZusNrsPaymentTest, AFundDocumentReopensInTheFundModeAndAnNrsDocumentInThe
 
   ZusRecord().edytuj_wybrany(db_row("SELECT min(nr_id) AS id FROM kartotekazus")["id"].toInt());
   EXPECT_TRUE(e.optFundusze->isChecked());
-  EXPECT_EQ(e.Combo1->currentIndex(), 0);
+  EXPECT_EQ(e.fundBox->currentIndex(), 0);
 
   ZusRecord().edytuj_wybrany(db_row("SELECT max(nr_id) AS id FROM kartotekazus")["id"].toInt());
   EXPECT_TRUE(e.optNrs->isChecked());
@@ -194,13 +194,13 @@ TEST_F(ZusNrsPaymentTest, AFundDocumentReopensInTheFundModeAndAnNrsDocumentInThe
   EXPECT_EQ(e.txtTytul->text(), "Składki ZUS 02/2009");
 
   // Back to the old fund: stored as the fund's account, without a title.
-  e.Text3->setText("351234565");
-  e.Text6_0->setText("38");
+  e.identifierBox->setText("351234565");
+  e.payerCheckDigitsBox->setText("38");
   e.optFundusze->setChecked(true);
-  e.Combo1->setCurrentIndex(1);
-  e.Check2->setChecked(true);
-  e.Check3->setChecked(false);
-  e.Command3->click();
+  e.fundBox->setCurrentIndex(1);
+  e.workingCopyBox->setChecked(true);
+  e.alsoPrintBox->setChecked(false);
+  e.printButton->click();
   const QVariantMap r = db_row("SELECT * FROM kartotekazus ORDER BY nr_id DESC");
   EXPECT_EQ(r["rachkontozus"].toString(), "78101010230000261395200000");
   EXPECT_TRUE(r["tytul"].toString().isEmpty());
@@ -209,18 +209,18 @@ TEST_F(ZusNrsPaymentTest, AFundDocumentReopensInTheFundModeAndAnNrsDocumentInThe
 TEST_F(ZusNrsPaymentTest, AWrongOrUnusualNrsIsMarkedAndAnIncompleteOneIsNotPrinted) {
   JednaDrukarka drukarka;
   ZusWindow& e = otworz(drukarka);
-  e.Text7->setText("10,00");
+  e.amountBox->setText("10,00");
   e.txtNrs->setText("88101000712222856734621500");
   EXPECT_EQ(e.stanNrs->text(), "nietypowy numer rozliczeniowy dla NRS");
   e.txtNrs->setText("88600000020000008567346215");
   EXPECT_EQ(e.stanNrs->text(), "błędne cyfry kontrolne");
-  e.Command3->click();
+  e.printButton->click();
   EXPECT_EQ(msgs.texts_shown(),
             QStringList{"Numer rachunku 88 6000 0002 0000 0085 6734 6215 jest błędny. Drukować mimo to?"});
   EXPECT_FALSE(dialog());
   e.txtNrs->setText("8760000002");
   msgs.shown.clear();
-  e.Command3->click();
+  e.printButton->click();
   EXPECT_EQ(msgs.texts_shown(), QStringList{"Podaj numer rachunku składkowego płatnika (NRS): 26 cyfr."});
   EXPECT_FALSE(dialog());
   EXPECT_EQ(db_count("kartotekazus"), 0);
@@ -235,10 +235,10 @@ TEST_F(ZusNrsPaymentTest, ARealPrintThroughCupsPutsTheNrsTransferOnPaper) {
   const QString znacznik = QStringLiteral("NRS%1").arg(QDateTime::currentMSecsSinceEpoch() % 100000000);
   zapisz_ini("wydruk_nadruk", "wn", "0", ini());
   ZusWindow& e = otworz(usluga);
-  e.Text2_0->setText(znacznik);
-  e.Text7->setText("321,09");
-  e.Check1->setChecked(false);
-  e.Command3->click();
+  e.payerNameBox->setText(znacznik);
+  e.amountBox->setText("321,09");
+  e.boxedPrintBox->setChecked(false);
+  e.printButton->click();
   ASSERT_TRUE(msgs.shown.empty()) << msgs.texts_shown().join("|").toStdString();
   PrintDialog* d = dialog();
   ASSERT_TRUE(d);

@@ -316,14 +316,14 @@ TEST_F(ZusPrintoutTest, TheScreenPreviewsAndPrintsBothCopiesOnOnePortraitSheetAn
     d->setAttribute(Qt::WA_DeleteOnClose);
     d->show();
   };
-  ekran.Text2_0->setText("Firma Kowalski");
-  ekran.Text2_1->setText("Kraków");
-  ekran.Text6_3->setText("123-456-78-90");
-  ekran.Text6_0->setText("38");
-  ekran.Text6_1->setText("10201026");
-  ekran.Text6_2->setText("0000111122223333");
-  ekran.Text7->setText("99,00");
-  ekran.Command3->click();
+  ekran.payerNameBox->setText("Firma Kowalski");
+  ekran.payerNameContBox->setText("Kraków");
+  ekran.nipBox->setText("123-456-78-90");
+  ekran.payerCheckDigitsBox->setText("38");
+  ekran.payerBankBox->setText("10201026");
+  ekran.payerAccountBox->setText("0000111122223333");
+  ekran.amountBox->setText("99,00");
+  ekran.printButton->click();
   ASSERT_TRUE(msgs.shown.empty()) << msgs.texts_shown().join("|").toStdString();
   EXPECT_FALSE(ekran.isEnabled());
 

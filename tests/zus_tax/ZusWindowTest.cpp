@@ -88,72 +88,72 @@ TEST_F(ZusScreenTest, OpensWithTheDefaultPayerTheListsAndTheSettings) {
   ZusWindow& e = otworz();
 
   EXPECT_EQ(e.windowTitle(), "ZUS");
-  EXPECT_EQ(e.Text2_0->text(), "Firma Kowalski");
+  EXPECT_EQ(e.payerNameBox->text(), "Firma Kowalski");
   // The address carries the postal code whether or not the contractor list
   // was opened before in this run.
-  EXPECT_EQ(e.Text2_1->text(), "30-001 Kraków Długa 5/7");
-  EXPECT_EQ(e.Text6_3->text(), "123-456-78-90");
-  EXPECT_EQ(e.Text6_0->text() + "|" + e.Text6_1->text() + "|" + e.Text6_2->text(),
+  EXPECT_EQ(e.payerNameContBox->text(), "30-001 Kraków Długa 5/7");
+  EXPECT_EQ(e.nipBox->text(), "123-456-78-90");
+  EXPECT_EQ(e.payerCheckDigitsBox->text() + "|" + e.payerBankBox->text() + "|" + e.payerAccountBox->text(),
             "38|10201026|0000111122223333");
-  EXPECT_EQ(e.Text11->text(), QString::number(id));
-  EXPECT_EQ(bez_skrotu(e.Label4->text()), "Regon");
-  EXPECT_EQ(e.Text3->text(), "351234565");
-  EXPECT_EQ(e.Text8->text(), "05.03.2009");
-  EXPECT_EQ(e.Text5->text(), "ZU");
-  EXPECT_TRUE(e.Check4->isChecked());
-  EXPECT_FALSE(e.Check2->isChecked());
-  EXPECT_FALSE(e.Check3->isEnabled());
-  EXPECT_EQ(e.Check3->checkState(), Qt::PartiallyChecked);
-  EXPECT_TRUE(e.Option1->isChecked());
+  EXPECT_EQ(e.payerIdBox->text(), QString::number(id));
+  EXPECT_EQ(bez_skrotu(e.identifierLabel->text()), "Regon");
+  EXPECT_EQ(e.identifierBox->text(), "351234565");
+  EXPECT_EQ(e.dateBox->text(), "05.03.2009");
+  EXPECT_EQ(e.paymentTypeCodeBox->text(), "ZU");
+  EXPECT_TRUE(e.printDateBox->isChecked());
+  EXPECT_FALSE(e.workingCopyBox->isChecked());
+  EXPECT_FALSE(e.alsoPrintBox->isEnabled());
+  EXPECT_EQ(e.alsoPrintBox->checkState(), Qt::PartiallyChecked);
+  EXPECT_TRUE(e.transferOption->isChecked());
   // [zus] lkzus and kontozus hold "0": not set.
-  EXPECT_TRUE(e.Text1_0->text().isEmpty());
-  EXPECT_TRUE(e.Text1_1->text().isEmpty());
+  EXPECT_TRUE(e.zusCheckDigitsBox->text().isEmpty());
+  EXPECT_TRUE(e.zusAccountBox->text().isEmpty());
 
-  EXPECT_EQ(wpisy(e.Combo1), QStringList({"Ubezpieczenie społeczne - 83                 1",
+  EXPECT_EQ(wpisy(e.fundBox), QStringList({"Ubezpieczenie społeczne - 83                 1",
                                           "Ubezpieczenie zdrowotne - 78                 2",
                                           "FP i FGŚP                         - 73                 3",
                                           "FEP                                   - 68                 4"}));
-  EXPECT_EQ(wpisy(e.Combo2), QStringList({"Regon", "Pesel", "Dowód osobisty", "Paszport"}));
-  EXPECT_EQ(wpisy(e.Combo3), QStringList({"S-Składka za 1 m-c", "M-Składka dłuższa niż m-c",
+  EXPECT_EQ(wpisy(e.identifierTypeBox), QStringList({"Regon", "Pesel", "Dowód osobisty", "Paszport"}));
+  EXPECT_EQ(wpisy(e.paymentTypeBox), QStringList({"S-Składka za 1 m-c", "M-Składka dłuższa niż m-c",
                                           "U-Układ ratalny", "T-Odroczenie terminu", "D-Opłata dodatkowa",
                                           "E-Egzekucja", "A-dodatkowa opłata", "K-Przypisy pokontrolne"}));
-  for (QComboBox* c : {e.Combo1, e.Combo2, e.Combo3}) EXPECT_EQ(c->currentIndex(), 0);
+  for (QComboBox* c : {e.fundBox, e.identifierTypeBox, e.paymentTypeBox}) EXPECT_EQ(c->currentIndex(), 0);
 
   // Ticking "Do Bufora" offers "... i  drukuj" ticked; clearing greys it.
-  e.Check2->click();
-  EXPECT_TRUE(e.Check3->isEnabled());
-  EXPECT_EQ(e.Check3->checkState(), Qt::Checked);
-  e.Check2->click();
-  EXPECT_FALSE(e.Check3->isEnabled());
-  EXPECT_EQ(e.Check3->checkState(), Qt::PartiallyChecked);
+  e.workingCopyBox->click();
+  EXPECT_TRUE(e.alsoPrintBox->isEnabled());
+  EXPECT_EQ(e.alsoPrintBox->checkState(), Qt::Checked);
+  e.workingCopyBox->click();
+  EXPECT_FALSE(e.alsoPrintBox->isEnabled());
+  EXPECT_EQ(e.alsoPrintBox->checkState(), Qt::PartiallyChecked);
 }
 
 // The declaration's unlabelled boxes say what they hold.
 TEST_F(ZusScreenTest, TheDeclarationBoxesSayWhatTheyHold) {
   ZusWindow& w = otworz();
-  EXPECT_EQ(w.Text4_0->accessibleName(), QStringLiteral("Rok deklaracji (RRRR)"));
-  EXPECT_EQ(w.Text4_1->accessibleName(), QStringLiteral("Miesiąc deklaracji (MM)"));
-  EXPECT_EQ(w.Text4_1->toolTip(), w.Text4_1->accessibleName());
-  EXPECT_FALSE(w.Text4_2->accessibleName().isEmpty());
+  EXPECT_EQ(w.declarationYearBox->accessibleName(), QStringLiteral("Rok deklaracji (RRRR)"));
+  EXPECT_EQ(w.declarationMonthBox->accessibleName(), QStringLiteral("Miesiąc deklaracji (MM)"));
+  EXPECT_EQ(w.declarationMonthBox->toolTip(), w.declarationMonthBox->accessibleName());
+  EXPECT_FALSE(w.declarationNumberBox->accessibleName().isEmpty());
 }
 
 TEST_F(ZusScreenTest, TheIdentifierFollowsItsTypeAndThePayerPickedInMode4) {
   domyslna_firma();
   ZusWindow& e = otworz();
-  e.Combo2->setCurrentIndex(1);
-  EXPECT_EQ(bez_skrotu(e.Label4->text()), "Pesel");
-  EXPECT_EQ(e.Text3->text(), "80010112340");
-  e.Combo2->setCurrentIndex(2);
-  EXPECT_EQ(bez_skrotu(e.Label4->text()), "Dowód osobisty");
-  EXPECT_TRUE(e.Text3->text().isEmpty());
+  e.identifierTypeBox->setCurrentIndex(1);
+  EXPECT_EQ(bez_skrotu(e.identifierLabel->text()), "Pesel");
+  EXPECT_EQ(e.identifierBox->text(), "80010112340");
+  e.identifierTypeBox->setCurrentIndex(2);
+  EXPECT_EQ(bez_skrotu(e.identifierLabel->text()), "Dowód osobisty");
+  EXPECT_TRUE(e.identifierBox->text().isEmpty());
 
   // The payer button opens the own companies for the ZUS payer.
   StandInContractorList lista;
-  e.Command1_1->click();
+  e.payerPickButton->click();
   EXPECT_EQ(lista.cele, std::vector<ContractorPurpose>{ContractorPurpose::ZusPayer});
 
   // "Użyj" hands the row over; the identifier of a card type stays.
-  e.Text3->setText("ABC123");
+  e.identifierBox->setText("ABC123");
   Contractor p;
   p.id1 = 9;
   p.nazwa = "Nowak";
@@ -166,69 +166,69 @@ TEST_F(ZusScreenTest, TheIdentifierFollowsItsTypeAndThePayerPickedInMode4) {
   p.nr_banku = "11402004";
   p.rachunek = "9999";
   ASSERT_TRUE(lista.uzyj(p));
-  EXPECT_EQ(e.Text2_0->text(), "Nowak");
-  EXPECT_EQ(e.Text2_1->text(), "00-950 Warszawa Polna 1");
-  EXPECT_EQ(e.Text11->text(), "9");
-  EXPECT_EQ(e.Text6_0->text() + e.Text6_1->text() + e.Text6_2->text(), "99114020049999");
-  EXPECT_EQ(e.Text3->text(), "ABC123");
+  EXPECT_EQ(e.payerNameBox->text(), "Nowak");
+  EXPECT_EQ(e.payerNameContBox->text(), "00-950 Warszawa Polna 1");
+  EXPECT_EQ(e.payerIdBox->text(), "9");
+  EXPECT_EQ(e.payerCheckDigitsBox->text() + e.payerBankBox->text() + e.payerAccountBox->text(), "99114020049999");
+  EXPECT_EQ(e.identifierBox->text(), "ABC123");
 }
 
 TEST_F(ZusScreenTest, DepositSpellsTheAmountInPlaceOfThePayersAccount) {
   domyslna_firma();
   ZusWindow& e = otworz();
-  e.Option2->click();
+  e.depositOption->click();
   EXPECT_EQ(stan_zus_us().tryb_wplaty_zus, TrybWplaty::Wplata);
-  EXPECT_EQ(e.Text6_2->text(), "zer* 00/100");
-  EXPECT_TRUE(e.Text6_0->text().isEmpty());
-  EXPECT_TRUE(e.Text6_1->text().isEmpty());
-  EXPECT_TRUE(e.Text6_0->isReadOnly());
-  EXPECT_TRUE(e.Text6_1->isReadOnly());
+  EXPECT_EQ(e.payerAccountBox->text(), "zer* 00/100");
+  EXPECT_TRUE(e.payerCheckDigitsBox->text().isEmpty());
+  EXPECT_TRUE(e.payerBankBox->text().isEmpty());
+  EXPECT_TRUE(e.payerCheckDigitsBox->isReadOnly());
+  EXPECT_TRUE(e.payerBankBox->isReadOnly());
 
   // Typed keys go through the amount filter and spell at once; leaving the
   // field writes two decimals.
-  e.Text7->selectAll();
-  QTest::keyClicks(e.Text7, "12a.5");
-  EXPECT_EQ(e.Text7->text(), "12,5");
-  EXPECT_EQ(e.Text6_2->text(), "jed*dwa* 5/100");
-  wyjdz(e.Text7);
-  EXPECT_EQ(e.Text7->text(), "12,50");
-  EXPECT_EQ(e.Text6_2->text(), "jed*dwa* 50/100");
+  e.amountBox->selectAll();
+  QTest::keyClicks(e.amountBox, "12a.5");
+  EXPECT_EQ(e.amountBox->text(), "12,5");
+  EXPECT_EQ(e.payerAccountBox->text(), "jed*dwa* 5/100");
+  wyjdz(e.amountBox);
+  EXPECT_EQ(e.amountBox->text(), "12,50");
+  EXPECT_EQ(e.payerAccountBox->text(), "jed*dwa* 50/100");
 
   // Back to transfer: the payer's account again.
-  e.Option1->click();
+  e.transferOption->click();
   EXPECT_EQ(stan_zus_us().tryb_wplaty_zus, TrybWplaty::Przelew);
-  EXPECT_EQ(e.Text6_0->text() + "|" + e.Text6_1->text() + "|" + e.Text6_2->text(),
+  EXPECT_EQ(e.payerCheckDigitsBox->text() + "|" + e.payerBankBox->text() + "|" + e.payerAccountBox->text(),
             "38|10201026|0000111122223333");
-  EXPECT_FALSE(e.Text6_0->isReadOnly());
+  EXPECT_FALSE(e.payerCheckDigitsBox->isReadOnly());
 
   // Without a payer the account becomes empty.
   e.przypisz_odbiorce(Contractor{});
-  e.Option2->click();
-  e.Option1->click();
-  EXPECT_TRUE(e.Text6_2->text().isEmpty());
+  e.depositOption->click();
+  e.transferOption->click();
+  EXPECT_TRUE(e.payerAccountBox->text().isEmpty());
   EXPECT_TRUE(msgs.shown.empty());
 }
 
 TEST_F(ZusScreenTest, AnAmountThatIsNoAmountIsRefusedOnLeavingTheField) {
   ZusWindow& e = otworz();
-  e.Text7->setText("1,2,3");
-  wyjdz(e.Text7);
-  EXPECT_EQ(e.Text7->text(), "0,00");
+  e.amountBox->setText("1,2,3");
+  wyjdz(e.amountBox);
+  EXPECT_EQ(e.amountBox->text(), "0,00");
   ASSERT_EQ(msgs.texts_shown(), QStringList{"Zły format kwoty - powinien być np. taki: 9999,99"});
 }
 
 TEST_F(ZusScreenTest, StoringToTheBufferWithoutPrintingNeedsNoCheckAndKeepsTheNipDigits) {
   ZusWindow& e = otworz();
-  e.Check2->click();
-  e.Check3->click();
-  ASSERT_EQ(e.Check3->checkState(), Qt::Unchecked);
-  e.Text6_3->setText("123-456-78-90");
-  e.Combo1->setCurrentIndex(2);
-  e.Combo2->setCurrentIndex(3);
-  e.Combo3->setCurrentIndex(7);
+  e.workingCopyBox->click();
+  e.alsoPrintBox->click();
+  ASSERT_EQ(e.alsoPrintBox->checkState(), Qt::Unchecked);
+  e.nipBox->setText("123-456-78-90");
+  e.fundBox->setCurrentIndex(2);
+  e.identifierTypeBox->setCurrentIndex(3);
+  e.paymentTypeBox->setCurrentIndex(7);
   e.txtNrDecyzji->setText("  DEC 12  ");
-  wpisz(e.Text7, "250");
-  e.Command3->click();
+  wpisz(e.amountBox, "250");
+  e.printButton->click();
 
   EXPECT_EQ(msgs.texts_shown(), QStringList{"Przelew został zapisany do bufora bez wydruku"});
   EXPECT_EQ(dialogi, 0);
@@ -255,27 +255,27 @@ TEST_F(ZusScreenTest, ThePrintCommandChecksTheFieldsAndStopsOnlyOnTheFailingOnes
   };
   const std::vector<Przypadek> przypadki{
       {"complete", [](ZusWindow&) {}, {}, true},
-      {"no second name line", [](ZusWindow& e) { e.Text2_1->clear(); }, {"Brak nazwy cd płatnika "}, true},
-      {"no name", [](ZusWindow& e) { e.Text2_0->clear(); }, {"Brak nazwy płatnika", kNiestety}, false},
-      {"no NIP", [](ZusWindow& e) { e.Text6_3->clear(); }, {"Brak numeru NIP", kNiestety}, false},
+      {"no second name line", [](ZusWindow& e) { e.payerNameContBox->clear(); }, {"Brak nazwy cd płatnika "}, true},
+      {"no name", [](ZusWindow& e) { e.payerNameBox->clear(); }, {"Brak nazwy płatnika", kNiestety}, false},
+      {"no NIP", [](ZusWindow& e) { e.nipBox->clear(); }, {"Brak numeru NIP", kNiestety}, false},
       {"no bank number",
-       [](ZusWindow& e) { e.Text6_1->clear(); },
+       [](ZusWindow& e) { e.payerBankBox->clear(); },
        {"Brak numeru banku płatnika", kNiestety},
        false},
       {"no account",
-       [](ZusWindow& e) { e.Text6_2->clear(); },
+       [](ZusWindow& e) { e.payerAccountBox->clear(); },
        {"Brak numeru banku płatnika", kNiestety},
        false},
       // A deposit needs neither the bank number nor the account.
       {"deposit",
        [](ZusWindow& e) {
-         e.Option2->click();
-         e.Text6_2->clear();
+         e.depositOption->click();
+         e.payerAccountBox->clear();
        },
        {},
        true},
       // An empty amount is no amount: nothing is printed.
-      {"no amount", [](ZusWindow& e) { e.Text7->clear(); }, {kZlyFormatKwoty}, false},
+      {"no amount", [](ZusWindow& e) { e.amountBox->clear(); }, {kZlyFormatKwoty}, false},
   };
   domyslna_firma();
   for (const Przypadek& p : przypadki) {
@@ -284,9 +284,9 @@ TEST_F(ZusScreenTest, ThePrintCommandChecksTheFieldsAndStopsOnlyOnTheFailingOnes
     dialogi = 0;
     ZusWindow& e = otworz();
     zadanie = PrintJob{};
-    e.Check1->setChecked(true);
+    e.boxedPrintBox->setChecked(true);
     p.zmien(e);
-    e.Command3->click();
+    e.printButton->click();
     EXPECT_EQ(msgs.texts_shown(), p.komunikaty);
     if (!p.komunikaty.isEmpty()) {
       EXPECT_EQ(msgs.shown[0].title, "Złe dane");
@@ -311,10 +311,10 @@ TEST_F(ZusScreenTest, ATemplateTakesTheZusAccountFromTheSettingsAndTheFundAsItsP
     zapisz_ini("zus", "kontozus", ustawione ? "101010230000261395100000" : "0", ini());
     msgs.shown.clear();
     ZusWindow& e = otworz();
-    e.Text2_0->setText("Firma");
-    e.Combo1->setCurrentIndex(1);
+    e.payerNameBox->setText("Firma");
+    e.fundBox->setCurrentIndex(1);
     e.txtNrDecyzji->setText("NIE");
-    e.Command8->click();
+    e.cyclicButton->click();
     EXPECT_EQ(msgs.texts_shown(), QStringList{"Przelew został zapisany do cyklicznych"});
     const QVariantMap r = db_row("SELECT * FROM kartotekazuscykl ORDER BY nr_id DESC");
     EXPECT_EQ(r["lkkontozus"].toString(), ustawione ? "83" : "");
@@ -344,19 +344,19 @@ TEST_F(ZusScreenTest, AStoredDocumentReopensWithItsCodesAndPayerAndIsStoredAgain
     };
 
   ZusRecord().edytuj_wybrany(db_row("SELECT nr_id FROM kartotekazus")["nr_id"].toInt());
-  EXPECT_EQ(e->Combo1->currentIndex(), 3);
-  EXPECT_EQ(e->Combo2->currentIndex(), 2);
-  EXPECT_EQ(bez_skrotu(e->Label4->text()), "Dowód osobisty");
-  EXPECT_EQ(e->Combo3->currentIndex(), 5);
-  EXPECT_EQ(e->Text3->text(), "AB1234");
-  EXPECT_EQ(e->Text2_0->text(), "Stara");
-  EXPECT_EQ(e->Text8->text(), "01.12.2008");
-  EXPECT_EQ(e->Text11->text(), "77");
+  EXPECT_EQ(e->fundBox->currentIndex(), 3);
+  EXPECT_EQ(e->identifierTypeBox->currentIndex(), 2);
+  EXPECT_EQ(bez_skrotu(e->identifierLabel->text()), "Dowód osobisty");
+  EXPECT_EQ(e->paymentTypeBox->currentIndex(), 5);
+  EXPECT_EQ(e->identifierBox->text(), "AB1234");
+  EXPECT_EQ(e->payerNameBox->text(), "Stara");
+  EXPECT_EQ(e->dateBox->text(), "01.12.2008");
+  EXPECT_EQ(e->payerIdBox->text(), "77");
   EXPECT_EQ(e->txtNrDecyzji->text(), "T/1");
 
-  e->Check2->click();
-  e->Check3->click();
-  e->Command3->click();
+  e->workingCopyBox->click();
+  e->alsoPrintBox->click();
+  e->printButton->click();
   const QVariantMap r = db_row("SELECT * FROM kartotekazus ORDER BY nr_id DESC");
   EXPECT_EQ(r["id_platnik"].toInt(), 77);
   EXPECT_EQ(r["rachkontozus"].toString(), "68101010230000261395400000");
@@ -376,27 +376,27 @@ TEST_F(ZusScreenTest, ADocumentAfterAnOpenedTemplateIsStoredWithTheFundChosenFor
   ZusWindow* e = ZusWindow::otwarty();
   ASSERT_TRUE(e);
   ekran.reset(e);
-  ASSERT_EQ(e->Combo1->currentIndex(), 1);
+  ASSERT_EQ(e->fundBox->currentIndex(), 1);
 
   // The template's fund is not what this document pays.
-  e->Combo1->setCurrentIndex(3);
-  e->Check2->click();
-  e->Check3->click();
+  e->fundBox->setCurrentIndex(3);
+  e->workingCopyBox->click();
+  e->alsoPrintBox->click();
   // A template opens dated today: long after the funds were closed.
-  e->Command3->click();
+  e->printButton->click();
   EXPECT_EQ(db_count("kartotekazus"), 0);
   ASSERT_EQ(msgs.shown.size(), 1u);
   EXPECT_TRUE(msgs.shown[0].text.contains("zamknięto 1 stycznia 2018"));
-  e->Text8->setText("05.03.2009");
-  e->Command3->click();
+  e->dateBox->setText("05.03.2009");
+  e->printButton->click();
   const QVariantMap r = db_row("SELECT * FROM kartotekazus");
   EXPECT_EQ(r["rachkontozus"].toString(), "68101010230000261395400000");
   EXPECT_EQ(r["celkontozus"].toString(), "68101010230000261395400000");
   EXPECT_TRUE(r["lkkontozus"].isNull());
 
   // A later document of another fund keeps nothing of either.
-  e->Combo1->setCurrentIndex(0);
-  e->Command3->click();
+  e->fundBox->setCurrentIndex(0);
+  e->printButton->click();
   const QVariantMap r2 = db_row("SELECT * FROM kartotekazus ORDER BY nr_id DESC");
   EXPECT_EQ(r2["rachkontozus"].toString(), "83101010230000261395100000");
   EXPECT_EQ(r2["celkontozus"].toString(), "83101010230000261395100000");
@@ -423,8 +423,8 @@ TEST_F(ZusScreenTest, TheRegisterReopensADocumentOrATemplateOnTheScreen) {
     ASSERT_TRUE(e);
     if (ekran.get() != e) ekran.reset(e);
     EXPECT_EQ(w, e);
-    EXPECT_EQ(e->Text2_0->text(), p.nazwa);
-    EXPECT_EQ(e->Text7->text(), p.kwota);
+    EXPECT_EQ(e->payerNameBox->text(), p.nazwa);
+    EXPECT_EQ(e->amountBox->text(), p.kwota);
   }
 }
 
@@ -447,10 +447,10 @@ TEST_F(ZusScreenTest, AStoredDocumentIsPreparedForAPrintWithoutItsDialog) {
       ++dialogi;
       zadanie = std::move(z);
     };
-  e->Check2->click();
-  e->Check3->click();
-  ASSERT_TRUE(e->Check2->isChecked());
-  ASSERT_EQ(e->Check3->checkState(), Qt::Unchecked);
+  e->workingCopyBox->click();
+  e->alsoPrintBox->click();
+  ASSERT_TRUE(e->workingCopyBox->isChecked());
+  ASSERT_EQ(e->alsoPrintBox->checkState(), Qt::Unchecked);
 
   EXPECT_TRUE(ekrany::przygotuj_wydruk_dokumentu(1, 1, zadanie)) << msgs.texts_shown().join('\n').toStdString();
   EXPECT_EQ(dialogi, 0);
@@ -463,18 +463,18 @@ TEST_F(ZusScreenTest, AStoredDocumentIsPreparedForAPrintWithoutItsDialog) {
 TEST_F(ZusScreenTest, TheCalendarWritesTheClickedDayAndClosingClearsThePayer) {
   domyslna_firma();
   ZusWindow& e = otworz();
-  EXPECT_FALSE(e.MonthView1->isVisible());
-  EXPECT_EQ(e.MonthView1->monthShown(), 3);
-  EXPECT_EQ(e.MonthView1->yearShown(), 2009);
-  e.Command2->click();
-  EXPECT_TRUE(e.MonthView1->isVisible());
-  Q_EMIT e.MonthView1->clicked(QDate(2009, 3, 17));
-  EXPECT_EQ(e.Text8->text(), "17.03.2009");
-  EXPECT_FALSE(e.MonthView1->isVisible());
+  EXPECT_FALSE(e.calendar->isVisible());
+  EXPECT_EQ(e.calendar->monthShown(), 3);
+  EXPECT_EQ(e.calendar->yearShown(), 2009);
+  e.calendarButton->click();
+  EXPECT_TRUE(e.calendar->isVisible());
+  Q_EMIT e.calendar->clicked(QDate(2009, 3, 17));
+  EXPECT_EQ(e.dateBox->text(), "17.03.2009");
+  EXPECT_FALSE(e.calendar->isVisible());
 
   // A date field that holds no date stops the print command with the error box.
-  e.Text8->setText("32.13.2009");
-  e.Command3->click();
+  e.dateBox->setText("32.13.2009");
+  e.printButton->click();
   EXPECT_EQ(dialogi, 0);
   ASSERT_EQ(msgs.shown.size(), 1u);
   EXPECT_TRUE(msgs.shown[0].text.endsWith("; Klasa: frmWystawZus;Funkcja:command3_click"));
@@ -496,32 +496,32 @@ TEST_F(ZusScreenTest, AWrongAccountOrIdentifierIsMarkedAtOnceAndNieKeepsItFromPr
   EXPECT_FALSE(identyfikator->blad());
 
   // Every keystroke is judged.
-  e.Text6_2->setText("000011112222");
+  e.payerAccountBox->setText("000011112222");
   EXPECT_EQ(konto->text(), "za mało cyfr");
-  e.Text6_2->setText("0000111122223333");
-  QTest::keyClick(e.Text6_0, Qt::Key_Backspace);
-  QTest::keyClicks(e.Text6_0, "9");
+  e.payerAccountBox->setText("0000111122223333");
+  QTest::keyClick(e.payerCheckDigitsBox, Qt::Key_Backspace);
+  QTest::keyClicks(e.payerCheckDigitsBox, "9");
   EXPECT_TRUE(konto->blad());
   EXPECT_EQ(konto->text(), "błędne cyfry kontrolne");
 
   // The identifier by its type: a REGON, a PESEL; an identity card has no check.
-  e.Text3->setText("351234567");
+  e.identifierBox->setText("351234567");
   EXPECT_EQ(identyfikator->text(), "błędna cyfra kontrolna");
-  e.Combo2->setCurrentIndex(1);
-  EXPECT_EQ(e.Text3->text(), "80010112340");
+  e.identifierTypeBox->setCurrentIndex(1);
+  EXPECT_EQ(e.identifierBox->text(), "80010112340");
   EXPECT_FALSE(identyfikator->blad());
-  e.Text3->setText("8001011234");
+  e.identifierBox->setText("8001011234");
   EXPECT_EQ(identyfikator->text(), "za mało cyfr");
-  e.Combo2->setCurrentIndex(2);
-  e.Text3->setText("ABC 123456");
+  e.identifierTypeBox->setCurrentIndex(2);
+  e.identifierBox->setText("ABC 123456");
   EXPECT_FALSE(identyfikator->blad());
   EXPECT_TRUE(identyfikator->text().isEmpty());
-  e.Combo2->setCurrentIndex(0);
-  e.Text3->setText("351234567");
+  e.identifierTypeBox->setCurrentIndex(0);
+  e.identifierBox->setText("351234567");
 
   // Printing asks about the account; "Nie" (also the unscripted answer) prints nothing.
-  e.Text7->setText("100,00");
-  e.Command3->click();
+  e.amountBox->setText("100,00");
+  e.printButton->click();
   ASSERT_EQ(msgs.shown.size(), 1u);
   EXPECT_EQ(msgs.shown[0].text,
             "Numer rachunku 39 1020 1026 0000 1111 2222 3333 jest błędny. Drukować mimo to?");
@@ -529,22 +529,22 @@ TEST_F(ZusScreenTest, AWrongAccountOrIdentifierIsMarkedAtOnceAndNieKeepsItFromPr
   EXPECT_TRUE(e.isEnabled());
 
   // Storing without printing asks about the account, then the identifier.
-  e.Check2->setChecked(true);
-  e.Check3->setChecked(false);
+  e.workingCopyBox->setChecked(true);
+  e.alsoPrintBox->setChecked(false);
   msgs.shown.clear();
   msgs.yesNo = {true, false};
-  e.Command3->click();
+  e.printButton->click();
   EXPECT_EQ(msgs.texts_shown(),
             (QStringList{"Numer rachunku 39 1020 1026 0000 1111 2222 3333 jest błędny. Zapisać mimo to?",
                          "Błędny numer:\nREGON 351234567: błędna cyfra kontrolna\nZapisać mimo to?"}));
-  e.Command8->click();
+  e.cyclicButton->click();
   EXPECT_EQ(db_count("kartotekazus"), 0);
   EXPECT_EQ(db_count("kartotekazuscykl"), 0);
 
   // "Tak" goes on to the print dialog.
-  e.Check2->setChecked(false);
+  e.workingCopyBox->setChecked(false);
   msgs.yesNo = {true};
-  e.Command3->click();
+  e.printButton->click();
   EXPECT_EQ(dialogi, 1);
   EXPECT_EQ(stan_zus_us().biezacy_zus.lkplatnik, "39");
 }
@@ -596,10 +596,10 @@ TEST_F(ZusScreenAfterTheFundsTest, AFundAccountIsRefusedForANewPaymentButNotForO
   msgs.shown.clear();
 
   e.optFundusze->click();
-  e.Combo1->setCurrentIndex(0);
-  e.Text7->setText("500,00");
+  e.fundBox->setCurrentIndex(0);
+  e.amountBox->setText("500,00");
   const QString powod = "rachunki funduszy ZUS zamknięto 1 stycznia 2018 r.";
-  for (QToolButton* polecenie : {e.Command3, e.Command8}) {
+  for (QToolButton* polecenie : {e.printButton, e.cyclicButton}) {
     msgs.shown.clear();
     polecenie->click();
     ASSERT_EQ(msgs.shown.size(), 1u) << polecenie->objectName().toStdString();
@@ -614,8 +614,8 @@ TEST_F(ZusScreenAfterTheFundsTest, AFundAccountIsRefusedForANewPaymentButNotForO
 
   // A payment dated before the closing still goes to its fund.
   msgs.shown.clear();
-  e.Text8->setText("29.12.2017");
-  e.Command3->click();
+  e.dateBox->setText("29.12.2017");
+  e.printButton->click();
   EXPECT_EQ(dialogi, 1) << msgs.texts_shown().join('|').toStdString();
 }
 

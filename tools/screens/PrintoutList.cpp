@@ -31,27 +31,27 @@ std::function<void()> przelew(bool wplata = false) {
   return [wplata] {
     ekrany::otworz_dokument(0, 1, false);
     TransferWindow* ekran = TransferWindow::otwarty();
-    if (wplata) ekran->Option3[1]->click();
-    ekran->Command3_Click();
+    if (wplata) ekran->kindButtons[1]->click();
+    ekran->printDocument();
   };
 }
 
 void zus() {
   ekrany::otworz_dokument(1, 1, false);
-  ZusWindow::otwarty()->Command3_Click();
+  ZusWindow::otwarty()->printDocument();
 }
 
 void podatek() {
   ekrany::otworz_dokument(2, 1, false);
-  TaxWindow::otwarty()->Command3_Click();
+  TaxWindow::otwarty()->printDocument();
 }
 
 // The report of the last two months, with the working copies.
 void raport() {
   ekrany::otworz(QStringLiteral("rap"));
   ReportsWindow* r = znajdz<ReportsWindow>();
-  r->Text1->ustaw_date(stan().data_startu.addDays(-62));
-  r->Check1->setChecked(true);
+  r->fromDate->ustaw_date(stan().data_startu.addDays(-62));
+  r->withWorkingCopiesBox->setChecked(true);
   r->GetTitles();
   r->drukuj();
 }
@@ -61,7 +61,7 @@ void lista_rejestru() {
   ekrany::otworz(QStringLiteral("drzewo"));
   RegisterWindow* r = znajdz<RegisterWindow>();
   r->TreeView1->setCurrentItem(r->TreeView1->topLevelItem(1)->child(6));
-  r->drukuj_liste_Click();
+  r->printList();
 }
 
 U bank(const QString& klucz, int wartosc) { return {QStringLiteral("wydruk"), klucz, QString::number(wartosc)}; }

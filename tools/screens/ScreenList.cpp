@@ -59,8 +59,8 @@ std::function<void(QWidget*)> zakladka(int zakladka, int wewnetrzna = -1) {
 AccountStatementWindow* stan_konta_roku() {
   ekrany::otworz(QStringLiteral("WnMa"));
   AccountStatementWindow* s = znajdz<AccountStatementWindow>();
-  s->Text7->ustaw_date(stan().data_startu.addDays(-364));
-  s->Text5->ustaw_date(stan().data_startu);
+  s->fromDate->ustaw_date(stan().data_startu.addDays(-364));
+  s->toDate->ustaw_date(stan().data_startu);
   s->odswiez_listy();
   return s;
 }
@@ -92,8 +92,8 @@ std::vector<Zdjecie> zdjecia_programu() {
        [](QWidget*) {
          // The last two months, with the working copies.
          ReportsWindow* r = znajdz<ReportsWindow>();
-         r->Text1->ustaw_date(stan().data_startu.addDays(-62));
-         r->Check1->setChecked(true);
+         r->fromDate->ustaw_date(stan().data_startu.addDays(-62));
+         r->withWorkingCopiesBox->setChecked(true);
          r->GetTitles();
        }},
       {QStringLiteral("stan_konta"), [] { stan_konta_roku(); }},
@@ -112,12 +112,12 @@ std::vector<Zdjecie> zdjecia_programu() {
       {QStringLiteral("drukarka"),
        [] {
          dokument(0)();
-         TransferWindow::otwarty()->Command3_Click();
+         TransferWindow::otwarty()->printDocument();
        }},
       {QStringLiteral("podglad_przelewu"),
        [] {
          dokument(0)();
-         TransferWindow::otwarty()->Command3_Click();
+         TransferWindow::otwarty()->printDocument();
          podglad_z_drukarki();
        },
        {},
