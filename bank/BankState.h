@@ -1,7 +1,7 @@
 #pragma once
 
 #include "bank/DocumentBuffer.h"
-#include "core/SubsystemState.h"
+#include "storage/SubsystemState.h"
 
 struct StanBanku {
   // The bank document an entry screen is about to store.

@@ -5,7 +5,7 @@
 #include <array>
 
 #include "bank/DocumentBuffer.h"
-#include "core/IncomingPaymentLink.h"
+#include "widgets/IncomingPaymentLink.h"
 
 class PoleDaty;
 class QCheckBox;

@@ -5,7 +5,7 @@
 #include <QString>
 #include <optional>
 
-#include "core/CodePages.h"
+#include "domain/CodePages.h"
 
 // The code pages a bank file can be written in: the one-byte pages of
 // core/CodePages.h and UTF-8.

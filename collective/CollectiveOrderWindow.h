@@ -29,7 +29,7 @@ class CollectiveOrderWindow : public QWidget {
   void Command1_Click();
   void Command3_Click();
   // "Eksport do banku…": the ticked lines as bank orders, one per document,
-  // through the bank export window (bank_export/BankExportDialog.h).
+  // through the bank export window (bank/BankExportDialog.h).
   void eksport_Click();
 
   RamkaKonta* Ramka = nullptr;

@@ -4,7 +4,7 @@
 #include "collective/CollectiveOrderWindow.h"
 #include "collective/StatementPrint.h"
 #include "collective/CyclicDocumentsWindow.h"
-#include "core/ScreenRegistry.h"
+#include "widgets/ScreenRegistry.h"
 #include "printing/PrintingClasses.h"
 
 void zarejestruj_ekrany_zbiorcze() {

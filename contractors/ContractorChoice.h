@@ -4,7 +4,7 @@
 #include <QtGlobal>
 #include <functional>
 
-#include "contractors/ContractorBuffer.h"
+#include "domain/ContractorBuffer.h"
 
 // The card of the contractor list as "Użyj" hands it over: the boxes as
 // typed, the account that "Podpowiadaj" suggests, the hidden auction mark.

@@ -4,8 +4,8 @@
 #include <optional>
 
 #include "contractors/ContractorRecord.h"
-#include "core/PagedRows.h"
-#include "core/SqlEngine.h"
+#include "storage/PagedRows.h"
+#include "storage/SqlEngine.h"
 
 // Which rows of a table the contractor list shows, and in which order.
 struct Sito {

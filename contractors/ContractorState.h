@@ -3,8 +3,8 @@
 #include <QtGlobal>
 #include <functional>
 
-#include "contractors/ContractorBuffer.h"
-#include "core/SubsystemState.h"
+#include "domain/ContractorBuffer.h"
+#include "storage/SubsystemState.h"
 
 // What the contractor list hands the other screens.
 struct StanKontrahentow {

@@ -1,7 +1,7 @@
 #include "contractors/Registration.h"
 
 #include "contractors/ContractorListWindow.h"
-#include "core/ScreenRegistry.h"
+#include "widgets/ScreenRegistry.h"
 
 void zarejestruj_ekrany_kontrahenci() {
   ekrany::zarejestruj_kartoteke(&ContractorListWindow::otworz);

@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "core/DocumentKind.h"
+#include "domain/DocumentKind.h"
 
 // What the print dialog does after a real print through the subsystems that
 // own the records: they register these from their registration functions.

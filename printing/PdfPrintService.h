@@ -3,7 +3,7 @@
 #include <QPrinter>
 #include <QString>
 
-#include "core/StagedFile.h"
+#include "storage/StagedFile.h"
 #include "printing/PainterSurface.h"
 #include "printing/PrintService.h"
 

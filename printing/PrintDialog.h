@@ -4,8 +4,8 @@
 #include <QPointer>
 #include <functional>
 
-#include "core/DocumentKind.h"
-#include "core/StateSnapshot.h"
+#include "domain/DocumentKind.h"
+#include "storage/StateSnapshot.h"
 #include "printing/Dispatcher.h"
 
 class PrintService;

@@ -3,7 +3,7 @@
 #include <QString>
 #include <vector>
 
-#include "core/DocumentKind.h"
+#include "domain/DocumentKind.h"
 #include "printing/PrintingClasses.h"
 
 // A number of millimetres from bazapath.ini, with the decimal comma or

@@ -13,12 +13,12 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "core/AppState.h"
-#include "core/AppError.h"
+#include "storage/AppState.h"
+#include "domain/AppError.h"
 #include "printing/PrintState.h"
-#include "core/ErrorBox.h"
-#include "core/FileWrite.h"
-#include "core/ScreenRegistry.h"
+#include "widgets/ErrorBox.h"
+#include "storage/FileWrite.h"
+#include "widgets/ScreenRegistry.h"
 #include "printing/FullPageBuffer.h"
 
 namespace {

@@ -6,8 +6,8 @@
 #include <QString>
 #include <array>
 
-#include "core/DocumentKind.h"
-#include "core/SubsystemState.h"
+#include "domain/DocumentKind.h"
+#include "storage/SubsystemState.h"
 #include "printing/PaymentMode.h"
 #include "printing/PrintPurpose.h"
 #include "printing/StatementHeader.h"

@@ -3,7 +3,7 @@
 #include <QGroupBox>
 #include <array>
 
-#include "core/IncomingPaymentLink.h"
+#include "widgets/IncomingPaymentLink.h"
 
 class QLineEdit;
 class QToolButton;

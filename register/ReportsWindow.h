@@ -2,7 +2,7 @@
 
 #include <QWidget>
 
-#include "core/SqlText.h"
+#include "storage/SqlText.h"
 #include "register/ReportRows.h"
 
 class ListaRaportu;

@@ -1,7 +1,7 @@
 #include "tests/bank/DefaultCompany.h"
 
 #include "contractors/ContractorRecord.h"
-#include "core/AppState.h"
+#include "storage/AppState.h"
 
 qint32 dodaj_domyslna_firme(const std::function<void(ContractorRecord&)>& dane) {
   const int tryb = stan().tryb_kartoteki;

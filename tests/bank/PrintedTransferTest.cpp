@@ -2,7 +2,7 @@
 
 #include "bank/BankState.h"
 #include "bank/Registration.h"
-#include "core/ScreenRegistry.h"
+#include "widgets/ScreenRegistry.h"
 #include "printing/AfterPrint.h"
 #include "tests/support/DatabaseRows.h"
 #include "tests/support/ProgramFolderFixture.h"

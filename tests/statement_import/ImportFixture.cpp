@@ -2,9 +2,9 @@
 
 #include "bank/BankState.h"
 #include "bank/Registration.h"
-#include "core/AppState.h"
-#include "core/ContractorSearchKeys.h"
-#include "core/ScreenRegistry.h"
+#include "storage/AppState.h"
+#include "storage/ContractorSearchKeys.h"
+#include "widgets/ScreenRegistry.h"
 #include "printing/AfterPrint.h"
 #include "tests/statement_import/Fixtures.h"
 #include "tests/support/DatabaseRows.h"

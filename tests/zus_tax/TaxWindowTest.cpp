@@ -10,12 +10,12 @@
 #include <memory>
 
 #include "contractors/ContractorState.h"
-#include "core/AppError.h"
-#include "core/AppState.h"
-#include "core/IniFile.h"
-#include "core/Mnemonics.h"
-#include "core/NumberStatusLabel.h"
-#include "core/ScreenRegistry.h"
+#include "domain/AppError.h"
+#include "storage/AppState.h"
+#include "storage/IniFile.h"
+#include "widgets/Mnemonics.h"
+#include "widgets/NumberStatusLabel.h"
+#include "widgets/ScreenRegistry.h"
 #include "printing/PrintState.h"
 #include "tests/support/DatabaseRows.h"
 #include "tests/support/ProgramFolderFixture.h"

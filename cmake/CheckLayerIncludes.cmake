@@ -1,0 +1,18 @@
+# Run by formulant_library(): fails when a source of FOLDER includes a header
+# of a folder in FORBIDDEN (the folders of higher layers).
+string(REPLACE "," ";" forbidden "${FORBIDDEN}")
+string(REPLACE "," ";" sources "${SOURCES}")
+set(faults "")
+foreach(source ${sources})
+  file(STRINGS ${source} includes REGEX "^[ \t]*#[ \t]*include[ \t]+\"[A-Za-z_]+/")
+  foreach(line ${includes})
+    string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]+\"([A-Za-z_]+)/.*$" "\\1" included "${line}")
+    if(included IN_LIST forbidden)
+      string(APPEND faults "\n  ${source}: ${line}")
+    endif()
+  endforeach()
+endforeach()
+if(faults)
+  message(FATAL_ERROR "${FOLDER}/ includes a header of a layer above it (cmake/Layers.cmake):${faults}")
+endif()
+file(TOUCH ${STAMP})
