@@ -3,7 +3,7 @@
 class QApplication;
 
 // What every program of the suite sets up first: the Polish language and
-// the fonts (core/LanguageAndFonts.h), the names screen readers announce
-// (core/AccessibleNames.h), single-line boxes without pasted line breaks
-// (core/SingleLineBoxes.h).
+// the fonts (app/LanguageAndFonts.h), the names screen readers announce
+// (widgets/AccessibleNames.h), single-line boxes without pasted line breaks
+// (widgets/SingleLineBoxes.h).
 void przygotuj_aplikacje(QApplication& app);

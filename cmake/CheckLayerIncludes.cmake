@@ -1,3 +1,4 @@
+cmake_minimum_required(VERSION 3.25)
 # Run by formulant_library(): fails when a source of FOLDER includes a header
 # of a folder in FORBIDDEN (the folders of higher layers).
 string(REPLACE "," ";" forbidden "${FORBIDDEN}")

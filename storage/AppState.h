@@ -7,7 +7,7 @@
 
 // The state every subsystem of the main program shares, kept in one object
 // so that a test can start from a clean slate with resetuj_stan(). What one
-// subsystem alone needs lives in its own folder (see core/SubsystemState.h).
+// subsystem alone needs lives in its own folder (see storage/SubsystemState.h).
 struct AppState {
   // The one connection every screen and record works through.
   Database baza_danych;

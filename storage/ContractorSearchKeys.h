@@ -8,7 +8,7 @@ class Database;
 
 // What a row of the contractors (table kontrach) or of the own companies
 // (table my, whose columns carry the prefix "m") keeps beside its texts for
-// the contractor list: the Polish sort keys (core/PolishSortKey.h) of the
+// the contractor list: the Polish sort keys (domain/PolishSortKey.h) of the
 // short name, the name and the town, and the key of the NIP's digits. The
 // list sorts and searches on them with plain comparisons, served by the
 // indexes of the short name's and the name's keys; whatever writes these

@@ -27,7 +27,7 @@ class Database {
   // BlokadaBazy); a file that a tool holds exclusively does not open.
   bool open(const QString& path, QString* error = nullptr);
   // Creates the file when it is missing (used by the installation), with
-  // the mode of a data file (see core/FileWrite.h).
+  // the mode of a data file (see storage/FileWrite.h).
   bool create(const QString& path, QString* error = nullptr);
   // Opens a new, empty database held in memory only, gone when closed.
   bool openInMemory(QString* error = nullptr);

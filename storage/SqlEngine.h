@@ -22,7 +22,7 @@ enum class Engine { Sqlite, Postgres };
 Engine engine(const QSqlDatabase& db);
 
 // SortKey: a text the program computes so that comparing its characters'
-// code points gives the order wanted (core/PolishSortKey.h); the engine
+// code points gives the order wanted (domain/PolishSortKey.h); the engine
 // compares it byte by byte, whatever the locale of the database.
 enum class ColumnType { Autonumber, Text, Text50, Long, Integer, Byte, Currency, Date, SortKey };
 

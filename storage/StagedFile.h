@@ -4,7 +4,7 @@
 
 // A file that a library writes by its name (a PDF printer, a ZIP writer)
 // made under a temporary name in the target's folder, with the mode of a
-// data file (see core/FileWrite.h), and renamed into place only when whole.
+// data file (see storage/FileWrite.h), and renamed into place only when whole.
 // Until then nothing is under the target's name; a file not put in place is
 // removed with the object.
 class StagedFile {

@@ -3,7 +3,7 @@
 #include <functional>
 #include <vector>
 
-// A copy of every subsystem state (see core/SubsystemState.h) and of the
+// A copy of every subsystem state (see storage/SubsystemState.h) and of the
 // shared print settings, taken at one moment. A print run takes one when it
 // begins and works on it, so whatever other screens do to the states in the
 // meantime never reaches its printout or the stored document.

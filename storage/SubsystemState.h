@@ -8,7 +8,7 @@
 // hand each other) in a struct of its own folder and reaches it through
 // stan_podsystemu<T>(). The object is made on first use and put back to a
 // fresh T by resetuj_stan(), so a test starts from a clean slate; a print
-// run copies it with ObrazStanu (core/StateSnapshot.h).
+// run copies it with ObrazStanu (storage/StateSnapshot.h).
 
 // Adds a step to resetuj_stan().
 void przy_resecie_stanu(std::function<void()> reset);

@@ -9,7 +9,7 @@ class WidokListy;
 class QWidget;
 
 // "Eksport CSV…" of the lists: the rows go to a file that a spreadsheet
-// opens (see core/CsvFile.h).
+// opens (see formats/CsvFile.h).
 
 // The header and every row of the view as it shows them: its visible
 // columns in their order, all rows of its model (fetched as needed).

@@ -351,7 +351,7 @@ QPixmap narysuj(const Rysunek& r, int rozmiar) {
 // Draws the picture at a size when it is first asked for, and keeps it: the
 // toolbar shows one size, the window icon another, and no other size is
 // ever drawn. A picture drawn once is read back from the user's cache
-// folder at later starts (core/PictureCache.h). A disabled or selected key
+// folder at later starts (widgets/PictureCache.h). A disabled or selected key
 // gets the style's own variant of the picture, as for any icon of pictures.
 class IkonaRysowana : public QIconEngine {
  public:
