@@ -4,7 +4,7 @@
 #include "bank/Registration.h"
 #include "collective/Registration.h"
 #include "contractors/Registration.h"
-#include "core/Registration.h"
+#include "app/Registration.h"
 #include "options/Registration.h"
 #include "register/Registration.h"
 #include "zus_tax/Registration.h"

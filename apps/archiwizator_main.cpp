@@ -1,7 +1,7 @@
 #include <QApplication>
 
 #include "archiver/ArchiverWindow.h"
-#include "core/ApplicationSetup.h"
+#include "app/ApplicationSetup.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);

@@ -1,6 +1,6 @@
 #include <QApplication>
 
-#include "core/ApplicationSetup.h"
+#include "app/ApplicationSetup.h"
 #include "repair/RepairWindow.h"
 
 int main(int argc, char** argv) {

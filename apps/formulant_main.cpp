@@ -2,10 +2,10 @@
 #include <QTimer>
 
 #include "apps/ProgramScreens.h"
-#include "core/AppState.h"
-#include "core/ApplicationSetup.h"
-#include "core/SplashWindow.h"
-#include "core/ToolbarIcons.h"
+#include "storage/AppState.h"
+#include "app/ApplicationSetup.h"
+#include "app/SplashWindow.h"
+#include "widgets/ToolbarIcons.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);

@@ -5,9 +5,9 @@
 #include <QGuiApplication>
 #include <QTextStream>
 
-#include "core/AppError.h"
-#include "core/DesktopEntries.h"
-#include "core/Installation.h"
+#include "domain/AppError.h"
+#include "app/DesktopEntries.h"
+#include "storage/Installation.h"
 #include "printing/LayoutPictures.h"
 
 int main(int argc, char** argv) {

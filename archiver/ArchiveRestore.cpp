@@ -11,9 +11,9 @@
 #include "archiver/ArchivedDatabaseCheck.h"
 #include "archiver/ArchivedSettings.h"
 #include "archiver/ZipArchive.h"
-#include "core/AppError.h"
-#include "core/DatabaseLock.h"
-#include "core/IniFile.h"
+#include "domain/AppError.h"
+#include "storage/DatabaseLock.h"
+#include "storage/IniFile.h"
 
 namespace {
 

@@ -10,9 +10,9 @@
 #include <memory>
 #include <optional>
 
-#include "core/AppError.h"
-#include "core/Database.h"
-#include "core/Schema.h"
+#include "domain/AppError.h"
+#include "storage/Database.h"
+#include "storage/Schema.h"
 
 namespace {
 

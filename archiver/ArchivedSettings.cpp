@@ -5,8 +5,8 @@
 #include <QStringConverter>
 #include <QStringList>
 
-#include "core/AppError.h"
-#include "core/DatabaseServerSettings.h"
+#include "domain/AppError.h"
+#include "storage/DatabaseServerSettings.h"
 
 namespace {
 

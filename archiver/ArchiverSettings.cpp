@@ -1,8 +1,8 @@
 #include "archiver/ArchiverSettings.h"
 
 #include "archiver/ArchivePaths.h"
-#include "core/AppState.h"
-#include "core/IniFile.h"
+#include "storage/AppState.h"
+#include "storage/IniFile.h"
 
 QString plik_bazy_archiwizatora() {
   const QString folder = czytaj_ini(QStringLiteral("sciezka_bazy"), QStringLiteral("baza"), sciezka_ini(),

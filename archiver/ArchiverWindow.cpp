@@ -19,12 +19,12 @@
 #include "archiver/ArchiveRestore.h"
 #include "archiver/ArchiverSettings.h"
 #include "archiver/Archiving.h"
-#include "core/AppError.h"
-#include "core/AppState.h"
-#include "core/Database.h"
-#include "core/DatabaseServerSettings.h"
-#include "core/Messages.h"
-#include "core/StartUp.h"
+#include "domain/AppError.h"
+#include "storage/AppState.h"
+#include "storage/Database.h"
+#include "storage/DatabaseServerSettings.h"
+#include "widgets/Messages.h"
+#include "widgets/ServerLogin.h"
 
 namespace {
 

@@ -6,11 +6,11 @@
 #include "archiver/ArchivePaths.h"
 #include "archiver/DatabaseSnapshot.h"
 #include "archiver/ZipArchive.h"
-#include "core/AppError.h"
-#include "core/AppState.h"
-#include "core/Database.h"
-#include "core/DatabaseLock.h"
-#include "core/DatabaseTransfer.h"
+#include "domain/AppError.h"
+#include "storage/AppState.h"
+#include "storage/Database.h"
+#include "storage/DatabaseLock.h"
+#include "storage/DatabaseTransfer.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include <QFile>
 #include <QThread>
 
-#include "core/AppError.h"
-#include "core/FileWrite.h"
+#include "domain/AppError.h"
+#include "storage/FileWrite.h"
 
 namespace {
 

@@ -11,9 +11,9 @@
 #include <functional>
 #include <memory>
 
-#include "core/AppError.h"
-#include "core/FileWrite.h"
-#include "core/StagedFile.h"
+#include "domain/AppError.h"
+#include "storage/FileWrite.h"
+#include "storage/StagedFile.h"
 
 namespace {
 

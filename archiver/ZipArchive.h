@@ -10,7 +10,7 @@ bool bez_kompresji(const QString& nazwa_pliku);
 
 // Writes a new ZIP archive holding one file under the entry name, compressed
 // unless bez_kompresji() says otherwise, with the mode of a data file (see
-// core/FileWrite.h). An existing file of the archive's name is never
+// storage/FileWrite.h). An existing file of the archive's name is never
 // replaced, and a failed write leaves no archive behind.
 // Throws AppError with the ZIP writer's number and text.
 void zapisz_zip(const QString& archiwum, const QString& plik, const QString& nazwa_wpisu);

@@ -13,12 +13,13 @@
 
 #include "auctions/AuctionDialogParts.h"
 #include "contractors/ContractorChooser.h"
-#include "core/AccountRules.h"
-#include "core/KeyFilters.h"
-#include "core/Messages.h"
-#include "core/NumberStatusLabel.h"
-#include "core/Shell.h"
-#include "core/TextUtils.h"
+#include "domain/AccountRules.h"
+#include "widgets/KeyFilters.h"
+#include "widgets/Messages.h"
+#include "widgets/NumberStatusLabel.h"
+#include "widgets/Shell.h"
+#include "domain/TextUtils.h"
+#include "widgets/AccountWizard.h"
 
 namespace {
 

@@ -19,10 +19,10 @@
 #include "auctions/AuctionDialogParts.h"
 #include "auctions/AuctionHandOver.h"
 #include "auctions/Registration.h"
-#include "core/AppError.h"
+#include "domain/AppError.h"
 #include "auctions/AuctionState.h"
-#include "core/Messages.h"
-#include "core/ScreenRegistry.h"
+#include "widgets/Messages.h"
+#include "widgets/ScreenRegistry.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <QtGlobal>
 #include <optional>
 
-#include "core/Money.h"
+#include "domain/Money.h"
 
 // One row of the auction list.
 struct WierszAukcji {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "auctions/AuctionBuffer.h"
-#include "core/SubsystemState.h"
+#include "storage/SubsystemState.h"
 
 struct StanAukcji {
   // The auction handed to the bank transfer screen by the auction list.

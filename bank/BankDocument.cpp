@@ -5,10 +5,10 @@
 #include <QVariant>
 
 #include "bank/BankState.h"
-#include "core/AppError.h"
-#include "core/AppState.h"
-#include "core/ErrorBox.h"
-#include "core/SqlText.h"
+#include "domain/AppError.h"
+#include "storage/AppState.h"
+#include "widgets/ErrorBox.h"
+#include "storage/SqlText.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include "bank/DocumentBuffer.h"
 #include "contractors/ContractorPurpose.h"
-#include "core/SubsystemState.h"
+#include "storage/SubsystemState.h"
 
 struct StanBanku {
   // The bank document an entry screen is about to store.

@@ -12,11 +12,11 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
-#include "core/AppError.h"
-#include "core/ErrorBox.h"
-#include "core/Messages.h"
-#include "core/ScreenRegistry.h"
-#include "core/TextUtils.h"
+#include "domain/AppError.h"
+#include "widgets/ErrorBox.h"
+#include "widgets/Messages.h"
+#include "widgets/ScreenRegistry.h"
+#include "domain/TextUtils.h"
 
 namespace {
 

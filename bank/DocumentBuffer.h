@@ -4,7 +4,7 @@
 #include <QString>
 #include <QtGlobal>
 
-#include "core/DocumentState.h"
+#include "domain/DocumentState.h"
 
 // The bank document buffer: an entry screen clears it and fills it from its
 // fields right before a save, and BankDocument stores it. The fields are

@@ -5,8 +5,8 @@
 #include <array>
 
 #include "bank/DocumentBuffer.h"
-#include "contractors/Contractor.h"
-#include "core/IncomingPaymentLink.h"
+#include "domain/Contractor.h"
+#include "widgets/IncomingPaymentLink.h"
 
 class PoleDaty;
 class QCheckBox;

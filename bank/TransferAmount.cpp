@@ -2,8 +2,8 @@
 
 #include <QRegularExpression>
 
-#include "core/Money.h"
-#include "core/TextUtils.h"
+#include "domain/Money.h"
+#include "domain/TextUtils.h"
 
 std::optional<QString> kwota_przelewu(const QString& tekst, QString* komunikat) {
   static const QRegularExpression kLiczba(QStringLiteral("^\\s*-?\\d+(,\\d*)?\\s*$"));

@@ -1,7 +1,7 @@
 #include "bank/TransferFields.h"
 
-#include "core/Money.h"
-#include "core/TextUtils.h"
+#include "domain/Money.h"
+#include "domain/TextUtils.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "bank/BankDocument.h"
 #include "bank/TransferFields.h"
 #include "bank/WhiteListAnswer.h"
-#include "contractors/Contractor.h"
+#include "domain/Contractor.h"
 #include "contractors/ContractorPurpose.h"
 #include "printing/PaymentMode.h"
 

@@ -1,11 +1,11 @@
 #include "bank/WhiteListAnswer.h"
 
-#include "core/AccountCheck.h"
-#include "core/AccountRules.h"
-#include "core/Messages.h"
-#include "core/Money.h"
-#include "core/TaxIdentifiers.h"
-#include "core/VatWhiteList.h"
+#include "domain/AccountCheck.h"
+#include "domain/AccountRules.h"
+#include "widgets/Messages.h"
+#include "domain/Money.h"
+#include "domain/TaxIdentifiers.h"
+#include "formats/VatWhiteList.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 #include "bank_export/CashDeposit.h"
 #include "bank_export/ElixirWriter.h"
 #include "bank_export/Pain001Writer.h"
-#include "core/AppError.h"
-#include "core/Database.h"
-#include "core/FileWrite.h"
+#include "domain/AppError.h"
+#include "storage/Database.h"
+#include "storage/FileWrite.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <QList>
 #include <QString>
 
-#include "core/CodePages.h"
+#include "domain/CodePages.h"
 
 // The characters the banks' descriptions of the Elixir-O import file allow
 // in its texts (names, addresses, titles): the letters A-Z and a-z, the

@@ -5,10 +5,10 @@
 #include <QString>
 #include <optional>
 
-#include "core/CodePages.h"
+#include "domain/CodePages.h"
 
 // The code pages a bank file can be written in: the one-byte pages of
-// core/CodePages.h and UTF-8.
+// domain/CodePages.h and UTF-8.
 enum class KodowaniePliku { Windows1250, Cp852, Iso8859_2, Utf8 };
 
 // The name kept in the settings file ("windows-1250", "cp852",

@@ -1,7 +1,7 @@
 #include "bank_export/OrderCheck.h"
 
 #include "bank_export/OrderTitle.h"
-#include "core/AccountCheck.h"
+#include "domain/AccountCheck.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "bank_export/OrderTitle.h"
-#include "core/BankList.h"
+#include "domain/BankList.h"
 
 namespace {
 

@@ -2,9 +2,9 @@
 
 #include <QSqlQuery>
 
-#include "core/Database.h"
-#include "core/DocumentState.h"
-#include "core/SqlText.h"
+#include "storage/Database.h"
+#include "domain/DocumentState.h"
+#include "storage/SqlText.h"
 
 QList<DokumentBankowy> dokumenty_okresu(Database& db, const QDate& od, const QDate& do_,
                                         const QList<RodzajDokumentu>& rodzaje) {

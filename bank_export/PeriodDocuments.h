@@ -4,7 +4,7 @@
 #include <QList>
 
 #include "bank_export/StoredDocumentOrders.h"
-#include "core/DocumentKind.h"
+#include "domain/DocumentKind.h"
 
 class Database;
 

@@ -3,12 +3,12 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 
-#include "core/Database.h"
-#include "core/Money.h"
-#include "core/SqlText.h"
-#include "core/TaxMicroAccount.h"
-#include "core/TaxPeriod.h"
-#include "core/ZusFundAccounts.h"
+#include "storage/Database.h"
+#include "domain/Money.h"
+#include "storage/SqlText.h"
+#include "domain/TaxMicroAccount.h"
+#include "domain/TaxPeriod.h"
+#include "domain/ZusFundAccounts.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <optional>
 
 #include "bank_export/PaymentOrder.h"
-#include "core/DocumentKind.h"
+#include "domain/DocumentKind.h"
 
 class Database;
 

@@ -9,7 +9,7 @@
 #include <QTimer>
 #include <utility>
 
-#include "core/LanguageAndFonts.h"
+#include "app/LanguageAndFonts.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);

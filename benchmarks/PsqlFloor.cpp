@@ -5,7 +5,7 @@
 #include <QVariant>
 #include <stdexcept>
 
-#include "core/SqlText.h"
+#include "storage/SqlText.h"
 
 PodlogaPsql::PodlogaPsql(const SerwerBazy& serwer) : serwer_(serwer) {}
 

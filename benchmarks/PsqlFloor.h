@@ -5,7 +5,7 @@
 #include <QVariantList>
 #include <vector>
 
-#include "core/DatabaseServerSettings.h"
+#include "storage/DatabaseServerSettings.h"
 
 // The floor of a figure on a PostgreSQL server: the same SQL run by the
 // psql tool on the same database, timed as psql's \timing times each

@@ -4,11 +4,11 @@
 #include <QStringList>
 #include <QVariant>
 
-#include "core/AppError.h"
-#include "core/AppState.h"
-#include "core/ContractorSearchKeys.h"
-#include "core/Installation.h"
-#include "core/SqlText.h"
+#include "domain/AppError.h"
+#include "storage/AppState.h"
+#include "storage/ContractorSearchKeys.h"
+#include "storage/Installation.h"
+#include "storage/SqlText.h"
 
 namespace {
 

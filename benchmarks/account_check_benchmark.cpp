@@ -6,7 +6,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "core/AccountCheck.h"
+#include "domain/AccountCheck.h"
 
 namespace {
 

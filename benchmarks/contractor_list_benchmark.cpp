@@ -18,9 +18,9 @@
 #include "contractors/ContractorListFilter.h"
 #include "contractors/ContractorListModel.h"
 #include "contractors/ContractorListWindow.h"
-#include "core/AppState.h"
-#include "core/ContractorSearchKeys.h"
-#include "core/Installation.h"
+#include "storage/AppState.h"
+#include "storage/ContractorSearchKeys.h"
+#include "storage/Installation.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include <cstdio>
 
 #include "benchmarks/SampleDatabase.h"
-#include "core/AppError.h"
-#include "core/AppState.h"
+#include "domain/AppError.h"
+#include "storage/AppState.h"
 
 int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);

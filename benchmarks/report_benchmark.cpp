@@ -16,12 +16,12 @@
 
 #include "benchmarks/PeakMemory.h"
 #include "benchmarks/SqliteFloor.h"
-#include "core/AppState.h"
-#include "core/DateField.h"
-#include "core/Installation.h"
-#include "core/PagedRows.h"
-#include "core/RowListView.h"
-#include "core/SqlText.h"
+#include "storage/AppState.h"
+#include "widgets/DateField.h"
+#include "storage/Installation.h"
+#include "storage/PagedRows.h"
+#include "widgets/RowListView.h"
+#include "storage/SqlText.h"
 #include "register/ReportRows.h"
 #include "register/ReportsWindow.h"
 

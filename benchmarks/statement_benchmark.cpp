@@ -11,9 +11,9 @@
 #include "benchmarks/PeakMemory.h"
 #include "benchmarks/SampleDatabase.h"
 #include "benchmarks/SqliteFloor.h"
-#include "core/AppState.h"
-#include "core/DateField.h"
-#include "core/SqlText.h"
+#include "storage/AppState.h"
+#include "widgets/DateField.h"
+#include "storage/SqlText.h"
 #include "register/AccountMovements.h"
 #include "register/AccountStatementWindow.h"
 

@@ -16,10 +16,10 @@
 #include <vector>
 
 #include "benchmarks/SampleDatabase.h"
-#include "core/AccountCheck.h"
-#include "core/AppState.h"
-#include "core/Database.h"
-#include "core/Money.h"
+#include "domain/AccountCheck.h"
+#include "storage/AppState.h"
+#include "storage/Database.h"
+#include "domain/Money.h"
 #include "statement_import/Mt940Reader.h"
 #include "statement_import/StatementImport.h"
 

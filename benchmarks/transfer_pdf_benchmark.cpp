@@ -11,8 +11,8 @@
 #include <map>
 #include <tuple>
 
-#include "core/AppState.h"
-#include "core/Installation.h"
+#include "storage/AppState.h"
+#include "storage/Installation.h"
 #include "printing/BankTransferForm.h"
 #include "printing/PdfPrintService.h"
 #include "printing/PrintJob.h"

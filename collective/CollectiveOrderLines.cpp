@@ -1,7 +1,7 @@
 #include "collective/CollectiveOrderLines.h"
 
 #include "collective/CollectiveState.h"
-#include "core/Money.h"
+#include "domain/Money.h"
 
 void wypelnij_dane_zbiorcze(const std::vector<Operacja>& zaznaczone, const KontoZestawienia& platnik,
                             const QDate& do_, const QString& suma) {

@@ -4,7 +4,7 @@
 #include <QString>
 #include <vector>
 
-#include "core/IncomingPaymentLink.h"
+#include "widgets/IncomingPaymentLink.h"
 #include "register/AccountMovements.h"
 
 // Fills zbiorczy_naglowek and zbiorcze_pozycje from the ticked rows of the

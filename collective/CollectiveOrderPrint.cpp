@@ -1,7 +1,7 @@
 #include "collective/CollectiveOrderPrint.h"
 
 #include "collective/CollectiveState.h"
-#include "core/TextUtils.h"
+#include "domain/TextUtils.h"
 #include "printing/PrintSurface.h"
 #include "printing/PrintingClasses.h"
 #include "printing/RunSurface.h"

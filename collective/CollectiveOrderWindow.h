@@ -2,7 +2,7 @@
 
 #include <QWidget>
 
-#include "contractors/Contractor.h"
+#include "domain/Contractor.h"
 
 class ListaOperacji;
 class PoleDaty;
@@ -27,7 +27,7 @@ class CollectiveOrderWindow : public QWidget {
   // Refreshes the list.
   void GetTitles();
   // "Eksport do banku…": the ticked lines as bank orders, one per document,
-  // through the bank export window (bank_export/BankExportDialog.h).
+  // through the bank export window (bank/BankExportDialog.h).
   void exportToBank();
 
   RamkaKonta* Ramka = nullptr;

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "collective/CollectivePrintData.h"
-#include "core/SubsystemState.h"
+#include "storage/SubsystemState.h"
 
 struct StanZbiorczego {
   // The collective order to print: its header and its lines (liczba + 1

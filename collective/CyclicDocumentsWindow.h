@@ -3,7 +3,7 @@
 #include <QWidget>
 #include <memory>
 
-#include "contractors/Contractor.h"
+#include "domain/Contractor.h"
 
 class ListaDokumentow;
 class PoleDaty;

@@ -4,7 +4,7 @@
 #include "collective/CollectiveOrderWindow.h"
 #include "collective/StatementPrint.h"
 #include "collective/CyclicDocumentsWindow.h"
-#include "core/ScreenRegistry.h"
+#include "widgets/ScreenRegistry.h"
 #include "printing/PrintJob.h"
 #include "printing/PrintingClasses.h"
 

@@ -2,9 +2,9 @@
 
 #include <QSqlRecord>
 
-#include "core/AppError.h"
-#include "core/Money.h"
-#include "core/TextUtils.h"
+#include "domain/AppError.h"
+#include "domain/Money.h"
+#include "domain/TextUtils.h"
 #include "printing/PrintJob.h"
 #include "printing/PrintSurface.h"
 #include "printing/PrintingClasses.h"

@@ -3,7 +3,7 @@
 #include <functional>
 #include <optional>
 
-#include "contractors/Contractor.h"
+#include "domain/Contractor.h"
 #include "contractors/ContractorPurpose.h"
 
 // Choosing a contractor: a screen opens the contractor list for a purpose

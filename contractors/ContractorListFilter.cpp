@@ -2,9 +2,9 @@
 
 #include <QStringList>
 
-#include "core/ContractorSearchKeys.h"
-#include "core/PolishSortKey.h"
-#include "core/SqlText.h"
+#include "storage/ContractorSearchKeys.h"
+#include "domain/PolishSortKey.h"
+#include "storage/SqlText.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include <optional>
 
 #include "contractors/ContractorRecord.h"
-#include "core/PagedRows.h"
-#include "core/SqlEngine.h"
+#include "storage/PagedRows.h"
+#include "storage/SqlEngine.h"
 
 // Which rows of a table the contractor list shows, and in which order.
 struct Sito {
@@ -30,6 +30,6 @@ struct Sito {
 // written or is typed. The short names and the names sort in the Polish
 // order, letter case aside, rows that sort equal in the order of id1. The
 // comparisons are made on the keys stored with the rows
-// (core/ContractorSearchKeys.h), so the order and a typed beginning are
+// (storage/ContractorSearchKeys.h), so the order and a typed beginning are
 // served by an index.
 PagedRows::Czesc czesc_listy(ContractorRecord::Tabela tabela, const Sito& s, sqlengine::Engine silnik);

@@ -2,8 +2,8 @@
 
 #include <iterator>
 
-#include "core/AppError.h"
-#include "core/AppState.h"
+#include "domain/AppError.h"
+#include "storage/AppState.h"
 
 void KontrahenciModel::ustaw(ContractorRecord::Tabela tabela, const Sito& s) {
   beginResetModel();

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "contractors/ContractorListFilter.h"
-#include "core/PagedRows.h"
+#include "storage/PagedRows.h"
 
 // A row of the contractor list as it is shown.
 struct WierszKontrahenta {

@@ -26,17 +26,18 @@
 #include <memory>
 
 #include "contractors/ContractorListModel.h"
-#include "core/AccountRules.h"
-#include "core/AppError.h"
-#include "core/AppState.h"
-#include "core/BankList.h"
-#include "core/Messages.h"
-#include "core/NumberStatusLabel.h"
-#include "core/RowListView.h"
-#include "core/ScreenRegistry.h"
-#include "core/TaxIdentifiers.h"
-#include "core/WrongNumberQuestion.h"
-#include "core/ZusNrs.h"
+#include "domain/AccountRules.h"
+#include "domain/AppError.h"
+#include "storage/AppState.h"
+#include "domain/BankList.h"
+#include "widgets/Messages.h"
+#include "widgets/NumberStatusLabel.h"
+#include "widgets/RowListView.h"
+#include "widgets/ScreenRegistry.h"
+#include "domain/TaxIdentifiers.h"
+#include "widgets/WrongNumberQuestion.h"
+#include "domain/ZusNrs.h"
+#include "widgets/AccountWizard.h"
 
 namespace {
 

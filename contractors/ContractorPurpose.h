@@ -1,6 +1,6 @@
 #pragma once
 
-#include "contractors/Contractor.h"
+#include "domain/Contractor.h"
 
 // What a screen opens the contractor list for. The purpose decides the
 // table listed, where the list starts, how long a name it hands over, and

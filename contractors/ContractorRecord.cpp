@@ -3,10 +3,10 @@
 #include <QStringList>
 
 #include "contractors/ContractorUses.h"
-#include "core/AppError.h"
-#include "core/AppState.h"
-#include "core/ContractorSearchKeys.h"
-#include "core/Messages.h"
+#include "domain/AppError.h"
+#include "storage/AppState.h"
+#include "storage/ContractorSearchKeys.h"
+#include "widgets/Messages.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "contractors/Contractor.h"
+#include "domain/Contractor.h"
 
 // The record of contractors (table kontrach: payees, payers, employees, tax
 // offices) and of own companies (table my, the same columns with the

@@ -3,7 +3,7 @@
 #include <QtGlobal>
 #include <functional>
 
-#include "core/SubsystemState.h"
+#include "storage/SubsystemState.h"
 
 // What the other screens tell the contractor list.
 struct StanKontrahentow {

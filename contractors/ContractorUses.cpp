@@ -4,7 +4,7 @@
 #include <QStringList>
 
 #include "contractors/ContractorState.h"
-#include "core/Database.h"
+#include "storage/Database.h"
 
 namespace uzycia_kontrahenta {
 

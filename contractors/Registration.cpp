@@ -2,7 +2,7 @@
 
 #include "contractors/ContractorChooser.h"
 #include "contractors/ContractorListWindow.h"
-#include "core/ScreenRegistry.h"
+#include "widgets/ScreenRegistry.h"
 
 void zarejestruj_ekrany_kontrahenci() {
   set_contractor_list_opener(&ContractorListWindow::otworz);

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "core/AccountRules.h"
+#include "domain/AccountRules.h"
 
 namespace {
 void expect(bool ok) {

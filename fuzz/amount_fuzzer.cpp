@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "core/Money.h"
-#include "core/TextUtils.h"
+#include "domain/Money.h"
+#include "domain/TextUtils.h"
 
 namespace {
 void expect(bool ok) {

@@ -10,7 +10,7 @@
 #include "archiver/ArchivePaths.h"
 #include "archiver/ArchivedSettings.h"
 #include "archiver/ZipArchive.h"
-#include "core/AppError.h"
+#include "domain/AppError.h"
 
 namespace {
 void expect(bool ok) {

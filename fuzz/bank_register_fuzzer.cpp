@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "core/NbpRegister.h"
+#include "formats/NbpRegister.h"
 
 namespace {
 void expect(bool ok) {

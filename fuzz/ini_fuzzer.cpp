@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "core/IniFile.h"
+#include "storage/IniFile.h"
 
 namespace {
 void expect(bool ok) {

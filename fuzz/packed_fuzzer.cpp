@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "core/PackedFile.h"
-#include "core/VatWhiteList.h"
+#include "storage/PackedFile.h"
+#include "formats/VatWhiteList.h"
 
 namespace {
 void expect(bool ok) {

@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "core/TaxIdentifiers.h"
+#include "domain/TaxIdentifiers.h"
 #include "statement_import/BankProfiles.h"
 #include "statement_import/MovementKey.h"
 #include "statement_import/Mt940Reader.h"

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "core/VatWhiteList.h"
+#include "formats/VatWhiteList.h"
 
 namespace {
 void expect(bool ok) {

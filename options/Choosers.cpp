@@ -3,7 +3,7 @@
 #include <QColorDialog>
 #include <QFontDialog>
 
-#include "core/RgbColour.h"
+#include "widgets/RgbColour.h"
 
 namespace {
 

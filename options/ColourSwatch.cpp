@@ -1,6 +1,6 @@
 #include "options/ColourSwatch.h"
 
-#include "core/RgbColour.h"
+#include "widgets/RgbColour.h"
 
 ProbkaKoloru::ProbkaKoloru(QWidget* parent) : EtykietaKlikana(QString(), parent) {
   setFrameShape(QFrame::Box);

@@ -2,7 +2,7 @@
 
 #include <QtGlobal>
 
-#include "core/ClickableLabel.h"
+#include "widgets/ClickableLabel.h"
 
 // A small bordered field whose background is a colour of the settings file
 // (red + 256 * green + 65536 * blue); a click asks for another colour.

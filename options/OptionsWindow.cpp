@@ -21,14 +21,14 @@
 #include <QVBoxLayout>
 #include <cmath>
 
-#include "core/AppError.h"
-#include "core/AppState.h"
-#include "core/IniFile.h"
-#include "core/Messages.h"
-#include "core/PrintSettings.h"
-#include "core/ScreenRegistry.h"
-#include "core/TextUtils.h"
-#include "core/Twips.h"
+#include "domain/AppError.h"
+#include "storage/AppState.h"
+#include "storage/IniFile.h"
+#include "widgets/Messages.h"
+#include "printing/PrintSettings.h"
+#include "widgets/ScreenRegistry.h"
+#include "domain/TextUtils.h"
+#include "widgets/Twips.h"
 #include "options/ArrowStep.h"
 #include "options/Choosers.h"
 #include "options/ColourSwatch.h"

@@ -1,6 +1,6 @@
 #include "options/Registration.h"
 
-#include "core/ScreenRegistry.h"
+#include "widgets/ScreenRegistry.h"
 #include "options/OptionsWindow.h"
 
 void zarejestruj_ekrany_opcje() {

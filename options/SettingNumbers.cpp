@@ -2,7 +2,7 @@
 
 #include <QRegularExpression>
 
-#include "core/IniFile.h"
+#include "storage/IniFile.h"
 
 namespace liczby_ustawien {
 

@@ -2,11 +2,11 @@
 
 #include <optional>
 
-#include "core/AppError.h"
-#include "core/AppState.h"
-#include "core/ErrorBox.h"
-#include "core/IniFile.h"
-#include "core/Messages.h"
+#include "domain/AppError.h"
+#include "storage/AppState.h"
+#include "widgets/ErrorBox.h"
+#include "storage/IniFile.h"
+#include "widgets/Messages.h"
 #include "printing/PrintPlan.h"
 #include "printing/PrintJob.h"
 #include "printing/PrintSurface.h"

@@ -1,8 +1,8 @@
 #include "printing/Dispatcher.h"
 
-#include "core/AppError.h"
-#include "core/AppState.h"
-#include "core/Messages.h"
+#include "domain/AppError.h"
+#include "storage/AppState.h"
+#include "widgets/Messages.h"
 #include "printing/PrintPlan.h"
 #include "printing/PrintPreviewWindow.h"
 #include "printing/PrintService.h"

@@ -6,9 +6,9 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
-#include "core/AppState.h"
-#include "core/IniFile.h"
-#include "core/ScreenRegistry.h"
+#include "storage/AppState.h"
+#include "storage/IniFile.h"
+#include "widgets/ScreenRegistry.h"
 #include "printing/PrintPreviewWindow.h"
 
 namespace {

@@ -7,14 +7,14 @@
 #include <optional>
 #include <tuple>
 
-#include "core/AppError.h"
-#include "core/AppState.h"
-#include "core/DateText.h"
-#include "core/IniFile.h"
-#include "core/Installation.h"
-#include "core/Messages.h"
-#include "core/PrintSettings.h"
-#include "core/TextUtils.h"
+#include "domain/AppError.h"
+#include "storage/AppState.h"
+#include "domain/DateText.h"
+#include "storage/IniFile.h"
+#include "storage/Installation.h"
+#include "widgets/Messages.h"
+#include "printing/PrintSettings.h"
+#include "domain/TextUtils.h"
 #include "printing/BankTransferForm.h"
 #include "printing/PagePicture.h"
 #include "printing/PrintPlan.h"

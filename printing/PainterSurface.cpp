@@ -7,7 +7,7 @@
 #include <QTextLayout>
 #include <optional>
 
-#include "core/AppError.h"
+#include "domain/AppError.h"
 #include "printing/StaticLayer.h"
 
 // A static layer made ready for a device of one resolution: its texts laid

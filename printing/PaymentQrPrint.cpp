@@ -1,8 +1,8 @@
 #include "printing/PaymentQrPrint.h"
 
 #include "bank_export/PaymentQrCode.h"
-#include "core/AppState.h"
-#include "core/IniFile.h"
+#include "storage/AppState.h"
+#include "storage/IniFile.h"
 #include "printing/PrintSurface.h"
 
 namespace {

@@ -2,8 +2,8 @@
 
 #include <QFile>
 
-#include "core/AppError.h"
-#include "core/FileWrite.h"
+#include "domain/AppError.h"
+#include "storage/FileWrite.h"
 
 namespace {
 

@@ -3,13 +3,13 @@
 #include <QPrinter>
 #include <QString>
 
-#include "core/StagedFile.h"
+#include "storage/StagedFile.h"
 #include "printing/PainterSurface.h"
 #include "printing/PrintService.h"
 
 // Print runs into one PDF file instead of a printer: every run that a
 // command repeats (one per copy) adds its pages to the same file. The pages
-// go to a working file beside it (see core/StagedFile.h), which takes the
+// go to a working file beside it (see storage/StagedFile.h), which takes the
 // file's name only once it is whole.
 class PdfPrintService final : public PrintTarget {
  public:

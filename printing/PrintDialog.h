@@ -4,7 +4,7 @@
 #include <QPointer>
 #include <functional>
 
-#include "core/DocumentKind.h"
+#include "domain/DocumentKind.h"
 #include "printing/Dispatcher.h"
 #include "printing/PrintJob.h"
 

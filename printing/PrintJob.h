@@ -5,7 +5,7 @@
 #include <QString>
 #include <functional>
 
-#include "core/DocumentKind.h"
+#include "domain/DocumentKind.h"
 #include "printing/StatementHeader.h"
 #include "printing/TransferPrintData.h"
 

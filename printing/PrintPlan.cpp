@@ -1,8 +1,8 @@
 #include "printing/PrintPlan.h"
 
-#include "core/AppError.h"
-#include "core/ErrorBox.h"
-#include "core/IniFile.h"
+#include "domain/AppError.h"
+#include "widgets/ErrorBox.h"
+#include "storage/IniFile.h"
 
 namespace {
 

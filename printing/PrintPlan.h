@@ -4,7 +4,7 @@
 #include <array>
 #include <vector>
 
-#include "core/DocumentKind.h"
+#include "domain/DocumentKind.h"
 #include "printing/PrintingClasses.h"
 
 // A number of millimetres from bazapath.ini, with the decimal comma or

@@ -13,11 +13,11 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "core/AppState.h"
-#include "core/AppError.h"
-#include "core/ErrorBox.h"
-#include "core/FileWrite.h"
-#include "core/ScreenRegistry.h"
+#include "storage/AppState.h"
+#include "domain/AppError.h"
+#include "widgets/ErrorBox.h"
+#include "storage/FileWrite.h"
+#include "widgets/ScreenRegistry.h"
 #include "printing/FullPageBuffer.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include <map>
 #include <tuple>
 
-#include "core/AppError.h"
+#include "domain/AppError.h"
 #include "printing/StaticLayer.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <map>
 
-#include "core/AppError.h"
+#include "domain/AppError.h"
 
 namespace {
 std::map<KlasaWydruku, WejscieWydruku>& wejscia() {

@@ -3,7 +3,7 @@
 #include <QPageSetupDialog>
 #include <QPrinterInfo>
 
-#include "core/AppError.h"
+#include "domain/AppError.h"
 
 SystemPrintService::SystemPrintService() : drukarka_(QPrinter::HighResolution), powierzchnia_(drukarka_) {
   drukarka_.setDocName(QStringLiteral("Formulant"));

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/AccountCheck.h"
+#include "domain/AccountCheck.h"
 
 bool rachunek_bledny(const QString& lk, const QString& bank, const QString& rachunek) {
   const auto cyfry = std::count_if(rachunek.cbegin(), rachunek.cend(), [](QChar c) { return c.isDigit(); });

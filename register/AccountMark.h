@@ -3,7 +3,7 @@
 #include <QString>
 
 // The mark of a listed document whose recipient account fails the checks of
-// a Polish account (core/AccountCheck.h): the register and the reports show
+// a Polish account (domain/AccountCheck.h): the register and the reports show
 // its row in red with this tooltip.
 inline const QString kBlednyRachunek = QStringLiteral("Błędny numer rachunku");
 

@@ -3,8 +3,8 @@
 #include <QVariant>
 
 #include "bank_export/CashDeposit.h"
-#include "core/AppState.h"
-#include "core/SqlText.h"
+#include "storage/AppState.h"
+#include "storage/SqlText.h"
 #include "register/ReportRows.h"
 #include "register/TaxPaymentTitle.h"
 

@@ -6,8 +6,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "core/AppState.h"
-#include "core/DateField.h"
+#include "storage/AppState.h"
+#include "widgets/DateField.h"
 #include "register/OwnAccountFrame.h"
 
 PanelKontaIOkresu::PanelKontaIOkresu(const QString& tytulRamki, QWidget* rodzic) : QWidget(rodzic) {

@@ -3,7 +3,7 @@
 #include <QWidget>
 #include <vector>
 
-#include "contractors/Contractor.h"
+#include "domain/Contractor.h"
 #include "statement_import/StatementImport.h"
 
 class ListaOperacji;

@@ -4,7 +4,7 @@
 #include <QPointer>
 #include <QWidget>
 
-#include "core/AppState.h"
+#include "storage/AppState.h"
 
 namespace {
 

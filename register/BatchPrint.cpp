@@ -3,13 +3,13 @@
 #include <QSqlQuery>
 #include <optional>
 
-#include "core/AppError.h"
-#include "core/AppState.h"
-#include "core/Database.h"
-#include "core/DocumentState.h"
-#include "core/DocumentKind.h"
-#include "core/Messages.h"
-#include "core/ScreenRegistry.h"
+#include "domain/AppError.h"
+#include "storage/AppState.h"
+#include "storage/Database.h"
+#include "domain/DocumentState.h"
+#include "domain/DocumentKind.h"
+#include "widgets/Messages.h"
+#include "widgets/ScreenRegistry.h"
 #include "printing/Dispatcher.h"
 #include "printing/FullPageBuffer.h"
 #include "printing/PrintService.h"

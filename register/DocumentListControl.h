@@ -5,7 +5,7 @@
 #include <functional>
 #include <optional>
 
-#include "core/PagedRows.h"
+#include "storage/PagedRows.h"
 
 class ListaDokumentow;
 class WidokListy;

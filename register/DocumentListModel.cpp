@@ -4,9 +4,9 @@
 #include <QDate>
 #include <QStringList>
 
-#include "core/AppError.h"
-#include "core/AppState.h"
-#include "core/DateText.h"
+#include "domain/AppError.h"
+#include "storage/AppState.h"
+#include "domain/DateText.h"
 #include "register/AccountMark.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <QAbstractTableModel>
 #include <optional>
 
-#include "core/PagedRows.h"
+#include "storage/PagedRows.h"
 #include "register/RegisterRows.h"
 
 // The mark in front of the title of a split payment.

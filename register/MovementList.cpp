@@ -7,8 +7,8 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
-#include "core/RowListView.h"
-#include "core/Twips.h"
+#include "widgets/RowListView.h"
+#include "widgets/Twips.h"
 
 namespace {
 

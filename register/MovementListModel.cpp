@@ -1,6 +1,6 @@
 #include "register/MovementListModel.h"
 
-#include "core/DateText.h"
+#include "domain/DateText.h"
 
 ModelOperacji::ModelOperacji(bool zRodzajem, QObject* rodzic)
     : QAbstractTableModel(rodzic), zRodzajem_(zRodzajem) {}

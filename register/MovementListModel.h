@@ -4,7 +4,7 @@
 #include <unordered_set>
 #include <vector>
 
-#include "core/Money.h"
+#include "domain/Money.h"
 #include "register/AccountMovements.h"
 
 // The movements of a statement's check-box list and which of them are

@@ -6,11 +6,11 @@
 #include <QLineEdit>
 #include <QToolButton>
 
-#include "contractors/AddressLine.h"
+#include "domain/AddressLine.h"
 #include "contractors/ContractorRecord.h"
-#include "core/PictureButton.h"
-#include "core/TextBoxes.h"
-#include "core/TextUtils.h"
+#include "widgets/PictureButton.h"
+#include "widgets/TextBoxes.h"
+#include "domain/TextUtils.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 
 #include <optional>
 
-#include "contractors/Contractor.h"
-#include "core/IncomingPaymentLink.h"
+#include "domain/Contractor.h"
+#include "widgets/IncomingPaymentLink.h"
 
 class QLineEdit;
 class QToolButton;

@@ -5,8 +5,8 @@
 #include <optional>
 #include <vector>
 
-#include "core/DocumentState.h"
-#include "core/SqlText.h"
+#include "domain/DocumentState.h"
+#include "storage/SqlText.h"
 
 // The groups of the document register (table grupa_kartoteka) and what
 // each of them lists. Group 1 heads the approved documents and group 9 the

@@ -5,10 +5,10 @@
 #include <QtGlobal>
 #include <optional>
 
-#include "core/DocumentState.h"
-#include "core/PagedRows.h"
-#include "core/SqlEngine.h"
-#include "core/SqlText.h"
+#include "domain/DocumentState.h"
+#include "storage/PagedRows.h"
+#include "storage/SqlEngine.h"
+#include "storage/SqlText.h"
 
 // The rows that the register and the cyclic documents window list, read
 // from the document tables of a kind (0 bank transfers, 1 ZUS payments,

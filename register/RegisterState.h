@@ -3,8 +3,8 @@
 #include <QString>
 #include <optional>
 
-#include "core/PagedRows.h"
-#include "core/SubsystemState.h"
+#include "storage/PagedRows.h"
+#include "storage/SubsystemState.h"
 
 // What the register hands the printout of its list ("Drukuj listę"): the
 // rows of the group shown as the list reads them (read again row by row

@@ -49,7 +49,7 @@ class RegisterWindow : public QWidget {
   void przebuduj_drzewo();
   // "eksport": the selected documents of the kind shown, or every approved
   // transfer, ZUS and tax payment of a period, go to a bank file
-  // (bank_export/BankExportDialog.h); the list is refilled afterwards.
+  // (bank/BankExportDialog.h); the list is refilled afterwards.
   void exportToBank();
   // "Drukuj zaznaczone": the selected documents of the kind shown in one
   // print run (register/BatchPrint.h) through one print dialog, which it

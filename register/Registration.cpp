@@ -1,6 +1,6 @@
 #include "register/Registration.h"
 
-#include "core/ScreenRegistry.h"
+#include "widgets/ScreenRegistry.h"
 #include "printing/AfterPrint.h"
 #include "printing/PrintJob.h"
 #include "printing/PrintingClasses.h"

@@ -2,9 +2,9 @@
 
 #include <QBrush>
 
-#include "core/AppError.h"
-#include "core/AppState.h"
-#include "core/DateText.h"
+#include "domain/AppError.h"
+#include "storage/AppState.h"
+#include "domain/DateText.h"
 #include "register/AccountMark.h"
 
 void ListaRaportu::ustaw(const CzesciRaportu& czesci) {

@@ -3,7 +3,7 @@
 #include <QAbstractTableModel>
 #include <vector>
 
-#include "core/PagedRows.h"
+#include "storage/PagedRows.h"
 
 #include "register/ReportRows.h"
 

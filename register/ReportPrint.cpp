@@ -3,12 +3,12 @@
 #include <QSqlRecord>
 #include <optional>
 
-#include "core/AppError.h"
+#include "domain/AppError.h"
 #include "printing/PrintJob.h"
-#include "core/DateText.h"
-#include "core/Messages.h"
-#include "core/Money.h"
-#include "core/TextUtils.h"
+#include "domain/DateText.h"
+#include "widgets/Messages.h"
+#include "domain/Money.h"
+#include "domain/TextUtils.h"
 #include "printing/PrintSurface.h"
 #include "printing/PrintingClasses.h"
 #include "printing/RunSurface.h"

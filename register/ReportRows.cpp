@@ -3,7 +3,7 @@
 #include <QSqlField>
 #include <QVariant>
 
-#include "core/AppState.h"
+#include "storage/AppState.h"
 #include "register/AccountMark.h"
 #include "register/TaxPaymentTitle.h"
 

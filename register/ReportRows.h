@@ -8,8 +8,8 @@
 #include <optional>
 #include <vector>
 
-#include "core/PagedRows.h"
-#include "core/SqlText.h"
+#include "storage/PagedRows.h"
+#include "storage/SqlText.h"
 
 // One stored document as the reports list and print it.
 struct WierszRaportu {

@@ -2,9 +2,9 @@
 
 #include <QWidget>
 
-#include "contractors/Contractor.h"
+#include "domain/Contractor.h"
 #include "contractors/ContractorPurpose.h"
-#include "core/SqlText.h"
+#include "storage/SqlText.h"
 #include "register/ReportRows.h"
 
 class ListaRaportu;

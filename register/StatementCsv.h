@@ -5,7 +5,7 @@
 #include <QStringList>
 #include <vector>
 
-#include "core/Money.h"
+#include "domain/Money.h"
 
 // The statement as a spreadsheet: the rows of its printout (see
 // register/StatementPrintRows.h) with the balance after each, run from the

@@ -3,7 +3,7 @@
 #include <QSqlField>
 #include <algorithm>
 
-#include "core/Money.h"
+#include "domain/Money.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "register/StatementSums.h"
 
-#include "core/Money.h"
+#include "domain/Money.h"
 
 QString oblicz_saldo(bool zSaldemPoczatkowym, const QString& saldoPoczatkowe, const QString& sumaObciazen,
                      const QString& sumaWplywow) {

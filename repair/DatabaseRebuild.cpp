@@ -12,9 +12,9 @@
 #include <cstring>
 
 #include "archiver/DatabaseSnapshot.h"
-#include "core/Database.h"
-#include "core/DatabaseLock.h"
-#include "core/DatabaseMark.h"
+#include "storage/Database.h"
+#include "storage/DatabaseLock.h"
+#include "storage/DatabaseMark.h"
 #include "repair/RowSalvage.h"
 
 namespace {

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "core/AppError.h"
+#include "domain/AppError.h"
 #include "repair/RowSalvage.h"
 
 // Raised when another program has the database open, so it must not be

@@ -1,7 +1,7 @@
 #include "repair/RepairPaths.h"
 
-#include "core/AppState.h"
-#include "core/IniFile.h"
+#include "storage/AppState.h"
+#include "storage/IniFile.h"
 
 QString plik_bazy_bazologu() {
   return czytaj_ini(QStringLiteral("sciezka_bazy"), QStringLiteral("baza"), sciezka_ini(), QString()) +

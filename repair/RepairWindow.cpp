@@ -9,13 +9,13 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
-#include "core/AppError.h"
-#include "core/AppState.h"
-#include "core/Database.h"
-#include "core/DatabaseMark.h"
-#include "core/DatabaseServerSettings.h"
-#include "core/Messages.h"
-#include "core/StartUp.h"
+#include "domain/AppError.h"
+#include "storage/AppState.h"
+#include "storage/Database.h"
+#include "storage/DatabaseMark.h"
+#include "storage/DatabaseServerSettings.h"
+#include "widgets/Messages.h"
+#include "widgets/ServerLogin.h"
 #include "repair/DatabaseRebuild.h"
 #include "repair/RepairPaths.h"
 #include "repair/ServerMaintenance.h"

@@ -4,7 +4,7 @@
 #include <memory>
 #include <vector>
 
-#include "core/Database.h"
+#include "storage/Database.h"
 #include "repair/RowSalvage.h"
 
 class QLabel;

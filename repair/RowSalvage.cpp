@@ -8,9 +8,9 @@
 #include <optional>
 #include <vector>
 
-#include "core/AppError.h"
-#include "core/Database.h"
-#include "core/SqlEngine.h"
+#include "domain/AppError.h"
+#include "storage/Database.h"
+#include "storage/SqlEngine.h"
 
 namespace {
 

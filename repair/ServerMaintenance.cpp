@@ -1,6 +1,6 @@
 #include "repair/ServerMaintenance.h"
 
-#include "core/Database.h"
+#include "storage/Database.h"
 
 void porzadkuj_baze_na_serwerze(Database& db) {
   // Outside any transaction: the server runs VACUUM on its own.

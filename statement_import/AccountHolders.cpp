@@ -1,8 +1,8 @@
 #include "statement_import/AccountHolders.h"
 
-#include "contractors/AddressLine.h"
-#include "contractors/Contractor.h"
-#include "core/SqlEngine.h"
+#include "domain/AddressLine.h"
+#include "domain/Contractor.h"
+#include "storage/SqlEngine.h"
 #include "statement_import/StatementDetails.h"
 
 QString kolumny_posiadacza(const QString& przedrostek) {

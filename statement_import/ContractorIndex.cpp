@@ -1,7 +1,7 @@
 #include "statement_import/ContractorIndex.h"
 
-#include "core/Database.h"
-#include "core/TaxIdentifiers.h"
+#include "storage/Database.h"
+#include "domain/TaxIdentifiers.h"
 #include "statement_import/AccountHolders.h"
 
 IndeksKontrahentow::IndeksKontrahentow(Database& db) {

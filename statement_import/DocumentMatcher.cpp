@@ -2,8 +2,8 @@
 
 #include <tuple>
 
-#include "core/Database.h"
-#include "core/SqlText.h"
+#include "storage/Database.h"
+#include "storage/SqlText.h"
 #include "statement_import/StatementDetails.h"
 #include "statement_import/TitleReferences.h"
 

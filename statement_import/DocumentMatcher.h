@@ -7,7 +7,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "core/Money.h"
+#include "domain/Money.h"
 
 class Database;
 

@@ -2,7 +2,7 @@
 
 #include <QCryptographicHash>
 
-#include "core/DateText.h"
+#include "domain/DateText.h"
 #include "statement_import/Mt940Statement.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <QStringList>
 #include <vector>
 
-#include "core/Money.h"
+#include "domain/Money.h"
 
 // What an MT940 file says, field by field, before anything is checked
 // against the database. Line numbers count from 1 in the file as read.

@@ -1,6 +1,6 @@
 #include "statement_import/OwnCompanies.h"
 
-#include "core/Database.h"
+#include "storage/Database.h"
 #include "statement_import/AccountHolders.h"
 
 QHash<QString, NaszaFirma> nasze_rachunki(Database& db) {

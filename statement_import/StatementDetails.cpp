@@ -2,8 +2,8 @@
 
 #include <QRegularExpression>
 
-#include "core/AccountCheck.h"
-#include "core/TaxIdentifiers.h"
+#include "domain/AccountCheck.h"
+#include "domain/TaxIdentifiers.h"
 #include "statement_import/BankProfiles.h"
 #include "statement_import/TitleReferences.h"
 

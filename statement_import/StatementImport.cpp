@@ -5,12 +5,12 @@
 #include <QSqlQuery>
 #include <map>
 
-#include "contractors/AddressLine.h"
-#include "contractors/Contractor.h"
-#include "core/AppError.h"
-#include "core/Database.h"
-#include "core/PreparedStatement.h"
-#include "core/SqlText.h"
+#include "domain/AddressLine.h"
+#include "domain/Contractor.h"
+#include "domain/AppError.h"
+#include "storage/Database.h"
+#include "storage/PreparedStatement.h"
+#include "storage/SqlText.h"
 #include "statement_import/BankProfiles.h"
 #include "statement_import/ContractorIndex.h"
 #include "statement_import/DocumentMatcher.h"

@@ -7,7 +7,7 @@
 #include <stdexcept>
 #include <vector>
 
-#include "core/Money.h"
+#include "domain/Money.h"
 #include "statement_import/TextEncoding.h"
 
 class Database;

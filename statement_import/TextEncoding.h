@@ -6,7 +6,7 @@
 #include <QStringDecoder>
 #include <array>
 
-#include "core/CodePages.h"
+#include "domain/CodePages.h"
 
 // The code pages a Polish bank writes its statement files in: CP852 (the DOS
 // Latin 2 of older home-banking programs), Windows-1250, ISO-8859-2 and UTF-8.

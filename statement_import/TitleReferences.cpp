@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <QRegularExpression>
 
-#include "core/TaxIdentifiers.h"
+#include "domain/TaxIdentifiers.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 #include <QRadioButton>
 #include <QToolButton>
 
-#include "core/PictureButton.h"
-#include "core/ScreenRegistry.h"
+#include "widgets/PictureButton.h"
+#include "widgets/ScreenRegistry.h"
 
 QLineEdit* pole(QWidget* rodzic, const char* nazwa, int maks, int szerokosc) {
   auto* e = new QLineEdit(rodzic);

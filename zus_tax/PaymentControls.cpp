@@ -6,9 +6,9 @@
 #include <QEvent>
 #include <QLineEdit>
 
-#include "contractors/Contractor.h"
-#include "core/KeyFilters.h"
-#include "core/Messages.h"
+#include "domain/Contractor.h"
+#include "widgets/KeyFilters.h"
+#include "widgets/Messages.h"
 #include "zus_tax/PaymentRules.h"
 
 namespace {

@@ -10,14 +10,14 @@
 #include <QRadioButton>
 #include <QToolButton>
 
-#include "contractors/AddressLine.h"
-#include "contractors/Contractor.h"
-#include "core/Messages.h"
-#include "core/NumberStatusLabel.h"
-#include "core/PictureButton.h"
-#include "core/Shell.h"
-#include "core/TextUtils.h"
-#include "core/WrongNumberQuestion.h"
+#include "domain/AddressLine.h"
+#include "domain/Contractor.h"
+#include "widgets/Messages.h"
+#include "widgets/NumberStatusLabel.h"
+#include "widgets/PictureButton.h"
+#include "widgets/Shell.h"
+#include "domain/TextUtils.h"
+#include "widgets/WrongNumberQuestion.h"
 #include "zus_tax/PaymentControls.h"
 
 namespace {

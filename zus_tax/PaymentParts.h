@@ -3,8 +3,8 @@
 #include <QPointer>
 #include <QString>
 
-#include "core/AccountRules.h"
-#include "core/FixedWindow.h"
+#include "domain/AccountRules.h"
+#include "widgets/FixedWindow.h"
 #include "printing/PaymentMode.h"
 #include "zus_tax/FormWidgets.h"
 #include "zus_tax/PaymentRules.h"

@@ -2,12 +2,12 @@
 
 #include <QRegularExpression>
 
-#include "contractors/Contractor.h"
-#include "core/AppState.h"
-#include "core/IniFile.h"
-#include "core/Money.h"
-#include "core/TaxIdentifiers.h"
-#include "core/TextUtils.h"
+#include "domain/Contractor.h"
+#include "storage/AppState.h"
+#include "storage/IniFile.h"
+#include "domain/Money.h"
+#include "domain/TaxIdentifiers.h"
+#include "domain/TextUtils.h"
 
 int pozycja_kodu(const std::vector<PozycjaListy>& lista, const QString& kod) {
   for (size_t i = 0; i < lista.size(); ++i) {

@@ -5,8 +5,8 @@
 #include <optional>
 #include <vector>
 
-#include "core/NumberCheck.h"
-#include "core/TextUtils.h"
+#include "domain/NumberCheck.h"
+#include "domain/TextUtils.h"
 
 struct Contractor;
 

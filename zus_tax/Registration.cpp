@@ -1,8 +1,8 @@
 #include "zus_tax/Registration.h"
 
-#include "core/AppError.h"
-#include "core/ErrorBox.h"
-#include "core/ScreenRegistry.h"
+#include "domain/AppError.h"
+#include "widgets/ErrorBox.h"
+#include "widgets/ScreenRegistry.h"
 #include "printing/PrintJob.h"
 #include "printing/PrintingClasses.h"
 #include "zus_tax/TaxFormPrint.h"

@@ -1,7 +1,7 @@
 #include "zus_tax/TaxEntry.h"
 
-#include "core/DocumentState.h"
-#include "core/TaxMicroAccount.h"
+#include "domain/DocumentState.h"
+#include "domain/TaxMicroAccount.h"
 #include "zus_tax/PaymentRules.h"
 #include "zus_tax/TaxRecord.h"
 

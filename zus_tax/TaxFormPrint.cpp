@@ -4,9 +4,9 @@
 #include <functional>
 #include <vector>
 
-#include "core/AppError.h"
-#include "core/AppState.h"
-#include "core/IniFile.h"
+#include "domain/AppError.h"
+#include "storage/AppState.h"
+#include "storage/IniFile.h"
 #include "printing/EdgeTitle.h"
 #include "printing/PrintPlan.h"
 #include "printing/PrintSurface.h"

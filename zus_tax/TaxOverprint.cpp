@@ -1,9 +1,9 @@
 #include "zus_tax/TaxOverprint.h"
 
-#include "core/AppError.h"
-#include "core/AppState.h"
-#include "core/ErrorBox.h"
-#include "core/IniFile.h"
+#include "domain/AppError.h"
+#include "storage/AppState.h"
+#include "widgets/ErrorBox.h"
+#include "storage/IniFile.h"
 #include "printing/PrintPlan.h"
 #include "printing/PrintSurface.h"
 #include "printing/RunFailure.h"

@@ -4,9 +4,9 @@
 #include <QStringList>
 #include <QVariant>
 
-#include "core/AppError.h"
-#include "core/AppState.h"
-#include "core/SqlText.h"
+#include "domain/AppError.h"
+#include "storage/AppState.h"
+#include "storage/SqlText.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <functional>
 #include <optional>
 
-#include "contractors/Contractor.h"
+#include "domain/Contractor.h"
 #include "printing/PrintJob.h"
 #include "zus_tax/PaymentParts.h"
 #include "zus_tax/TaxEntry.h"

@@ -3,7 +3,7 @@
 #include <QDate>
 #include <QString>
 
-#include "core/DocumentState.h"
+#include "domain/DocumentState.h"
 
 // The ZUS document buffer: what the ZUS screen prints or stores, what a
 // stored document or template is loaded into, and what the ZUS printouts

@@ -1,7 +1,7 @@
 #include "zus_tax/ZusEntry.h"
 
-#include "core/AppError.h"
-#include "core/TextUtils.h"
+#include "domain/AppError.h"
+#include "domain/TextUtils.h"
 #include "zus_tax/PaymentRules.h"
 #include "zus_tax/ZusBuffer.h"
 #include "zus_tax/ZusLists.h"

@@ -3,10 +3,10 @@
 #include <QStringList>
 #include <exception>
 
-#include "core/AppError.h"
-#include "core/AppState.h"
-#include "core/IniFile.h"
-#include "core/Messages.h"
+#include "domain/AppError.h"
+#include "storage/AppState.h"
+#include "storage/IniFile.h"
+#include "widgets/Messages.h"
 #include "printing/EdgeTitle.h"
 #include "printing/PrintPlan.h"
 #include "printing/PrintSurface.h"

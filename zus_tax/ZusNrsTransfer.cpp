@@ -1,7 +1,7 @@
 #include "zus_tax/ZusNrsTransfer.h"
 
 #include "bank/TransferFields.h"
-#include "core/DateText.h"
+#include "domain/DateText.h"
 #include "printing/PrintJob.h"
 #include "zus_tax/ZusBuffer.h"
 

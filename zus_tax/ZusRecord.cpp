@@ -4,10 +4,10 @@
 #include <QVariant>
 #include <optional>
 
-#include "core/AppError.h"
-#include "core/AppState.h"
-#include "core/ErrorBox.h"
-#include "core/SqlText.h"
+#include "domain/AppError.h"
+#include "storage/AppState.h"
+#include "widgets/ErrorBox.h"
+#include "storage/SqlText.h"
 #include "zus_tax/ZusTaxState.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include <QString>
 
-#include "core/SubsystemState.h"
+#include "storage/SubsystemState.h"
 #include "printing/PaymentMode.h"
 #include "zus_tax/TaxBuffer.h"
 #include "zus_tax/TaxRecord.h"

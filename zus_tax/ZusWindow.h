@@ -3,7 +3,7 @@
 #include <QWidget>
 #include <functional>
 
-#include "contractors/Contractor.h"
+#include "domain/Contractor.h"
 #include "printing/PrintJob.h"
 #include "zus_tax/PaymentParts.h"
 #include "zus_tax/ZusEntry.h"

@@ -8,7 +8,7 @@
 #include "archiver/Archiving.h"
 #include "archiver/DatabaseSnapshot.h"
 #include "archiver/ZipArchive.h"
-#include "core/AppError.h"
+#include "domain/AppError.h"
 #include "tests/support/FileSizeLimit.h"
 #include "tests/support/ProgramFolderFixture.h"
 

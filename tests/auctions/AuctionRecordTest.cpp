@@ -3,8 +3,8 @@
 
 #include "auctions/AuctionHandOver.h"
 #include "auctions/AuctionRecord.h"
-#include "core/AppError.h"
-#include "core/AppState.h"
+#include "domain/AppError.h"
+#include "storage/AppState.h"
 #include "tests/support/DatabaseRows.h"
 #include "tests/support/EngineFixture.h"
 

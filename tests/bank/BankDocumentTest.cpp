@@ -5,8 +5,8 @@
 
 #include "bank/BankDocument.h"
 #include "bank/BankState.h"
-#include "core/AppError.h"
-#include "core/AppState.h"
+#include "domain/AppError.h"
+#include "storage/AppState.h"
 #include "tests/support/DatabaseLock.h"
 #include "tests/support/DatabaseRows.h"
 #include "tests/support/EngineFixture.h"

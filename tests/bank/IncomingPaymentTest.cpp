@@ -8,10 +8,10 @@
 #include <QToolButton>
 
 #include "bank/IncomingPaymentWindow.h"
-#include "core/AppState.h"
-#include "core/DateField.h"
-#include "core/ScreenRegistry.h"
-#include "core/TextUtils.h"
+#include "storage/AppState.h"
+#include "widgets/DateField.h"
+#include "widgets/ScreenRegistry.h"
+#include "domain/TextUtils.h"
 #include "tests/support/DatabaseRows.h"
 #include "tests/support/ProgramFolderFixture.h"
 #include "tests/support/StandInContractorList.h"

@@ -13,10 +13,10 @@
 #include <QRadioButton>
 #include <QSqlQuery>
 
-#include "bank_export/BankExportDialog.h"
-#include "core/AppState.h"
-#include "core/IniFile.h"
-#include "core/SqlText.h"
+#include "bank/BankExportDialog.h"
+#include "storage/AppState.h"
+#include "storage/IniFile.h"
+#include "storage/SqlText.h"
 #include "tests/bank_export/ElixirReader.h"
 #include "tests/bank_export/SampleOrders.h"
 #include "tests/support/FileSizeLimit.h"

@@ -48,7 +48,7 @@ TEST(KodowaniePliku, WholeElixirFileInEachCodePage) {
   }
 }
 
-// The one-byte pages are tested with core/CodePages.h; UTF-8 changes nothing.
+// The one-byte pages are tested with domain/CodePages.h; UTF-8 changes nothing.
 TEST(KodowaniePliku, Utf8TakesEveryCharacterAsItIs) {
   const QString tekst = QStringLiteral("Café Müller – „Straße” € 😀 żółć");
   const ZakodowanyTekst z = zakoduj(tekst, KodowaniePliku::Utf8);

@@ -7,7 +7,7 @@
 #include <QXmlStreamReader>
 
 #include "bank_export/Pain001Writer.h"
-#include "core/BankList.h"
+#include "domain/BankList.h"
 #include "tests/bank_export/SampleOrders.h"
 
 namespace {

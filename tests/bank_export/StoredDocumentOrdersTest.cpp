@@ -5,8 +5,8 @@
 #include "bank_export/ElixirWriter.h"
 #include "bank_export/OrderCheck.h"
 #include "bank_export/StoredDocumentOrders.h"
-#include "core/AppError.h"
-#include "core/AppState.h"
+#include "domain/AppError.h"
+#include "storage/AppState.h"
 #include "tests/support/ProgramFolderFixture.h"
 
 namespace {

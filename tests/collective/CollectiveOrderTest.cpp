@@ -8,16 +8,16 @@
 #include <QTimer>
 #include <QToolButton>
 
-#include "bank_export/BankExportDialog.h"
+#include "bank/BankExportDialog.h"
 #include "bank_export/StoredDocumentOrders.h"
 #include "collective/CollectiveOrderWindow.h"
 #include "collective/CollectiveState.h"
-#include "contractors/Contractor.h"
-#include "core/AppState.h"
-#include "core/DateField.h"
-#include "core/RowListView.h"
-#include "core/ScreenRegistry.h"
-#include "core/SqlText.h"
+#include "domain/Contractor.h"
+#include "storage/AppState.h"
+#include "widgets/DateField.h"
+#include "widgets/RowListView.h"
+#include "widgets/ScreenRegistry.h"
+#include "storage/SqlText.h"
 #include "printing/PrintDialog.h"
 #include "register/MovementList.h"
 #include "register/OwnAccountFrame.h"

@@ -8,7 +8,7 @@
 #include "collective/CollectiveState.h"
 #include "collective/Registration.h"
 #include "collective/StatementPrint.h"
-#include "core/AppError.h"
+#include "domain/AppError.h"
 #include "printing/Dispatcher.h"
 #include "printing/PrintPlan.h"
 #include "printing/PrintPreviewWindow.h"

@@ -12,10 +12,10 @@
 #include "contractors/ContractorListFilter.h"
 #include "contractors/ContractorListModel.h"
 #include "contractors/ContractorRecord.h"
-#include "core/AppState.h"
-#include "core/ContractorSearchKeys.h"
-#include "core/Database.h"
-#include "core/TaxIdentifiers.h"
+#include "storage/AppState.h"
+#include "storage/ContractorSearchKeys.h"
+#include "storage/Database.h"
+#include "domain/TaxIdentifiers.h"
 #include "tests/support/EngineFixture.h"
 
 namespace {

@@ -4,9 +4,9 @@
 
 #include "contractors/ContractorPurpose.h"
 #include "contractors/ContractorRecord.h"
-#include "core/AppError.h"
-#include "core/AppState.h"
-#include "core/ContractorSearchKeys.h"
+#include "domain/AppError.h"
+#include "storage/AppState.h"
+#include "storage/ContractorSearchKeys.h"
 #include "tests/support/DatabaseLock.h"
 #include "tests/support/DatabaseRows.h"
 #include "tests/support/EngineFixture.h"

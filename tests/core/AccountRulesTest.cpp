@@ -1,8 +1,9 @@
 #include <gtest/gtest.h>
 #include <QLineEdit>
 
-#include "core/AccountRules.h"
+#include "domain/AccountRules.h"
 #include "tests/support/RecordingMessages.h"
+#include "widgets/AccountWizard.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include "core/BankList.h"
-#include "core/CodePages.h"
-#include "core/NbpRegister.h"
+#include "domain/BankList.h"
+#include "domain/CodePages.h"
+#include "formats/NbpRegister.h"
 
 namespace {
 

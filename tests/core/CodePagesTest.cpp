@@ -2,7 +2,7 @@
 #include <QProcess>
 #include <QStringList>
 
-#include "core/CodePages.h"
+#include "domain/CodePages.h"
 
 namespace {
 

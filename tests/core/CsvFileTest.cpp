@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "core/CsvFile.h"
+#include "formats/CsvFile.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "core/AppState.h"
-#include "core/Database.h"
-#include "core/DatabaseLock.h"
+#include "storage/AppState.h"
+#include "storage/Database.h"
+#include "storage/DatabaseLock.h"
 #include "tests/support/OtherProgramLock.h"
 #include "tests/support/ProgramFolderFixture.h"
 

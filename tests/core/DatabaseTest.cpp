@@ -5,14 +5,14 @@
 #include <QSqlQuery>
 #include <QTemporaryDir>
 
-#include "core/AppError.h"
-#include "core/AppState.h"
-#include "core/ContractorSearchKeys.h"
-#include "core/DatabaseMark.h"
-#include "core/PreparedStatement.h"
-#include "core/ReportTables.h"
-#include "core/SqlText.h"
-#include "core/Vertabel.h"
+#include "domain/AppError.h"
+#include "storage/AppState.h"
+#include "storage/ContractorSearchKeys.h"
+#include "storage/DatabaseMark.h"
+#include "storage/PreparedStatement.h"
+#include "storage/ReportTables.h"
+#include "storage/SqlText.h"
+#include "app/Vertabel.h"
 #include "tests/support/EngineFixture.h"
 
 namespace {

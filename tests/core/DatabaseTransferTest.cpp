@@ -4,14 +4,14 @@
 #include <QRegularExpression>
 #include <QSqlQuery>
 
-#include "core/AppState.h"
-#include "core/ContractorSearchKeys.h"
-#include "core/DatabaseServerSettings.h"
-#include "core/DatabaseTransfer.h"
-#include "core/IniFile.h"
-#include "core/Schema.h"
-#include "core/SqlText.h"
-#include "core/StartUp.h"
+#include "storage/AppState.h"
+#include "storage/ContractorSearchKeys.h"
+#include "storage/DatabaseServerSettings.h"
+#include "storage/DatabaseTransfer.h"
+#include "storage/IniFile.h"
+#include "storage/Schema.h"
+#include "storage/SqlText.h"
+#include "app/StartUp.h"
 #include "tests/support/DatabaseRows.h"
 #include "tests/support/ProgramFolderFixture.h"
 #include "tests/support/TestServer.h"

@@ -6,7 +6,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
-#include "core/DesktopEntries.h"
+#include "app/DesktopEntries.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include "core/Database.h"
-#include "core/FileWrite.h"
-#include "core/StagedFile.h"
+#include "storage/Database.h"
+#include "storage/FileWrite.h"
+#include "storage/StagedFile.h"
 #include "tests/support/FileSizeLimit.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <functional>
 
-#include "core/IniFile.h"
+#include "storage/IniFile.h"
 
 namespace {
 

@@ -3,11 +3,11 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include "core/Database.h"
-#include "core/DatabaseMark.h"
-#include "core/IniFile.h"
-#include "core/Installation.h"
-#include "core/PrinterIndex.h"
+#include "storage/Database.h"
+#include "storage/DatabaseMark.h"
+#include "storage/IniFile.h"
+#include "storage/Installation.h"
+#include "printing/PrinterIndex.h"
 #include "tests/support/ProgramFolderFixture.h"
 
 namespace {

@@ -3,9 +3,9 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include "core/BankList.h"
-#include "core/ListImports.h"
-#include "core/VatWhiteList.h"
+#include "domain/BankList.h"
+#include "app/ListImports.h"
+#include "formats/VatWhiteList.h"
 #include "tests/support/RecordingMessages.h"
 
 namespace {

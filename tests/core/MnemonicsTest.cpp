@@ -14,7 +14,7 @@
 #include <QVBoxLayout>
 #include <memory>
 
-#include "core/Mnemonics.h"
+#include "widgets/Mnemonics.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "core/Money.h"
+#include "domain/Money.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "core/AccountCheck.h"
-#include "core/TaxIdentifiers.h"
-#include "core/TaxMicroAccount.h"
+#include "domain/AccountCheck.h"
+#include "domain/TaxIdentifiers.h"
+#include "domain/TaxMicroAccount.h"
 
 namespace {
 

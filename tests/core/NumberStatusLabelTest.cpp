@@ -3,10 +3,10 @@
 #include <QTest>
 #include <QWidget>
 
-#include "core/BankList.h"
-#include "core/NumberStatusLabel.h"
-#include "core/TaxIdentifiers.h"
-#include "core/WrongNumberQuestion.h"
+#include "domain/BankList.h"
+#include "widgets/NumberStatusLabel.h"
+#include "domain/TaxIdentifiers.h"
+#include "widgets/WrongNumberQuestion.h"
 #include "tests/support/RecordingMessages.h"
 
 namespace {

@@ -7,9 +7,9 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include "core/ListImports.h"
-#include "core/PackedFile.h"
-#include "core/VatWhiteList.h"
+#include "app/ListImports.h"
+#include "storage/PackedFile.h"
+#include "formats/VatWhiteList.h"
 #include "tests/support/RecordingMessages.h"
 
 namespace {

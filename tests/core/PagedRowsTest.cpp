@@ -4,10 +4,10 @@
 #include <QStringList>
 #include <vector>
 
-#include "core/AppState.h"
-#include "core/Database.h"
-#include "core/PagedRows.h"
-#include "core/SqlEngine.h"
+#include "storage/AppState.h"
+#include "storage/Database.h"
+#include "storage/PagedRows.h"
+#include "storage/SqlEngine.h"
 #include "tests/support/EngineFixture.h"
 
 namespace {

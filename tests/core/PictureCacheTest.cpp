@@ -3,8 +3,8 @@
 #include <QFile>
 #include <QStandardPaths>
 
-#include "core/PictureCache.h"
-#include "core/ToolbarIcons.h"
+#include "widgets/PictureCache.h"
+#include "widgets/ToolbarIcons.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <QStringList>
 #include <algorithm>
 
-#include "core/PolishSortKey.h"
+#include "domain/PolishSortKey.h"
 
 namespace {
 

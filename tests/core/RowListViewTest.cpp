@@ -8,7 +8,7 @@
 #include <QVBoxLayout>
 #include <QWidget>
 
-#include "core/RowListView.h"
+#include "widgets/RowListView.h"
 
 namespace {
 

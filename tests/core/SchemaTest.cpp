@@ -3,9 +3,9 @@
 #include <QSqlRecord>
 #include <limits>
 
-#include "core/AppError.h"
-#include "core/AppState.h"
-#include "core/Schema.h"
+#include "domain/AppError.h"
+#include "storage/AppState.h"
+#include "storage/Schema.h"
 #include "tests/support/EngineFixture.h"
 
 namespace {

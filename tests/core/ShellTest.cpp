@@ -2,7 +2,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include "core/Shell.h"
+#include "widgets/Shell.h"
 #include "tests/support/RecordingMessages.h"
 
 namespace {

@@ -5,9 +5,9 @@
 #include <thread>
 #include <vector>
 
-#include "core/AppError.h"
-#include "core/AppState.h"
-#include "core/SqlText.h"
+#include "domain/AppError.h"
+#include "storage/AppState.h"
+#include "storage/SqlText.h"
 #include "tests/support/EngineFixture.h"
 
 namespace {

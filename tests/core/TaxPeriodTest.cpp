@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "core/TaxPeriod.h"
+#include "domain/TaxPeriod.h"
 
 namespace {
 

@@ -2,10 +2,10 @@
 #include <QLineEdit>
 #include <QTest>
 
-#include "core/AppError.h"
-#include "core/ErrorBox.h"
-#include "core/KeyFilters.h"
-#include "core/TextUtils.h"
+#include "domain/AppError.h"
+#include "widgets/ErrorBox.h"
+#include "widgets/KeyFilters.h"
+#include "domain/TextUtils.h"
 #include "tests/support/RecordingMessages.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include "core/VatWhiteList.h"
+#include "formats/VatWhiteList.h"
 
 namespace {
 

@@ -25,9 +25,9 @@
 
 #include "apps/ProgramScreens.h"
 #include "contractors/ContractorRecord.h"
-#include "core/AppState.h"
-#include "core/Mnemonics.h"
-#include "core/ScreenRegistry.h"
+#include "storage/AppState.h"
+#include "widgets/Mnemonics.h"
+#include "widgets/ScreenRegistry.h"
 #include "tests/bank/DefaultCompany.h"
 #include "tests/support/DatabaseRows.h"
 #include "tests/support/MnemonicCheck.h"

@@ -14,11 +14,11 @@
 #include <cmath>
 
 #include "bank/Currencies.h"
-#include "core/AppState.h"
-#include "core/IniFile.h"
-#include "core/PrintSettings.h"
-#include "core/RgbColour.h"
-#include "core/ScreenRegistry.h"
+#include "storage/AppState.h"
+#include "storage/IniFile.h"
+#include "printing/PrintSettings.h"
+#include "widgets/RgbColour.h"
+#include "widgets/ScreenRegistry.h"
 #include "options/ArrowStep.h"
 #include "options/ColourSwatch.h"
 #include "options/OptionsWindow.h"

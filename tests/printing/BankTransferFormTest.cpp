@@ -6,8 +6,8 @@
 #include <QTemporaryDir>
 #include <cmath>
 
-#include "core/AppState.h"
-#include "core/IniFile.h"
+#include "storage/AppState.h"
+#include "storage/IniFile.h"
 #include "printing/BankTransferForm.h"
 #include "printing/PainterSurface.h"
 #include "printing/PaymentQrPrint.h"

@@ -2,7 +2,7 @@
 #include <QStringList>
 #include <cmath>
 
-#include "core/IniFile.h"
+#include "storage/IniFile.h"
 #include "printing/BankTransferOverprint.h"
 #include "printing/PrintJob.h"
 #include "printing/RecordingSurface.h"

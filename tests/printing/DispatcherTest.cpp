@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/IniFile.h"
+#include "storage/IniFile.h"
 #include "printing/BankTransferForm.h"
 #include "printing/BankTransferOverprint.h"
 #include "printing/Dispatcher.h"

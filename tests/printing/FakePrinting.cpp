@@ -1,7 +1,7 @@
 #include "tests/printing/FakePrinting.h"
 
-#include "core/AppError.h"
-#include "core/AppState.h"
+#include "domain/AppError.h"
+#include "storage/AppState.h"
 #include "printing/FullPageBuffer.h"
 #include "printing/PrintPreviewWindow.h"
 #include "printing/RunSurface.h"

@@ -10,8 +10,8 @@
 #include <QtMath>
 #include <vector>
 
-#include "core/AppState.h"
-#include "core/Messages.h"
+#include "storage/AppState.h"
+#include "widgets/Messages.h"
 #include "printing/LayoutPictures.h"
 #include "tests/support/RecordingMessages.h"
 

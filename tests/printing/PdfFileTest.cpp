@@ -2,7 +2,7 @@
 
 #include <QTemporaryDir>
 
-#include "core/AppError.h"
+#include "domain/AppError.h"
 #include "printing/PdfPrintService.h"
 #include "tests/support/FileSizeLimit.h"
 

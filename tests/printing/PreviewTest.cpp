@@ -7,8 +7,8 @@
 #include <QTest>
 #include <QToolButton>
 
-#include "core/AppError.h"
-#include "core/AppState.h"
+#include "domain/AppError.h"
+#include "storage/AppState.h"
 #include "printing/EdgeTitle.h"
 #include "printing/FullPageBuffer.h"
 #include "printing/PainterSurface.h"

@@ -12,9 +12,9 @@
 #include <algorithm>
 #include <map>
 
-#include "core/AppState.h"
-#include "core/IniFile.h"
-#include "core/Mnemonics.h"
+#include "storage/AppState.h"
+#include "storage/IniFile.h"
+#include "widgets/Mnemonics.h"
 #include "printing/AfterPrint.h"
 #include "printing/FullPageBuffer.h"
 #include "printing/PrintDialog.h"

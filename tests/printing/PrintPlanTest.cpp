@@ -4,9 +4,9 @@
 #include <QMap>
 #include <QStringList>
 
-#include "core/AppError.h"
-#include "core/IniFile.h"
-#include "core/Installation.h"
+#include "domain/AppError.h"
+#include "storage/IniFile.h"
+#include "storage/Installation.h"
 #include "printing/PrintPlan.h"
 #include "tests/support/ProgramFolderFixture.h"
 

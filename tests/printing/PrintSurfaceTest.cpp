@@ -6,7 +6,7 @@
 #include <QTemporaryDir>
 #include <functional>
 
-#include "core/AppError.h"
+#include "domain/AppError.h"
 #include "printing/EdgeTitle.h"
 #include "printing/PainterSurface.h"
 #include "printing/PdfPrintService.h"

@@ -2,7 +2,7 @@
 #include <QTemporaryDir>
 #include <algorithm>
 
-#include "core/AppState.h"
+#include "storage/AppState.h"
 #include "printing/BankTransferForm.h"
 #include "printing/PdfPrintService.h"
 #include "printing/PrintJob.h"

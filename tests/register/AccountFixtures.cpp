@@ -3,10 +3,10 @@
 #include <QSqlQuery>
 #include <QVariant>
 
-#include "core/AppState.h"
-#include "core/ContractorSearchKeys.h"
-#include "core/RowListView.h"
-#include "core/SqlText.h"
+#include "storage/AppState.h"
+#include "storage/ContractorSearchKeys.h"
+#include "widgets/RowListView.h"
+#include "storage/SqlText.h"
 #include "register/MovementList.h"
 
 namespace {

@@ -3,8 +3,8 @@
 #include <QComboBox>
 #include <functional>
 
-#include "core/RowListView.h"
-#include "core/ScreenRegistry.h"
+#include "widgets/RowListView.h"
+#include "widgets/ScreenRegistry.h"
 #include "printing/PrintDialog.h"
 #include "printing/PrintService.h"
 #include "printing/PrintJob.h"

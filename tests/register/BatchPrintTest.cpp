@@ -7,10 +7,10 @@
 #include <utility>
 #include <vector>
 
-#include "core/AppError.h"
-#include "core/AppState.h"
-#include "core/RowListView.h"
-#include "core/ScreenRegistry.h"
+#include "domain/AppError.h"
+#include "storage/AppState.h"
+#include "widgets/RowListView.h"
+#include "widgets/ScreenRegistry.h"
 #include "printing/Dispatcher.h"
 #include "printing/PrintDialog.h"
 #include "printing/PrintService.h"

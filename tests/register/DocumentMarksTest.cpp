@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 #include <QBrush>
 
-#include "core/AppState.h"
-#include "core/RowListView.h"
-#include "core/SqlText.h"
+#include "storage/AppState.h"
+#include "widgets/RowListView.h"
+#include "storage/SqlText.h"
 #include "register/AccountMark.h"
 #include "register/DocumentListModel.h"
 #include "register/ReportListModel.h"

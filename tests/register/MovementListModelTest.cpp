@@ -3,7 +3,7 @@
 #include <QRandomGenerator>
 #include <QSignalSpy>
 
-#include "core/Money.h"
+#include "domain/Money.h"
 #include "register/MovementListModel.h"
 
 namespace {

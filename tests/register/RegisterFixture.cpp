@@ -3,9 +3,9 @@
 #include <QComboBox>
 #include <QSqlQuery>
 
-#include "core/AppState.h"
-#include "core/ScreenRegistry.h"
-#include "core/SqlText.h"
+#include "storage/AppState.h"
+#include "widgets/ScreenRegistry.h"
+#include "storage/SqlText.h"
 #include "printing/AfterPrint.h"
 #include "register/AfterPrintMark.h"
 

@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-#include "core/RowListView.h"
+#include "widgets/RowListView.h"
 #include "register/RegisterWindow.h"
 #include "tests/support/ProgramFolderFixture.h"
 

@@ -6,8 +6,8 @@
 #include <QTemporaryDir>
 #include <algorithm>
 
-#include "core/AppState.h"
-#include "core/RowListView.h"
+#include "storage/AppState.h"
+#include "widgets/RowListView.h"
 #include "printing/PrintDialog.h"
 #include "printing/PrintJob.h"
 #include "printing/PrintingClasses.h"

@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 #include <QDate>
 
-#include "core/AppState.h"
-#include "core/Database.h"
-#include "core/PagedRows.h"
-#include "core/SqlText.h"
+#include "storage/AppState.h"
+#include "storage/Database.h"
+#include "storage/PagedRows.h"
+#include "storage/SqlText.h"
 #include "register/AccountMovements.h"
 #include "register/RegisterGroups.h"
 #include "register/RegisterRows.h"

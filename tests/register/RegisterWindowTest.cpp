@@ -13,13 +13,13 @@
 #include <QToolBar>
 #include <QTreeWidget>
 
-#include "bank_export/BankExportDialog.h"
-#include "core/AppState.h"
-#include "core/Database.h"
-#include "core/PagedRows.h"
-#include "core/RowListView.h"
-#include "core/ScreenRegistry.h"
-#include "core/SqlText.h"
+#include "bank/BankExportDialog.h"
+#include "storage/AppState.h"
+#include "storage/Database.h"
+#include "storage/PagedRows.h"
+#include "widgets/RowListView.h"
+#include "widgets/ScreenRegistry.h"
+#include "storage/SqlText.h"
 #include "register/AfterPrintMark.h"
 #include "register/RegisterGroups.h"
 #include "register/RegisterState.h"

@@ -13,13 +13,13 @@
 #include <QVariant>
 #include <map>
 
-#include "core/AppError.h"
-#include "core/AppState.h"
-#include "core/DatabaseLock.h"
-#include "core/DatabaseMark.h"
-#include "core/DatabaseServerSettings.h"
-#include "core/IniFile.h"
-#include "core/Schema.h"
+#include "domain/AppError.h"
+#include "storage/AppState.h"
+#include "storage/DatabaseLock.h"
+#include "storage/DatabaseMark.h"
+#include "storage/DatabaseServerSettings.h"
+#include "storage/IniFile.h"
+#include "storage/Schema.h"
 #include "repair/DatabaseRebuild.h"
 #include "repair/RepairWindow.h"
 #include "tests/support/MnemonicCheck.h"

@@ -14,10 +14,10 @@
 #include <memory>
 
 #include "bank/TransferWindow.h"
-#include "core/AppState.h"
-#include "core/DatabaseFolderWindow.h"
-#include "core/IniFile.h"
-#include "core/ScreenRegistry.h"
+#include "storage/AppState.h"
+#include "app/DatabaseFolderWindow.h"
+#include "storage/IniFile.h"
+#include "widgets/ScreenRegistry.h"
 #include "options/OptionsWindow.h"
 #include "tests/support/DatabaseLock.h"
 #include "tests/support/DatabaseRows.h"

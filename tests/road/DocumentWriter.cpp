@@ -25,9 +25,9 @@
 #include "auctions/AuctionRecord.h"
 #include "bank/BankDocument.h"
 #include "bank/BankState.h"
-#include "core/AppError.h"
-#include "core/AppState.h"
-#include "core/PagedRows.h"
+#include "domain/AppError.h"
+#include "storage/AppState.h"
+#include "storage/PagedRows.h"
 #include "register/RegisterRows.h"
 
 namespace {

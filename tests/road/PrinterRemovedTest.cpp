@@ -11,8 +11,8 @@
 
 #include "bank/Registration.h"
 #include "bank/TransferWindow.h"
-#include "core/AppState.h"
-#include "core/ScreenRegistry.h"
+#include "storage/AppState.h"
+#include "widgets/ScreenRegistry.h"
 #include "printing/AfterPrint.h"
 #include "printing/PrintingClasses.h"
 #include "printing/PrintDialog.h"

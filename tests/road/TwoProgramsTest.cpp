@@ -5,8 +5,8 @@
 #include <QSet>
 #include <QSqlQuery>
 
-#include "core/AppState.h"
-#include "core/SqlText.h"
+#include "storage/AppState.h"
+#include "storage/SqlText.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/WaitFor.h"
 

@@ -11,9 +11,9 @@
 
 #include "bank/BankDocument.h"
 #include "bank/BankState.h"
-#include "core/AppError.h"
-#include "core/AppState.h"
-#include "core/SqlEngine.h"
+#include "domain/AppError.h"
+#include "storage/AppState.h"
+#include "storage/SqlEngine.h"
 #include "tests/support/EngineFixture.h"
 
 namespace {

@@ -7,17 +7,17 @@
 #include <QTest>
 #include <QTreeWidget>
 
-#include "contractors/Contractor.h"
-#include "core/AppState.h"
-#include "core/DateField.h"
-#include "core/Mnemonics.h"
-#include "core/RowListView.h"
-#include "core/ScreenRegistry.h"
+#include "domain/Contractor.h"
+#include "storage/AppState.h"
+#include "widgets/DateField.h"
+#include "widgets/Mnemonics.h"
+#include "widgets/RowListView.h"
+#include "widgets/ScreenRegistry.h"
 #include "register/AccountStatementWindow.h"
 #include "register/MovementList.h"
 #include "register/OwnAccountFrame.h"
-#include "statement_import/StatementFileChoice.h"
-#include "statement_import/StatementImportWindow.h"
+#include "register/StatementFileChoice.h"
+#include "register/StatementImportWindow.h"
 #include "tests/statement_import/Fixtures.h"
 #include "tests/statement_import/ImportFixture.h"
 

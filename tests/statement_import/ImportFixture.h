@@ -5,7 +5,7 @@
 #include <QVariant>
 #include <QVariantMap>
 
-#include "core/Database.h"
+#include "storage/Database.h"
 #include "statement_import/StatementImport.h"
 #include "tests/support/EngineFixture.h"
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "core/AppError.h"
+#include "domain/AppError.h"
 #include "statement_import/BankProfiles.h"
 #include "statement_import/DocumentMatcher.h"
 #include "statement_import/StatementDetails.h"

@@ -8,10 +8,10 @@
 #include <QTest>
 #include <QTreeWidget>
 
-#include "core/AppState.h"
-#include "core/ScreenRegistry.h"
-#include "statement_import/StatementFileChoice.h"
-#include "statement_import/StatementImportWindow.h"
+#include "storage/AppState.h"
+#include "widgets/ScreenRegistry.h"
+#include "register/StatementFileChoice.h"
+#include "register/StatementImportWindow.h"
 #include "tests/statement_import/Fixtures.h"
 #include "tests/statement_import/ImportFixture.h"
 #include "tests/support/DatabaseRows.h"

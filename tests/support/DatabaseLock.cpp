@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/AppState.h"
+#include "storage/AppState.h"
 
 DatabaseLock::DatabaseLock(const QString& databaseFile) {
   Database& db = stan().baza_danych;

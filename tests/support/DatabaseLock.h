@@ -2,7 +2,7 @@
 
 #include <QString>
 
-#include "core/Database.h"
+#include "storage/Database.h"
 
 // Another program holding the write lock on the database file while it
 // lives. baza_danych is reopened with a short busy timeout first, so its

@@ -3,9 +3,9 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 
-#include "core/AppState.h"
-#include "core/Database.h"
-#include "core/Schema.h"
+#include "storage/AppState.h"
+#include "storage/Database.h"
+#include "storage/Schema.h"
 
 QVariantMap db_row(const QString& sql, const QVariantList& values) {
   QSqlQuery q = stan().baza_danych.exec(sql, values);

@@ -1,8 +1,8 @@
 #include "tests/support/EngineFixture.h"
 
-#include "core/AppState.h"
-#include "core/Database.h"
-#include "core/Schema.h"
+#include "storage/AppState.h"
+#include "storage/Database.h"
+#include "storage/Schema.h"
 
 void EngineTest::SetUp() {
   ProgramFolderTest::SetUp();

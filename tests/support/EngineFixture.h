@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 #include <memory>
 
-#include "core/SqlEngine.h"
+#include "storage/SqlEngine.h"
 #include "tests/support/ProgramFolderFixture.h"
 #include "tests/support/TestServer.h"
 

@@ -5,7 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "core/AppError.h"
+#include "domain/AppError.h"
 
 std::optional<QString> pod_limitem_pliku(qint64 bajtow, const std::function<QString()>& dzialanie) {
   int rura[2];

@@ -13,7 +13,7 @@
 #include <QTextEdit>
 #include <QToolButton>
 
-#include "core/Mnemonics.h"
+#include "widgets/Mnemonics.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <unistd.h>
 #include <QFile>
 
-#include "core/DatabaseLock.h"
+#include "storage/DatabaseLock.h"
 
 OtherProgramLock::OtherProgramLock(const QString& databaseFile, Mode mode) {
   fd_ = ::open(QFile::encodeName(BlokadaBazy::plik_blokady(databaseFile)).constData(),

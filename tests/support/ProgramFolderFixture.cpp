@@ -3,8 +3,8 @@
 #include <QCryptographicHash>
 #include <QFile>
 
-#include "core/AppState.h"
-#include "core/Installation.h"
+#include "storage/AppState.h"
+#include "storage/Installation.h"
 
 void ProgramFolderTest::SetUp() {
   ASSERT_TRUE(dir_.isValid());

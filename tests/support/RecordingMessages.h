@@ -5,7 +5,7 @@
 #include <optional>
 #include <vector>
 
-#include "core/Messages.h"
+#include "widgets/Messages.h"
 
 // Records every box the code under test shows and answers questions from a
 // script, so no test ever waits on a dialog. Installed for its lifetime.

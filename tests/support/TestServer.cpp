@@ -6,8 +6,8 @@
 #include <QProcess>
 #include <QRandomGenerator>
 
-#include "core/AppError.h"
-#include "core/Database.h"
+#include "domain/AppError.h"
+#include "storage/Database.h"
 
 namespace test_server {
 

@@ -3,7 +3,7 @@
 #include <QString>
 #include <optional>
 
-#include "core/DatabaseServerSettings.h"
+#include "storage/DatabaseServerSettings.h"
 
 // The PostgreSQL server the tests run against: scripts/pg_cluster.sh starts
 // one and names it in FORMULANT_PG_HOST, FORMULANT_PG_PORT and

@@ -5,9 +5,9 @@
 #include <QToolButton>
 #include <memory>
 
-#include "core/AppState.h"
-#include "core/ScreenRegistry.h"
-#include "core/TextUtils.h"
+#include "storage/AppState.h"
+#include "widgets/ScreenRegistry.h"
+#include "domain/TextUtils.h"
 #include "tests/support/DatabaseRows.h"
 #include "tests/support/ProgramFolderFixture.h"
 #include "tests/zus_tax/ZusSample.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <iterator>
 
-#include "core/ScreenRegistry.h"
+#include "widgets/ScreenRegistry.h"
 #include "printing/AfterPrint.h"
 #include "printing/PrintPreviewWindow.h"
 #include "printing/PrintingClasses.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 #include <functional>
 
-#include "core/IniFile.h"
+#include "storage/IniFile.h"
 #include "tests/support/ProgramFolderFixture.h"
 #include "tests/support/ReplayedDrawing.h"
 #include "tests/zus_tax/ZusSample.h"

@@ -7,9 +7,9 @@
 #include <cmath>
 #include <functional>
 
-#include "core/AppState.h"
-#include "core/IniFile.h"
-#include "core/ScreenRegistry.h"
+#include "storage/AppState.h"
+#include "storage/IniFile.h"
+#include "widgets/ScreenRegistry.h"
 #include "printing/AfterPrint.h"
 #include "printing/CalibrationSheet.h"
 #include "printing/PrintDialog.h"

@@ -9,12 +9,12 @@
 #include <QToolButton>
 #include <memory>
 
-#include "core/AppError.h"
-#include "core/AppState.h"
-#include "core/IniFile.h"
-#include "core/Mnemonics.h"
-#include "core/NumberStatusLabel.h"
-#include "core/ScreenRegistry.h"
+#include "domain/AppError.h"
+#include "storage/AppState.h"
+#include "storage/IniFile.h"
+#include "widgets/Mnemonics.h"
+#include "widgets/NumberStatusLabel.h"
+#include "widgets/ScreenRegistry.h"
 #include "printing/PrintJob.h"
 #include "tests/support/DatabaseRows.h"
 #include "tests/support/ProgramFolderFixture.h"

@@ -16,10 +16,10 @@
 #include <memory>
 
 #include "bank/Registration.h"
-#include "core/AppState.h"
-#include "core/IniFile.h"
-#include "core/NumberStatusLabel.h"
-#include "core/ScreenRegistry.h"
+#include "storage/AppState.h"
+#include "storage/IniFile.h"
+#include "widgets/NumberStatusLabel.h"
+#include "widgets/ScreenRegistry.h"
 #include "printing/PrintDialog.h"
 #include "printing/PrintJob.h"
 #include "printing/SystemPrintService.h"

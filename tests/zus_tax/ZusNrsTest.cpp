@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "core/ZusFundAccounts.h"
-#include "core/ZusNrs.h"
+#include "domain/ZusFundAccounts.h"
+#include "domain/ZusNrs.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "tests/zus_tax/ZusSample.h"
 
-#include "core/AppState.h"
-#include "core/ContractorSearchKeys.h"
+#include "storage/AppState.h"
+#include "storage/ContractorSearchKeys.h"
 #include "tests/support/DatabaseRows.h"
 
 DaneZus przykladowy_zus() {

@@ -6,9 +6,9 @@
 #include <QTreeWidget>
 
 #include "bank/TransferWindow.h"
-#include "core/AppState.h"
-#include "core/DateField.h"
-#include "core/ScreenRegistry.h"
+#include "storage/AppState.h"
+#include "widgets/DateField.h"
+#include "widgets/ScreenRegistry.h"
 #include "register/RegisterWindow.h"
 #include "register/ReportsWindow.h"
 #include "zus_tax/TaxWindow.h"

@@ -3,9 +3,9 @@
 #include <QStringList>
 
 #include "auctions/AuctionRecord.h"
-#include "core/AppState.h"
-#include "core/ContractorSearchKeys.h"
-#include "core/SqlText.h"
+#include "storage/AppState.h"
+#include "storage/ContractorSearchKeys.h"
+#include "storage/SqlText.h"
 
 namespace {
 

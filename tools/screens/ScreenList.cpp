@@ -11,15 +11,15 @@
 #include "auctions/AuctionCardWindow.h"
 #include "auctions/AuctionRecord.h"
 #include "bank/TransferWindow.h"
-#include "core/AboutWindow.h"
-#include "core/AppState.h"
-#include "core/DateField.h"
-#include "core/ScreenRegistry.h"
+#include "app/AboutWindow.h"
+#include "storage/AppState.h"
+#include "widgets/DateField.h"
+#include "widgets/ScreenRegistry.h"
 #include "printing/PrintDialog.h"
 #include "register/AccountStatementWindow.h"
 #include "register/ReportsWindow.h"
 #include "register/RegisterWindow.h"
-#include "statement_import/StatementImportWindow.h"
+#include "register/StatementImportWindow.h"
 
 namespace {
 

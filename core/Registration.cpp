@@ -1,8 +1,0 @@
-#include "core/Registration.h"
-
-#include "core/DatabaseFolderWindow.h"
-#include "core/ScreenRegistry.h"
-
-void zarejestruj_ekrany_core() {
-  ekrany::zarejestruj(QStringLiteral("baza"), [] { DatabaseFolderWindow::pokaz(); });
-}

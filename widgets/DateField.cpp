@@ -1,0 +1,56 @@
+#include "widgets/DateField.h"
+
+#include <QCalendarWidget>
+#include <QFontMetrics>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QStyle>
+#include <QToolButton>
+
+#include "widgets/PictureButton.h"
+#include "domain/TextUtils.h"
+
+PoleDaty::PoleDaty(bool tylkoKalendarz, QWidget* rodzic) : QWidget(rodzic) {
+  tekst = new QLineEdit(this);
+  tekst->setReadOnly(tylkoKalendarz);
+  tekst->setMinimumWidth(tekst->fontMetrics().horizontalAdvance(QStringLiteral("00.00.00000")) + 8);
+
+  przycisk =
+      przycisk_obrazkowy("Kalendarz", QStringLiteral("kalendarz"), QStringLiteral("Kalendarz"), 26, this);
+
+  // A popup: it goes away when the user clicks elsewhere.
+  kalendarz = new QCalendarWidget(this);
+  kalendarz->setWindowFlags(Qt::Popup);
+  kalendarz->setGridVisible(true);
+  kalendarz->hide();
+
+  auto* uklad = new QHBoxLayout(this);
+  uklad->setContentsMargins(0, 0, 0, 0);
+  uklad->setSpacing(1);
+  uklad->addWidget(tekst, 1);
+  uklad->addWidget(przycisk);
+
+  connect(przycisk, &QToolButton::clicked, this, &PoleDaty::pokaz_kalendarz);
+  connect(kalendarz, &QCalendarWidget::clicked, this, &PoleDaty::wybierz_dzien);
+  connect(kalendarz, &QCalendarWidget::activated, this, &PoleDaty::wybierz_dzien);
+}
+
+QDate PoleDaty::data() const { return data_z_tekstu(tekst->text()); }
+
+void PoleDaty::ustaw_date(const QDate& d) { tekst->setText(data_krotka(d)); }
+
+void PoleDaty::ustaw_miesiac(const QDate& d) {
+  if (d.isValid()) kalendarz->setCurrentPage(d.year(), d.month());
+}
+
+void PoleDaty::pokaz_kalendarz() {
+  kalendarz->adjustSize();
+  kalendarz->move(przycisk->mapToGlobal(QPoint(przycisk->width() - kalendarz->width(), przycisk->height())));
+  kalendarz->show();
+  kalendarz->setFocus();
+}
+
+void PoleDaty::wybierz_dzien(const QDate& dzien) {
+  ustaw_date(dzien);
+  kalendarz->hide();
+}
