@@ -55,7 +55,7 @@ class TaxScreenTest : public ProgramFolderTest {
 
   // The tax office as the contractor list hands it over.
   void wybierz_urzad() {
-    ekran->Command1_0->click();
+    ekran->officePickButton->click();
     Contractor u;
     u.id1 = 41;
     u.nazwa = "Urząd Skarbowy Kraków-Podgórze";
@@ -306,7 +306,7 @@ TEST_F(TaxScreenTest, ATemplateIsStoredAndClosingEmptiesTheBuffers) {
   // A screen opened again starts without the office.
   TaxWindow& nowy = otworz();
   EXPECT_EQ(nowy.urzad().id1, 0);
-  EXPECT_TRUE(nowy.Text9->text().isEmpty());
+  EXPECT_TRUE(nowy.officeNameBox->text().isEmpty());
 }
 
 TEST_F(TaxScreenTest, TheRegisterReopensADocumentOrATemplateOnTheScreen) {
