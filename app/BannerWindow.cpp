@@ -4,7 +4,7 @@
 
 #include "widgets/Twips.h"
 
-QVariant PrzegladarkaZasobow::loadResource(int typ, const QUrl& adres) {
+QVariant ResourceBrowser::loadResource(int typ, const QUrl& adres) {
   if (adres.scheme() != QStringLiteral("qrc")) return {};
   return QTextBrowser::loadResource(typ, adres);
 }
@@ -12,7 +12,7 @@ QVariant PrzegladarkaZasobow::loadResource(int typ, const QUrl& adres) {
 BannerWindow::BannerWindow(const QUrl& strona, QWidget* parent) : QWidget(parent) {
   setWindowTitle(QStringLiteral("Formulant"));
   setFixedSize(twipy(4000), twipy(4600));
-  przegladarka_ = new PrzegladarkaZasobow(this);
+  przegladarka_ = new ResourceBrowser(this);
   przegladarka_->setOpenLinks(false);
   przegladarka_->setFrameShape(QFrame::NoFrame);
   przegladarka_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

@@ -7,7 +7,7 @@
 
 // Shows pages of the program's own resources and nothing else: any other
 // address (the network included) loads nothing.
-class PrzegladarkaZasobow : public QTextBrowser {
+class ResourceBrowser : public QTextBrowser {
  public:
   using QTextBrowser::QTextBrowser;
   QVariant loadResource(int typ, const QUrl& adres) override;
@@ -35,7 +35,7 @@ class BannerWindow : public QWidget {
  private:
   bool nawiguj(const QUrl& strona);
 
-  PrzegladarkaZasobow* przegladarka_;
+  ResourceBrowser* przegladarka_;
   QToolButton* zamknij_;
   bool blad_ = false;
 };

@@ -60,7 +60,7 @@ QString opisWoluminu(const QStorageInfo& w) {
 // Runs a step that connects to the server, first with the password of the
 // user's password file; when the server wants another, asks for it once and
 // runs the step again. `haslo` is the password that worked.
-bool z_haslem(const SerwerBazy& serwer, QString& haslo, QString& blad,
+bool z_haslem(const DatabaseServer& serwer, QString& haslo, QString& blad,
               const std::function<bool(const QString&, QString*)>& krok) {
   haslo.clear();
   if (krok(haslo, &blad)) return true;
@@ -179,13 +179,13 @@ DatabaseFolderWindow* DatabaseFolderWindow::pokaz() {
 }
 
 QWidget* DatabaseFolderWindow::stronaSerwera() {
-  const UstawieniaBazy u = czytaj_ustawienia_bazy(sciezka_ini());
+  const DatabaseServerSettings u = czytaj_ustawienia_bazy(sciezka_ini());
   rodzajPlik_ =
       new QRadioButton(QStringLiteral("Plik bazy danych na tym komputerze lub w folderze sieciowym"));
   rodzajPlik_->setObjectName(QStringLiteral("rodzaj_plik"));
   rodzajSerwer_ = new QRadioButton(QStringLiteral("Baza danych na serwerze PostgreSQL"));
   rodzajSerwer_->setObjectName(QStringLiteral("rodzaj_serwer"));
-  (u.rodzaj == RodzajBazy::Serwer ? rodzajSerwer_ : rodzajPlik_)->setChecked(true);
+  (u.rodzaj == DatabaseKind::Server ? rodzajSerwer_ : rodzajPlik_)->setChecked(true);
   const auto pole = [](const QString& nazwa, const QString& tekst) {
     auto* e = new QLineEdit(tekst);
     e->setObjectName(nazwa);
@@ -253,8 +253,8 @@ QWidget* DatabaseFolderWindow::stronaSerwera() {
   return strona;
 }
 
-std::optional<SerwerBazy> DatabaseFolderWindow::serwer_z_pol() {
-  SerwerBazy s;
+std::optional<DatabaseServer> DatabaseFolderWindow::serwer_z_pol() {
+  DatabaseServer s;
   s.host = host_->text().trimmed();
   s.port = port_->value();
   s.baza = bazaSerwera_->text().trimmed();
@@ -269,10 +269,10 @@ std::optional<SerwerBazy> DatabaseFolderWindow::serwer_z_pol() {
 }
 
 void DatabaseFolderWindow::zapisz_serwer() {
-  UstawieniaBazy u;
-  u.rodzaj = rodzajSerwer_->isChecked() ? RodzajBazy::Serwer : RodzajBazy::Plik;
-  if (u.rodzaj == RodzajBazy::Serwer) {
-    const std::optional<SerwerBazy> s = serwer_z_pol();
+  DatabaseServerSettings u;
+  u.rodzaj = rodzajSerwer_->isChecked() ? DatabaseKind::Server : DatabaseKind::File;
+  if (u.rodzaj == DatabaseKind::Server) {
+    const std::optional<DatabaseServer> s = serwer_z_pol();
     if (!s) return;
     u.serwer = *s;
   } else {
@@ -286,7 +286,7 @@ void DatabaseFolderWindow::zapisz_serwer() {
 }
 
 void DatabaseFolderWindow::przenies_na_serwer() {
-  const std::optional<SerwerBazy> serwer = serwer_z_pol();
+  const std::optional<DatabaseServer> serwer = serwer_z_pol();
   if (!serwer) return;
   const QString ini = sciezka_ini();
   const QString plik = czytaj_ini(kSekcja, kKlucz, ini) + QStringLiteral("/przelewy.mdb");
@@ -320,7 +320,7 @@ void DatabaseFolderWindow::przenies_na_serwer() {
 }
 
 void DatabaseFolderWindow::przenies_do_pliku() {
-  const std::optional<SerwerBazy> serwer = serwer_z_pol();
+  const std::optional<DatabaseServer> serwer = serwer_z_pol();
   if (!serwer) return;
   const std::optional<QString> katalog = wybierz_katalog_pliku(sciezka_->text());
   if (!katalog) return;

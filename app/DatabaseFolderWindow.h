@@ -81,7 +81,7 @@ class DatabaseFolderWindow : public QWidget {
   void ustawEdycje(bool wlaczona);
   QWidget* stronaSerwera();
   // The server of the tab's fields; no value (and a message) when one is empty.
-  std::optional<SerwerBazy> serwer_z_pol();
+  std::optional<DatabaseServer> serwer_z_pol();
   void pokazPliki(const QString& katalog);
 
   QLineEdit* sciezka_;

@@ -11,7 +11,7 @@ void importuj_liste_bankow(const QString& plikRejestru, const QString& katalogPr
   QString blad;
   int ile = -1;
   {
-    KursorOczekiwania kursor;
+    WaitCursor kursor;
     ile = importuj_rejestr_nbp(plikRejestru, katalogProgramu, &blad);
   }
   if (ile < 0) {
@@ -28,7 +28,7 @@ void wczytaj_biala_liste(const QString& plik, const QDate& dzis) {
   QString blad;
   qsizetype ile = -1;
   {
-    KursorOczekiwania kursor;
+    WaitCursor kursor;
     ile = zaladuj_biala_liste(plik, &blad);
   }
   if (ile < 0) {
@@ -53,7 +53,7 @@ QString dzien(const QDate& d) { return d.toString(QStringLiteral("dd.MM.yyyy"));
 
 }  // namespace
 
-QString opis_listy_bankow(const ListaBankow& wUzyciu) {
+QString opis_listy_bankow(const BankList& wUzyciu) {
   QString t = QStringLiteral(
       "Lista banków pozwala podać nazwę banku przy każdym numerze rachunku.\n\n"
       "Potrzebny jest wykaz numerów rozliczeniowych banków, który publikuje Narodowy Bank Polski: "
@@ -65,7 +65,7 @@ QString opis_listy_bankow(const ListaBankow& wUzyciu) {
   return t + QLatin1Char('.');
 }
 
-QString opis_bialej_listy(const BialaLista* wUzyciu, const QDate& dzis) {
+QString opis_bialej_listy(const VatWhiteList* wUzyciu, const QDate& dzis) {
   QString t = QStringLiteral(
       "Biała lista to wykaz podatników VAT i ich rachunków. Ministerstwo Finansów publikuje go "
       "codziennie jako plik płaski na stronie podatki.gov.pl (plik spakowany w formacie 7z, w nim plik "

@@ -5,7 +5,7 @@
 
 #include "domain/BankList.h"
 
-class BialaLista;
+class VatWhiteList;
 
 // The two lists the user loads from "Ustawienia", each from a file chosen
 // there; both tell in a message what they read or why they read nothing.
@@ -21,5 +21,5 @@ void wczytaj_biala_liste(const QString& plik, const QDate& dzis);
 
 // What each of the two asks for, where the user gets the file, and the date
 // of the list in use; shown before the file is chosen.
-QString opis_listy_bankow(const ListaBankow& wUzyciu);
-QString opis_bialej_listy(const BialaLista* wUzyciu, const QDate& dzis);
+QString opis_listy_bankow(const BankList& wUzyciu);
+QString opis_bialej_listy(const VatWhiteList* wUzyciu, const QDate& dzis);

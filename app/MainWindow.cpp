@@ -53,8 +53,8 @@ void pokazKlawisz(QLabel* l, const QString& nazwa, std::optional<bool> wlaczony)
 
 }  // namespace
 
-const QList<KlawiszPaska>& klawisze_paska() {
-  static const QList<KlawiszPaska> k{
+const QList<ToolbarKey>& klawisze_paska() {
+  static const QList<ToolbarKey> k{
       {QStringLiteral("new"), QStringLiteral("Przelew/Wpłata Bankowa")},
       {QStringLiteral("newzus"), QStringLiteral("Przelew Zus")},
       {QStringLiteral("newus"), QStringLiteral("Przelew US")},
@@ -118,7 +118,7 @@ void MainWindow::utworzPasek() {
   pasek->setObjectName(QStringLiteral("pasek"));
   pasek->setMovable(false);
   pasek->setIconSize(QSize(32, 32));
-  for (const KlawiszPaska& k : klawisze_paska()) {
+  for (const ToolbarKey& k : klawisze_paska()) {
     if (k.podpowiedz.isEmpty()) {
       pasek->addSeparator()->setObjectName(k.klucz);
       continue;
@@ -213,7 +213,7 @@ void MainWindow::odswiezZegar() {
 }
 
 void MainWindow::odswiezKlawisze() {
-  const KlawiszeBlokady k = odczytaj_klawisze_blokady();
+  const LockKeys k = odczytaj_klawisze_blokady();
   pokazKlawisz(caps_, QStringLiteral("CAPS"), k.caps);
   pokazKlawisz(num_, QStringLiteral("NUM"), k.num);
 }

@@ -13,11 +13,11 @@ class BannerWindow;
 
 // The keys of the toolbar, in their order, with their hints ("sep1" is the
 // separator).
-struct KlawiszPaska {
+struct ToolbarKey {
   QString klucz;
   QString podpowiedz;
 };
-const QList<KlawiszPaska>& klawisze_paska();
+const QList<ToolbarKey>& klawisze_paska();
 
 // The main window: the frame every screen opens in, with its toolbar, menus,
 // status bar and banner. Closing it asks first; "Tak" ends the program.

@@ -76,17 +76,17 @@ SplashWindow::SplashWindow(const QLocale& ustawieniaRegionalne, QWidget* parent)
   etykietaWersji_->setObjectName(QStringLiteral("wersja"));
   ustawKolory(etykietaWersji_, QColor(70, 70, 70));
 
-  wejdz_ = new EtykietaKlikana(QStringLiteral("Wejdź"));
+  wejdz_ = new ClickableLabel(QStringLiteral("Wejdź"));
   wejdz_->setObjectName(QStringLiteral("wejdz"));
-  anuluj_ = new EtykietaKlikana(QStringLiteral("Anuluj"));
+  anuluj_ = new ClickableLabel(QStringLiteral("Anuluj"));
   anuluj_->setObjectName(QStringLiteral("anuluj"));
-  for (EtykietaKlikana* e : {wejdz_, anuluj_}) {
+  for (ClickableLabel* e : {wejdz_, anuluj_}) {
     e->setFont(verdana(9.75, true));
     e->setContentsMargins(8, 3, 8, 3);
     ustawKolory(e, kGranat);
   }
-  connect(wejdz_, &EtykietaKlikana::klik, this, &SplashWindow::wejdz);
-  connect(anuluj_, &EtykietaKlikana::klik, this, &SplashWindow::anuluj);
+  connect(wejdz_, &ClickableLabel::klik, this, &SplashWindow::wejdz);
+  connect(anuluj_, &ClickableLabel::klik, this, &SplashWindow::anuluj);
 
   auto* napisy = new QVBoxLayout;
   napisy->setSpacing(0);
@@ -140,7 +140,7 @@ void SplashWindow::start() {
   miganie_.start();
 
   QString powod;
-  if (jak_tam_baza(ini, nullptr, &powod) == StanBazy::Odrzucona) {
+  if (jak_tam_baza(ini, nullptr, &powod) == DatabaseState::Rejected) {
     odrzuc(powod);
     return;
   }

@@ -7,7 +7,7 @@
 
 #include "app/MainWindow.h"
 
-class EtykietaKlikana;
+class ClickableLabel;
 class QLabel;
 
 // The program's start: finds and checks the database, then hands over to
@@ -51,7 +51,7 @@ class SplashWindow : public QWidget {
   QTimer przekazanie_;
   QLabel* etykietaLadowania_;
   QLabel* etykietaWersji_;
-  EtykietaKlikana* wejdz_;
-  EtykietaKlikana* anuluj_;
+  ClickableLabel* wejdz_;
+  ClickableLabel* anuluj_;
   QPointer<MainWindow> glowne_;
 };

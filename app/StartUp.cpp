@@ -34,7 +34,7 @@ namespace {
 // The server's database that is not yet Formulant's: an empty one becomes
 // it with the user's yes; one with another program's tables is refused.
 // Empty when the database is taken, else why not.
-QString przyjmij_baze_serwera(Database& db, const SerwerBazy& serwer) {
+QString przyjmij_baze_serwera(Database& db, const DatabaseServer& serwer) {
   // Every table, view and sequence of the schema the program would use.
   QStringList tabele;
   try {
@@ -83,17 +83,17 @@ QString przyjmij_baze_serwera(Database& db, const SerwerBazy& serwer) {
 
 }  // namespace
 
-StanBazy jak_tam_baza(const QString& ini, PowodOdrzucenia* powod, QString* opis) {
+DatabaseState jak_tam_baza(const QString& ini, RejectionReason* powod, QString* opis) {
   AppState& s = stan();
   s.katalog_bazy = czytaj_ini(kSekcjaBazy, QStringLiteral("baza"), ini);
   s.plik_bazy = s.katalog_bazy + QStringLiteral("/przelewy.mdb");
-  const UstawieniaBazy u = czytaj_ustawienia_bazy(ini);
-  PowodOdrzucenia p = PowodOdrzucenia::Brak;
+  const DatabaseServerSettings u = czytaj_ustawienia_bazy(ini);
+  RejectionReason p = RejectionReason::None;
   QString tekst;
-  if (u.rodzaj == RodzajBazy::Serwer) {
+  if (u.rodzaj == DatabaseKind::Server) {
     // The server says itself why it refused a connection.
     if (!polacz_z_serwerem(s.baza_danych, u.serwer, &tekst)) {
-      p = PowodOdrzucenia::Serwer;
+      p = RejectionReason::Server;
       if (tekst.isEmpty()) {
         tekst = QStringLiteral("Nie podano hasła użytkownika %1 do bazy danych %2 na serwerze %3.")
                     .arg(u.serwer.uzytkownik, u.serwer.baza, u.serwer.host);
@@ -102,7 +102,7 @@ StanBazy jak_tam_baza(const QString& ini, PowodOdrzucenia* powod, QString* opis)
       tekst = przyjmij_baze_serwera(s.baza_danych, u.serwer);
       if (!tekst.isEmpty()) {
         s.baza_danych.close();
-        p = PowodOdrzucenia::Serwer;
+        p = RejectionReason::Server;
       }
     }
   } else {
@@ -111,9 +111,9 @@ StanBazy jak_tam_baza(const QString& ini, PowodOdrzucenia* powod, QString* opis)
   }
   if (powod) *powod = p;
   if (opis) *opis = tekst;
-  if (p != PowodOdrzucenia::Brak) return StanBazy::Odrzucona;
-  if (!vertabel::uaktualnij_przy_starcie(s.baza_danych)) return StanBazy::Przyjeta;
+  if (p != RejectionReason::None) return DatabaseState::Rejected;
+  if (!vertabel::uaktualnij_przy_starcie(s.baza_danych)) return DatabaseState::Accepted;
   // The file could not be opened again after the upgrade.
-  if (!s.baza_danych.isOpen()) return StanBazy::Odrzucona;
-  return StanBazy::Uaktualniona;
+  if (!s.baza_danych.isOpen()) return DatabaseState::Rejected;
+  return DatabaseState::Upgraded;
 }

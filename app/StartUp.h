@@ -23,10 +23,10 @@ QString komunikat_separatora(const QLocale& ustawieniaRegionalne);
 inline const QString kBrakPolaczeniaZBaza =
     QStringLiteral("Twój program nie ma połączenia z bazą danych - dokonaj konfiguracji");
 
-enum class StanBazy {
-  Odrzucona,     // missing, unreadable, locked or not a database of this program
-  Przyjeta,      // accepted, schema already up to date
-  Uaktualniona,  // accepted, schema upgraded and the file opened again
+enum class DatabaseState {
+  Rejected,  // missing, unreadable, locked or not a database of this program
+  Accepted,  // accepted, schema already up to date
+  Upgraded,  // accepted, schema upgraded and the file opened again
 };
 
 // The database check: opens as baza_danych przelewy.mdb in the folder of
@@ -38,4 +38,4 @@ enum class StanBazy {
 // database that is not ours. *powod says why a database was rejected and
 // *opis the same in Polish, with what the user can do (for a server its
 // own reason: unreachable, a wrong password, an empty or foreign database).
-StanBazy jak_tam_baza(const QString& ini, PowodOdrzucenia* powod = nullptr, QString* opis = nullptr);
+DatabaseState jak_tam_baza(const QString& ini, RejectionReason* powod = nullptr, QString* opis = nullptr);

@@ -92,8 +92,8 @@ QString kopia(const QString& plik, const QString& znacznik) {
 
 }  // namespace
 
-Przywrocenie przywroc_z_archiwum(const QString& archiwum, const QString& plik_bazy, const QString& plik_ini,
-                                 const QDateTime& teraz, ArchivedServer serwer) {
+ArchiveRestore przywroc_z_archiwum(const QString& archiwum, const QString& plik_bazy, const QString& plik_ini,
+                                   const QDateTime& teraz, ArchivedServer serwer) {
   const QString nazwaBazy = QFileInfo(plik_bazy).fileName();
   const QString nazwaIni = QFileInfo(plik_ini).fileName();
   const std::vector<QString> wpisy = wpisy_zip(archiwum);
@@ -101,18 +101,18 @@ Przywrocenie przywroc_z_archiwum(const QString& archiwum, const QString& plik_ba
   const std::optional<QByteArray> ustawienia = ustawienia_archiwum(archiwum, wpisy, nazwaIni);
 
   // No program may have the database open while it is replaced.
-  BlokadaBazy blokada;
+  DatabaseFileLock blokada;
   QString bladBlokady;
-  switch (blokada.zaloz(plik_bazy, BlokadaBazy::Tryb::Wylaczna, &bladBlokady)) {
-    case BlokadaBazy::Wynik::Zalozona: break;
-    case BlokadaBazy::Wynik::Zajeta:
+  switch (blokada.zaloz(plik_bazy, DatabaseFileLock::Mode::Exclusive, &bladBlokady)) {
+    case DatabaseFileLock::Result::Taken: break;
+    case DatabaseFileLock::Result::Busy:
       throw AppError(-1, QStringLiteral("Baza danych jest używana przez inny program - zamknij Formulant i "
                                         "Bazolog, a potem spróbuj ponownie"));
-    case BlokadaBazy::Wynik::Niemozliwa:
+    case DatabaseFileLock::Result::Impossible:
       throw AppError(-1, QStringLiteral("Nie można zablokować bazy danych: %1").arg(bladBlokady));
   }
 
-  Przywrocenie p;
+  ArchiveRestore p;
   p.baza = plik_bazy;
   p.ustawienia = ustawienia.has_value();
   const bool przejmij = serwer == ArchivedServer::TakeArchived;
@@ -179,7 +179,7 @@ std::optional<QString> other_server_in_archive(const QString& archiwum, const QS
   return other_server(*ustawienia, plik_ini);
 }
 
-QString opis_przywrocenia(const QString& archiwum, const Przywrocenie& p) {
+QString opis_przywrocenia(const QString& archiwum, const ArchiveRestore& p) {
   QString tekst = QStringLiteral("Przywrócono z archiwum %1:\n- bazę danych %2").arg(archiwum, p.baza);
   if (p.ustawienia) tekst += QStringLiteral("\n- ustawienia programu (bazapath.ini)");
   if (p.server_taken) tekst += QStringLiteral("\n- serwer bazy danych zapisany w archiwum");

@@ -5,7 +5,7 @@
 #include <optional>
 
 // What a restore from an archive did.
-struct Przywrocenie {
+struct ArchiveRestore {
   QString baza;        // the database file restored
   QString kopia_bazy;  // the database from before, kept beside it; empty when there was none
   bool ustawienia = false;
@@ -32,9 +32,9 @@ enum class ArchivedServer { KeepCurrent, TakeArchived };
 // current one unless `serwer` says to take the archive's. Throws AppError
 // with the reason in Polish when anything is wrong; the database and the
 // settings are then as they were.
-Przywrocenie przywroc_z_archiwum(const QString& archiwum, const QString& plik_bazy, const QString& plik_ini,
-                                 const QDateTime& teraz = QDateTime::currentDateTime(),
-                                 ArchivedServer serwer = ArchivedServer::KeepCurrent);
+ArchiveRestore przywroc_z_archiwum(const QString& archiwum, const QString& plik_bazy, const QString& plik_ini,
+                                   const QDateTime& teraz = QDateTime::currentDateTime(),
+                                   ArchivedServer serwer = ArchivedServer::KeepCurrent);
 
 // The database server that the archive's settings name, as the user is
 // shown it, when it is another than the one of `plik_ini` (see other_server);
@@ -44,4 +44,4 @@ std::optional<QString> other_server_in_archive(const QString& archiwum, const QS
                                        const QString& plik_ini);
 
 // The report for the user.
-QString opis_przywrocenia(const QString& archiwum, const Przywrocenie& p);
+QString opis_przywrocenia(const QString& archiwum, const ArchiveRestore& p);

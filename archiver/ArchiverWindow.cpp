@@ -143,8 +143,8 @@ void ArchiverWindow::archiwizuj_btnClick() {
 void ArchiverWindow::wykonaj_archiwizacje() {
   QString komunikat;
   try {
-    const UstawieniaBazy ustawienia = czytaj_ustawienia_bazy(sciezka_ini());
-    if (ustawienia.rodzaj == RodzajBazy::Serwer) {
+    const DatabaseServerSettings ustawienia = czytaj_ustawienia_bazy(sciezka_ini());
+    if (ustawienia.rodzaj == DatabaseKind::Server) {
       Database baza(QStringLiteral("archiwizowany_serwer"));
       if (!polacz_z_serwerem(baza, ustawienia.serwer)) {
         setEnabled(true);

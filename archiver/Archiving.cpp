@@ -39,7 +39,7 @@ QString archiwizuj(const QString& plik_bazy, const QString& folder, const QDate&
   const QString nazwaWpisu = QFileInfo(plik_bazy).fileName();
   const QString kopia = robocze.filePath(nazwaWpisu);
   kopia_spojna(plik_bazy, kopia);
-  std::vector<WpisZip> wpisy{{kopia, nazwaWpisu}};
+  std::vector<ZipEntry> wpisy{{kopia, nazwaWpisu}};
   const QString ini = sciezka_ini();
   if (QFileInfo(ini).isFile()) wpisy.push_back({ini, QFileInfo(ini).fileName()});
   zapisz_zip(nazwa, wpisy);
@@ -48,8 +48,8 @@ QString archiwizuj(const QString& plik_bazy, const QString& folder, const QDate&
 
 bool baza_w_uzyciu(const QString& plik_bazy) {
   if (!QFileInfo(plik_bazy).isFile()) return false;
-  BlokadaBazy proba;
-  return proba.zaloz(plik_bazy, BlokadaBazy::Tryb::Wylaczna) == BlokadaBazy::Wynik::Zajeta;
+  DatabaseFileLock proba;
+  return proba.zaloz(plik_bazy, DatabaseFileLock::Mode::Exclusive) == DatabaseFileLock::Result::Busy;
 }
 
 QString archiwizuj_serwer(Database& baza, const QString& folder, const QDate& dzien, QRandomGenerator& los) {

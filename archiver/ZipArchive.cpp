@@ -57,7 +57,7 @@ void zapisz_zip(const QString& archiwum, const QString& plik, const QString& naz
   zapisz_zip(archiwum, {{plik, nazwa_wpisu}});
 }
 
-void zapisz_zip(const QString& archiwum, const std::vector<WpisZip>& wpisy) {
+void zapisz_zip(const QString& archiwum, const std::vector<ZipEntry>& wpisy) {
   // Written beside and renamed only when whole.
   StagedFile plik(archiwum);
   QString bladPliku;
@@ -72,7 +72,7 @@ void zapisz_zip(const QString& archiwum, const std::vector<WpisZip>& wpisy) {
     return blad;
   };
 
-  for (const WpisZip& w : wpisy) {
+  for (const ZipEntry& w : wpisy) {
     zip_source_t* zrodlo = zip_source_file(zip, QFile::encodeName(w.plik).constData(), 0, 0);
     if (!zrodlo) throw porzuc(bladZip(archiwum, zip_get_error(zip)));
     const zip_int64_t indeks = zip_file_add(zip, w.nazwa.toUtf8().constData(), zrodlo, ZIP_FL_ENC_UTF_8);

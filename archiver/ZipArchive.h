@@ -16,13 +16,13 @@ bool bez_kompresji(const QString& nazwa_pliku);
 void zapisz_zip(const QString& archiwum, const QString& plik, const QString& nazwa_wpisu);
 
 // One file of an archive: where it is read from and its entry name.
-struct WpisZip {
+struct ZipEntry {
   QString plik;
   QString nazwa;
 };
 
 // The same for several files, in order.
-void zapisz_zip(const QString& archiwum, const std::vector<WpisZip>& wpisy);
+void zapisz_zip(const QString& archiwum, const std::vector<ZipEntry>& wpisy);
 
 // The entry names of an archive. Throws AppError when it cannot be read.
 std::vector<QString> wpisy_zip(const QString& archiwum);

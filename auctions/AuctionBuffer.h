@@ -5,7 +5,7 @@
 // The auction chosen with "Użyj" in the auction list, as the bank transfer
 // screen takes it over. The amount is text ("1234,50"); adres is the postal
 // code, city and street in one line.
-struct WybranaAukcja {
+struct ChosenAuction {
   QString aukcje_nick;
   QString aukcje_nr;
   QString aukcje_kth_nazwa;

@@ -20,7 +20,7 @@ void jesli_jest(const QSqlRecord& wiersz, const char* kolumna, QString& cel) {
 
 }  // namespace
 
-void przekaz_aukcje(const QSqlRecord& wiersz, WybranaAukcja& cel) {
+void przekaz_aukcje(const QSqlRecord& wiersz, ChosenAuction& cel) {
   jesli_jest(wiersz, "aukcje_nick", cel.aukcje_nick);
   jesli_jest(wiersz, "aukcje_nr", cel.aukcje_nr);
   jesli_jest(wiersz, "aukcje_kth_nazwa", cel.aukcje_kth_nazwa);
@@ -39,7 +39,7 @@ void przekaz_aukcje(const QSqlRecord& wiersz, WybranaAukcja& cel) {
   cel.adres = adres;
 }
 
-PrzelewZAukcji przelew_z_aukcji(const WybranaAukcja& a) {
+AuctionHandOver przelew_z_aukcji(const ChosenAuction& a) {
   return {QStringLiteral("Aukcja nr:") + a.aukcje_nr,
           a.aukcje_kth_nazwa1 + QLatin1Char(' ') + a.aukcje_kth_nazwa,
           a.adres,

@@ -10,11 +10,11 @@
 // are copied when their column is not NULL (otherwise that element stays as
 // it was); adres is always rebuilt from the postal code, then a blank and
 // the city, then a blank and the street, each part only when not NULL.
-void przekaz_aukcje(const QSqlRecord& wiersz, WybranaAukcja& cel);
+void przekaz_aukcje(const QSqlRecord& wiersz, ChosenAuction& cel);
 
 // What the bank transfer screen puts into its boxes for a handed-over
 // auction.
-struct PrzelewZAukcji {
+struct AuctionHandOver {
   QString tytulem;     // title, line 1
   QString dost_nazwa;  // recipient name
   QString dost_adres;  // recipient name cd.
@@ -24,4 +24,4 @@ struct PrzelewZAukcji {
   QString kwota;
 };
 
-PrzelewZAukcji przelew_z_aukcji(const WybranaAukcja& aukcja);
+AuctionHandOver przelew_z_aukcji(const ChosenAuction& aukcja);

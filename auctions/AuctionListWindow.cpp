@@ -26,7 +26,7 @@
 
 namespace {
 
-enum Kolumna { kId = 0, kTytul, kNr, kKwota, kNick };
+enum Column { kId = 0, kTytul, kNr, kKwota, kNick };
 
 // The picture of the window: an auctioneer's gavel over its block.
 QPixmap obrazek_aukcji() {
@@ -50,7 +50,7 @@ QPixmap obrazek_aukcji() {
   return obraz;
 }
 
-QTreeWidgetItem* wiersz_listy(const WierszAukcji& w) {
+QTreeWidgetItem* wiersz_listy(const AuctionRow& w) {
   auto* item = new QTreeWidgetItem({QString::number(w.aukcje_id), w.tytul, w.nr, w.kwota, w.nick});
   item->setTextAlignment(kKwota, Qt::AlignRight | Qt::AlignVCenter);
   return item;
@@ -168,7 +168,7 @@ void AuctionListWindow::otworz() {
 }
 
 void AuctionListWindow::wypelnij_liste(const QString& poczatek_tytulu) {
-  QList<WierszAukcji> wiersze;
+  QList<AuctionRow> wiersze;
   try {
     wiersze = AuctionRecord::lista(poczatek_tytulu);
   } catch (const AppError&) {
@@ -178,7 +178,7 @@ void AuctionListWindow::wypelnij_liste(const QString& poczatek_tytulu) {
   {
     const QSignalBlocker cisza(lista_);
     lista_->clear();
-    for (const WierszAukcji& w : wiersze) lista_->addTopLevelItem(wiersz_listy(w));
+    for (const AuctionRow& w : wiersze) lista_->addTopLevelItem(wiersz_listy(w));
   }
   if (lista_->topLevelItemCount() == 0) {
     ustaw_wybrany(QString());

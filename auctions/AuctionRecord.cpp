@@ -90,7 +90,7 @@ void AuctionRecord::copy1(AuctionRecord& cel) const {
   cel.Aukcje_id = id;
 }
 
-QList<WierszAukcji> AuctionRecord::lista(const QString& poczatek_tytulu) {
+QList<AuctionRow> AuctionRecord::lista(const QString& poczatek_tytulu) {
   QString sql =
       QStringLiteral("SELECT aukcje_id, aukcje_tytul, aukcje_nr, aukcje_kwota, aukcje_nick FROM tb_aukcje");
   QVariantList wartosci;
@@ -101,14 +101,14 @@ QList<WierszAukcji> AuctionRecord::lista(const QString& poczatek_tytulu) {
   }
   QSqlQuery q = stan().baza_danych.exec(sql, wartosci);
   const QString szukany = poczatek_tytulu.toCaseFolded();
-  QList<WierszAukcji> wynik;
+  QList<AuctionRow> wynik;
   while (q.next()) {
-    WierszAukcji w{q.value(0).toInt(), q.value(1).toString(), q.value(2).toString(),
-                   kwota_kolumny(q.value(3)).toText(), q.value(4).toString()};
+    AuctionRow w{q.value(0).toInt(), q.value(1).toString(), q.value(2).toString(),
+                 kwota_kolumny(q.value(3)).toText(), q.value(4).toString()};
     if (w.tytul.toCaseFolded().startsWith(szukany)) wynik << w;
   }
   QCollator porzadek{QLocale(QLocale::Polish, QLocale::Poland)};
-  std::stable_sort(wynik.begin(), wynik.end(), [&porzadek](const WierszAukcji& a, const WierszAukcji& b) {
+  std::stable_sort(wynik.begin(), wynik.end(), [&porzadek](const AuctionRow& a, const AuctionRow& b) {
     return porzadek.compare(a.tytul, b.tytul) < 0;
   });
   return wynik;

@@ -10,7 +10,7 @@
 #include "domain/Money.h"
 
 // One row of the auction list.
-struct WierszAukcji {
+struct AuctionRow {
   qint32 aukcje_id = 0;
   QString tytul;
   QString nr;
@@ -58,7 +58,7 @@ class AuctionRecord {
   // The auctions whose title starts with the prefix, letter case ignored
   // (Polish letters included), in the order of their titles; every auction
   // for an empty prefix. Throws AppError.
-  static QList<WierszAukcji> lista(const QString& poczatek_tytulu);
+  static QList<AuctionRow> lista(const QString& poczatek_tytulu);
 
   // Loads the auction into the properties and returns its row as read (NULL
   // columns stay null). A NULL or empty column leaves its property as it

@@ -3,9 +3,9 @@
 #include "auctions/AuctionBuffer.h"
 #include "storage/SubsystemState.h"
 
-struct StanAukcji {
+struct AuctionState {
   // The auction handed to the bank transfer screen by the auction list.
-  WybranaAukcja wybrana_aukcja;
+  ChosenAuction wybrana_aukcja;
 };
 
-inline StanAukcji& stan_aukcji() { return stan_podsystemu<StanAukcji>(); }
+inline AuctionState& stan_aukcji() { return stan_podsystemu<AuctionState>(); }

@@ -38,7 +38,7 @@ void usun_z(const QString& tabela, qint32 ktory, const QString& funkcja) {
 
 }  // namespace
 
-void BankDocument::zapisz_nowy_rekord(const QString& tabela, const DaneDokumentu& d) {
+void BankDocument::zapisz_nowy_rekord(const QString& tabela, const DocumentBuffer& d) {
   Database& db = stan().baza_danych;
   Transaction tx(db);
   const qint64 nr = db.insert(
@@ -63,7 +63,7 @@ void BankDocument::zapisz_nowy_rekord(const QString& tabela, const DaneDokumentu
 
 void BankDocument::zapisz_kartoteka() { zapisz_kartoteka(stan_banku().bufor_dokumentu); }
 
-void BankDocument::zapisz_kartoteka(const DaneDokumentu& dokument) {
+void BankDocument::zapisz_kartoteka(const DocumentBuffer& dokument) {
   zapisz_nowy_rekord(QStringLiteral("kartoteka"), dokument);
 }
 

@@ -4,7 +4,7 @@
 #include <QtGlobal>
 
 class QSqlQuery;
-struct DaneDokumentu;
+struct DocumentBuffer;
 
 // The record of the bank documents: transfers and deposits (kartoteka),
 // incoming payments (kartotekawplywy) and cyclic templates (kartotekacykl),
@@ -18,9 +18,9 @@ struct DaneDokumentu;
 class BankDocument {
  public:
   // Document kinds of usun, usun_cykl and zatwierdz.
-  enum Rodzaj : qint16 { kBank = 0, kZus = 1, kSkarbowy = 2 };
+  enum Kind : qint16 { kBank = 0, kZus = 1, kSkarbowy = 2 };
   // Tables of zapisz_wplywy.
-  enum JakieWplywy : qint16 { kWplywy = 0, kKartoteka = 1 };
+  enum IncomingTable : qint16 { kWplywy = 0, kKartoteka = 1 };
 
   // Properties filled by edytuj_wybrany and edytuj_wybrany_cykl.
   QString NazwaMy;
@@ -48,7 +48,7 @@ class BankDocument {
   // Inserts bufor_dokumentu (or the document given) into kartoteka. Throws
   // AppError: the calling screen reports the failure.
   void zapisz_kartoteka();
-  void zapisz_kartoteka(const DaneDokumentu& dokument);
+  void zapisz_kartoteka(const DocumentBuffer& dokument);
   // Inserts bufor_dokumentu into kartotekacykl; false when it failed (the
   // error is shown).
   bool zapisz_kartoteka_cykl();
@@ -73,7 +73,7 @@ class BankDocument {
   void zatwierdz(qint32 ktory, qint16 drzewkoPZS, qint16 ktoradata);
 
  private:
-  static void zapisz_nowy_rekord(const QString& tabela, const DaneDokumentu& d);
+  static void zapisz_nowy_rekord(const QString& tabela, const DocumentBuffer& d);
   void edytuj_do_zmiennych(QSqlQuery& q, qint32 nr);
   void wczytaj(const QString& tabela, qint32 nr, const QString& funkcja);
 };

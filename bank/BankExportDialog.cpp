@@ -28,7 +28,7 @@ const QString kSekcja = QStringLiteral("eksport_bankowy");
 const QString kTytul = QStringLiteral("Eksport do banku");
 
 // The path with the format's extension in place of its own.
-QString z_rozszerzeniem(QString sciezka, FormatPliku format) {
+QString z_rozszerzeniem(QString sciezka, FileFormat format) {
   const qsizetype kropka = sciezka.lastIndexOf(QLatin1Char('.'));
   if (kropka > sciezka.lastIndexOf(QLatin1Char('/'))) sciezka.truncate(kropka);
   return sciezka + rozszerzenie_formatu(format);
@@ -51,13 +51,13 @@ QCheckBox* pole_wyboru(const QString& tekst, const char* nazwa, QWidget* rodzic)
 
 }  // namespace
 
-BankExportDialog::BankExportDialog(Database& db, QList<DokumentBankowy> dokumenty, QWidget* parent,
+BankExportDialog::BankExportDialog(Database& db, QList<StoredDocument> dokumenty, QWidget* parent,
                                    bool zOkresem)
     : QDialog(parent), db_(db), dokumenty_(std::move(dokumenty)) {
   zbuduj(zOkresem);
 }
 
-BankExportDialog::BankExportDialog(Database& db, QList<ZlecenieBankowe> zlecenia, QWidget* parent)
+BankExportDialog::BankExportDialog(Database& db, QList<PaymentOrder> zlecenia, QWidget* parent)
     : QDialog(parent), db_(db), zlecenia_(std::move(zlecenia)) {
   zbuduj(false);
 }
@@ -120,24 +120,24 @@ void BankExportDialog::zbuduj(bool zOkresem) {
 
   format_ = new QComboBox(this);
   format_->setObjectName(QStringLiteral("format"));
-  format_->addItem(QStringLiteral("Elixir-O (.pli)"), static_cast<int>(FormatPliku::ElixirO));
-  format_->addItem(QStringLiteral("ISO 20022 pain.001 (.xml)"), static_cast<int>(FormatPliku::Pain001));
+  format_->addItem(QStringLiteral("Elixir-O (.pli)"), static_cast<int>(FileFormat::ElixirO));
+  format_->addItem(QStringLiteral("ISO 20022 pain.001 (.xml)"), static_cast<int>(FileFormat::Pain001));
   kodowanie_ = new QComboBox(this);
   kodowanie_->setObjectName(QStringLiteral("kodowanie"));
-  for (const KodowaniePliku k : wszystkie_kodowania())
+  for (const FileEncoding k : wszystkie_kodowania())
     kodowanie_->addItem(etykieta_kodowania(k), static_cast<int>(k));
   rachunki_ = new QComboBox(this);
   rachunki_->setObjectName(QStringLiteral("rachunki"));
   rachunki_->addItem(QStringLiteral("IBAN (PL i 26 cyfr) – zalecenie ZBP, większość banków"),
-                     static_cast<int>(FormaRachunkuPain001::Iban));
+                     static_cast<int>(Pain001AccountForm::Iban));
   rachunki_->addItem(QStringLiteral("26 cyfr NRB – np. BNP Paribas"),
-                     static_cast<int>(FormaRachunkuPain001::Nrb));
+                     static_cast<int>(Pain001AccountForm::Nrb));
   banki_ = new QComboBox(this);
   banki_->setObjectName(QStringLiteral("banki"));
   banki_->addItem(QStringLiteral("numer rozliczeniowy (PLKNR) – przyjmują wszystkie banki"),
-                  static_cast<int>(FormaBankuPain001::NumerRozliczeniowy));
+                  static_cast<int>(Pain001BankForm::SortCode));
   banki_->addItem(QStringLiteral("BIC (SWIFT) z listy banków – bank bez BIC dostanie numer rozliczeniowy"),
-                  static_cast<int>(FormaBankuPain001::Bic));
+                  static_cast<int>(Pain001BankForm::Bic));
   plik_ = new QLineEdit(this);
   plik_->setObjectName(QStringLiteral("plik"));
   auto* wybierz = new QPushButton(QStringLiteral("Wybierz…"), this);
@@ -197,59 +197,59 @@ void BankExportDialog::zbuduj(bool zOkresem) {
   odswiez();
 }
 
-FormatPliku BankExportDialog::format() const {
-  return static_cast<FormatPliku>(format_->currentData().toInt());
+FileFormat BankExportDialog::format() const {
+  return static_cast<FileFormat>(format_->currentData().toInt());
 }
 
-KodowaniePliku BankExportDialog::kodowanie() const {
-  return static_cast<KodowaniePliku>(kodowanie_->currentData().toInt());
+FileEncoding BankExportDialog::kodowanie() const {
+  return static_cast<FileEncoding>(kodowanie_->currentData().toInt());
 }
 
-FormaRachunkuPain001 BankExportDialog::formaRachunku() const {
-  return static_cast<FormaRachunkuPain001>(rachunki_->currentData().toInt());
+Pain001AccountForm BankExportDialog::formaRachunku() const {
+  return static_cast<Pain001AccountForm>(rachunki_->currentData().toInt());
 }
 
-FormaBankuPain001 BankExportDialog::formaBanku() const {
-  return static_cast<FormaBankuPain001>(banki_->currentData().toInt());
+Pain001BankForm BankExportDialog::formaBanku() const {
+  return static_cast<Pain001BankForm>(banki_->currentData().toInt());
 }
 
-QList<DokumentBankowy> BankExportDialog::wybraneDokumenty() const {
+QList<StoredDocument> BankExportDialog::wybraneDokumenty() const {
   if (!okres_ || !okres_->isChecked()) return dokumenty_;
-  QList<RodzajDokumentu> rodzaje;
-  if (przelewy_->isChecked()) rodzaje << RodzajDokumentu::Przelew;
-  if (zus_->isChecked()) rodzaje << RodzajDokumentu::Zus;
-  if (podatki_->isChecked()) rodzaje << RodzajDokumentu::Skarbowy;
+  QList<DocumentKind> rodzaje;
+  if (przelewy_->isChecked()) rodzaje << DocumentKind::Transfer;
+  if (zus_->isChecked()) rodzaje << DocumentKind::Zus;
+  if (podatki_->isChecked()) rodzaje << DocumentKind::Tax;
   return dokumenty_okresu(db_, od_->date(), do_->date(), rodzaje);
 }
 
 void BankExportDialog::odswiez() {
   // pain.001 is always UTF-8.
-  kodowanie_->setEnabled(format() == FormatPliku::ElixirO);
-  rachunki_->setEnabled(format() == FormatPliku::Pain001);
-  banki_->setEnabled(format() == FormatPliku::Pain001);
+  kodowanie_->setEnabled(format() == FileFormat::ElixirO);
+  rachunki_->setEnabled(format() == FileFormat::Pain001);
+  banki_->setEnabled(format() == FileFormat::Pain001);
   if (okres_ && okres_->isChecked() && od_->date() > do_->date()) {
-    plan_ = PlanEksportu();
+    plan_ = BankExportPlan();
     podsumowanie_->setPlainText(QStringLiteral("Początek okresu jest późniejszy niż jego koniec."));
     zapisz_->setEnabled(false);
     return;
   }
   try {
-    const KodowaniePliku k = format() == FormatPliku::ElixirO ? kodowanie() : KodowaniePliku::Utf8;
+    const FileEncoding k = format() == FileFormat::ElixirO ? kodowanie() : FileEncoding::Utf8;
     plan_ = zlecenia_.isEmpty() ? przygotuj_eksport(db_, wybraneDokumenty(), format(), k,
                                                     QDateTime::currentDateTime(), formaRachunku(), formaBanku())
                                 : przygotuj_eksport_zlecen(zlecenia_, format(), k, QDateTime::currentDateTime(),
                                                            formaRachunku(), formaBanku());
     podsumowanie_->setPlainText(plan_.opis());
   } catch (const AppError& e) {
-    plan_ = PlanEksportu();
+    plan_ = BankExportPlan();
     podsumowanie_->setPlainText(QStringLiteral("Nie udało się odczytać dokumentów: ") + e.opis());
   }
   zapisz_->setEnabled(plan_.wynik.zapisane > 0);
 }
 
 void BankExportDialog::wybierzPlik() {
-  const QString filtr = format() == FormatPliku::ElixirO ? QStringLiteral("Elixir-O (*.pli)")
-                                                         : QStringLiteral("pain.001 (*.xml)");
+  const QString filtr = format() == FileFormat::ElixirO ? QStringLiteral("Elixir-O (*.pli)")
+                                                        : QStringLiteral("pain.001 (*.xml)");
   const QString p = QFileDialog::getSaveFileName(this, kTytul, plik_->text(), filtr);
   if (!p.isEmpty()) plik_->setText(p);
 }
@@ -284,19 +284,20 @@ bool BankExportDialog::zapisz() {
 bool BankExportDialog::zapamietaj() const {
   const QString ini = sciezka_ini();
   return zapisz_ini(kSekcja, QStringLiteral("format"),
-                    format() == FormatPliku::ElixirO ? QStringLiteral("elixir") : QStringLiteral("pain001"),
+                    format() == FileFormat::ElixirO ? QStringLiteral("elixir") : QStringLiteral("pain001"),
                     ini) &&
          zapisz_ini(kSekcja, QStringLiteral("kodowanie"), nazwa_kodowania(kodowanie()), ini) &&
          zapisz_ini(
              kSekcja, QStringLiteral("rachunki"),
-             formaRachunku() == FormaRachunkuPain001::Nrb ? QStringLiteral("nrb") : QStringLiteral("iban"),
+             formaRachunku() == Pain001AccountForm::Nrb ? QStringLiteral("nrb") : QStringLiteral("iban"),
              ini) &&
          zapisz_ini(kSekcja, QStringLiteral("banki"),
-                    formaBanku() == FormaBankuPain001::Bic ? QStringLiteral("bic") : QStringLiteral("numer"), ini) &&
+                    formaBanku() == Pain001BankForm::Bic ? QStringLiteral("bic") : QStringLiteral("numer"),
+                    ini) &&
          zapisz_ini(kSekcja, QStringLiteral("plik"), zapisany_, ini);
 }
 
-void eksportuj_do_banku(Database& db, const QList<DokumentBankowy>& dokumenty, QWidget* rodzic) {
+void eksportuj_do_banku(Database& db, const QList<StoredDocument>& dokumenty, QWidget* rodzic) {
   if (dokumenty.isEmpty()) {
     messages().show(QStringLiteral("Zaznacz dokumenty, które mają trafić do pliku banku."), kTytul,
                     Messages::Icon::Information);
@@ -306,12 +307,12 @@ void eksportuj_do_banku(Database& db, const QList<DokumentBankowy>& dokumenty, Q
   okno.exec();
 }
 
-void eksportuj_z_rejestru(Database& db, const QList<DokumentBankowy>& zaznaczone, QWidget* rodzic) {
+void eksportuj_z_rejestru(Database& db, const QList<StoredDocument>& zaznaczone, QWidget* rodzic) {
   BankExportDialog okno(db, zaznaczone, rodzic, true);
   okno.exec();
 }
 
-void eksportuj_zlecenie_do_banku(Database& db, const ZlecenieBankowe& zlecenie, QWidget* rodzic) {
-  BankExportDialog okno(db, QList<ZlecenieBankowe>{zlecenie}, rodzic);
+void eksportuj_zlecenie_do_banku(Database& db, const PaymentOrder& zlecenie, QWidget* rodzic) {
+  BankExportDialog okno(db, QList<PaymentOrder>{zlecenie}, rodzic);
   okno.exec();
 }

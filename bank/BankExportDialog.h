@@ -31,10 +31,10 @@ class BankExportDialog : public QDialog {
  public:
   // With `zOkresem` the window offers the period beside the chosen documents
   // and starts on the period when none is chosen.
-  BankExportDialog(Database& db, QList<DokumentBankowy> dokumenty, QWidget* parent = nullptr,
+  BankExportDialog(Database& db, QList<StoredDocument> dokumenty, QWidget* parent = nullptr,
                    bool zOkresem = false);
   // For orders that are no stored documents (the order on an entry screen).
-  BankExportDialog(Database& db, QList<ZlecenieBankowe> zlecenia, QWidget* parent = nullptr);
+  BankExportDialog(Database& db, QList<PaymentOrder> zlecenia, QWidget* parent = nullptr);
 
   // The file written last, empty before.
   QString zapisanyPlik() const { return zapisany_; }
@@ -48,18 +48,18 @@ class BankExportDialog : public QDialog {
  private:
   void zbuduj(bool zOkresem);
   QGroupBox* zbudujOkres();
-  FormatPliku format() const;
-  KodowaniePliku kodowanie() const;
-  FormaRachunkuPain001 formaRachunku() const;
-  FormaBankuPain001 formaBanku() const;
-  QList<DokumentBankowy> wybraneDokumenty() const;
+  FileFormat format() const;
+  FileEncoding kodowanie() const;
+  Pain001AccountForm formaRachunku() const;
+  Pain001BankForm formaBanku() const;
+  QList<StoredDocument> wybraneDokumenty() const;
   void wybierzPlik();
   bool zapamietaj() const;
 
   Database& db_;
-  QList<DokumentBankowy> dokumenty_;
-  QList<ZlecenieBankowe> zlecenia_;
-  PlanEksportu plan_;
+  QList<StoredDocument> dokumenty_;
+  QList<PaymentOrder> zlecenia_;
+  BankExportPlan plan_;
   QString zapisany_;
   QComboBox* format_;
   QComboBox* kodowanie_;
@@ -79,9 +79,9 @@ class BankExportDialog : public QDialog {
 };
 
 // Opens the export window for the documents; with none it says so instead.
-void eksportuj_do_banku(Database& db, const QList<DokumentBankowy>& dokumenty, QWidget* rodzic);
+void eksportuj_do_banku(Database& db, const QList<StoredDocument>& dokumenty, QWidget* rodzic);
 // The register's export: the selected documents or the approved documents
 // of a period, the current month at first.
-void eksportuj_z_rejestru(Database& db, const QList<DokumentBankowy>& zaznaczone, QWidget* rodzic);
+void eksportuj_z_rejestru(Database& db, const QList<StoredDocument>& zaznaczone, QWidget* rodzic);
 // Opens the export window for one order that is no stored document.
-void eksportuj_zlecenie_do_banku(Database& db, const ZlecenieBankowe& zlecenie, QWidget* rodzic);
+void eksportuj_zlecenie_do_banku(Database& db, const PaymentOrder& zlecenie, QWidget* rodzic);

@@ -4,17 +4,17 @@
 #include "contractors/ContractorPurpose.h"
 #include "storage/SubsystemState.h"
 
-struct StanBanku {
+struct BankState {
   // The bank document an entry screen is about to store.
-  DaneDokumentu bufor_dokumentu;
+  DocumentBuffer bufor_dokumentu;
 };
 
-inline StanBanku& stan_banku() { return stan_podsystemu<StanBanku>(); }
+inline BankState& stan_banku() { return stan_podsystemu<BankState>(); }
 
 // A contractor chosen for a bank document names the document's own company
 // (OwnCompany) or, when it already names one, its contractor.
 inline void wybor_do_dokumentu(ContractorPurpose cel, qint32 id) {
-  DaneDokumentu& dokument = stan_banku().bufor_dokumentu;
+  DocumentBuffer& dokument = stan_banku().bufor_dokumentu;
   if (cel == ContractorPurpose::OwnCompany) dokument.id_my = id;
   if (cel != ContractorPurpose::OwnCompany && dokument.id_kontrah != 0) dokument.id_kontrah = id;
 }

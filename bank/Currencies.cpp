@@ -9,7 +9,7 @@
 
 namespace {
 
-Waluta z_wiersza(const QSqlQuery& q) {
+Currency z_wiersza(const QSqlQuery& q) {
   return {q.value(0).toInt(), q.value(1).toString(), q.value(2).toString()};
 }
 
@@ -28,15 +28,15 @@ void Currencies::usun(qint32 ktory) {
   }
 }
 
-std::optional<Waluta> Currencies::edytuj_wybrany(qint32 nridedytuj) {
+std::optional<Currency> Currencies::edytuj_wybrany(qint32 nridedytuj) {
   QSqlQuery q = stan().baza_danych.exec(
       QStringLiteral("SELECT nr_id, symbol, nazwa FROM waluty WHERE nr_id = ?"), {nridedytuj});
   if (!q.next()) return std::nullopt;
   return z_wiersza(q);
 }
 
-QList<Waluta> Currencies::edytuj_waluty() {
-  QList<Waluta> wynik;
+QList<Currency> Currencies::edytuj_waluty() {
+  QList<Currency> wynik;
   try {
     QSqlQuery q = stan().baza_danych.exec(QStringLiteral("SELECT nr_id, symbol, nazwa FROM waluty"));
     while (q.next()) wynik << z_wiersza(q);
@@ -52,9 +52,9 @@ bool waluta_na_liscie(const QString& symbol) {
   // No list to judge by (the table is empty or cannot be read now): the
   // symbol is let through, and a failing database speaks for itself when
   // the document is stored.
-  const QList<Waluta> waluty = Currencies().edytuj_waluty();
+  const QList<Currency> waluty = Currencies().edytuj_waluty();
   if (waluty.isEmpty()) return true;
-  for (const Waluta& w : waluty) {
+  for (const Currency& w : waluty) {
     if (w.symbol.trimmed().compare(s, Qt::CaseInsensitive) == 0) return true;
   }
   return false;

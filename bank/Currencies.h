@@ -6,7 +6,7 @@
 #include <optional>
 
 // One row of the currencies table.
-struct Waluta {
+struct Currency {
   qint32 nr_id = 0;
   QString symbol;
   QString nazwa;
@@ -25,10 +25,10 @@ class Currencies {
   // Deletes the row; errors are ignored.
   void usun(qint32 ktory);
   // The row of the number; no value when there is none. Throws AppError.
-  std::optional<Waluta> edytuj_wybrany(qint32 nridedytuj);
+  std::optional<Currency> edytuj_wybrany(qint32 nridedytuj);
   // Every row in the order the table returns them (NULL reads as empty);
   // an empty list when the table cannot be read.
-  QList<Waluta> edytuj_waluty();
+  QList<Currency> edytuj_waluty();
 };
 
 // Whether the currency symbol may stand on a form: one of the symbols of

@@ -25,7 +25,7 @@ const QString kKlasa = QStringLiteral("frmWaluty");
 // Twips to pixels at the screen's 96 dots per inch.
 constexpr int piksele(int twipy) { return twipy / 15; }
 
-enum Kolumna { kSymbol = 0, kNazwa = 1, kNrId = 2 };
+enum Column { kSymbol = 0, kNazwa = 1, kNrId = 2 };
 
 QToolButton* przycisk(QStyle::StandardPixmap obrazek, const QString& podpowiedz, const QString& nazwa,
                       QWidget* rodzic) {
@@ -52,18 +52,18 @@ CurrenciesWindow::CurrenciesWindow(QWidget* parent) : QWidget(parent) {
   setObjectName(kKlasa);
   setWindowTitle(QStringLiteral("Słownik - waluty"));
 
-  LvwDB = new QTreeWidget(this);
-  LvwDB->setObjectName(QStringLiteral("LvwDB"));
-  LvwDB->setRootIsDecorated(false);
-  LvwDB->setAllColumnsShowFocus(true);
-  LvwDB->setSelectionMode(QAbstractItemView::SingleSelection);
-  LvwDB->setHeaderLabels({QStringLiteral("Symbol"), QStringLiteral("Nazwa"), QStringLiteral("Nr ID")});
-  LvwDB->header()->setStretchLastSection(false);
-  LvwDB->setColumnWidth(kSymbol, piksele(1000));
-  LvwDB->setColumnWidth(kNazwa, piksele(3200));
+  rowList = new QTreeWidget(this);
+  rowList->setObjectName(QStringLiteral("LvwDB"));
+  rowList->setRootIsDecorated(false);
+  rowList->setAllColumnsShowFocus(true);
+  rowList->setSelectionMode(QAbstractItemView::SingleSelection);
+  rowList->setHeaderLabels({QStringLiteral("Symbol"), QStringLiteral("Nazwa"), QStringLiteral("Nr ID")});
+  rowList->header()->setStretchLastSection(false);
+  rowList->setColumnWidth(kSymbol, piksele(1000));
+  rowList->setColumnWidth(kNazwa, piksele(3200));
   // The name takes whatever room the list has beyond its set width.
-  LvwDB->header()->setSectionResizeMode(kNazwa, QHeaderView::Stretch);
-  LvwDB->setColumnHidden(kNrId, true);
+  rowList->header()->setSectionResizeMode(kNazwa, QHeaderView::Stretch);
+  rowList->setColumnHidden(kNrId, true);
 
   symbol_ = new QLineEdit(this);
   symbol_->setObjectName(QStringLiteral("Text1_0"));
@@ -95,15 +95,15 @@ CurrenciesWindow::CurrenciesWindow(QWidget* parent) : QWidget(parent) {
 
   auto* uklad = new QGridLayout(this);
   uklad->setContentsMargins(6, 6, 6, 6);
-  uklad->addWidget(LvwDB, 0, 0);
+  uklad->addWidget(rowList, 0, 0);
   uklad->addLayout(przyciski, 0, 1);
   uklad->addLayout(pola, 1, 0, 1, 2);
 
   // The window's outer size is 6405 x 3435 twips; the frame takes the rest.
   setFixedSize(piksele(6405) - 8, piksele(3435) - 30);
 
-  connect(LvwDB, &QTreeWidget::itemClicked, this, &CurrenciesWindow::pokaz_wybrana);
-  connect(LvwDB, &QTreeWidget::itemSelectionChanged, this, &CurrenciesWindow::pokaz_wybrana);
+  connect(rowList, &QTreeWidget::itemClicked, this, &CurrenciesWindow::pokaz_wybrana);
+  connect(rowList, &QTreeWidget::itemSelectionChanged, this, &CurrenciesWindow::pokaz_wybrana);
   connect(nowy_, &QToolButton::clicked, this, &CurrenciesWindow::nowy);
   connect(zapisz_, &QToolButton::clicked, this, &CurrenciesWindow::zapisz);
   connect(usun_, &QToolButton::clicked, this, &CurrenciesWindow::usun);
@@ -133,9 +133,9 @@ void CurrenciesWindow::otworz() {
 }
 
 void CurrenciesWindow::wypelnij_liste() {
-  LvwDB->clear();
-  for (const Waluta& w : waluty_.edytuj_waluty()) {
-    LvwDB->addTopLevelItem(new QTreeWidgetItem({w.symbol, w.nazwa, QString::number(w.nr_id)}));
+  rowList->clear();
+  for (const Currency& w : waluty_.edytuj_waluty()) {
+    rowList->addTopLevelItem(new QTreeWidgetItem({w.symbol, w.nazwa, QString::number(w.nr_id)}));
   }
 }
 
@@ -154,13 +154,13 @@ void CurrenciesWindow::stan_przegladania() {
   usun_->setEnabled(true);
   zapisz_->setEnabled(false);
   ustaw_pola_edycji(false);
-  LvwDB->setEnabled(true);
+  rowList->setEnabled(true);
 }
 
 void CurrenciesWindow::pokaz_wybrana() {
-  QTreeWidgetItem* item = LvwDB->currentItem();
-  if (!item || !item->isSelected() || !LvwDB->isEnabled()) return;
-  std::optional<Waluta> w;
+  QTreeWidgetItem* item = rowList->currentItem();
+  if (!item || !item->isSelected() || !rowList->isEnabled()) return;
+  std::optional<Currency> w;
   try {
     w = waluty_.edytuj_wybrany(item->text(kNrId).toInt());
   } catch (const AppError& e) {
@@ -173,7 +173,7 @@ void CurrenciesWindow::pokaz_wybrana() {
 }
 
 void CurrenciesWindow::nowy() {
-  LvwDB->setEnabled(false);
+  rowList->setEnabled(false);
   ustaw_pola_edycji(true);
   nowy_->setEnabled(false);
   usun_->setEnabled(false);

@@ -34,7 +34,7 @@ class CurrenciesWindow : public QWidget {
   void ustaw_pola_edycji(bool edycja);
 
   Currencies waluty_;
-  QTreeWidget* LvwDB;
+  QTreeWidget* rowList;
   QLineEdit* symbol_;
   QLineEdit* nazwa_;
   QToolButton* nowy_;

@@ -9,7 +9,7 @@
 // The bank document buffer: an entry screen clears it and fills it from its
 // fields right before a save, and BankDocument stores it. The fields are
 // named after the columns of kartoteka.
-struct DaneDokumentu {
+struct DocumentBuffer {
   qint32 id_kontrah = 0;
   qint32 id_my = 0;
   QString my_nazwa;
@@ -31,5 +31,5 @@ struct DaneDokumentu {
   QString mpp_nip;
   QString mpp_faktura;
   QDate data;
-  StanDokumentu bufor = StanDokumentu::Zatwierdzony;
+  DocumentState bufor = DocumentState::Approved;
 };

@@ -48,8 +48,8 @@ qint32 liczba_z_tekstu(const QString& tekst) { return tekst.trimmed().toInt(); }
 
 }  // namespace
 
-DaneDokumentu dokument_wplywu(const KontoZestawienia& konto, const PolaWplywu& pola) {
-  DaneDokumentu d;
+DocumentBuffer dokument_wplywu(const StatementAccount& konto, const IncomingPaymentFields& pola) {
+  DocumentBuffer d;
   d.my_nazwa = konto.nazwa;
   d.my_adres = konto.nazwa_cd;
   d.my_lk = konto.lk;
@@ -65,11 +65,11 @@ DaneDokumentu dokument_wplywu(const KontoZestawienia& konto, const PolaWplywu& p
   d.tytulem = pola.tytulem;
   d.kwota = pola.kwota;
   d.data = data_z_tekstu(pola.data);
-  d.bufor = StanDokumentu::Zatwierdzony;
+  d.bufor = DocumentState::Approved;
   return d;
 }
 
-IncomingPaymentWindow::IncomingPaymentWindow(ZestawienieDlaWplywu zestawienie, QWidget* rodzic)
+IncomingPaymentWindow::IncomingPaymentWindow(IncomingPaymentLink zestawienie, QWidget* rodzic)
     : QWidget(rodzic), zestawienie_(std::move(zestawienie)) {
   setObjectName(QStringLiteral("frmWplywy"));
   setWindowTitle(QStringLiteral("Dodaj "));
@@ -111,7 +111,7 @@ IncomingPaymentWindow::IncomingPaymentWindow(ZestawienieDlaWplywu zestawienie, Q
 
   dateCheckBox = new QCheckBox(this);
   dateCheckBox->setObjectName(QStringLiteral("Check3"));
-  dateBox = new PoleDaty(true, this);
+  dateBox = new DateField(true, this);
   dateBox->setObjectName(QStringLiteral("Text5"));
   titleBox = pole_tekstowe("Text3_0", 54, this);
   amountBox = krotkie(pole_tekstowe("Text4", 12, this), 12);
@@ -167,7 +167,7 @@ IncomingPaymentWindow::IncomingPaymentWindow(ZestawienieDlaWplywu zestawienie, Q
   dateBox->ustaw_date(stan().data_startu);
 }
 
-void IncomingPaymentWindow::otworz(const ZestawienieDlaWplywu& zestawienie) {
+void IncomingPaymentWindow::otworz(const IncomingPaymentLink& zestawienie) {
   auto* okno = new IncomingPaymentWindow(zestawienie);
   QMdiSubWindow* sub = pokaz_staly(okno, 5550, 4335);
   // 600 twips to the right of and below the statement's top-left corner.
@@ -207,8 +207,8 @@ void IncomingPaymentWindow::checkAmount() {
   amountBox->setText(kwota);
 }
 
-PolaWplywu IncomingPaymentWindow::pola() const {
-  PolaWplywu p;
+IncomingPaymentFields IncomingPaymentWindow::pola() const {
+  IncomingPaymentFields p;
   p.dost_nazwa = nameBoxes[0]->text();
   p.dost_adres = nameBoxes[1]->text();
   p.dost_lk = accountHeadBoxes[0]->text();
@@ -222,7 +222,7 @@ PolaWplywu IncomingPaymentWindow::pola() const {
 }
 
 void IncomingPaymentWindow::saveAndClose() {
-  const KontoZestawienia konto = zestawienie_.konto ? zestawienie_.konto() : KontoZestawienia{};
+  const StatementAccount konto = zestawienie_.konto ? zestawienie_.konto() : StatementAccount{};
   stan_banku().bufor_dokumentu = dokument_wplywu(konto, pola());
   // A failed store keeps the dialog with the entry as typed.
   if (!BankDocument().zapisz_wplywy(static_cast<qint16>(stan().jakie_wplywy))) return;

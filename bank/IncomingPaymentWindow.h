@@ -8,14 +8,14 @@
 #include "domain/Contractor.h"
 #include "widgets/IncomingPaymentLink.h"
 
-class PoleDaty;
+class DateField;
 class QCheckBox;
 class QLineEdit;
 class QPushButton;
 class QToolButton;
 
 // What the incoming payment dialog's boxes hold when it stores the entry.
-struct PolaWplywu {
+struct IncomingPaymentFields {
   QString dost_nazwa;
   QString dost_adres;
   QString dost_lk;
@@ -30,7 +30,7 @@ struct PolaWplywu {
 
 // The document that stores the entry: the own account of the statement,
 // the counterparty, the title, the amount and the date, approved at once.
-DaneDokumentu dokument_wplywu(const KontoZestawienia& konto, const PolaWplywu& pola);
+DocumentBuffer dokument_wplywu(const StatementAccount& konto, const IncomingPaymentFields& pola);
 
 // The dialog "Dodaj " in which the user adds one movement of the own account
 // the account statement shows: a credit into kartotekawplywy or a debit into
@@ -38,15 +38,15 @@ DaneDokumentu dokument_wplywu(const KontoZestawienia& konto, const PolaWplywu& p
 class IncomingPaymentWindow : public QWidget {
   Q_OBJECT
  public:
-  explicit IncomingPaymentWindow(ZestawienieDlaWplywu zestawienie, QWidget* rodzic = nullptr);
+  explicit IncomingPaymentWindow(IncomingPaymentLink zestawienie, QWidget* rodzic = nullptr);
 
   // Opens the dialog 600 twips to the right of and below the statement.
-  static void otworz(const ZestawienieDlaWplywu& zestawienie);
+  static void otworz(const IncomingPaymentLink& zestawienie);
 
   // Shows the counterparty chosen with "Użyj".
   void przypisz_odbiorce(const Contractor& k);
 
-  PolaWplywu pola() const;
+  IncomingPaymentFields pola() const;
 
   std::array<QLineEdit*, 2> nameBoxes{};
   std::array<QLineEdit*, 2> accountHeadBoxes{};
@@ -55,7 +55,7 @@ class IncomingPaymentWindow : public QWidget {
   QToolButton* pickButton = nullptr;
   QToolButton* clearButton = nullptr;
   QCheckBox* dateCheckBox = nullptr;
-  PoleDaty* dateBox = nullptr;
+  DateField* dateBox = nullptr;
   QLineEdit* titleBox = nullptr;
   QLineEdit* amountBox = nullptr;
   QPushButton* saveButton = nullptr;
@@ -68,5 +68,5 @@ class IncomingPaymentWindow : public QWidget {
   void saveAndClose();
   void checkAmount();
 
-  ZestawienieDlaWplywu zestawienie_;
+  IncomingPaymentLink zestawienie_;
 };

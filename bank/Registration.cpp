@@ -21,12 +21,12 @@ void zarejestruj_ekrany_bank() {
     if (TransferWindow* ekran = TransferWindow::otwarty()) ekran->przyjmij_aukcje();
   });
 
-  zarejestruj_klase_wydruku(KlasaWydruku::BankTransferForm,
-                            [](const PrintJob& zadanie, const Kopia& k, PrintSurface& printerk) {
+  zarejestruj_klase_wydruku(PrintingClass::BankTransferForm,
+                            [](const PrintJob& zadanie, const PrintCopy& k, PrintSurface& printerk) {
                               BankTransferForm().DrukujZamow(zadanie, k, printerk);
                             });
-  zarejestruj_klase_wydruku(KlasaWydruku::BankTransferOverprint,
-                            [](const PrintJob& zadanie, const Kopia& k, PrintSurface& printerk) {
+  zarejestruj_klase_wydruku(PrintingClass::BankTransferOverprint,
+                            [](const PrintJob& zadanie, const PrintCopy& k, PrintSurface& printerk) {
                               BankTransferOverprint().DrukujSameZnaki(zadanie, k, printerk);
                             });
   ekrany::zarejestruj_wplyw(&IncomingPaymentWindow::otworz);

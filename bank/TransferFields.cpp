@@ -9,7 +9,7 @@ qint32 id_z_tekstu(const QString& tekst) { return tekst.trimmed().toInt(); }
 
 }  // namespace
 
-QString ostrzezenia(const PolaPrzelewu& p) {
+QString ostrzezenia(const TransferFields& p) {
   QString msg;
   const struct {
     const QString& pole;
@@ -25,8 +25,8 @@ QString ostrzezenia(const PolaPrzelewu& p) {
   return msg;
 }
 
-DaneDokumentu dokument_z_pol(const PolaPrzelewu& p, bool cykl) {
-  DaneDokumentu d;
+DocumentBuffer dokument_z_pol(const TransferFields& p, bool cykl) {
+  DocumentBuffer d;
   d.my_nazwa = p.my_nazwa;
   d.my_adres = p.my_adres;
   d.my_konto = p.my_konto;
@@ -43,7 +43,7 @@ DaneDokumentu dokument_z_pol(const PolaPrzelewu& p, bool cykl) {
   d.dost_bank = p.dost_bank;
   d.my_lk = p.my_lk;
   d.my_bank = p.my_bank;
-  d.bufor = !cykl && p.uzyj_bufora ? StanDokumentu::KopiaRobocza : StanDokumentu::Zatwierdzony;
+  d.bufor = !cykl && p.uzyj_bufora ? DocumentState::WorkingCopy : DocumentState::Approved;
   if (p.mpp && !cykl) {
     d.mpp_vat = p.mpp_vat.trimmed();
     d.mpp_nip = p.mpp_nip.trimmed();
@@ -52,13 +52,13 @@ DaneDokumentu dokument_z_pol(const PolaPrzelewu& p, bool cykl) {
   return d;
 }
 
-ZlecenieBankowe zlecenie_z_pol(const PolaPrzelewu& p) {
+PaymentOrder zlecenie_z_pol(const TransferFields& p) {
   const auto grosze = [](const QString& kwota) -> std::int64_t {
     const auto m = Money::parse(kwota);
     if (!m) return 0;
     return (m->units() + (m->units() >= 0 ? 50 : -50)) / 100;
   };
-  ZlecenieBankowe z;
+  PaymentOrder z;
   z.identyfikator = QStringLiteral("przelew z ekranu");
   z.platnik = {p.my_nazwa, p.my_adres.trimmed().isEmpty() ? QStringList() : QStringList{p.my_adres},
                p.my_lk + p.my_bank + p.my_konto};
@@ -68,13 +68,13 @@ ZlecenieBankowe zlecenie_z_pol(const PolaPrzelewu& p) {
   z.dataWykonania = data_z_tekstu(p.data);
   z.tytul = {p.tytulem, p.tytulemcd};
   if (p.mpp) {
-    z.rodzaj = RodzajZlecenia::PodzielonaPlatnosc;
+    z.rodzaj = OrderKind::SplitPayment;
     z.mpp = {grosze(p.mpp_vat), p.mpp_nip.trimmed(), p.mpp_faktura.trimmed()};
   }
   return z;
 }
 
-TransferPrintText wydruk_z_pol(const PolaPrzelewu& p) {
+TransferPrintText wydruk_z_pol(const TransferFields& p) {
   TransferPrintText w;
   w.dost_nazwa = p.dost_nazwa.trimmed();
   w.dost_adres = p.dost_adres.trimmed();
@@ -97,7 +97,7 @@ TransferPrintText wydruk_z_pol(const PolaPrzelewu& p) {
   return w;
 }
 
-TransferCharacters znaki_z_pol(const PolaPrzelewu& p) {
+TransferCharacters znaki_z_pol(const TransferFields& p) {
   TransferCharacters z;
   z.dost_nazwa = p.dost_nazwa;
   z.dost_adres = p.dost_adres;

@@ -9,7 +9,7 @@
 
 // The boxes of the bank transfer screen as they stand, and what the screen
 // makes of them: the warnings, the document to store and the print data.
-struct PolaPrzelewu {
+struct TransferFields {
   // "Odbiorca": name, name cd., check digits, bank, account, hidden id.
   QString dost_nazwa;
   QString dost_adres;
@@ -47,18 +47,18 @@ struct PolaPrzelewu {
 
 // Missing names, addresses and accounts, one line each in the order the
 // screen checks them; empty when nothing is missing.
-QString ostrzezenia(const PolaPrzelewu& p);
+QString ostrzezenia(const TransferFields& p);
 
 // The document to store: the boxes as they stand, the ids as numbers (0
 // when empty), a working copy with "Użyj bufora". A cyclic template is always
 // stored approved.
-DaneDokumentu dokument_z_pol(const PolaPrzelewu& p, bool cykl = false);
+DocumentBuffer dokument_z_pol(const TransferFields& p, bool cykl = false);
 
 // The order the screen shows, for the bank export (bank_export/), named
 // "przelew z ekranu".
-ZlecenieBankowe zlecenie_z_pol(const PolaPrzelewu& p);
+PaymentOrder zlecenie_z_pol(const TransferFields& p);
 
 // The print buffer of the full form, each value trimmed.
-TransferPrintText wydruk_z_pol(const PolaPrzelewu& p);
+TransferPrintText wydruk_z_pol(const TransferFields& p);
 // The per-character copies of the overprint.
-TransferCharacters znaki_z_pol(const PolaPrzelewu& p);
+TransferCharacters znaki_z_pol(const TransferFields& p);

@@ -137,12 +137,12 @@ void wyrownaj_szerokosc(const QList<QWidget*>& widgety) {
 
 // ---------------------------------------------------------------- currency box
 
-void ListaWalut::showPopup() {
+void CurrencyList::showPopup() {
   // The list is read again each time it drops down; what the box shows
   // stays until a row is chosen.
   const QString tekst = currentText();
   clear();
-  for (const Waluta& w : Currencies().edytuj_waluty()) addItem(w.symbol);
+  for (const Currency& w : Currencies().edytuj_waluty()) addItem(w.symbol);
   setCurrentIndex(-1);
   setEditText(tekst);
   QComboBox::showPopup();
@@ -317,7 +317,7 @@ void TransferWindow::zbuduj() {
   kindButtons = {new QRadioButton(QStringLiteral("Przelew")), new QRadioButton(QStringLiteral("Wpłata"))};
   kindButtons[0]->setObjectName(QStringLiteral("Option3_0"));
   kindButtons[1]->setObjectName(QStringLiteral("Option3_1"));
-  currencyBox = new ListaWalut;
+  currencyBox = new CurrencyList;
   currencyBox->setObjectName(QStringLiteral("Combo2"));
   currencyBox->setEditable(true);
   currencyBox->setInsertPolicy(QComboBox::NoInsert);
@@ -558,12 +558,12 @@ void TransferWindow::wybierz_z_kartoteki(ContractorPurpose strona) {
 }
 
 void TransferWindow::chooseAuction() {
-  stan_aukcji().wybrana_aukcja = WybranaAukcja{};
+  stan_aukcji().wybrana_aukcja = ChosenAuction{};
   ekrany::otworz(kEkranAukcji);
 }
 
 void TransferWindow::przyjmij_aukcje() {
-  const PrzelewZAukcji a = przelew_z_aukcji(stan_aukcji().wybrana_aukcja);
+  const AuctionHandOver a = przelew_z_aukcji(stan_aukcji().wybrana_aukcja);
   wstaw(titleBoxes[0], a.tytulem);
   wstaw(recipientNameBoxes[0], a.dost_nazwa);
   wstaw(recipientNameBoxes[1], a.dost_adres);
@@ -629,14 +629,14 @@ void TransferWindow::swapSides() {
 void TransferWindow::przelew() {
   payerAccountBox->setReadOnly(false);
   payerAccountBox->setStyleSheet(QString());
-  tryb_ = TrybWplaty::Przelew;
+  tryb_ = PaymentMode::Transfer;
   // The words give way to the account of the payer picked last (none when
   // no payer was picked).
   wstaw(payerAccountBox, konto_platnika_);
 }
 
 void TransferWindow::wplata() {
-  tryb_ = TrybWplaty::Wplata;
+  tryb_ = PaymentMode::Deposit;
   payerAccountBox->setStyleSheet(QStringLiteral("QLineEdit { background-color: palette(midlight); }"));
   payerAccountBox->setReadOnly(true);
   payerAccountBox->clear();
@@ -689,8 +689,8 @@ void TransferWindow::pickDate(const QDate& dzien) {
 
 // ---------------------------------------------------------------- storing and printing
 
-PolaPrzelewu TransferWindow::pola() const {
-  PolaPrzelewu p;
+TransferFields TransferWindow::pola() const {
+  TransferFields p;
   p.dost_nazwa = recipientNameBoxes[0]->text();
   p.dost_adres = recipientNameBoxes[1]->text();
   p.dost_lk = recipientAccountHeadBoxes[0]->text();
@@ -727,19 +727,19 @@ void TransferWindow::sprawdz_pola() {
 }
 
 void TransferWindow::wypelnij_bufor_dokumentu() {
-  const PolaPrzelewu p = pola();
+  const TransferFields p = pola();
   stan_banku().bufor_dokumentu = dokument_z_pol(p);
 }
 
 bool TransferWindow::konta_potwierdzone(bool zapis) const {
-  const auto potwierdzone = [zapis](const CzesciKonta& k) {
+  const auto potwierdzone = [zapis](const AccountParts& k) {
     return zapis ? zapisac_mimo_blednego_konta(k) : drukowac_mimo_blednego_konta(k);
   };
   if (!potwierdzone({recipientAccountHeadBoxes[0]->text(), recipientAccountHeadBoxes[1]->text(), recipientAccountBox->text()})) return false;
   return kindButtons[1]->isChecked() || potwierdzone({payerAccountHeadBoxes[0]->text(), payerAccountHeadBoxes[1]->text(), payerAccountBox->text()});
 }
 
-OdpowiedzBialejListy TransferWindow::odpowiedz_bialej_listy() const {
+WhiteListAnswer TransferWindow::odpowiedz_bialej_listy() const {
   const QString nip = pola().dost_nip;
   const QDate dzis = stan().data_startu.isValid() ? stan().data_startu : QDate::currentDate();
   return ::odpowiedz_bialej_listy(biala_lista(), dzis, nip,
@@ -748,9 +748,9 @@ OdpowiedzBialejListy TransferWindow::odpowiedz_bialej_listy() const {
 
 void TransferWindow::odswiez_biala_liste() {
   if (!stanBialejListy || !recipientIdBox || !CheckMpp) return;
-  const OdpowiedzBialejListy o = odpowiedz_bialej_listy();
+  const WhiteListAnswer o = odpowiedz_bialej_listy();
   stanBialejListy->setText(o.tekst);
-  stanBialejListy->setStyleSheet(o.stan == OdpowiedzBialejListy::Stan::NaLiscie
+  stanBialejListy->setStyleSheet(o.stan == WhiteListAnswer::Status::Listed
                                      ? QStringLiteral("color: #206020;")
                                      : QStringLiteral("color: #c00000;"));
 }
@@ -761,7 +761,7 @@ void TransferWindow::saveAsCyclic() {
   if (BankDocument().zapisz_kartoteka_cykl()) {
     messages().show(QStringLiteral("Przelew został zapisany do dokumentów cyklicznych"), kTytulProgramu);
   }
-  stan_banku().bufor_dokumentu = DaneDokumentu{};
+  stan_banku().bufor_dokumentu = DocumentBuffer{};
 }
 
 bool TransferWindow::waluta_z_listy() {
@@ -838,7 +838,7 @@ bool TransferWindow::przygotuj_wydruk_zatwierdzonego(PrintJob& zadanie) {
     return false;
   }
   wypelnij_bufor_dokumentu();
-  stan_banku().bufor_dokumentu.bufor = StanDokumentu::Zatwierdzony;
+  stan_banku().bufor_dokumentu.bufor = DocumentState::Approved;
   zadanie.store = zapis_po_wydruku();
   return true;
 }
@@ -871,8 +871,8 @@ void TransferWindow::exportToBank() {
 void TransferWindow::ustaw_postep(double wartosc) { progressBar->setValue(qRound(wartosc)); }
 
 bool TransferWindow::przygotuj_wydruk(PrintJob& zadanie) {
-  const PolaPrzelewu p = pola();
-  zadanie.kind = RodzajDokumentu::Przelew;
+  const TransferFields p = pola();
+  zadanie.kind = DocumentKind::Transfer;
   zadanie.transfer.text = wydruk_z_pol(p);
   ustaw_postep(10);
   if (!numer_banku_poprawny(p.dost_bank)) return false;
@@ -901,7 +901,7 @@ std::function<void()> TransferWindow::zapis_po_wydruku() {
 
 void TransferWindow::drukuj() {
   // The print dialog gives the screen back when it closes.
-  EkranWolajacy ekran;
+  CallingScreen ekran;
   ekran.okno = this;
   ekran.ustaw_postep = [e = QPointer<TransferWindow>(this)](double wartosc) {
     if (e) e->ustaw_postep(wartosc);

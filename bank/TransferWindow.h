@@ -26,7 +26,7 @@ class QRadioButton;
 class QToolButton;
 
 // The currency box: refills its list each time it drops down.
-class ListaWalut : public QComboBox {
+class CurrencyList : public QComboBox {
   Q_OBJECT
  public:
   using QComboBox::QComboBox;
@@ -63,9 +63,9 @@ class TransferWindow : public QWidget {
   void czysc_kontrahenta();
 
   // The boxes as they stand.
-  PolaPrzelewu pola() const;
+  TransferFields pola() const;
   // Transfer or cash deposit, as the mode buttons chose.
-  TrybWplaty tryb_wplaty() const { return tryb_; }
+  PaymentMode tryb_wplaty() const { return tryb_; }
 
   // "Drukuj" (also Ctrl+Enter).
   void printDocument();
@@ -105,7 +105,7 @@ class TransferWindow : public QWidget {
   QToolButton* restoreRecipientButton = nullptr;
   // "Przelew", "Wpłata".
   std::array<QRadioButton*, 2> kindButtons{};
-  ListaWalut* currencyBox = nullptr;
+  CurrencyList* currencyBox = nullptr;
   QCheckBox* workingCopyBox = nullptr;
   // The split payment (MPP): the box that turns it on, its VAT amount,
   // supplier's NIP and invoice number, the note that it goes to a bank file
@@ -134,7 +134,7 @@ class TransferWindow : public QWidget {
   // contractor's): whether the list of the day has the account.
   QLabel* stanBialejListy = nullptr;
   // The list's answer for the recipient as the boxes stand.
-  OdpowiedzBialejListy odpowiedz_bialej_listy() const;
+  WhiteListAnswer odpowiedz_bialej_listy() const;
 
  protected:
   // The window's keys come before its controls'.
@@ -191,7 +191,7 @@ class TransferWindow : public QWidget {
   // "Wpłata".
   QString konto_platnika_;
   // Transfer or cash deposit, as the mode buttons last chose.
-  TrybWplaty tryb_ = TrybWplaty::Przelew;
+  PaymentMode tryb_ = PaymentMode::Transfer;
   // The recipient cleared after the last print.
   std::array<QString, 6> ostatni_odbiorca_;
 };

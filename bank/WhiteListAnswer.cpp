@@ -13,29 +13,29 @@ QString dzien_tekstem(const QDate& d) { return d.toString(QStringLiteral("dd.MM.
 
 }  // namespace
 
-OdpowiedzBialejListy odpowiedz_bialej_listy(const BialaLista* lista, const QDate& dzis, const QString& nip,
-                                            const QString& konto) {
-  using S = OdpowiedzBialejListy::Stan;
-  OdpowiedzBialejListy o;
-  if (!lista || sprawdz_nip(nip) != BladNumeru::Brak || sprawdz_konto(konto) != BladNumeru::Brak) return o;
+WhiteListAnswer odpowiedz_bialej_listy(const VatWhiteList* lista, const QDate& dzis, const QString& nip,
+                                       const QString& konto) {
+  using S = WhiteListAnswer::Status;
+  WhiteListAnswer o;
+  if (!lista || sprawdz_nip(nip) != NumberError::None || sprawdz_konto(konto) != NumberError::None) return o;
   o.dzien = lista->data();
   if (lista->nieaktualna(dzis)) {
-    o.stan = S::Nieaktualna;
+    o.stan = S::Outdated;
     o.tekst = QStringLiteral("lista z dnia %1 jest nieaktualna").arg(dzien_tekstem(o.dzien));
     return o;
   }
-  const WynikBialejListy w = lista->sprawdz(o.dzien, nip, konto);
-  if (w == WynikBialejListy::InnyDzien) return {};
-  o.stan = w == WynikBialejListy::BrakNaLiscie ? S::NieMaNaLiscie : S::NaLiscie;
-  o.tekst = (o.stan == S::NaLiscie ? QStringLiteral("na białej liście z dnia %1")
-                                   : QStringLiteral("nie ma na białej liście z dnia %1"))
+  const WhiteListResult w = lista->sprawdz(o.dzien, nip, konto);
+  if (w == WhiteListResult::OtherDay) return {};
+  o.stan = w == WhiteListResult::NotListed ? S::NotListed : S::Listed;
+  o.tekst = (o.stan == S::Listed ? QStringLiteral("na białej liście z dnia %1")
+                                 : QStringLiteral("nie ma na białej liście z dnia %1"))
                 .arg(dzien_tekstem(o.dzien));
   return o;
 }
 
-bool drukowac_mimo_braku_na_bialej_liscie(const OdpowiedzBialejListy& odpowiedz, const QString& kwota,
+bool drukowac_mimo_braku_na_bialej_liscie(const WhiteListAnswer& odpowiedz, const QString& kwota,
                                           const QString& konto) {
-  if (odpowiedz.stan != OdpowiedzBialejListy::Stan::NieMaNaLiscie) return true;
+  if (odpowiedz.stan != WhiteListAnswer::Status::NotListed) return true;
   if (Money::parseOrZero(kwota) <= Money::fromUnits(std::int64_t{kProgBialejListyZl} * Money::kJednostka)) {
     return true;
   }

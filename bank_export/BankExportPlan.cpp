@@ -9,11 +9,11 @@
 
 namespace {
 
-QString nazwa_dokumentu(const DokumentBankowy& d) {
+QString nazwa_dokumentu(const StoredDocument& d) {
   switch (d.rodzaj) {
-    case RodzajDokumentu::Przelew: return QStringLiteral("P-%1").arg(d.nr);
-    case RodzajDokumentu::Zus: return QStringLiteral("ZUS-%1").arg(d.nr);
-    case RodzajDokumentu::Skarbowy: return QStringLiteral("US-%1").arg(d.nr);
+    case DocumentKind::Transfer: return QStringLiteral("P-%1").arg(d.nr);
+    case DocumentKind::Zus: return QStringLiteral("ZUS-%1").arg(d.nr);
+    case DocumentKind::Tax: return QStringLiteral("US-%1").arg(d.nr);
     default: break;
   }
   return QString();
@@ -21,18 +21,18 @@ QString nazwa_dokumentu(const DokumentBankowy& d) {
 
 }  // namespace
 
-QString rozszerzenie_formatu(FormatPliku format) {
-  return format == FormatPliku::ElixirO ? QStringLiteral(".pli") : QStringLiteral(".xml");
+QString rozszerzenie_formatu(FileFormat format) {
+  return format == FileFormat::ElixirO ? QStringLiteral(".pli") : QStringLiteral(".xml");
 }
 
-QString PlanEksportu::opis() const {
+QString BankExportPlan::opis() const {
   QStringList linie;
   linie << QStringLiteral("Zleceń w pliku: %1, na kwotę %2 zł.")
                .arg(wynik.zapisane)
                .arg(kwota_z_groszy(sumaGroszy));
   if (!wynik.pominiete.isEmpty()) {
     linie << QString() << QStringLiteral("Zlecenia pominięte (nie trafią do pliku):");
-    for (const PominieteZlecenie& p : wynik.pominiete) linie << QStringLiteral("  ") + p.opis();
+    for (const SkippedOrder& p : wynik.pominiete) linie << QStringLiteral("  ") + p.opis();
   }
   if (!wplatyGotowkowe.isEmpty()) {
     linie << QString()
@@ -69,14 +69,14 @@ namespace {
 
 // Dates orders before today with today's date and writes the file's
 // contents; the orders' indexes that go to the file.
-QList<qsizetype> wypelnij_plan(PlanEksportu& plan, QList<ZlecenieBankowe>& zlecenia, KodowaniePliku kodowanie,
-                               const QDateTime& teraz, FormaRachunkuPain001 rachunek, FormaBankuPain001 bank) {
-  for (ZlecenieBankowe& z : zlecenia) {
+QList<qsizetype> wypelnij_plan(BankExportPlan& plan, QList<PaymentOrder>& zlecenia, FileEncoding kodowanie,
+                               const QDateTime& teraz, Pain001AccountForm rachunek, Pain001BankForm bank) {
+  for (PaymentOrder& z : zlecenia) {
     if (z.dataWykonania.isValid() && z.dataWykonania < teraz.date()) ++plan.przesunieteDaty;
     if (!z.dataWykonania.isValid() || z.dataWykonania < teraz.date()) z.dataWykonania = teraz.date();
   }
-  if (plan.format == FormatPliku::ElixirO) {
-    OpcjeElixir opcje;
+  if (plan.format == FileFormat::ElixirO) {
+    ElixirOptions opcje;
     opcje.kodowanie = kodowanie;
     plan.wynik = eksport_elixir(zlecenia, opcje);
   } else {
@@ -85,7 +85,7 @@ QList<qsizetype> wypelnij_plan(PlanEksportu& plan, QList<ZlecenieBankowe>& zlece
         {QStringLiteral("FORMULANT-") + teraz.toString(QStringLiteral("yyyyMMddHHmmss")), teraz, rachunek, bank});
   }
   QStringList pominiete;
-  for (const PominieteZlecenie& p : plan.wynik.pominiete) pominiete << p.identyfikator;
+  for (const SkippedOrder& p : plan.wynik.pominiete) pominiete << p.identyfikator;
   QList<qsizetype> zapisane;
   for (qsizetype i = 0; i < zlecenia.size(); ++i) {
     if (pominiete.contains(zlecenia[i].identyfikator)) continue;
@@ -97,14 +97,14 @@ QList<qsizetype> wypelnij_plan(PlanEksportu& plan, QList<ZlecenieBankowe>& zlece
 
 }  // namespace
 
-PlanEksportu przygotuj_eksport(Database& db, const QList<DokumentBankowy>& dokumenty, FormatPliku format,
-                               KodowaniePliku kodowanie, const QDateTime& teraz,
-                               FormaRachunkuPain001 rachunek, FormaBankuPain001 bank) {
-  PlanEksportu plan;
+BankExportPlan przygotuj_eksport(Database& db, const QList<StoredDocument>& dokumenty, FileFormat format,
+                                 FileEncoding kodowanie, const QDateTime& teraz, Pain001AccountForm rachunek,
+                                 Pain001BankForm bank) {
+  BankExportPlan plan;
   plan.format = format;
-  QList<ZlecenieBankowe> zlecenia;
-  QList<DokumentBankowy> odczytane;
-  for (const DokumentBankowy& d : dokumenty) {
+  QList<PaymentOrder> zlecenia;
+  QList<StoredDocument> odczytane;
+  for (const StoredDocument& d : dokumenty) {
     const auto z = zlecenie_z_dokumentu(db, d);
     if (!z) {
       plan.brakujace << nazwa_dokumentu(d);
@@ -125,10 +125,10 @@ PlanEksportu przygotuj_eksport(Database& db, const QList<DokumentBankowy>& dokum
   return plan;
 }
 
-PlanEksportu przygotuj_eksport_zlecen(QList<ZlecenieBankowe> zlecenia, FormatPliku format,
-                                      KodowaniePliku kodowanie, const QDateTime& teraz,
-                                      FormaRachunkuPain001 rachunek, FormaBankuPain001 bank) {
-  PlanEksportu plan;
+BankExportPlan przygotuj_eksport_zlecen(QList<PaymentOrder> zlecenia, FileFormat format,
+                                        FileEncoding kodowanie, const QDateTime& teraz,
+                                        Pain001AccountForm rachunek, Pain001BankForm bank) {
+  BankExportPlan plan;
   plan.format = format;
   for (qsizetype i = zlecenia.size() - 1; i >= 0; --i) {
     if (!wplata_gotowkowa(zlecenia[i].platnik.rachunek)) continue;
@@ -139,7 +139,7 @@ PlanEksportu przygotuj_eksport_zlecen(QList<ZlecenieBankowe> zlecenia, FormatPli
   return plan;
 }
 
-QString zapisz_eksport(Database& db, const PlanEksportu& plan, const QString& sciezka, const QDate& dzis) {
+QString zapisz_eksport(Database& db, const BankExportPlan& plan, const QString& sciezka, const QDate& dzis) {
   if (plan.wynik.zapisane == 0) return QStringLiteral("Żadne zlecenie nie nadaje się do zapisania.");
   try {
     Transaction tx(db);

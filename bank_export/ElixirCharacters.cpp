@@ -31,7 +31,7 @@ QString zamiennik(const QString& znak) {
   if (znak.size() == 1 && znak[0].unicode() < 0x80) return zamiennik_ascii(znak[0]);
   // Beyond ASCII: the code pages' nearest ASCII form ("é" as "e", typographic
   // quotes as plain ones), then held to the set as well.
-  const QString ascii = QString::fromLatin1(zakoduj(znak, StronaKodowa::Windows1250).bajty);
+  const QString ascii = QString::fromLatin1(zakoduj(znak, CodePage::Windows1250).bajty);
   QString wynik;
   for (const QChar c : ascii) wynik += znak_elixir(c) ? QString(c) : zamiennik_ascii(c);
   return wynik;
@@ -45,7 +45,7 @@ bool znak_elixir(QChar znak) {
          kInterpunkcja.contains(znak) || kPolskie.contains(znak);
 }
 
-QString znaki_elixir(const QString& tekst, QList<ZamianaZnaku>& zamiany) {
+QString znaki_elixir(const QString& tekst, QList<CharReplacement>& zamiany) {
   QString wynik;
   wynik.reserve(tekst.size());
   for (qsizetype i = 0; i < tekst.size(); ++i) {
@@ -55,7 +55,7 @@ QString znaki_elixir(const QString& tekst, QList<ZamianaZnaku>& zamiany) {
     }
     const qsizetype dlugosc =
         tekst[i].isHighSurrogate() && i + 1 < tekst.size() && tekst[i + 1].isLowSurrogate() ? 2 : 1;
-    const ZamianaZnaku z{tekst.mid(i, dlugosc), zamiennik(tekst.mid(i, dlugosc))};
+    const CharReplacement z{tekst.mid(i, dlugosc), zamiennik(tekst.mid(i, dlugosc))};
     i += dlugosc - 1;
     wynik.append(z.zamiennik);
     if (!zamiany.contains(z)) zamiany.append(z);

@@ -13,7 +13,7 @@
 // ",", "é" as "e", a quote as an apostrophe, the "|" that separates lines
 // as "/"); what has no such form becomes "."; a control character becomes
 // a space. Every change is listed once, in the order met.
-QString znaki_elixir(const QString& tekst, QList<ZamianaZnaku>& zamiany);
+QString znaki_elixir(const QString& tekst, QList<CharReplacement>& zamiany);
 
 // Whether the character may stand in an Elixir-O text as it is.
 bool znak_elixir(QChar znak);

@@ -7,9 +7,9 @@ namespace {
 
 // Every text of the order held to the characters of the file; the checks
 // and the cutting into lines then see the texts as they will be written.
-ZlecenieBankowe w_znakach_elixir(ZlecenieBankowe z, QList<ZamianaZnaku>& zamiany) {
+PaymentOrder w_znakach_elixir(PaymentOrder z, QList<CharReplacement>& zamiany) {
   const auto czysc = [&zamiany](QString& t) { t = znaki_elixir(t, zamiany); };
-  for (StronaZlecenia* s : {&z.platnik, &z.odbiorca}) {
+  for (OrderParty* s : {&z.platnik, &z.odbiorca}) {
     czysc(s->nazwa);
     for (QString& a : s->adres) czysc(a);
   }
@@ -29,18 +29,18 @@ QString w_cudzyslowie(const QString& tekst) { return QLatin1Char('"') + tekst + 
 
 QString wiele_linii(const QStringList& linie) { return w_cudzyslowie(linie.join(QLatin1Char('|'))); }
 
-QString klasyfikacja(RodzajZlecenia rodzaj, const OpcjeElixir& opcje) {
+QString klasyfikacja(OrderKind rodzaj, const ElixirOptions& opcje) {
   switch (rodzaj) {
-    case RodzajZlecenia::Przelew: return opcje.klasyfikacjaPrzelewu;
-    case RodzajZlecenia::ZusNrs:
-    case RodzajZlecenia::ZusFundusze: return opcje.klasyfikacjaZus;
-    case RodzajZlecenia::Podatek: return opcje.klasyfikacjaPodatku;
-    case RodzajZlecenia::PodzielonaPlatnosc: return opcje.klasyfikacjaMpp;
+    case OrderKind::Transfer: return opcje.klasyfikacjaPrzelewu;
+    case OrderKind::ZusNrs:
+    case OrderKind::ZusFunds: return opcje.klasyfikacjaZus;
+    case OrderKind::Tax: return opcje.klasyfikacjaPodatku;
+    case OrderKind::SplitPayment: return opcje.klasyfikacjaMpp;
   }
   return opcje.klasyfikacjaPrzelewu;
 }
 
-QString linia_zlecenia(const ZlecenieBankowe& z, const OpcjeElixir& opcje) {
+QString linia_zlecenia(const PaymentOrder& z, const ElixirOptions& opcje) {
   const QStringList pola = {
       QStringLiteral("110"),
       z.dataWykonania.toString(QStringLiteral("yyyyMMdd")),
@@ -64,7 +64,7 @@ QString linia_zlecenia(const ZlecenieBankowe& z, const OpcjeElixir& opcje) {
 
 }  // namespace
 
-QStringList linie_nazwy_i_adresu(const StronaZlecenia& strona) {
+QStringList linie_nazwy_i_adresu(const OrderParty& strona) {
   QStringList linie = podziel_tekst(strona.nazwa.simplified(), kDlugoscLiniiElixir);
   for (const QString& a : strona.adres) {
     const QString t = a.simplified();
@@ -73,21 +73,21 @@ QStringList linie_nazwy_i_adresu(const StronaZlecenia& strona) {
   return linie.mid(0, kLiniiElixir);
 }
 
-WynikEksportu eksport_elixir(const QList<ZlecenieBankowe>& zlecenia, const OpcjeElixir& opcje) {
-  QList<ZamianaZnaku> zamiany;
-  QList<ZlecenieBankowe> czyste;
-  for (const ZlecenieBankowe& z : zlecenia) czyste.append(w_znakach_elixir(z, zamiany));
-  const PodzialZlecen podzial = sprawdz_zlecenia(czyste, kMaksKwotaElixir);
-  WynikEksportu wynik;
+ExportResult eksport_elixir(const QList<PaymentOrder>& zlecenia, const ElixirOptions& opcje) {
+  QList<CharReplacement> zamiany;
+  QList<PaymentOrder> czyste;
+  for (const PaymentOrder& z : zlecenia) czyste.append(w_znakach_elixir(z, zamiany));
+  const OrderCheck podzial = sprawdz_zlecenia(czyste, kMaksKwotaElixir);
+  ExportResult wynik;
   wynik.pominiete = podzial.pominiete;
   QString tekst;
-  for (const ZlecenieBankowe& z : podzial.przyjete) tekst += linia_zlecenia(z, opcje);
-  const ZakodowanyTekst zakodowany = zakoduj(tekst, opcje.kodowanie);
+  for (const PaymentOrder& z : podzial.przyjete) tekst += linia_zlecenia(z, opcje);
+  const EncodedText zakodowany = zakoduj(tekst, opcje.kodowanie);
   wynik.plik = zakodowany.bajty;
   wynik.zapisane = static_cast<int>(podzial.przyjete.size());
-  for (const ZamianaZnaku& z : zakodowany.zamiany) {
+  for (const CharReplacement& z : zakodowany.zamiany) {
     if (!zamiany.contains(z)) zamiany.append(z);
   }
-  for (const ZamianaZnaku& z : zamiany) wynik.zamiany.append(opis_zamiany(z));
+  for (const CharReplacement& z : zamiany) wynik.zamiany.append(opis_zamiany(z));
   return wynik;
 }

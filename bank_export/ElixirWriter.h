@@ -30,8 +30,8 @@ inline constexpr std::int64_t kMaksKwotaElixir = 999999999999999;  // fifteen di
 inline constexpr int kDlugoscLiniiElixir = 35;
 inline constexpr int kLiniiElixir = 4;
 
-struct OpcjeElixir {
-  KodowaniePliku kodowanie = KodowaniePliku::Windows1250;
+struct ElixirOptions {
+  FileEncoding kodowanie = FileEncoding::Windows1250;
   QString klasyfikacjaPrzelewu = QStringLiteral("51");
   QString klasyfikacjaZus = QStringLiteral("51");
   QString klasyfikacjaPodatku = QStringLiteral("71");
@@ -39,9 +39,9 @@ struct OpcjeElixir {
 };
 
 // Checks every order (see bledy_zlecenia), writes those that pass.
-WynikEksportu eksport_elixir(const QList<ZlecenieBankowe>& zlecenia, const OpcjeElixir& opcje = {});
+ExportResult eksport_elixir(const QList<PaymentOrder>& zlecenia, const ElixirOptions& opcje = {});
 
 // The name and address in at most four lines of 35 characters: the name (in
 // as many lines as it needs) and then the address lines, each cut to 35,
 // whatever does not fit left off.
-QStringList linie_nazwy_i_adresu(const StronaZlecenia& strona);
+QStringList linie_nazwy_i_adresu(const OrderParty& strona);

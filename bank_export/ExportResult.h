@@ -9,10 +9,10 @@
 // What a bank file writer made: the file's bytes, how many orders it holds,
 // the orders left out with their reasons, the characters written in another
 // form and what else was written otherwise than asked.
-struct WynikEksportu {
+struct ExportResult {
   QByteArray plik;
   int zapisane = 0;
-  QList<PominieteZlecenie> pominiete;
+  QList<SkippedOrder> pominiete;
   QStringList zamiany;
   QStringList uwagi;
 };

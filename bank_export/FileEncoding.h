@@ -9,16 +9,16 @@
 
 // The code pages a bank file can be written in: the one-byte pages of
 // domain/CodePages.h and UTF-8.
-enum class KodowaniePliku { Windows1250, Cp852, Iso8859_2, Utf8 };
+enum class FileEncoding { Windows1250, Cp852, Iso8859_2, Utf8 };
 
 // The name kept in the settings file ("windows-1250", "cp852",
 // "iso-8859-2", "utf-8") and the label shown to the user.
-QString nazwa_kodowania(KodowaniePliku kodowanie);
-QString etykieta_kodowania(KodowaniePliku kodowanie);
-std::optional<KodowaniePliku> kodowanie_z_nazwy(const QString& nazwa);
-QList<KodowaniePliku> wszystkie_kodowania();
+QString nazwa_kodowania(FileEncoding kodowanie);
+QString etykieta_kodowania(FileEncoding kodowanie);
+std::optional<FileEncoding> kodowanie_z_nazwy(const QString& nazwa);
+QList<FileEncoding> wszystkie_kodowania();
 
 // The text in the code page: in a one-byte page as zakoduj(QString,
-// StronaKodowa) writes it, with the changes listed; UTF-8 takes every
+// CodePage) writes it, with the changes listed; UTF-8 takes every
 // character as it is.
-ZakodowanyTekst zakoduj(const QString& tekst, KodowaniePliku kodowanie);
+EncodedText zakoduj(const QString& tekst, FileEncoding kodowanie);

@@ -13,18 +13,18 @@ bool same_cyfry(const QString& t, qsizetype dlugosc) {
   return true;
 }
 
-void sprawdz_strone(const StronaZlecenia& s, const QString& kogo, QStringList& bledy) {
+void sprawdz_strone(const OrderParty& s, const QString& kogo, QStringList& bledy) {
   if (s.nazwa.trimmed().isEmpty()) bledy.append(QStringLiteral("brak nazwy %1").arg(kogo));
   if (cyfry_rachunku(s.rachunek).isEmpty()) {
     bledy.append(QStringLiteral("brak numeru rachunku %1").arg(kogo));
-  } else if (sprawdz_konto(s.rachunek) != BladNumeru::Brak) {
+  } else if (sprawdz_konto(s.rachunek) != NumberError::None) {
     bledy.append(
         QStringLiteral("nieprawidłowy numer rachunku %1 (wymagane 26 cyfr z poprawną sumą kontrolną)")
             .arg(kogo));
   }
 }
 
-void sprawdz_zus(const DaneZusZlecenia& z, QStringList& bledy) {
+void sprawdz_zus(const OrderZusData& z, QStringList& bledy) {
   if (!same_cyfry(z.nip.trimmed(), 10))
     bledy.append(QStringLiteral("NIP płatnika składek musi mieć 10 cyfr"));
   if (!QStringLiteral("RP12").contains(z.typIdentyfikatora) || z.typIdentyfikatora.isNull()) {
@@ -43,7 +43,7 @@ void sprawdz_zus(const DaneZusZlecenia& z, QStringList& bledy) {
   if (z.numerDecyzji.trimmed().size() > 34) bledy.append(QStringLiteral("numer decyzji ZUS jest za długi"));
 }
 
-void sprawdz_podatek(const DanePodatkuZlecenia& p, QStringList& bledy) {
+void sprawdz_podatek(const OrderTaxData& p, QStringList& bledy) {
   if (!QStringLiteral("NRP123").contains(p.typIdentyfikatora) || p.typIdentyfikatora.isNull()) {
     bledy.append(QStringLiteral("nieznany typ identyfikatora podatnika (N, R, P, 1, 2 lub 3)"));
   }
@@ -54,8 +54,8 @@ void sprawdz_podatek(const DanePodatkuZlecenia& p, QStringList& bledy) {
   if (p.symbolFormularza.trimmed().isEmpty()) bledy.append(QStringLiteral("brak symbolu formularza"));
 }
 
-void sprawdz_mpp(const ZlecenieBankowe& z, QStringList& bledy) {
-  const DaneMppZlecenia& m = z.mpp;
+void sprawdz_mpp(const PaymentOrder& z, QStringList& bledy) {
+  const OrderMppData& m = z.mpp;
   if (m.kwotaVatGrosze <= 0) {
     bledy.append(QStringLiteral("kwota VAT musi być większa od zera"));
   } else if (m.kwotaVatGrosze > z.kwotaGrosze) {
@@ -78,11 +78,11 @@ void sprawdz_mpp(const ZlecenieBankowe& z, QStringList& bledy) {
 
 }  // namespace
 
-QString PominieteZlecenie::opis() const {
+QString SkippedOrder::opis() const {
   return QStringLiteral("%1: %2").arg(identyfikator, powody.join(QStringLiteral("; ")));
 }
 
-QStringList bledy_zlecenia(const ZlecenieBankowe& z, std::int64_t maksKwotaGrosze) {
+QStringList bledy_zlecenia(const PaymentOrder& z, std::int64_t maksKwotaGrosze) {
   QStringList bledy;
   sprawdz_strone(z.platnik, QStringLiteral("zleceniodawcy"), bledy);
   sprawdz_strone(z.odbiorca, QStringLiteral("odbiorcy"), bledy);
@@ -96,13 +96,13 @@ QStringList bledy_zlecenia(const ZlecenieBankowe& z, std::int64_t maksKwotaGrosz
   if (!z.odmowa.isEmpty()) bledy.append(z.odmowa);
 
   switch (z.rodzaj) {
-    case RodzajZlecenia::Przelew:
-    case RodzajZlecenia::ZusNrs:
+    case OrderKind::Transfer:
+    case OrderKind::ZusNrs:
       if (tekst_tytulu(z).isEmpty()) bledy.append(QStringLiteral("brak tytułu płatności"));
       break;
-    case RodzajZlecenia::ZusFundusze: sprawdz_zus(z.zus, bledy); break;
-    case RodzajZlecenia::Podatek: sprawdz_podatek(z.podatek, bledy); break;
-    case RodzajZlecenia::PodzielonaPlatnosc: sprawdz_mpp(z, bledy); break;
+    case OrderKind::ZusFunds: sprawdz_zus(z.zus, bledy); break;
+    case OrderKind::Tax: sprawdz_podatek(z.podatek, bledy); break;
+    case OrderKind::SplitPayment: sprawdz_mpp(z, bledy); break;
   }
   if (bledy.isEmpty() && czesci_tytulu(z).isEmpty()) {
     bledy.append(QStringLiteral("tytuł nie mieści się w %1 częściach po %2 znaków")
@@ -112,9 +112,9 @@ QStringList bledy_zlecenia(const ZlecenieBankowe& z, std::int64_t maksKwotaGrosz
   return bledy;
 }
 
-PodzialZlecen sprawdz_zlecenia(const QList<ZlecenieBankowe>& zlecenia, std::int64_t maksKwotaGrosze) {
-  PodzialZlecen podzial;
-  for (const ZlecenieBankowe& z : zlecenia) {
+OrderCheck sprawdz_zlecenia(const QList<PaymentOrder>& zlecenia, std::int64_t maksKwotaGrosze) {
+  OrderCheck podzial;
+  for (const PaymentOrder& z : zlecenia) {
     const QStringList bledy = bledy_zlecenia(z, maksKwotaGrosze);
     if (bledy.isEmpty()) {
       podzial.przyjete.append(z);

@@ -10,23 +10,23 @@
 // The checks every order passes before it is written to a bank file.
 
 // An order left out of the file and why (Polish reasons, one per fault).
-struct PominieteZlecenie {
+struct SkippedOrder {
   QString identyfikator;
   QStringList powody;
   // "<identifier>: <reason>; <reason>"
   QString opis() const;
 };
 
-struct PodzialZlecen {
-  QList<ZlecenieBankowe> przyjete;
-  QList<PominieteZlecenie> pominiete;
+struct OrderCheck {
+  QList<PaymentOrder> przyjete;
+  QList<SkippedOrder> pominiete;
 };
 
 // Every fault of the order: accounts (26 digits with correct check digits and
 // sort code),
 // the amount (above zero and at most maksKwotaGrosze), the execution date,
 // the names, the title and the fields of its kind. Empty when it can go.
-QStringList bledy_zlecenia(const ZlecenieBankowe& zlecenie, std::int64_t maksKwotaGrosze);
+QStringList bledy_zlecenia(const PaymentOrder& zlecenie, std::int64_t maksKwotaGrosze);
 
 // The orders that pass, in their order, and those left out with their reasons.
-PodzialZlecen sprawdz_zlecenia(const QList<ZlecenieBankowe>& zlecenia, std::int64_t maksKwotaGrosze);
+OrderCheck sprawdz_zlecenia(const QList<PaymentOrder>& zlecenia, std::int64_t maksKwotaGrosze);

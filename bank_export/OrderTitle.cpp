@@ -2,14 +2,14 @@
 
 namespace {
 
-QStringList czesci_zus(const DaneZusZlecenia& z) {
+QStringList czesci_zus(const OrderZusData& z) {
   return {z.nip.trimmed(), QString(z.typIdentyfikatora) + z.identyfikator.trimmed(),
           QString(z.typWplaty) + z.deklaracja.trimmed(), z.numerDecyzji.trimmed()};
 }
 
 }  // namespace
 
-QString tekst_tytulu(const ZlecenieBankowe& zlecenie) {
+QString tekst_tytulu(const PaymentOrder& zlecenie) {
   QStringList linie;
   for (const QString& l : zlecenie.tytul) {
     const QString t = l.simplified();
@@ -18,13 +18,13 @@ QString tekst_tytulu(const ZlecenieBankowe& zlecenie) {
   return linie.join(QLatin1Char(' '));
 }
 
-QString tytul_zlecenia(const ZlecenieBankowe& zlecenie) {
+QString tytul_zlecenia(const PaymentOrder& zlecenie) {
   switch (zlecenie.rodzaj) {
-    case RodzajZlecenia::Przelew:
-    case RodzajZlecenia::ZusNrs: return tekst_tytulu(zlecenie);
-    case RodzajZlecenia::ZusFundusze: return czesci_zus(zlecenie.zus).join(QLatin1Char('|'));
-    case RodzajZlecenia::Podatek: {
-      const DanePodatkuZlecenia& p = zlecenie.podatek;
+    case OrderKind::Transfer:
+    case OrderKind::ZusNrs: return tekst_tytulu(zlecenie);
+    case OrderKind::ZusFunds: return czesci_zus(zlecenie.zus).join(QLatin1Char('|'));
+    case OrderKind::Tax: {
+      const OrderTaxData& p = zlecenie.podatek;
       QString t = QStringLiteral("/TI/") + p.typIdentyfikatora + p.identyfikator.trimmed();
       if (!p.okres.trimmed().isEmpty()) t += QStringLiteral("/OKR/") + p.okres.trimmed();
       t += QStringLiteral("/SFP/") + p.symbolFormularza.trimmed();
@@ -33,8 +33,8 @@ QString tytul_zlecenia(const ZlecenieBankowe& zlecenie) {
       }
       return t;
     }
-    case RodzajZlecenia::PodzielonaPlatnosc: {
-      const DaneMppZlecenia& m = zlecenie.mpp;
+    case OrderKind::SplitPayment: {
+      const OrderMppData& m = zlecenie.mpp;
       QString t = QStringLiteral("/VAT/") + kwota_z_groszy(m.kwotaVatGrosze) + QStringLiteral("/IDC/") +
                   m.nipDostawcy.trimmed() + QStringLiteral("/INV/") + m.numerFaktury.trimmed();
       const QString tekst = tekst_tytulu(zlecenie);
@@ -45,8 +45,8 @@ QString tytul_zlecenia(const ZlecenieBankowe& zlecenie) {
   return QString();
 }
 
-QStringList czesci_tytulu(const ZlecenieBankowe& zlecenie) {
-  if (zlecenie.rodzaj == RodzajZlecenia::ZusFundusze) {
+QStringList czesci_tytulu(const PaymentOrder& zlecenie) {
+  if (zlecenie.rodzaj == OrderKind::ZusFunds) {
     const QStringList czesci = czesci_zus(zlecenie.zus);
     for (const QString& c : czesci) {
       if (c.size() > kDlugoscCzesciTytulu) return {};

@@ -19,15 +19,15 @@ inline constexpr int kCzesciTytulu = 4;
 inline constexpr int kMaksTekstuMpp = 33;
 
 // The typed title lines, trimmed, empty ones left out, joined by one blank.
-QString tekst_tytulu(const ZlecenieBankowe& zlecenie);
+QString tekst_tytulu(const PaymentOrder& zlecenie);
 
 // The whole title in one text (the ZUS parts joined by "|").
-QString tytul_zlecenia(const ZlecenieBankowe& zlecenie);
+QString tytul_zlecenia(const PaymentOrder& zlecenie);
 
 // The title in at most four parts of 35 characters: cut every 35 characters
 // so that the parts joined give the title back; the ZUS parts one each.
 // Empty when the title does not fit.
-QStringList czesci_tytulu(const ZlecenieBankowe& zlecenie);
+QStringList czesci_tytulu(const PaymentOrder& zlecenie);
 
 // The text cut into pieces of at most `dlugosc` characters, in order.
 QStringList podziel_tekst(const QString& tekst, int dlugosc);

@@ -21,7 +21,7 @@ QString kwota_xml(std::int64_t grosze) {
   return kwota_z_groszy(grosze).replace(QLatin1Char(','), QLatin1Char('.'));
 }
 
-void pisz_strone(QXmlStreamWriter& x, const QString& znacznik, const StronaZlecenia& s) {
+void pisz_strone(QXmlStreamWriter& x, const QString& znacznik, const OrderParty& s) {
   x.writeStartElement(znacznik);
   x.writeTextElement(QStringLiteral("Nm"), tekst_xml(s.nazwa, 70));
   x.writeStartElement(QStringLiteral("PstlAdr"));
@@ -38,10 +38,10 @@ void pisz_strone(QXmlStreamWriter& x, const QString& znacznik, const StronaZlece
 }
 
 void pisz_rachunek(QXmlStreamWriter& x, const QString& znacznik, const QString& rachunek, bool waluta,
-                   FormaRachunkuPain001 forma) {
+                   Pain001AccountForm forma) {
   x.writeStartElement(znacznik);
   x.writeStartElement(QStringLiteral("Id"));
-  if (forma == FormaRachunkuPain001::Iban) {
+  if (forma == Pain001AccountForm::Iban) {
     x.writeTextElement(QStringLiteral("IBAN"), QStringLiteral("PL") + cyfry_rachunku(rachunek));
   } else {
     x.writeStartElement(QStringLiteral("Othr"));
@@ -55,18 +55,18 @@ void pisz_rachunek(QXmlStreamWriter& x, const QString& znacznik, const QString& 
 
 // The bank of the account by its BIC when that is asked and known, else by
 // its sort code; a bank asked for by BIC without one goes to `uwagi` once.
-void pisz_bank(QXmlStreamWriter& x, const QString& znacznik, const QString& rachunek, FormaBankuPain001 forma,
+void pisz_bank(QXmlStreamWriter& x, const QString& znacznik, const QString& rachunek, Pain001BankForm forma,
                QStringList& uwagi) {
   x.writeStartElement(znacznik);
   x.writeStartElement(QStringLiteral("FinInstnId"));
-  const QString bic = forma == FormaBankuPain001::Bic ? bic_banku(rachunek) : QString();
+  const QString bic = forma == Pain001BankForm::Bic ? bic_banku(rachunek) : QString();
   if (!bic.isEmpty()) {
     x.writeTextElement(QStringLiteral("BIC"), bic);
     x.writeEndElement();
     x.writeEndElement();
     return;
   }
-  if (forma == FormaBankuPain001::Bic) {
+  if (forma == Pain001BankForm::Bic) {
     const QString uwaga = QStringLiteral("Bank o numerze rozliczeniowym %1 nie ma BIC w liście banków – "
                                          "w pliku jest jego numer rozliczeniowy.")
                               .arg(numer_rozliczeniowy(rachunek));
@@ -84,10 +84,10 @@ void pisz_bank(QXmlStreamWriter& x, const QString& znacznik, const QString& rach
 
 // The payment type of a split payment and of a payment to a tax office;
 // nothing for the other kinds.
-void pisz_typ_platnosci(QXmlStreamWriter& x, RodzajZlecenia rodzaj) {
-  if (rodzaj != RodzajZlecenia::Podatek && rodzaj != RodzajZlecenia::PodzielonaPlatnosc) return;
+void pisz_typ_platnosci(QXmlStreamWriter& x, OrderKind rodzaj) {
+  if (rodzaj != OrderKind::Tax && rodzaj != OrderKind::SplitPayment) return;
   x.writeStartElement(QStringLiteral("PmtTpInf"));
-  if (rodzaj == RodzajZlecenia::PodzielonaPlatnosc) {
+  if (rodzaj == OrderKind::SplitPayment) {
     x.writeStartElement(QStringLiteral("LclInstrm"));
     x.writeTextElement(QStringLiteral("Prtry"), QStringLiteral("53"));
     x.writeEndElement();
@@ -99,7 +99,7 @@ void pisz_typ_platnosci(QXmlStreamWriter& x, RodzajZlecenia rodzaj) {
   x.writeEndElement();
 }
 
-void pisz_transakcje(QXmlStreamWriter& x, const ZlecenieBankowe& z, const OpcjePain001& opcje,
+void pisz_transakcje(QXmlStreamWriter& x, const PaymentOrder& z, const Pain001Options& opcje,
                      QStringList& uwagi) {
   x.writeStartElement(QStringLiteral("CdtTrfTxInf"));
   x.writeStartElement(QStringLiteral("PmtId"));
@@ -123,26 +123,26 @@ void pisz_transakcje(QXmlStreamWriter& x, const ZlecenieBankowe& z, const OpcjeP
   x.writeEndElement();
 }
 
-std::int64_t suma(const QList<ZlecenieBankowe>& zlecenia) {
+std::int64_t suma(const QList<PaymentOrder>& zlecenia) {
   std::int64_t s = 0;
-  for (const ZlecenieBankowe& z : zlecenia) s += z.kwotaGrosze;
+  for (const PaymentOrder& z : zlecenia) s += z.kwotaGrosze;
   return s;
 }
 
 }  // namespace
 
-WynikEksportu eksport_pain001(const QList<ZlecenieBankowe>& zlecenia, const OpcjePain001& opcje) {
-  const PodzialZlecen podzial = sprawdz_zlecenia(zlecenia, kMaksKwotaPain001);
-  WynikEksportu wynik;
+ExportResult eksport_pain001(const QList<PaymentOrder>& zlecenia, const Pain001Options& opcje) {
+  const OrderCheck podzial = sprawdz_zlecenia(zlecenia, kMaksKwotaPain001);
+  ExportResult wynik;
   wynik.pominiete = podzial.pominiete;
   wynik.zapisane = static_cast<int>(podzial.przyjete.size());
   if (podzial.przyjete.isEmpty()) return wynik;
 
   // Payment blocks: one for each payer's account and execution date, in the
   // order first met.
-  QList<QList<ZlecenieBankowe>> bloki;
-  for (const ZlecenieBankowe& z : podzial.przyjete) {
-    auto it = std::find_if(bloki.begin(), bloki.end(), [&](const QList<ZlecenieBankowe>& b) {
+  QList<QList<PaymentOrder>> bloki;
+  for (const PaymentOrder& z : podzial.przyjete) {
+    auto it = std::find_if(bloki.begin(), bloki.end(), [&](const QList<PaymentOrder>& b) {
       return cyfry_rachunku(b.first().platnik.rachunek) == cyfry_rachunku(z.platnik.rachunek) &&
              b.first().dataWykonania == z.dataWykonania;
     });
@@ -176,8 +176,8 @@ WynikEksportu eksport_pain001(const QList<ZlecenieBankowe>& zlecenia, const Opcj
   x.writeEndElement();
 
   int numer = 0;
-  for (const QList<ZlecenieBankowe>& blok : bloki) {
-    const ZlecenieBankowe& pierwsze = blok.first();
+  for (const QList<PaymentOrder>& blok : bloki) {
+    const PaymentOrder& pierwsze = blok.first();
     x.writeStartElement(QStringLiteral("PmtInf"));
     const QString przyrostek = QStringLiteral("-%1").arg(++numer);
     x.writeTextElement(QStringLiteral("PmtInfId"), idKomunikatu.left(35 - przyrostek.size()) + przyrostek);
@@ -188,7 +188,7 @@ WynikEksportu eksport_pain001(const QList<ZlecenieBankowe>& zlecenia, const Opcj
     pisz_strone(x, QStringLiteral("Dbtr"), pierwsze.platnik);
     pisz_rachunek(x, QStringLiteral("DbtrAcct"), pierwsze.platnik.rachunek, true, opcje.rachunek);
     pisz_bank(x, QStringLiteral("DbtrAgt"), pierwsze.platnik.rachunek, opcje.bank, wynik.uwagi);
-    for (const ZlecenieBankowe& z : blok) pisz_transakcje(x, z, opcje, wynik.uwagi);
+    for (const PaymentOrder& z : blok) pisz_transakcje(x, z, opcje, wynik.uwagi);
     x.writeEndElement();
   }
   x.writeEndElement();

@@ -12,7 +12,7 @@
 // pain.001.001.03 (CustomerCreditTransferInitiationV03), in UTF-8. Orders of
 // one payer's account and execution date share a payment block; the banks are
 // named by their sort codes in the Polish clearing system (PLKNR) or, when
-// chosen, by their BIC (see FormaBankuPain001). The title
+// chosen, by their BIC (see Pain001BankForm). The title
 // goes as unstructured remittance information, in the same tagged forms as in
 // the Elixir-O file (the split payment's "/VAT/…/IDC/…/INV/…/TXT/…" as
 // mBank's description reads it); payments to a tax office are marked with the
@@ -23,24 +23,24 @@
 // How the accounts are written: IBAN ("PL" and the 26 digits, as the Polish
 // banks' association recommends and most banks read) or the bare 26 digits
 // as another identifier (Othr/Id, as BNP Paribas's description gives them).
-enum class FormaRachunkuPain001 { Iban, Nrb };
+enum class Pain001AccountForm { Iban, Nrb };
 
 // How the banks are named: by the sort code in the Polish clearing system
 // (ClrSysMmbId with PLKNR, the safe default every bank's description takes)
 // or by the BIC the bank list read from the central bank's register gives; a
 // bank the list has no BIC for keeps its sort code, and the result says so.
-enum class FormaBankuPain001 { NumerRozliczeniowy, Bic };
+enum class Pain001BankForm { SortCode, Bic };
 
 inline constexpr std::int64_t kMaksKwotaPain001 = 999999999999999999;  // eighteen digits in all
 inline const QString kPrzestrzenPain001 = QStringLiteral("urn:iso:std:iso:20022:tech:xsd:pain.001.001.03");
 
-struct OpcjePain001 {
+struct Pain001Options {
   QString idKomunikatu;  // unique for the bank, at most 35 characters
   QDateTime utworzono;
-  FormaRachunkuPain001 rachunek = FormaRachunkuPain001::Iban;
-  FormaBankuPain001 bank = FormaBankuPain001::NumerRozliczeniowy;
+  Pain001AccountForm rachunek = Pain001AccountForm::Iban;
+  Pain001BankForm bank = Pain001BankForm::SortCode;
 };
 
 // Checks every order (see bledy_zlecenia), writes those that pass. With no
 // order to write the file is empty.
-WynikEksportu eksport_pain001(const QList<ZlecenieBankowe>& zlecenia, const OpcjePain001& opcje);
+ExportResult eksport_pain001(const QList<PaymentOrder>& zlecenia, const Pain001Options& opcje);

@@ -10,22 +10,22 @@
 
 // A party of the order: name, address lines and the 26-digit account (NRB;
 // blanks and dashes are allowed, only the digits count).
-struct StronaZlecenia {
+struct OrderParty {
   QString nazwa;
   QStringList adres;
   QString rachunek;
 };
 
-enum class RodzajZlecenia {
-  Przelew,             // an ordinary bank transfer
-  ZusNrs,              // ZUS contributions to the payer's own contribution account (NRS)
-  ZusFundusze,         // ZUS contributions the old way, to the fund accounts, with the payer's data
-  Podatek,             // a payment to a tax office
-  PodzielonaPlatnosc,  // a transfer in the split payment mechanism (MPP)
+enum class OrderKind {
+  Transfer,      // an ordinary bank transfer
+  ZusNrs,        // ZUS contributions to the payer's own contribution account (NRS)
+  ZusFunds,      // ZUS contributions the old way, to the fund accounts, with the payer's data
+  Tax,           // a payment to a tax office
+  SplitPayment,  // a transfer in the split payment mechanism (MPP)
 };
 
 // The payer's data that the old fund-account ZUS payment carries.
-struct DaneZusZlecenia {
+struct OrderZusData {
   QString nip;              // the payer's NIP, 10 digits
   QChar typIdentyfikatora;  // second identifier: 'R' REGON, 'P' PESEL, '1' ID card, '2' passport
   QString identyfikator;    // up to 14 characters
@@ -35,7 +35,7 @@ struct DaneZusZlecenia {
 };
 
 // The tax part of a payment to a tax office.
-struct DanePodatkuZlecenia {
+struct OrderTaxData {
   QChar typIdentyfikatora;            // 'N' NIP, 'R' REGON, 'P' PESEL, '1' ID card, '2' passport, '3' other
   QString identyfikator;              // up to 14 characters
   QString okres;                      // e.g. "24M02", "24K03", "24R"; may be empty
@@ -44,23 +44,23 @@ struct DanePodatkuZlecenia {
 };
 
 // The split payment part: the VAT amount, the supplier's NIP and the invoice.
-struct DaneMppZlecenia {
+struct OrderMppData {
   std::int64_t kwotaVatGrosze = 0;
   QString nipDostawcy;
   QString numerFaktury;
 };
 
-struct ZlecenieBankowe {
+struct PaymentOrder {
   QString identyfikator;  // the document's own reference (register number), names it in messages
-  RodzajZlecenia rodzaj = RodzajZlecenia::Przelew;
-  StronaZlecenia platnik;
-  StronaZlecenia odbiorca;
+  OrderKind rodzaj = OrderKind::Transfer;
+  OrderParty platnik;
+  OrderParty odbiorca;
   std::int64_t kwotaGrosze = 0;
   QDate dataWykonania;
   QStringList tytul;  // the title as typed, in lines
-  DaneZusZlecenia zus;
-  DanePodatkuZlecenia podatek;
-  DaneMppZlecenia mpp;
+  OrderZusData zus;
+  OrderTaxData podatek;
+  OrderMppData mpp;
   // Why the document itself may not be sent (a ZUS fund account after its
   // closing); empty when nothing stands against it.
   QString odmowa;

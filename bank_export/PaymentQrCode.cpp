@@ -46,7 +46,7 @@ bool waluta_kodu_qr(const QString& waluta) {
          w.compare(QStringLiteral("zł"), Qt::CaseInsensitive) == 0;
 }
 
-std::optional<QString> tresc_kodu_qr(const DaneKoduQr& dane) {
+std::optional<QString> tresc_kodu_qr(const QrCodeData& dane) {
   if (dane.kwotaGrosze < 0 || dane.kwotaGrosze > kMaksKwotaKoduQr) return std::nullopt;
   const QString rachunek = cyfry_rachunku(dane.rachunek);
   if (rachunek.size() != 26) return std::nullopt;

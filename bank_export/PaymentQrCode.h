@@ -29,7 +29,7 @@ inline constexpr int kMaksTresciKoduQr = 160;
 // zone around them) that the recommendation asks for: 18 x 18 mm.
 inline constexpr double kMinBokKoduQrMm = 18.0;
 
-struct DaneKoduQr {
+struct QrCodeData {
   QString nip;
   QString rachunek;
   std::int64_t kwotaGrosze = 0;
@@ -44,7 +44,7 @@ bool waluta_kodu_qr(const QString& waluta);
 // The text of the code; none when the amount is below zero or above the
 // code's limit, or when the account has not 26 digits. A "|" inside a text
 // becomes "/"; names and titles are cut to their lengths.
-std::optional<QString> tresc_kodu_qr(const DaneKoduQr& dane);
+std::optional<QString> tresc_kodu_qr(const QrCodeData& dane);
 
 // The code as a black and white picture with a quiet zone of four modules,
 // each module `pikseleModulu` pixels wide; a null picture when the text cannot

@@ -13,8 +13,8 @@ class Database;
 // of a month: transfers first, then ZUS, then tax payments, each kind in the
 // order stored. Records only: the dates reach SQL as bound parameters.
 // Throws AppError.
-QList<DokumentBankowy> dokumenty_okresu(Database& db, const QDate& od, const QDate& do_,
-                                        const QList<RodzajDokumentu>& rodzaje);
+QList<StoredDocument> dokumenty_okresu(Database& db, const QDate& od, const QDate& do_,
+                                       const QList<DocumentKind>& rodzaje);
 
 // The first and the last day of the month the day falls in.
 QPair<QDate, QDate> miesiac_dnia(const QDate& dzien);

@@ -12,11 +12,11 @@
 
 namespace {
 
-QString tabela(RodzajDokumentu rodzaj) {
+QString tabela(DocumentKind rodzaj) {
   switch (rodzaj) {
-    case RodzajDokumentu::Przelew: return QStringLiteral("kartoteka");
-    case RodzajDokumentu::Zus: return QStringLiteral("kartotekazus");
-    case RodzajDokumentu::Skarbowy: return QStringLiteral("kartotekaskarbowy");
+    case DocumentKind::Transfer: return QStringLiteral("kartoteka");
+    case DocumentKind::Zus: return QStringLiteral("kartotekazus");
+    case DocumentKind::Tax: return QStringLiteral("kartotekaskarbowy");
     default: break;
   }
   return QString();
@@ -54,22 +54,22 @@ QStringList bez_pustych(const QStringList& linie) {
 
 }  // namespace
 
-ZlecenieBankowe zlecenie_przelewu(const PoleDokumentu& w) {
-  ZlecenieBankowe z;
+PaymentOrder zlecenie_przelewu(const DocumentFieldReader& w) {
+  PaymentOrder z;
   z.platnik = {w("my_nazwa"), bez_pustych({w("my_adres")}), w("my_lk") + w("my_bank") + w("my_konto")};
   z.odbiorca = {w("dost_nazwa"), bez_pustych({w("dost_adres")}),
                 w("dost_lk") + w("dost_bank") + w("dost_konto")};
   z.kwotaGrosze = grosze(w("kwota"));
   z.tytul = bez_pustych({w("tytulem"), w("tytulemcd")});
   if (!w("mpp_vat").trimmed().isEmpty()) {
-    z.rodzaj = RodzajZlecenia::PodzielonaPlatnosc;
+    z.rodzaj = OrderKind::SplitPayment;
     z.mpp = {grosze(w("mpp_vat")), w("mpp_nip"), w("mpp_faktura")};
   }
   return z;
 }
 
-ZlecenieBankowe zlecenie_zus(const PoleDokumentu& w) {
-  ZlecenieBankowe z;
+PaymentOrder zlecenie_zus(const DocumentFieldReader& w) {
+  PaymentOrder z;
   z.platnik = {w("nazwaplatnik"), bez_pustych({w("nazwacdplatnik")}),
                w("lkplatnik") + w("bankplatnik") + w("rachunekplatnik")};
   QString rachunek = w("rachkontozus");
@@ -83,9 +83,9 @@ ZlecenieBankowe zlecenie_zus(const PoleDokumentu& w) {
            w("deklaracja1").trimmed() + w("deklaracja2").trimmed() + w("nrdeklaracji").trimmed(),
            w("nrdecyzji")};
   if (rachunek_funduszu_zus(rachunek)) {
-    z.rodzaj = RodzajZlecenia::ZusFundusze;
+    z.rodzaj = OrderKind::ZusFunds;
   } else {
-    z.rodzaj = RodzajZlecenia::ZusNrs;
+    z.rodzaj = OrderKind::ZusNrs;
     // The title typed on the screen, else one made of the declaration.
     const QString wlasny = w("tytul").trimmed();
     z.tytul = !wlasny.isEmpty() ? QStringList{wlasny}
@@ -96,9 +96,9 @@ ZlecenieBankowe zlecenie_zus(const PoleDokumentu& w) {
   return z;
 }
 
-ZlecenieBankowe zlecenie_podatku(const PoleDokumentu& w) {
-  ZlecenieBankowe z;
-  z.rodzaj = RodzajZlecenia::Podatek;
+PaymentOrder zlecenie_podatku(const DocumentFieldReader& w) {
+  PaymentOrder z;
+  z.rodzaj = OrderKind::Tax;
   z.platnik = {w("nazwaplatnik"), bez_pustych({w("nazwacdplatnik")}),
                w("lkplatnik") + w("bankplatnik") + w("rachunekplatnik")};
   z.odbiorca = {w("nazwaus"), bez_pustych({w("nazwacdus")}), w("uslk") + w("usbank") + w("usrachunek")};
@@ -114,29 +114,29 @@ ZlecenieBankowe zlecenie_podatku(const PoleDokumentu& w) {
   return z;
 }
 
-void ustaw_date_wykonania(ZlecenieBankowe& z, const QDate& data) {
+void ustaw_date_wykonania(PaymentOrder& z, const QDate& data) {
   z.dataWykonania = data;
-  if (z.rodzaj == RodzajZlecenia::ZusFundusze) z.odmowa = odmowa_funduszu_zus(z.odbiorca.rachunek, data);
+  if (z.rodzaj == OrderKind::ZusFunds) z.odmowa = odmowa_funduszu_zus(z.odbiorca.rachunek, data);
 }
 
-std::optional<ZlecenieBankowe> zlecenie_z_dokumentu(Database& db, const DokumentBankowy& dokument) {
+std::optional<PaymentOrder> zlecenie_z_dokumentu(Database& db, const StoredDocument& dokument) {
   if (tabela(dokument.rodzaj).isEmpty()) return std::nullopt;
   QSqlQuery q =
       db.exec(QStringLiteral("SELECT * FROM %1 WHERE nr_id = ?").arg(tabela(dokument.rodzaj)), {dokument.nr});
   if (!q.next()) return std::nullopt;
   const Wiersz w(q);
-  const PoleDokumentu pole = [&w](const char* kolumna) { return w[kolumna]; };
-  ZlecenieBankowe z;
+  const DocumentFieldReader pole = [&w](const char* kolumna) { return w[kolumna]; };
+  PaymentOrder z;
   switch (dokument.rodzaj) {
-    case RodzajDokumentu::Przelew:
+    case DocumentKind::Transfer:
       z = zlecenie_przelewu(pole);
       z.identyfikator = QStringLiteral("P-%1").arg(dokument.nr);
       break;
-    case RodzajDokumentu::Zus:
+    case DocumentKind::Zus:
       z = zlecenie_zus(pole);
       z.identyfikator = QStringLiteral("ZUS-%1").arg(dokument.nr);
       break;
-    case RodzajDokumentu::Skarbowy:
+    case DocumentKind::Tax:
       z = zlecenie_podatku(pole);
       z.identyfikator = QStringLiteral("US-%1").arg(dokument.nr);
       break;
@@ -146,15 +146,15 @@ std::optional<ZlecenieBankowe> zlecenie_z_dokumentu(Database& db, const Dokument
   return z;
 }
 
-QDate data_eksportu(Database& db, const DokumentBankowy& dokument) {
+QDate data_eksportu(Database& db, const StoredDocument& dokument) {
   QSqlQuery q = db.exec(QStringLiteral("SELECT eksport FROM %1 WHERE nr_id = ?").arg(tabela(dokument.rodzaj)),
                         {dokument.nr});
   return q.next() ? QDate::fromString(q.value(0).toString().left(10), Qt::ISODate) : QDate();
 }
 
-void oznacz_eksport(Database& db, const QList<DokumentBankowy>& dokumenty, const QDate& data) {
+void oznacz_eksport(Database& db, const QList<StoredDocument>& dokumenty, const QDate& data) {
   Transaction tx(db);
-  for (const DokumentBankowy& d : dokumenty) {
+  for (const StoredDocument& d : dokumenty) {
     db.exec(QStringLiteral("UPDATE %1 SET eksport = ? WHERE nr_id = ?").arg(tabela(d.rodzaj)),
             {data_sql(data), d.nr});
   }

@@ -7,7 +7,7 @@
 
 #include "storage/SqlText.h"
 
-PodlogaPsql::PodlogaPsql(const SerwerBazy& serwer) : serwer_(serwer) {}
+PodlogaPsql::PodlogaPsql(const DatabaseServer& serwer) : serwer_(serwer) {}
 
 double PodlogaPsql::wykonaj(const QStringList& polecenia, int rund) const {
   double ms = 0;

@@ -16,7 +16,7 @@
 // first round of the statements is run but not counted.
 class PodlogaPsql {
  public:
-  explicit PodlogaPsql(const SerwerBazy& serwer);
+  explicit PodlogaPsql(const DatabaseServer& serwer);
 
   // Runs the statements in one psql, in order, 1 + `rund` times, and gives
   // the milliseconds of one round: the mean of all but the first. Throws
@@ -27,7 +27,7 @@ class PodlogaPsql {
   std::vector<double> czasy(const QStringList& polecenia, int rund) const;
 
  private:
-  SerwerBazy serwer_;
+  DatabaseServer serwer_;
 };
 
 // The statement with each "?" replaced by its value written as an SQL

@@ -5,8 +5,8 @@
 #include <QVariant>
 #include <stdexcept>
 
-PodlogaSqlite::PodlogaSqlite(const QString& plik, Tryb tryb) {
-  const int flagi = tryb == Tryb::Zapis ? SQLITE_OPEN_READWRITE : SQLITE_OPEN_READONLY;
+PodlogaSqlite::PodlogaSqlite(const QString& plik, Mode tryb) {
+  const int flagi = tryb == Mode::Write ? SQLITE_OPEN_READWRITE : SQLITE_OPEN_READONLY;
   if (sqlite3_open_v2(plik.toUtf8().constData(), &baza_, flagi, nullptr) != SQLITE_OK) {
     throw std::runtime_error("sqlite3_open_v2");
   }

@@ -10,8 +10,8 @@
 class PodlogaSqlite {
  public:
   // Read-only, or (for the floor of a store) reading and writing.
-  enum class Tryb { Odczyt, Zapis };
-  explicit PodlogaSqlite(const QString& plik, Tryb tryb = Tryb::Odczyt);
+  enum class Mode { Read, Write };
+  explicit PodlogaSqlite(const QString& plik, Mode tryb = Mode::Read);
   ~PodlogaSqlite();
   PodlogaSqlite(const PodlogaSqlite&) = delete;
   PodlogaSqlite& operator=(const PodlogaSqlite&) = delete;

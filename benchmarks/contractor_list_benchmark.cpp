@@ -74,30 +74,30 @@ const QString kWpisywane = QStringLiteral("łódzka s");
 
 // The list as the window opens it, and as it lists the names that start
 // with the first `znakow` characters typed.
-Sito na_poczatek() {
-  Sito s;
-  s.porzadek = Sito::Porzadek::Skrot;
+ContractorListFilter na_poczatek() {
+  ContractorListFilter s;
+  s.porzadek = ContractorListFilter::SortOrder::ShortName;
   return s;
 }
-Sito wpisane(int znakow) {
-  Sito s;
-  s.kolumna = Sito::Kolumna::Nazwa;
+ContractorListFilter wpisane(int znakow) {
+  ContractorListFilter s;
+  s.kolumna = ContractorListFilter::Column::Name;
   s.tekst = kWpisywane.left(znakow);
-  s.porzadek = Sito::Porzadek::Nazwa;
+  s.porzadek = ContractorListFilter::SortOrder::Name;
   return s;
 }
 
 // The model set and the rows of a screenful read.
-void pokaz(KontrahenciModel& m, const Sito& s) {
+void pokaz(ContractorListModel& m, const ContractorListFilter& s) {
   m.ustaw(ContractorRecord::kKontrach, s);
   for (int i = 0; i < std::min(m.rowCount(), 30); ++i) {
-    benchmark::DoNotOptimize(m.index(i, KontrahenciModel::kNazwa).data());
+    benchmark::DoNotOptimize(m.index(i, ContractorListModel::kNazwa).data());
   }
 }
 
 // The same SQL the model runs: the count and the first page.
-void podloga(PodlogaSqlite& p, const Sito& s) {
-  const PagedRows::Czesc c = czesc_listy(ContractorRecord::kKontrach, s, sqlengine::Engine::Sqlite);
+void podloga(PodlogaSqlite& p, const ContractorListFilter& s) {
+  const PagedRows::Part c = czesc_listy(ContractorRecord::kKontrach, s, sqlengine::Engine::Sqlite);
   p.wykonaj(QStringLiteral("SELECT COUNT(*) FROM ") + c.tabela + QStringLiteral(" WHERE ") + c.warunek,
             c.wartosci);
   QStringList porzadek;
@@ -110,7 +110,7 @@ void podloga(PodlogaSqlite& p, const Sito& s) {
 
 void BM_OtwarcieListy(benchmark::State& state) {
   kartoteka();
-  KontrahenciModel m;
+  ContractorListModel m;
   zacznij_pomiar_pamieci();
   for (auto _ : state) pokaz(m, na_poczatek());
   zapisz_pomiar_pamieci(state);
@@ -128,7 +128,7 @@ BENCHMARK(BM_OtwarcieListyPodloga)->Unit(benchmark::kMillisecond);
 // Each keystroke of "łódzka s" in turn, and back to an empty filter.
 void BM_FiltrSzybki(benchmark::State& state) {
   kartoteka();
-  KontrahenciModel m;
+  ContractorListModel m;
   int znakow = 0;
   zacznij_pomiar_pamieci();
   for (auto _ : state) {

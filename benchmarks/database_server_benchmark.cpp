@@ -50,8 +50,8 @@ constexpr int kZapisow = 1000;
 // Rounds of a list's floor timed in one go.
 constexpr int kRund = 10;
 
-SerwerBazy serwer_srodowiska(const QString& baza) {
-  SerwerBazy s;
+DatabaseServer serwer_srodowiska(const QString& baza) {
+  DatabaseServer s;
   s.host = qEnvironmentVariable("FORMULANT_PG_HOST");
   s.port = qEnvironmentVariableIntValue("FORMULANT_PG_PORT");
   s.uzytkownik = qEnvironmentVariable("FORMULANT_PG_USER");
@@ -90,11 +90,11 @@ class Bazy {
     na_serwerze(QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(serwer_.baza));
   }
   QString plik() const { return katalog_.path() + QStringLiteral("/dane/przelewy.mdb"); }
-  const SerwerBazy& serwer() const { return serwer_; }
+  const DatabaseServer& serwer() const { return serwer_; }
 
  private:
   QTemporaryDir katalog_;
-  SerwerBazy serwer_;
+  DatabaseServer serwer_;
 };
 
 Bazy& bazy() {
@@ -148,7 +148,7 @@ void podloga(benchmark::State& state, const std::vector<Polecenie>& polecenia, i
     for (auto _ : state) state.SetIterationTime(psql.wykonaj(tekst, rund) / 1000.0);
     return;
   }
-  PodlogaSqlite sqlite(bazy().plik(), PodlogaSqlite::Tryb::Zapis);
+  PodlogaSqlite sqlite(bazy().plik(), PodlogaSqlite::Mode::Write);
   const auto runda = [&] {
     for (const Polecenie& p : polecenia) sqlite.wykonaj(p.sql, p.wartosci);
   };
@@ -168,14 +168,14 @@ void BM_GrupaRejestru(benchmark::State& state) {
   RegisterWindow okno;
   okno.resize(1200, 800);
   okno.show();
-  QTreeWidgetItem* zatwierdzone = okno.TreeView1->topLevelItem(1);
+  QTreeWidgetItem* zatwierdzone = okno.groupTree->topLevelItem(1);
   for (auto _ : state) {
-    okno.TreeView1->setCurrentItem(zatwierdzone->child(6));
+    okno.groupTree->setCurrentItem(zatwierdzone->child(6));
     okno.repaint();
-    okno.TreeView1->setCurrentItem(zatwierdzone->child(0));
+    okno.groupTree->setCurrentItem(zatwierdzone->child(0));
     okno.repaint();
   }
-  state.counters["wierszy"] = okno.LvwDB->model()->rowCount();
+  state.counters["wierszy"] = okno.rowList->model()->rowCount();
 }
 
 // The group's count and the first page the view shows, of both groups.
@@ -214,7 +214,7 @@ void BM_Raport(benchmark::State& state) {
     okno.GetTitles();
     okno.repaint();
   }
-  state.counters["wierszy"] = okno.LvwDB->model()->rowCount();
+  state.counters["wierszy"] = okno.rowList->model()->rowCount();
 }
 
 // The count of each kind and the first page, of the tax payments, that the
@@ -235,8 +235,8 @@ void BM_RaportPodloga(benchmark::State& state) {
 }
 
 // A bank transfer as the transfer screen leaves it in the buffer.
-DaneDokumentu przelew() {
-  DaneDokumentu d;
+DocumentBuffer przelew() {
+  DocumentBuffer d;
   d.id_kontrah = 17;
   d.id_my = 1;
   d.my_nazwa = QStringLiteral("Biuro Rachunkowe Kowalski sp. z o.o.");
@@ -287,7 +287,7 @@ void BM_Zapis(benchmark::State& state) {
 void BM_ZapisPodloga(benchmark::State& state) {
   if (!jest_serwer(state)) return;
   const sqlengine::Engine e = silnik(state);
-  const DaneDokumentu d = przelew();
+  const DocumentBuffer d = przelew();
   const Polecenie wstaw{
       sqlengine::insertReturningKey(
           QStringLiteral(
@@ -317,7 +317,7 @@ void BM_ZapisPodloga(benchmark::State& state) {
       state.SetIterationTime(razem / 1000.0);
     }
   } else {
-    PodlogaSqlite sqlite(bazy().plik(), PodlogaSqlite::Tryb::Zapis);
+    PodlogaSqlite sqlite(bazy().plik(), PodlogaSqlite::Mode::Write);
     for (auto _ : state) {
       const auto poczatek = std::chrono::steady_clock::now();
       for (int i = 0; i < kZapisow; ++i) {

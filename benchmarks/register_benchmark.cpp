@@ -79,7 +79,7 @@ void BM_OtwarcieGrupyWOknie(benchmark::State& state) {
   RegisterWindow okno;
   okno.resize(1200, 800);
   okno.show();
-  QTreeWidget* drzewo = okno.TreeView1;
+  QTreeWidget* drzewo = okno.groupTree;
   QTreeWidgetItem* zatwierdzone = drzewo->topLevelItem(1);
   zacznij_pomiar_pamieci();
   for (auto _ : state) {
@@ -88,7 +88,7 @@ void BM_OtwarcieGrupyWOknie(benchmark::State& state) {
     drzewo->setCurrentItem(zatwierdzone->child(0));
     okno.repaint();
   }
-  state.counters["wierszy"] = okno.LvwDB->model()->rowCount();
+  state.counters["wierszy"] = okno.rowList->model()->rowCount();
   zapisz_pomiar_pamieci(state);
 }
 
@@ -111,16 +111,16 @@ void BM_KoniecListy(benchmark::State& state) {
   RegisterWindow okno;
   okno.resize(1200, 800);
   okno.show();
-  okno.TreeView1->setCurrentItem(okno.TreeView1->topLevelItem(1)->child(6));
+  okno.groupTree->setCurrentItem(okno.groupTree->topLevelItem(1)->child(6));
   okno.repaint();
   zacznij_pomiar_pamieci();
   for (auto _ : state) {
-    okno.LvwDB->scrollToBottom();
+    okno.rowList->scrollToBottom();
     QApplication::processEvents();
-    okno.LvwDB->viewport()->repaint();
-    okno.LvwDB->scrollToTop();
+    okno.rowList->viewport()->repaint();
+    okno.rowList->scrollToTop();
     QApplication::processEvents();
-    okno.LvwDB->viewport()->repaint();
+    okno.rowList->viewport()->repaint();
   }
   zapisz_pomiar_pamieci(state);
 }

@@ -86,16 +86,16 @@ Kartoteka& kartoteka(int dokumentow = 100000) {
 
 // The period of the benchmark's argument in days back from today (0: today
 // only), with the working copies.
-KryteriaRaportu kryteria(int dni) {
-  KryteriaRaportu k;
-  k.zakres = ZakresDat{stan().data_startu.addDays(-dni), stan().data_startu};
+ReportCriteria kryteria(int dni) {
+  ReportCriteria k;
+  k.zakres = DateRange{stan().data_startu.addDays(-dni), stan().data_startu};
   k.z_buforem = true;
   return k;
 }
 
 void BM_WierszeRaportu(benchmark::State& state) {
   kartoteka();
-  const KryteriaRaportu k = kryteria(static_cast<int>(state.range(0)));
+  const ReportCriteria k = kryteria(static_cast<int>(state.range(0)));
   size_t wierszy = 0;
   for (auto _ : state) {
     wierszy = operacje_raportu(k).size();
@@ -107,7 +107,7 @@ void BM_WierszeRaportu(benchmark::State& state) {
 // One own company and one recipient over the whole period.
 void BM_WierszeRaportuFirmyIOdbiorcy(benchmark::State& state) {
   kartoteka();
-  KryteriaRaportu k = kryteria(kDni);
+  ReportCriteria k = kryteria(kDni);
   k.firma = 2;
   k.odbiorca = 500;
   for (auto _ : state) benchmark::DoNotOptimize(operacje_raportu(k).size());
@@ -127,7 +127,7 @@ void BM_PokazWOknie(benchmark::State& state) {
     okno.GetTitles();
     okno.repaint();
   }
-  state.counters["wierszy"] = okno.LvwDB->model()->rowCount();
+  state.counters["wierszy"] = okno.rowList->model()->rowCount();
   zapisz_pomiar_pamieci(state);
 }
 
@@ -164,14 +164,14 @@ void BM_PrzewijanieListy(benchmark::State& state) {
   okno.withWorkingCopiesBox->setChecked(true);
   okno.GetTitles();
   QApplication::processEvents();
-  QScrollBar* pasek = okno.LvwDB->verticalScrollBar();
+  QScrollBar* pasek = okno.rowList->verticalScrollBar();
   if (pasek->maximum() == 0) state.SkipWithError("the list did not lay out its rows");
   for (auto _ : state) {
     for (int i = 0; i < 10; ++i) {
       pasek->setValue(pasek->maximum() / 10 * i);
       for (int s = 0; s < 10; ++s) {
         pasek->triggerAction(QAbstractSlider::SliderPageStepAdd);
-        okno.LvwDB->viewport()->repaint();
+        okno.rowList->viewport()->repaint();
       }
     }
   }

@@ -31,7 +31,7 @@ class Kartoteka {
   }
   ~Kartoteka() { resetuj_stan(); }
 
-  ZakresDat rok() const { return {stan().data_startu.addDays(-364), stan().data_startu}; }
+  DateRange rok() const { return {stan().data_startu.addDays(-364), stan().data_startu}; }
   QString plik() const { return katalog_.path() + QStringLiteral("/dane/przelewy.mdb"); }
 
  private:
@@ -44,7 +44,7 @@ Kartoteka& kartoteka() {
 }
 
 void BM_StanKontaRokZapytania(benchmark::State& state) {
-  const ZakresDat rok = kartoteka().rok();
+  const DateRange rok = kartoteka().rok();
   AccountMovements operacje;
   for (auto _ : state) {
     benchmark::DoNotOptimize(operacje.obciazenia(1, rok).size() + operacje.wplywy(1, rok).size());
@@ -53,7 +53,7 @@ void BM_StanKontaRokZapytania(benchmark::State& state) {
 BENCHMARK(BM_StanKontaRokZapytania)->Unit(benchmark::kMillisecond);
 
 void BM_StanKontaRok(benchmark::State& state) {
-  const ZakresDat rok = kartoteka().rok();
+  const DateRange rok = kartoteka().rok();
   AccountStatementWindow okno;
   okno.resize(900, 650);
   okno.show();
@@ -69,7 +69,7 @@ void BM_StanKontaRok(benchmark::State& state) {
 BENCHMARK(BM_StanKontaRok)->Unit(benchmark::kMillisecond);
 
 void BM_StanKontaRokPodloga(benchmark::State& state) {
-  const ZakresDat rok = kartoteka().rok();
+  const DateRange rok = kartoteka().rok();
   PodlogaSqlite podloga(kartoteka().plik());
   const QString od = data_sql(rok.od), do_ = data_sql(rok.do_);
   const QString data = QStringLiteral(" AND data BETWEEN ? AND ?");

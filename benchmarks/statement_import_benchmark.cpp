@@ -176,7 +176,7 @@ Wyciag& wyciag() {
 void BM_WyciagOdczyt(benchmark::State& state) {
   const Wyciag& w = wyciag();
   for (auto _ : state) {
-    const OdczytMt940 o = czytaj_mt940(w.czytaj());
+    const Mt940Reading o = czytaj_mt940(w.czytaj());
     if (!o.ok() || o.wyciagi.front().operacje.size() != kOperacji) state.SkipWithError("nieczytelny wyciąg");
   }
 }
@@ -191,7 +191,7 @@ double cpu_ms() {
 
 void BM_WyciagImport(benchmark::State& state) {
   const Wyciag& w = wyciag();
-  WynikImportu wynik;
+  ImportResult wynik;
   double odczyt = 0;
   double import = 0;
   for (auto _ : state) {

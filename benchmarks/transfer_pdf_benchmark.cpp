@@ -52,8 +52,8 @@ class Przelew {
   QString plik() const { return katalog_.filePath(QStringLiteral("przelewy.pdf")); }
   const PrintJob& zadanie() const { return zadanie_; }
 
-  Kopia kopia() const {
-    Kopia k;
+  PrintCopy kopia() const {
+    PrintCopy k;
     k.rozX = 12;
     k.rozY = 2;
     k.skok = 4.7;

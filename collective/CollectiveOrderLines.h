@@ -12,5 +12,5 @@
 // ticked rows that have an amount (with two decimals) in list order, in
 // liczba + 1 slots with empty ones after them; the account, the last date
 // and the total as the screen shows them.
-void wypelnij_dane_zbiorcze(const std::vector<Operacja>& zaznaczone, const KontoZestawienia& platnik,
+void wypelnij_dane_zbiorcze(const std::vector<Movement>& zaznaczone, const StatementAccount& platnik,
                             const QDate& do_, const QString& suma);

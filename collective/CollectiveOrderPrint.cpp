@@ -33,7 +33,7 @@ int CollectiveOrderPrint::liczba_stron() {
   return qMax(1, (liczba + kWierszyStrony - 1) / kWierszyStrony);
 }
 
-void CollectiveOrderPrint::DrukujZbiorowka(const Kopia& kopia, PrintSurface& printerk) {
+void CollectiveOrderPrint::DrukujZbiorowka(const PrintCopy& kopia, PrintSurface& printerk) {
   // A further page begins with its first copy.
   if (kopia.strona > 0 && !kopia.ostatnia) {
     if (kopia.PodgladCzyWydruk == 1) {
@@ -45,8 +45,8 @@ void CollectiveOrderPrint::DrukujZbiorowka(const Kopia& kopia, PrintSurface& pri
   PrintSurface& s = powierzchnia_przebiegu(printerk, kopia.PodgladCzyWydruk);
   const double X0 = kopia.rozX;
   const double Y0 = kopia.rozY;
-  const NaglowekZbiorczego& n = stan_zbiorczego().zbiorczy_naglowek;
-  const std::vector<PozycjaZbiorczego>& pozycje = stan_zbiorczego().zbiorcze_pozycje;
+  const CollectiveHeader& n = stan_zbiorczego().zbiorczy_naglowek;
+  const std::vector<CollectiveItem>& pozycje = stan_zbiorczego().zbiorcze_pozycje;
 
   s.ScaleMode(6);
   s.DrawWidth = 2;

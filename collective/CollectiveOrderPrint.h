@@ -1,6 +1,6 @@
 #pragma once
 
-struct Kopia;
+struct PrintCopy;
 class PrintSurface;
 
 // One copy of the collective transfer order: the narrow form "ZBIORCZE
@@ -13,7 +13,7 @@ class PrintSurface;
 class CollectiveOrderPrint {
  public:
   static constexpr int kWierszyStrony = 70;
-  static void DrukujZbiorowka(const Kopia& kopia, PrintSurface& printerk);
+  static void DrukujZbiorowka(const PrintCopy& kopia, PrintSurface& printerk);
   // The pages the order in the collective buffer takes.
   static int liczba_stron();
 };

@@ -41,13 +41,13 @@ CollectiveOrderWindow::CollectiveOrderWindow(QWidget* rodzic) : QWidget(rodzic) 
   setWindowTitle(QStringLiteral("Zbiorcze polecenie przelewów"));
   setWindowIcon(ikona_paska(QStringLiteral("newzbior")));
 
-  auto* gora = new PanelKontaIOkresu(QStringLiteral("Płatnik"), this);
+  auto* gora = new AccountPeriodPanel(QStringLiteral("Płatnik"), this);
   Ramka = gora->Ramka;
   fromDate = gora->fromDate;
   toDate = gora->toDate;
   showButton = gora->showButton;
 
-  Lista = new ListaOperacji(false, kSzerokosci, this);
+  Lista = new MovementList(false, kSzerokosci, this);
   Lista->setObjectName(QStringLiteral("Lista"));
   calculatorButton =
       przycisk_obrazkowy("Command7", QStringLiteral("kalkulator"), QStringLiteral("Kalkulator"), 36, this);
@@ -89,7 +89,7 @@ void CollectiveOrderWindow::otworz() {
 void CollectiveOrderWindow::przepisznas(const Contractor& platnik) { Ramka->przepisznas(platnik); }
 
 void CollectiveOrderWindow::GetTitles() {
-  KursorOczekiwania kursor;
+  WaitCursor kursor;
   const QDate od = data_lub_zero(fromDate->tekst->text());
   const QDate do_ = data_lub_zero(toDate->tekst->text());
   if (od > do_) {
@@ -99,12 +99,12 @@ void CollectiveOrderWindow::GetTitles() {
   }
   // Without a payer, or when the documents cannot be read, the list is
   // empty.
-  std::vector<Operacja> operacje;
+  std::vector<Movement> operacje;
   bool ok = false;
   const qint32 id = Ramka->idBox->text().trimmed().toInt(&ok);
   if (ok) {
     try {
-      operacje = AccountMovements().obciazenia(id, ZakresDat{od, do_});
+      operacje = AccountMovements().obciazenia(id, DateRange{od, do_});
     } catch (const AppError&) {
       operacje.clear();
     }
@@ -121,17 +121,16 @@ void CollectiveOrderWindow::choosePayer() {
 void CollectiveOrderWindow::printOrder() {
   wypelnij_dane_zbiorcze(Lista->zaznaczone(), Ramka->konto(), toDate->data(), Lista->Zaznaczone->text());
   PrintJob zadanie;
-  zadanie.kind = RodzajDokumentu::Zbiorczy;
+  zadanie.kind = DocumentKind::Collective;
   // The print dialog enables the screen again when it closes.
   setEnabled(false);
   PrintDialog::otworz(std::move(zadanie), {QPointer<QWidget>(this), {}, {}});
 }
 
 void CollectiveOrderWindow::exportToBank() {
-  static constexpr RodzajDokumentu kRodzaje[] = {RodzajDokumentu::Przelew, RodzajDokumentu::Zus,
-                                                 RodzajDokumentu::Skarbowy};
-  QList<DokumentBankowy> dokumenty;
-  for (const Operacja& o : Lista->zaznaczone()) {
+  static constexpr DocumentKind kRodzaje[] = {DocumentKind::Transfer, DocumentKind::Zus, DocumentKind::Tax};
+  QList<StoredDocument> dokumenty;
+  for (const Movement& o : Lista->zaznaczone()) {
     if (o.pzs >= 0 && o.pzs <= 2) dokumenty.append({kRodzaje[o.pzs], o.nr_id.toInt()});
   }
   eksportuj_do_banku(stan().baza_danych, dokumenty, this);

@@ -4,11 +4,11 @@
 
 #include "domain/Contractor.h"
 
-class ListaOperacji;
-class PoleDaty;
+class MovementList;
+class DateField;
 class QPushButton;
 class QToolButton;
-class RamkaKonta;
+class OwnAccountFrame;
 
 // The collective transfer order "Zbiorcze polecenie przelewów": the
 // approved payments one payer issued over a period (tax, bank and ZUS
@@ -30,11 +30,11 @@ class CollectiveOrderWindow : public QWidget {
   // through the bank export window (bank/BankExportDialog.h).
   void exportToBank();
 
-  RamkaKonta* Ramka = nullptr;
-  PoleDaty* fromDate = nullptr;
-  PoleDaty* toDate = nullptr;
+  OwnAccountFrame* Ramka = nullptr;
+  DateField* fromDate = nullptr;
+  DateField* toDate = nullptr;
   QPushButton* showButton = nullptr;
-  ListaOperacji* Lista = nullptr;
+  MovementList* Lista = nullptr;
   QToolButton* calculatorButton = nullptr;
   QToolButton* printButton = nullptr;
   QPushButton* eksport = nullptr;

@@ -9,7 +9,7 @@
 
 // The collective order: how many transfers it encloses, the payer's account,
 // the last date of the period and the total, as the screen shows them.
-struct NaglowekZbiorczego {
+struct CollectiveHeader {
   qint16 liczba = 0;
   QString lk;
   QString nr_banku;
@@ -19,7 +19,7 @@ struct NaglowekZbiorczego {
 };
 
 // One line of the collective order.
-struct PozycjaZbiorczego {
+struct CollectiveItem {
   QString kwota;
   QString kontrahent;
 };

@@ -72,7 +72,7 @@ CyclicDocumentsWindow::CyclicDocumentsWindow(QWidget* parent) : QWidget(parent) 
   stan_zbiorczego().cykl_pzs = 0;
 
   // Both dates show today and the calendars the month of the start day.
-  auto* gora = new PanelKontaIOkresu(QStringLiteral("Płatnik"), this);
+  auto* gora = new AccountPeriodPanel(QStringLiteral("Płatnik"), this);
   companyFrame = gora->Ramka;
   fromDate = gora->fromDate;
   toDate = gora->toDate;
@@ -120,12 +120,12 @@ CyclicDocumentsWindow::CyclicDocumentsWindow(QWidget* parent) : QWidget(parent) 
   connect(companyFrame->pickButton, &QAbstractButton::clicked, this, &CyclicDocumentsWindow::chooseCompany);
   connect(companyFrame->idBox, &QLineEdit::textChanged, this, [this] { GetTitles(); });
   connect(showButton, &QPushButton::clicked, this, [this] { GetTitles(); });
-  connect(templateList, &WidokListy::doubleClicked, this, &CyclicDocumentsWindow::openTemplate);
+  connect(templateList, &RowListView::doubleClicked, this, &CyclicDocumentsWindow::openTemplate);
   connect(deleteButton, &QToolButton::clicked, this, &CyclicDocumentsWindow::deleteTemplate);
   connect(calculatorButton, &QToolButton::clicked, this, [] { uruchom_kalkulator(); });
   // The dates do not narrow the templates, but a change refreshes the list
   // once the window has loaded.
-  for (PoleDaty* d : {fromDate, toDate}) {
+  for (DateField* d : {fromDate, toDate}) {
     connect(d->tekst, &QLineEdit::textChanged, this, [this] {
       if (zaladowany_) GetTitles();
     });
@@ -153,7 +153,7 @@ void CyclicDocumentsWindow::otworz() {
 void CyclicDocumentsWindow::przepisznas(const Contractor& firma) { companyFrame->przepisznas(firma); }
 
 bool CyclicDocumentsWindow::GetTitles() {
-  KursorOczekiwania kursor;
+  WaitCursor kursor;
   model_->wyczysc();
   bool ok = false;
   const qint32 id = companyFrame->idBox->text().toInt(&ok);

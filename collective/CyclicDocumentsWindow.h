@@ -5,14 +5,14 @@
 
 #include "domain/Contractor.h"
 
-class ListaDokumentow;
-class PoleDaty;
+class DocumentListModel;
+class DateField;
 class QComboBox;
 class QLineEdit;
 class QPushButton;
 class QToolButton;
-class WidokListy;
-class RamkaKonta;
+class RowListView;
+class OwnAccountFrame;
 class DocumentListControl;
 
 // The cyclic documents window "Cykliczne": the templates of bank transfers,
@@ -47,11 +47,11 @@ class CyclicDocumentsWindow : public QWidget {
   // The company frame, the dates "OD" and "DO" (their texts refresh the
   // list but do not narrow it), "Pokaż !", the list, the kind box, "Skasuj",
   // "Kalkulator" and the two totals that stay "0,00".
-  RamkaKonta* companyFrame = nullptr;
-  PoleDaty* fromDate = nullptr;
-  PoleDaty* toDate = nullptr;
+  OwnAccountFrame* companyFrame = nullptr;
+  DateField* fromDate = nullptr;
+  DateField* toDate = nullptr;
   QPushButton* showButton = nullptr;
-  WidokListy* templateList = nullptr;
+  RowListView* templateList = nullptr;
   QComboBox* kindBox = nullptr;
   QToolButton* deleteButton = nullptr;
   QToolButton* calculatorButton = nullptr;
@@ -61,7 +61,7 @@ class CyclicDocumentsWindow : public QWidget {
  private:
   void showKind(int indeks);
 
-  ListaDokumentow* model_ = nullptr;
+  DocumentListModel* model_ = nullptr;
   std::unique_ptr<DocumentListControl> obsluga_;
   // False while the window loads.
   bool zaladowany_ = false;

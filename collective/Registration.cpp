@@ -11,11 +11,10 @@
 void zarejestruj_ekrany_zbiorcze() {
   ekrany::zarejestruj(QStringLiteral("newzbior"), &CollectiveOrderWindow::otworz);
   ekrany::zarejestruj(QStringLiteral("cykl"), &CyclicDocumentsWindow::otworz);
-  zarejestruj_klase_wydruku(KlasaWydruku::CollectiveOrderPrint,
-                            [](const PrintJob&, const Kopia& k, PrintSurface& printerk) {
+  zarejestruj_klase_wydruku(PrintingClass::CollectiveOrderPrint,
+                            [](const PrintJob&, const PrintCopy& k, PrintSurface& printerk) {
                               CollectiveOrderPrint::DrukujZbiorowka(k, printerk);
                             });
-  zarejestruj_strony_wydruku(KlasaWydruku::CollectiveOrderPrint, &CollectiveOrderPrint::liczba_stron);
-  zarejestruj_klase_wydruku(KlasaWydruku::StatementPrint,
-                            &StatementPrint::DrukujZbiorowka);
+  zarejestruj_strony_wydruku(PrintingClass::CollectiveOrderPrint, &CollectiveOrderPrint::liczba_stron);
+  zarejestruj_klase_wydruku(PrintingClass::StatementPrint, &StatementPrint::DrukujZbiorowka);
 }

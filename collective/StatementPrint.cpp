@@ -25,7 +25,7 @@ const QString kCourier = QStringLiteral("Courier new CE");
 
 // The page header. The title and the period are in the colour current when
 // it starts, the rest in the text colour.
-void naglowek(PrintSurface& s, const NaglowekZestawienia& n, double X, double Y, int KolorTekstu,
+void naglowek(PrintSurface& s, const StatementHeader& n, double X, double Y, int KolorTekstu,
               const Money& poczatkowe) {
   ustaw_czcionke(s, kArial, 12, true);
   drukuj_tekst(s, X + 1, Y + 2 * kH, QStringLiteral("RAPORT - OPERACJE NA KONTACH"));
@@ -59,11 +59,12 @@ QString pole(const QSqlRecord& r, const QString& nazwa) { return r.value(nazwa).
 
 }  // namespace
 
-void StatementPrint::DrukujZbiorowka(const PrintJob& zadanie, const Kopia& kopia, PrintSurface& printerk) {
+void StatementPrint::DrukujZbiorowka(const PrintJob& zadanie, const PrintCopy& kopia,
+                                     PrintSurface& printerk) {
   PrintSurface* s = &powierzchnia_przebiegu(printerk, kopia.PodgladCzyWydruk);
   const double X = kopia.rozX;
   const double Y = kopia.rozY;
-  const NaglowekZestawienia& n = zadanie.statementHeader;
+  const StatementHeader& n = zadanie.statementHeader;
   // The balance runs as on the screen: from the starting balance when it
   // counts, from zero otherwise. The screen refuses a starting balance that
   // is no amount before printing; here it stops the run.

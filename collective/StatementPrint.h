@@ -1,6 +1,6 @@
 #pragma once
 
-struct Kopia;
+struct PrintCopy;
 struct PrintJob;
 class PrintSurface;
 
@@ -13,5 +13,5 @@ class PrintSurface;
 // balance that is no amount is AppError 13.
 class StatementPrint {
  public:
-  static void DrukujZbiorowka(const PrintJob& zadanie, const Kopia& kopia, PrintSurface& printerk);
+  static void DrukujZbiorowka(const PrintJob& zadanie, const PrintCopy& kopia, PrintSurface& printerk);
 };

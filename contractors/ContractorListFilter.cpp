@@ -8,32 +8,33 @@
 
 namespace {
 
-using klucze_kontrahenta::Klucz;
+using klucze_kontrahenta::Key;
 
-Klucz klucz_kolumny(Sito::Kolumna k) {
+Key klucz_kolumny(ContractorListFilter::Column k) {
   switch (k) {
-    case Sito::Kolumna::Nazwa: return Klucz::Nazwa;
-    case Sito::Kolumna::Skrot: return Klucz::Skrot;
-    case Sito::Kolumna::Nip: return Klucz::Nip;
-    case Sito::Kolumna::Miasto: return Klucz::Miasto;
+    case ContractorListFilter::Column::Name: return Key::Name;
+    case ContractorListFilter::Column::ShortName: return Key::ShortName;
+    case ContractorListFilter::Column::Nip: return Key::Nip;
+    case ContractorListFilter::Column::City: return Key::City;
   }
-  return Klucz::Nazwa;
+  return Key::Name;
 }
 
 }  // namespace
 
-PagedRows::Czesc czesc_listy(ContractorRecord::Tabela tabela, const Sito& s, sqlengine::Engine silnik) {
+PagedRows::Part czesc_listy(ContractorRecord::Table tabela, const ContractorListFilter& s,
+                            sqlengine::Engine silnik) {
   const bool my = tabela == ContractorRecord::kMy;
-  PagedRows::Czesc c;
+  PagedRows::Part c;
   c.tabela = my ? QStringLiteral("my") : QStringLiteral("kontrach");
   c.kolumny = my ? QStringLiteral("id1, mskrot, mnazwa") : QStringLiteral("id1, skrot, nazwa");
   c.liczba_kolumn = 3;
   c.klucz = QStringList{QStringLiteral("id1")};
   c.pozycje_klucza = {0};
   QString klucz_porzadku;
-  if (s.porzadek != Sito::Porzadek::Id) {
+  if (s.porzadek != ContractorListFilter::SortOrder::Id) {
     klucz_porzadku = klucze_kontrahenta::kolumna(
-        c.tabela, s.porzadek == Sito::Porzadek::Skrot ? Klucz::Skrot : Klucz::Nazwa);
+        c.tabela, s.porzadek == ContractorListFilter::SortOrder::ShortName ? Key::ShortName : Key::Name);
     c.kolumny += QStringLiteral(", ") + klucz_porzadku;
     c.liczba_kolumn = 4;
     c.klucz.prepend(klucz_porzadku);
@@ -50,19 +51,21 @@ PagedRows::Czesc czesc_listy(ContractorRecord::Tabela tabela, const Sito& s, sql
                           reszta;
     c.wartosci << wartosci;
   };
-  if (s.wybor != Sito::Wybor::Wszyscy) {
+  if (s.wybor != ContractorListFilter::Selection::All) {
     if (my) {
       // Own companies are neither tax offices nor employees.
       warunki << QStringLiteral("1 = 0");
       warunki_dlugie << QStringLiteral("1 = 0");
     } else {
-      dodaj(s.wybor == Sito::Wybor::Urzedy ? QStringLiteral("klienturzad") : QStringLiteral("czypracownik"),
+      dodaj(s.wybor == ContractorListFilter::Selection::TaxOffices ? QStringLiteral("klienturzad")
+                                                                   : QStringLiteral("czypracownik"),
             QStringLiteral(" = ?"), {1});
     }
   }
   if (s.kolumna) {
-    const QString klucz = *s.kolumna == Sito::Kolumna::Nip ? klucze_kontrahenta::klucz_nip(s.tekst)
-                                                           : klucze_kontrahenta::klucz_tekstu(s.tekst);
+    const QString klucz = *s.kolumna == ContractorListFilter::Column::Nip
+                              ? klucze_kontrahenta::klucz_nip(s.tekst)
+                              : klucze_kontrahenta::klucz_tekstu(s.tekst);
     const QString kolumna = klucze_kontrahenta::kolumna(c.tabela, klucz_kolumny(*s.kolumna));
     // An empty text is at the start of, and in, every value.
     if (!klucz.isEmpty() && s.ciag) {

@@ -8,18 +8,18 @@
 #include "storage/SqlEngine.h"
 
 // Which rows of a table the contractor list shows, and in which order.
-struct Sito {
-  enum class Wybor { Wszyscy, Urzedy, Pracownicy };
-  enum class Kolumna { Nazwa, Skrot, Nip, Miasto };
-  enum class Porzadek { Id, Skrot, Nazwa };
+struct ContractorListFilter {
+  enum class Selection { All, TaxOffices, Employees };
+  enum class Column { Name, ShortName, Nip, City };
+  enum class SortOrder { Id, ShortName, Name };
 
-  Wybor wybor = Wybor::Wszyscy;
+  Selection wybor = Selection::All;
   // The column the typed text is compared with; none lists every row.
-  std::optional<Kolumna> kolumna;
+  std::optional<Column> kolumna;
   QString tekst;
   // The text may stand anywhere in the value, not only at its start.
   bool ciag = false;
-  Porzadek porzadek = Porzadek::Id;
+  SortOrder porzadek = SortOrder::Id;
 };
 
 // The rows of the table that the filter lets through, in its order, as the
@@ -32,4 +32,5 @@ struct Sito {
 // comparisons are made on the keys stored with the rows
 // (storage/ContractorSearchKeys.h), so the order and a typed beginning are
 // served by an index.
-PagedRows::Czesc czesc_listy(ContractorRecord::Tabela tabela, const Sito& s, sqlengine::Engine silnik);
+PagedRows::Part czesc_listy(ContractorRecord::Table tabela, const ContractorListFilter& s,
+                            sqlengine::Engine silnik);

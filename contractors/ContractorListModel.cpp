@@ -5,7 +5,7 @@
 #include "domain/AppError.h"
 #include "storage/AppState.h"
 
-void KontrahenciModel::ustaw(ContractorRecord::Tabela tabela, const Sito& s) {
+void ContractorListModel::ustaw(ContractorRecord::Table tabela, const ContractorListFilter& s) {
   beginResetModel();
   dodane_.clear();
   zmienione_.clear();
@@ -20,7 +20,7 @@ void KontrahenciModel::ustaw(ContractorRecord::Tabela tabela, const Sito& s) {
   endResetModel();
 }
 
-void KontrahenciModel::pomin(qint32 id1) {
+void ContractorListModel::pomin(qint32 id1) {
   const QString bez = QStringLiteral(" AND id1 <> ?");
   czesc_.warunek += bez;
   if (!czesc_.warunek_dlugi.isEmpty()) czesc_.warunek_dlugi += bez;
@@ -28,9 +28,9 @@ void KontrahenciModel::pomin(qint32 id1) {
   wiersze_.ustaw(stan().baza_danych, {czesc_});
 }
 
-int KontrahenciModel::z_tabeli() const { return wiersze_.liczba() + static_cast<int>(zmienione_.size()); }
+int ContractorListModel::z_tabeli() const { return wiersze_.liczba() + static_cast<int>(zmienione_.size()); }
 
-int KontrahenciModel::dodaj_na_koncu(const WierszKontrahenta& w) {
+int ContractorListModel::dodaj_na_koncu(const ContractorRow& w) {
   beginResetModel();
   dodane_.push_back(w);
   // The pages read from now on must not show the new row in its place too.
@@ -44,7 +44,7 @@ int KontrahenciModel::dodaj_na_koncu(const WierszKontrahenta& w) {
   return rowCount() - 1;
 }
 
-void KontrahenciModel::zmien(int wiersz, const WierszKontrahenta& w) {
+void ContractorListModel::zmien(int wiersz, const ContractorRow& w) {
   if (wiersz < 0 || wiersz >= rowCount()) return;
   if (wiersz >= z_tabeli()) {
     dodane_[static_cast<size_t>(wiersz - z_tabeli())] = w;
@@ -66,7 +66,7 @@ void KontrahenciModel::zmien(int wiersz, const WierszKontrahenta& w) {
   Q_EMIT dataChanged(index(wiersz, kId), index(wiersz, kNazwa));
 }
 
-WierszKontrahenta KontrahenciModel::wiersz(int i) const {
+ContractorRow ContractorListModel::wiersz(int i) const {
   if (i >= z_tabeli()) return dodane_[static_cast<size_t>(i - z_tabeli())];
   if (const auto z = zmienione_.find(i); z != zmienione_.end()) return z->second;
   // The held rows before it are not in the pages.
@@ -75,17 +75,17 @@ WierszKontrahenta KontrahenciModel::wiersz(int i) const {
   return {t.value(0).toInt(), t.value(1), t.value(2)};
 }
 
-int KontrahenciModel::rowCount(const QModelIndex& parent) const {
+int ContractorListModel::rowCount(const QModelIndex& parent) const {
   return parent.isValid() ? 0 : z_tabeli() + static_cast<int>(dodane_.size());
 }
 
-int KontrahenciModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : 3; }
+int ContractorListModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : 3; }
 
-QVariant KontrahenciModel::data(const QModelIndex& index, int role) const {
+QVariant ContractorListModel::data(const QModelIndex& index, int role) const {
   if (!index.isValid() || index.row() >= rowCount() || (role != Qt::DisplayRole && role != Qt::ToolTipRole)) {
     return {};
   }
-  WierszKontrahenta w;
+  ContractorRow w;
   try {
     w = wiersz(index.row());
   } catch (const AppError&) {
@@ -101,7 +101,7 @@ QVariant KontrahenciModel::data(const QModelIndex& index, int role) const {
   return {};
 }
 
-QVariant KontrahenciModel::headerData(int section, Qt::Orientation orientation, int role) const {
+QVariant ContractorListModel::headerData(int section, Qt::Orientation orientation, int role) const {
   if (orientation != Qt::Horizontal || role != Qt::DisplayRole) return {};
   switch (section) {
     case kSkrot: return QStringLiteral("Skrót");

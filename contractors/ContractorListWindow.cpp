@@ -77,7 +77,7 @@ ContractorListWindow::ContractorListWindow(ContractorPurpose purpose, QWidget* p
   zbuduj();
   umiesc();
 
-  Sito poczatek;
+  ContractorListFilter poczatek;
   if (tabela_ == K::kMy) {
     setWindowTitle(QStringLiteral("Nasze Firmy"));
     fraWybierz_->hide();
@@ -94,8 +94,8 @@ ContractorListWindow::ContractorListWindow(ContractorPurpose purpose, QWidget* p
     fraDomyslna_->hide();
     const int wybor = starts_on_tax_offices(purpose_) ? 1 : 0;
     wybierz_->button(wybor)->setChecked(true);
-    poczatek.wybor = Sito::Wybor(wybor);
-    poczatek.porzadek = Sito::Porzadek::Skrot;
+    poczatek.wybor = ContractorListFilter::Selection(wybor);
+    poczatek.porzadek = ContractorListFilter::SortOrder::ShortName;
   }
   ustaw_przegladanie(false);
 
@@ -208,26 +208,26 @@ QWidget* ContractorListWindow::zbuduj_liste() {
   connect(filtrSkrot_, &QLineEdit::textChanged, this, [this] { filtr_zmieniony(filtrSkrot_); });
   connect(filtrNazwa_, &QLineEdit::textChanged, this, [this] { filtr_zmieniony(filtrNazwa_); });
 
-  model_ = new KontrahenciModel(this);
-  LvwDB = new WidokListy;
-  LvwDB->setObjectName(QStringLiteral("LvwDB"));
-  LvwDB->setModel(model_);
-  LvwDB->setSelectionMode(QAbstractItemView::SingleSelection);
-  LvwDB->setSelectionBehavior(QAbstractItemView::SelectRows);
-  LvwDB->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  LvwDB->header()->setSectionsClickable(true);
-  LvwDB->header()->setSectionsMovable(false);
-  LvwDB->header()->setStretchLastSection(true);
+  model_ = new ContractorListModel(this);
+  rowList = new RowListView;
+  rowList->setObjectName(QStringLiteral("LvwDB"));
+  rowList->setModel(model_);
+  rowList->setSelectionMode(QAbstractItemView::SingleSelection);
+  rowList->setSelectionBehavior(QAbstractItemView::SelectRows);
+  rowList->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  rowList->header()->setSectionsClickable(true);
+  rowList->header()->setSectionsMovable(false);
+  rowList->header()->setStretchLastSection(true);
   // The row's id stays in a column nobody sees.
-  LvwDB->setColumnHidden(KontrahenciModel::kId, true);
-  LvwDB->setColumnWidth(KontrahenciModel::kSkrot, piksele(1000));
-  LvwDB->setColumnWidth(KontrahenciModel::kNazwa, piksele(5550));
-  LvwDB->setMinimumWidth(piksele(1000 + 5550) + 20);
-  connect(LvwDB->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+  rowList->setColumnHidden(ContractorListModel::kId, true);
+  rowList->setColumnWidth(ContractorListModel::kSkrot, piksele(1000));
+  rowList->setColumnWidth(ContractorListModel::kNazwa, piksele(5550));
+  rowList->setMinimumWidth(piksele(1000 + 5550) + 20);
+  connect(rowList->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
           &ContractorListWindow::pokaz_biezacy);
-  connect(LvwDB, &WidokListy::clicked, this, &ContractorListWindow::pokaz_biezacy);
-  connect(LvwDB->header(), &QHeaderView::sectionClicked, this, &ContractorListWindow::sortuj);
-  uklad->addWidget(LvwDB, 2, 0, 1, 2);
+  connect(rowList, &RowListView::clicked, this, &ContractorListWindow::pokaz_biezacy);
+  connect(rowList->header(), &QHeaderView::sectionClicked, this, &ContractorListWindow::sortuj);
+  uklad->addWidget(rowList, 2, 0, 1, 2);
 
   fraSzukaj_ = new QGroupBox(QStringLiteral("Wyszukiwanie"));
   fraSzukaj_->setObjectName(QStringLiteral("fraSzukaj"));
@@ -248,17 +248,17 @@ QWidget* ContractorListWindow::zbuduj_liste() {
   auto* szukanie = new QGridLayout(fraSzukaj_);
   auto* kolumny = new QHBoxLayout;
   kolumny->addWidget(opcja(QStringLiteral("Nazwa"), QStringLiteral("optNazwa"), kolumnaSzukania_,
-                           int(Sito::Kolumna::Nazwa)));
+                           int(ContractorListFilter::Column::Name)));
   kolumny->addWidget(opcja(QStringLiteral("Skrót"), QStringLiteral("optSkrot"), kolumnaSzukania_,
-                           int(Sito::Kolumna::Skrot)));
-  kolumny->addWidget(
-      opcja(QStringLiteral("NIP"), QStringLiteral("optNip"), kolumnaSzukania_, int(Sito::Kolumna::Nip)));
+                           int(ContractorListFilter::Column::ShortName)));
+  kolumny->addWidget(opcja(QStringLiteral("NIP"), QStringLiteral("optNip"), kolumnaSzukania_,
+                           int(ContractorListFilter::Column::Nip)));
   kolumny->addWidget(opcja(QStringLiteral("Miasto"), QStringLiteral("optMiasto"), kolumnaSzukania_,
-                           int(Sito::Kolumna::Miasto)));
+                           int(ContractorListFilter::Column::City)));
   kolumny->addStretch();
   kolumny->addWidget(poczatek);
   kolumny->addWidget(optCiag_);
-  kolumnaSzukania_->button(int(Sito::Kolumna::Nazwa))->setChecked(true);
+  kolumnaSzukania_->button(int(ContractorListFilter::Column::Name))->setChecked(true);
   szukanie->addLayout(kolumny, 0, 0, 1, 3);
   szukanie->addWidget(txtSzukaj_, 1, 0);
   szukanie->addWidget(szukaj, 1, 1);
@@ -266,8 +266,8 @@ QWidget* ContractorListWindow::zbuduj_liste() {
   connect(szukaj, &QPushButton::clicked, this, &ContractorListWindow::szukaj);
   connect(txtSzukaj_, &QLineEdit::returnPressed, this, &ContractorListWindow::szukaj);
   connect(wszystkie, &QPushButton::clicked, this, [this] {
-    Sito s;
-    s.porzadek = Sito::Porzadek::Skrot;
+    ContractorListFilter s;
+    s.porzadek = ContractorListFilter::SortOrder::ShortName;
     polaczenie_lst(s);
   });
   uklad->addWidget(fraSzukaj_, 3, 0, 1, 2);
@@ -326,7 +326,7 @@ QWidget* ContractorListWindow::zakladka_dane() {
   const struct {
     QString tekst;
     QLineEdit* e;
-    BladNumeru (*sprawdz)(QStringView);
+    NumberError (*sprawdz)(QStringView);
   } identyfikatory[] = {{QStringLiteral("NIP"), pole("nip", 0, &K::set_nip, &K::nip), sprawdz_nip},
                         {QStringLiteral("Regon"), pole("regon", 0, &K::set_regon, &K::regon), sprawdz_regon},
                         {QStringLiteral("Pesel"), pole("pesel", 0, &K::set_pesel, &K::pesel), sprawdz_pesel}};
@@ -347,7 +347,7 @@ QWidget* ContractorListWindow::zakladka_dane() {
     const QPointer<QLineEdit> p = nrs;
     const QPointer<QLineEdit> nip = identyfikatory[0].e;
     auto* stan = NumberStatusLabel::dla_opisu(
-        [p, nip] { return p ? opis_nrs(p->text(), nip ? nip->text() : QString()) : OpisNumeru{}; },
+        [p, nip] { return p ? opis_nrs(p->text(), nip ? nip->text() : QString()) : NumberDescription{}; },
         identyfikacja);
     stan->setObjectName(QStringLiteral("stan_nrs"));
     stan->obserwuj(nrs);
@@ -382,7 +382,7 @@ void nazwa_banku_z_konta(QLineEdit* nazwa, QLineEdit* lk, QLineEdit* bank, QLine
   // an account no longer in the box leaves with it.
   auto wstawiona = std::make_shared<QString>();
   const auto uzgodnij = [=] {
-    const QString bank_konta = nazwa_banku(CzesciKonta{lk->text(), bank->text(), rachunek->text()});
+    const QString bank_konta = nazwa_banku(AccountParts{lk->text(), bank->text(), rachunek->text()});
     if (!bank_konta.isEmpty()) {
       nazwa->setMaxLength(qMax(nazwa->maxLength(), int(bank_konta.size())));
       nazwa->setText(bank_konta);
@@ -561,7 +561,7 @@ void ContractorListWindow::umiesc() {
 
 // ---------------------------------------------------------------- list and card
 
-void ContractorListWindow::polaczenie_lst(const Sito& s) {
+void ContractorListWindow::polaczenie_lst(const ContractorListFilter& s) {
   try {
     model_->ustaw(tabela_, s);
   } catch (const AppError& e) {
@@ -572,15 +572,15 @@ void ContractorListWindow::polaczenie_lst(const Sito& s) {
     ustaw_pokazany_id(QString());
     return;
   }
-  LvwDB->selectionModel()->setCurrentIndex(model_->index(0, KontrahenciModel::kSkrot),
+  rowList->selectionModel()->setCurrentIndex(model_->index(0, ContractorListModel::kSkrot),
                                            QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
-  LvwDB->scrollToTop();
+  rowList->scrollToTop();
 }
 
 void ContractorListWindow::pokaz_biezacy() {
-  const QModelIndex i = LvwDB->currentIndex();
+  const QModelIndex i = rowList->currentIndex();
   if (!i.isValid()) return;
-  ustaw_pokazany_id(model_->index(i.row(), KontrahenciModel::kId).data().toString());
+  ustaw_pokazany_id(model_->index(i.row(), ContractorListModel::kId).data().toString());
 }
 
 void ContractorListWindow::ustaw_pokazany_id(const QString& id, bool wczytajZawsze) {
@@ -593,7 +593,7 @@ void ContractorListWindow::ustaw_pokazany_id(const QString& id, bool wczytajZaws
   try {
     if (!rekord_.wczytaj(id.trimmed().toInt(), tabela_)) {
       messages().show(QStringLiteral("Brak zestawu rekordów"), kTytulProgramu);
-      ustaw_pasek(StanPaska::BrakWiersza);
+      ustaw_pasek(BarState::NoRow);
       return;
     }
   } catch (const AppError& e) {
@@ -605,13 +605,13 @@ void ContractorListWindow::ustaw_pokazany_id(const QString& id, bool wczytajZaws
   przypisz_pola_lst();
 }
 
-void ContractorListWindow::ustaw_tekst(const PoleKarty& p, const QString& tekst) {
+void ContractorListWindow::ustaw_tekst(const CardField& p, const QString& tekst) {
   if (p.limit > 0) p.edit->setMaxLength(qMax(p.limit, int(tekst.size())));
   p.edit->setText(tekst);
 }
 
 void ContractorListWindow::przypisz_pola_lst() {
-  for (const PoleKarty& p : pola_) ustaw_tekst(p, (rekord_.*p.czytaj)());
+  for (const CardField& p : pola_) ustaw_tekst(p, (rekord_.*p.czytaj)());
   notatki_->setPlainText(rekord_.notatki());
   const qint16 konto = rekord_.domyslnekonto();
   podpowiadane_konto_ = konto == K::kBrakKonta ? QString() : QString::number(konto);
@@ -623,7 +623,7 @@ void ContractorListWindow::przypisz_pola_lst() {
   } else {
     ustaw_domyslna_widoczna(QString::number(rekord_.domyslnafirma()));
   }
-  ustaw_pasek(StanPaska::Przegladanie);
+  ustaw_pasek(BarState::Browsing);
 }
 
 void ContractorListWindow::ustaw_domyslna_widoczna(const QString& znacznik) {
@@ -634,18 +634,18 @@ void ContractorListWindow::ustaw_domyslna_widoczna(const QString& znacznik) {
 }
 
 void ContractorListWindow::wyczysc_karte() {
-  for (const PoleKarty& p : pola_) ustaw_tekst(p, QString());
+  for (const CardField& p : pola_) ustaw_tekst(p, QString());
   notatki_->clear();
 }
 
-WierszKontrahenta ContractorListWindow::wiersz_karty(qint32 id1) const {
+ContractorRow ContractorListWindow::wiersz_karty(qint32 id1) const {
   return {id1, rekord_.skrot(), rekord_.nazwa()};
 }
 
 void ContractorListWindow::odswiez_edytowanego(qint32 OstatnioEdytowany) {
   ustaw_pokazany_id(QString::number(OstatnioEdytowany), true);
   try {
-    model_->zmien(LvwDB->currentIndex().row(), wiersz_karty(OstatnioEdytowany));
+    model_->zmien(rowList->currentIndex().row(), wiersz_karty(OstatnioEdytowany));
   } catch (const AppError& e) {
     // The card is stored; only the list could not be read again.
     messages().show(QString::number(e.numer()) + QLatin1Char(' ') + e.opis(), kTytulProgramu,
@@ -656,28 +656,30 @@ void ContractorListWindow::odswiez_edytowanego(qint32 OstatnioEdytowany) {
 void ContractorListWindow::zaznacz_dodanego(qint32 lngIdOstatniDodany) {
   ustaw_pokazany_id(QString::number(lngIdOstatniDodany), true);
   const int wiersz = model_->dodaj_na_koncu(wiersz_karty(lngIdOstatniDodany));
-  const QModelIndex i = model_->index(wiersz, KontrahenciModel::kSkrot);
-  LvwDB->selectionModel()->setCurrentIndex(i,
+  const QModelIndex i = model_->index(wiersz, ContractorListModel::kSkrot);
+  rowList->selectionModel()->setCurrentIndex(i,
                                            QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
-  LvwDB->scrollTo(i);
+  rowList->scrollTo(i);
 }
 
 void ContractorListWindow::showChoice(int Index) {
   if (edycja_ || ladowanie_) return;
-  Sito s;
-  s.wybor = Sito::Wybor(Index);
-  s.porzadek = tabela_ == K::kMy ? Sito::Porzadek::Id : Sito::Porzadek::Skrot;
+  ContractorListFilter s;
+  s.wybor = ContractorListFilter::Selection(Index);
+  s.porzadek =
+      tabela_ == K::kMy ? ContractorListFilter::SortOrder::Id : ContractorListFilter::SortOrder::ShortName;
   polaczenie_lst(s);
 }
 
 void ContractorListWindow::sortuj(int kolumna) {
-  if (kolumna == KontrahenciModel::kId) return;
+  if (kolumna == ContractorListModel::kId) return;
   straz_filtra_ = true;
   filtrSkrot_->clear();
   filtrNazwa_->clear();
   straz_filtra_ = false;
-  Sito s;
-  s.porzadek = kolumna == KontrahenciModel::kSkrot ? Sito::Porzadek::Skrot : Sito::Porzadek::Nazwa;
+  ContractorListFilter s;
+  s.porzadek = kolumna == ContractorListModel::kSkrot ? ContractorListFilter::SortOrder::ShortName
+                                                      : ContractorListFilter::SortOrder::Name;
   polaczenie_lst(s);
 }
 
@@ -686,10 +688,11 @@ void ContractorListWindow::filtr_zmieniony(QLineEdit* zmieniony) {
   straz_filtra_ = true;
   (zmieniony == filtrNazwa_ ? filtrSkrot_ : filtrNazwa_)->clear();
   straz_filtra_ = false;
-  Sito s;
-  s.kolumna = zmieniony == filtrNazwa_ ? Sito::Kolumna::Nazwa : Sito::Kolumna::Skrot;
+  ContractorListFilter s;
+  s.kolumna =
+      zmieniony == filtrNazwa_ ? ContractorListFilter::Column::Name : ContractorListFilter::Column::ShortName;
   s.tekst = zmieniony->text().trimmed();
-  s.porzadek = Sito::Porzadek::Nazwa;
+  s.porzadek = ContractorListFilter::SortOrder::Name;
   polaczenie_lst(s);
 }
 
@@ -701,8 +704,8 @@ void ContractorListWindow::szukaj() {
   }
   // A search runs over every contractor.
   wybierz_->button(0)->setChecked(true);
-  Sito s;
-  s.kolumna = Sito::Kolumna(kolumnaSzukania_->checkedId());
+  ContractorListFilter s;
+  s.kolumna = ContractorListFilter::Column(kolumnaSzukania_->checkedId());
   s.tekst = txtSzukaj_->text();
   s.ciag = optCiag_->isChecked();
   polaczenie_lst(s);
@@ -710,9 +713,9 @@ void ContractorListWindow::szukaj() {
 
 // ---------------------------------------------------------------- states
 
-void ContractorListWindow::ustaw_pasek(StanPaska s) {
-  const bool przegladanie = s == StanPaska::Przegladanie;
-  const bool edycja = s == StanPaska::Edycja;
+void ContractorListWindow::ustaw_pasek(BarState s) {
+  const bool przegladanie = s == BarState::Browsing;
+  const bool edycja = s == BarState::Editing;
   nowy_->setEnabled(!edycja);
   edytuj_->setEnabled(przegladanie);
   zatwierdz_->setEnabled(edycja);
@@ -729,7 +732,7 @@ void ContractorListWindow::ustaw_pola(bool edytowalne, bool biale) {
     p.setColor(QPalette::Base, tlo);
     w->setPalette(p);
   };
-  for (const PoleKarty& p : pola_) {
+  for (const CardField& p : pola_) {
     p.edit->setReadOnly(!edytowalne);
     ustaw(p.edit);
   }
@@ -749,14 +752,14 @@ void ContractorListWindow::ustaw_przegladanie(bool biale) {
     filtrSkrot_->setEnabled(true);
     filtrNazwa_->setEnabled(true);
   }
-  ustaw_pasek(StanPaska::Przegladanie);
+  ustaw_pasek(BarState::Browsing);
   stan_rekordu_ = kPrzegladanie;
-  LvwDB->setEnabled(true);
+  rowList->setEnabled(true);
 }
 
 void ContractorListWindow::nowy() {
   if (!pokazany_id_.trimmed().isEmpty()) zapamietany_id_ = pokazany_id_.trimmed().toInt();
-  LvwDB->setEnabled(false);
+  rowList->setEnabled(false);
   wyczysc_karte();
   ustaw_pola(true, true);
   if (tabela_ == K::kKontrach) {
@@ -770,7 +773,7 @@ void ContractorListWindow::nowy() {
   podpowiadaj_->button(0)->setChecked(true);
   podpowiadane_konto_ = QStringLiteral("0");
   stan_rekordu_ = kDodawanie;
-  ustaw_pasek(StanPaska::Edycja);
+  ustaw_pasek(BarState::Editing);
   karta_->setCurrentIndex(0);
   pola_.front().edit->setFocus();
 }
@@ -782,7 +785,7 @@ void ContractorListWindow::edytuj() {
     return;
   }
   zapamietany_id_ = pokazany_id_.trimmed().toInt();
-  LvwDB->setEnabled(false);
+  rowList->setEnabled(false);
   edycja_ = true;
   ustaw_pola(true, true);
   if (tabela_ == K::kKontrach) {
@@ -791,7 +794,7 @@ void ContractorListWindow::edytuj() {
   }
   zablokuj({fraWybierz_, fraSzukaj_, filtrSkrot_, filtrNazwa_});
   stan_rekordu_ = kEdycja;
-  ustaw_pasek(StanPaska::Edycja);
+  ustaw_pasek(BarState::Editing);
 }
 
 void ContractorListWindow::zapytaj_o_nrs() {
@@ -820,8 +823,8 @@ void ContractorListWindow::zapisz(bool biale) {
   }
   if (tabela_ == K::kMy && stan_rekordu_ == kDodawanie && tekst("nrs").trimmed().isEmpty()) zapytaj_o_nrs();
   if (tabela_ == K::kMy && !zapisac_mimo_blednego_konta(rozbij_konto(tekst("nrs")))) return;
-  LvwDB->setEnabled(true);
-  for (const PoleKarty& p : pola_) (rekord_.*p.ustaw)(p.edit->text().trimmed());
+  rowList->setEnabled(true);
+  for (const CardField& p : pola_) (rekord_.*p.ustaw)(p.edit->text().trimmed());
   rekord_.set_notatki(notatki_->toPlainText().trimmed());
   if (tabela_ == K::kKontrach) {
     rekord_.set_klienturzad(chkUrzad_->isChecked() ? 1 : 0);
@@ -833,7 +836,7 @@ void ContractorListWindow::zapisz(bool biale) {
                                                           : qint16(podpowiadane_konto_.toInt()));
 
   bool zapisany = true;
-  const StanRekordu stan_przed = stan_rekordu_;
+  const RecordState stan_przed = stan_rekordu_;
   try {
     if (stan_rekordu_ == kDodawanie) {
       zaznacz_dodanego(rekord_.Zapisz_nowego_kontrahenta(tabela_).id1);
@@ -850,7 +853,7 @@ void ContractorListWindow::zapisz(bool biale) {
   if (!zapisany) {
     // Nothing was stored: the typed data stay on the card, still being
     // added or edited, and the card shows no other row.
-    LvwDB->setEnabled(false);
+    rowList->setEnabled(false);
     edycja_ = stan_przed == kEdycja;
     stan_rekordu_ = stan_przed;
     return;
@@ -887,8 +890,8 @@ void ContractorListWindow::usun() {
     messages().show(e.opis(), kTytulProgramu, Messages::Icon::Critical);
     return;
   }
-  Sito s;
-  s.porzadek = Sito::Porzadek::Skrot;
+  ContractorListFilter s;
+  s.porzadek = ContractorListFilter::SortOrder::ShortName;
   polaczenie_lst(s);
 }
 

@@ -8,8 +8,8 @@
 #include "contractors/ContractorListFilter.h"
 #include "contractors/ContractorRecord.h"
 
-class KontrahenciModel;
-struct WierszKontrahenta;
+class ContractorListModel;
+struct ContractorRow;
 class QAction;
 class QButtonGroup;
 class QCheckBox;
@@ -20,7 +20,7 @@ class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
 class QTabWidget;
-class WidokListy;
+class RowListView;
 
 // The contractor list "Kontrahenci" (table kontrach) or "Nasze Firmy"
 // (table my), a top-level window: browsing, searching, adding, editing and
@@ -30,7 +30,7 @@ class WidokListy;
 class ContractorListWindow : public QWidget {
   Q_OBJECT
  public:
-  enum StanRekordu { kPrzegladanie = 0, kDodawanie = 1, kEdycja = 2 };
+  enum RecordState { kPrzegladanie = 0, kDodawanie = 1, kEdycja = 2 };
 
   explicit ContractorListWindow(ContractorPurpose purpose, QWidget* parent = nullptr);
   ~ContractorListWindow() override;
@@ -46,7 +46,7 @@ class ContractorListWindow : public QWidget {
 
   ContractorPurpose purpose() const { return purpose_; }
   int modalResult() const { return modalResult_; }
-  StanRekordu stan_rekordu() const { return stan_rekordu_; }
+  RecordState stan_rekordu() const { return stan_rekordu_; }
 
  Q_SIGNALS:
   // The window is closing, with modalResult.
@@ -58,8 +58,8 @@ class ContractorListWindow : public QWidget {
   bool eventFilter(QObject* obj, QEvent* ev) override;
 
  private:
-  enum class StanPaska { Przegladanie, Edycja, BrakWiersza };
-  struct PoleKarty {
+  enum class BarState { Browsing, Editing, NoRow };
+  struct CardField {
     QLineEdit* edit;
     int limit;
     void (ContractorRecord::*ustaw)(const QString&);
@@ -79,7 +79,7 @@ class ContractorListWindow : public QWidget {
 
   // Fills the list from the table through the filter; the first row is
   // shown.
-  void polaczenie_lst(const Sito& s);
+  void polaczenie_lst(const ContractorListFilter& s);
   void przypisz_pola_lst();
   void odswiez_edytowanego(qint32 OstatnioEdytowany);
   void zaznacz_dodanego(qint32 lngIdOstatniDodany);
@@ -89,12 +89,12 @@ class ContractorListWindow : public QWidget {
   void ustaw_pokazany_id(const QString& id, bool wczytajZawsze = false);
   void pokaz_biezacy();
   void wyczysc_karte();
-  void ustaw_pasek(StanPaska s);
+  void ustaw_pasek(BarState s);
   void ustaw_pola(bool edytowalne, bool biale);
   void ustaw_przegladanie(bool biale);
-  void ustaw_tekst(const PoleKarty& p, const QString& tekst);
+  void ustaw_tekst(const CardField& p, const QString& tekst);
   void ustaw_domyslna_widoczna(const QString& znacznik);
-  WierszKontrahenta wiersz_karty(qint32 id1) const;
+  ContractorRow wiersz_karty(qint32 id1) const;
   // A new own company without an NRS is asked for it, with where to find it.
   void zapytaj_o_nrs();
   int wybrane_konto() const;
@@ -114,11 +114,11 @@ class ContractorListWindow : public QWidget {
   void sortuj(int kolumna);
 
   const ContractorPurpose purpose_;
-  const ContractorRecord::Tabela tabela_;
+  const ContractorRecord::Table tabela_;
   ContractorChosen chosen_;
   std::optional<Contractor> handed_over_;
   ContractorRecord rekord_;
-  StanRekordu stan_rekordu_ = kPrzegladanie;
+  RecordState stan_rekordu_ = kPrzegladanie;
   bool CzyPrzyciskUzyj_ = false;
   int modalResult_ = -1;
   qint32 zapamietany_id_ = 0;
@@ -131,8 +131,8 @@ class ContractorListWindow : public QWidget {
   // "0" or "1", the own company's default mark.
   QString znacznik_domyslnej_ = QStringLiteral("0");
 
-  KontrahenciModel* model_ = nullptr;
-  WidokListy* LvwDB = nullptr;
+  ContractorListModel* model_ = nullptr;
+  RowListView* rowList = nullptr;
   QLineEdit* filtrSkrot_ = nullptr;
   QLineEdit* filtrNazwa_ = nullptr;
   QGroupBox* fraSzukaj_ = nullptr;
@@ -145,7 +145,7 @@ class ContractorListWindow : public QWidget {
   QPushButton* cmdDomyslna_ = nullptr;
   QLabel* lblDomyslna_ = nullptr;
   QTabWidget* karta_ = nullptr;
-  std::vector<PoleKarty> pola_;
+  std::vector<CardField> pola_;
   QPlainTextEdit* notatki_ = nullptr;
   QCheckBox* chkUrzad_ = nullptr;
   QCheckBox* chkPracownik_ = nullptr;

@@ -30,8 +30,8 @@ const QString kPoEdycji = QStringLiteral("clspkontrach.zapisz_po_edycji");
 
 bool ContractorRecord::sprawdzenie() const { return !nazwa_.isEmpty() && !skrot_.isEmpty(); }
 
-const std::vector<ContractorRecord::PoleTekstowe>& ContractorRecord::pola_tekstowe() {
-  static const std::vector<PoleTekstowe> pola{
+const std::vector<ContractorRecord::TextField>& ContractorRecord::pola_tekstowe() {
+  static const std::vector<TextField> pola{
       {"skrot", &ContractorRecord::skrot_},
       {"nazwa", &ContractorRecord::nazwa_},
       {"ulica", &ContractorRecord::ulica_},
@@ -66,14 +66,14 @@ const std::vector<ContractorRecord::PoleTekstowe>& ContractorRecord::pola_teksto
   return pola;
 }
 
-QString ContractorRecord::kolumna(const char* nazwa, Tabela t) {
+QString ContractorRecord::kolumna(const char* nazwa, Table t) {
   const QString k = QString::fromLatin1(nazwa);
   return t == kMy ? QLatin1Char('m') + k.toLower() : k;
 }
 
-std::vector<std::pair<QString, QVariant>> ContractorRecord::kolumny_zapisu(Tabela t) const {
+std::vector<std::pair<QString, QVariant>> ContractorRecord::kolumny_zapisu(Table t) const {
   std::vector<std::pair<QString, QVariant>> k;
-  for (const PoleTekstowe& p : pola_tekstowe()) k.emplace_back(kolumna(p.kolumna, t), tekst(this->*p.pole));
+  for (const TextField& p : pola_tekstowe()) k.emplace_back(kolumna(p.kolumna, t), tekst(this->*p.pole));
   k.emplace_back(kolumna("domyslnekonto", t), int(domyslnekonto_));
   if (t == kKontrach) {
     k.emplace_back(QStringLiteral("czypracownik"), int(czypracownik_));
@@ -89,12 +89,12 @@ std::vector<std::pair<QString, QVariant>> ContractorRecord::kolumny_zapisu(Tabel
   return k;
 }
 
-bool ContractorRecord::wczytaj(qint32 id1, Tabela t) {
+bool ContractorRecord::wczytaj(qint32 id1, Table t) {
   QSqlQuery q = stan().baza_danych.exec(t == kMy ? QStringLiteral("SELECT * FROM my WHERE id1 = ?")
                                                  : QStringLiteral("SELECT * FROM kontrach WHERE id1 = ?"),
                                         {id1});
   if (!q.next()) return false;
-  for (const PoleTekstowe& p : pola_tekstowe()) this->*p.pole = q.value(kolumna(p.kolumna, t)).toString();
+  for (const TextField& p : pola_tekstowe()) this->*p.pole = q.value(kolumna(p.kolumna, t)).toString();
   const auto liczba = [&q](const QString& k, qint16 brak) {
     bool ok = false;
     const int v = q.value(k).toInt(&ok);
@@ -115,7 +115,7 @@ bool ContractorRecord::wczytaj(qint32 id1, Tabela t) {
   return true;
 }
 
-ContractorRecord::Zapisany ContractorRecord::Zapisz_nowego_kontrahenta(Tabela tabela) {
+ContractorRecord::SavedRow ContractorRecord::Zapisz_nowego_kontrahenta(Table tabela) {
   QStringList nazwy;
   QStringList znaki;
   QVariantList wartosci;
@@ -132,7 +132,7 @@ ContractorRecord::Zapisany ContractorRecord::Zapisz_nowego_kontrahenta(Tabela ta
 }
 
 bool ContractorRecord::zapisz_po_edycji_kontrahent(qint32 id1, qint16 varStanPrac) {
-  const Tabela tabela = varStanPrac == kMy ? kMy : kKontrach;
+  const Table tabela = varStanPrac == kMy ? kMy : kKontrach;
   QStringList przypisania;
   QVariantList wartosci;
   for (const auto& [kolumna, wartosc] : kolumny_zapisu(tabela)) {
@@ -153,7 +153,7 @@ bool ContractorRecord::zapisz_po_edycji_kontrahent(qint32 id1, qint16 varStanPra
   return true;
 }
 
-bool ContractorRecord::usun_pracownika(Tabela tabela, const QString& numer_pracownika, QString* odmowa) {
+bool ContractorRecord::usun_pracownika(Table tabela, const QString& numer_pracownika, QString* odmowa) {
   Database& db = stan().baza_danych;
   Transaction tx(db);
   bool ok = false;

@@ -18,15 +18,15 @@
 // short name, name and street are cut to 15, 100 and 30 characters when set.
 class ContractorRecord {
  public:
-  enum Tabela : qint16 { kKontrach = 0, kMy = 1 };
+  enum Table : qint16 { kKontrach = 0, kMy = 1 };
 
-  static Tabela tabela(ContractorTable t) { return t == ContractorTable::OwnCompanies ? kMy : kKontrach; }
+  static Table tabela(ContractorTable t) { return t == ContractorTable::OwnCompanies ? kMy : kKontrach; }
 
   // Suggested account of a row that names none.
   static constexpr qint16 kBrakKonta = -1;
 
   // What Zapisz_nowego_kontrahenta stored.
-  struct Zapisany {
+  struct SavedRow {
     qint32 id1 = 0;
     QString nazwa;
     QString skrot;
@@ -122,12 +122,12 @@ class ContractorRecord {
 
   // Reads the row id1 of the table into the properties (texts as stored,
   // NULL as empty); false when there is no such row. Throws AppError.
-  bool wczytaj(qint32 id1, Tabela t);
+  bool wczytaj(qint32 id1, Table t);
 
   // Stores the properties as a new row of the table and tells its
   // key, name and short name. Throws AppError: the contractor screen reports
   // it.
-  Zapisany Zapisz_nowego_kontrahenta(Tabela t);
+  SavedRow Zapisz_nowego_kontrahenta(Table t);
   // Stores the properties into the row id1 of the table (kKontrach, kMy);
   // false, after reporting why, when it could not.
   bool zapisz_po_edycji_kontrahent(qint32 id1, qint16 varStanPrac);
@@ -135,7 +135,7 @@ class ContractorRecord {
   // incoming payment or the reports window's filter names it, or it is the
   // default own company; then false with the Polish reason in *odmowa.
   // Checking and deleting are one transaction. Throws AppError.
-  bool usun_pracownika(Tabela t, const QString& numer_pracownika, QString* odmowa = nullptr);
+  bool usun_pracownika(Table t, const QString& numer_pracownika, QString* odmowa = nullptr);
   // Stores which account of the row is suggested (0 or 1).
   void ustaw_domyslne_konto(qint32 id1, qint16 JakaTabela, qint16 JakieKonto);
   // Makes the own company the default one and every other one not; false,
@@ -147,16 +147,16 @@ class ContractorRecord {
   static std::optional<Contractor> wyluskaj_domyslna_firme();
 
  private:
-  struct PoleTekstowe {
+  struct TextField {
     const char* kolumna;  // column in kontrach
     QString ContractorRecord::*pole;
   };
-  static const std::vector<PoleTekstowe>& pola_tekstowe();
+  static const std::vector<TextField>& pola_tekstowe();
   // The column in the table of a column named as in kontrach.
-  static QString kolumna(const char* nazwa, Tabela t);
+  static QString kolumna(const char* nazwa, Table t);
   // The stored columns of the table with their values, the keys of the
   // contractor list among them.
-  std::vector<std::pair<QString, QVariant>> kolumny_zapisu(Tabela t) const;
+  std::vector<std::pair<QString, QVariant>> kolumny_zapisu(Table t) const;
 
   QString skrot_;
   QString nazwa_;

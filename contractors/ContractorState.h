@@ -6,10 +6,10 @@
 #include "storage/SubsystemState.h"
 
 // What the other screens tell the contractor list.
-struct StanKontrahentow {
+struct ContractorState {
   // Set by an open reports window: whether its filter names row id1 of the
-  // table (ContractorRecord::Tabela); such a row is not deleted.
+  // table (ContractorRecord::Table); such a row is not deleted.
   std::function<bool(int tabela, qint32 id1)> w_filtrze_raportu;
 };
 
-inline StanKontrahentow& stan_kontrahentow() { return stan_podsystemu<StanKontrahentow>(); }
+inline ContractorState& stan_kontrahentow() { return stan_podsystemu<ContractorState>(); }

@@ -10,7 +10,7 @@ namespace uzycia_kontrahenta {
 
 namespace {
 
-struct Kolumna {
+struct Column {
   const char* tabela;
   const char* kolumna;
   const char* opis;
@@ -18,7 +18,7 @@ struct Kolumna {
 
 // Contractors are the recipients and payers of bank documents and the tax
 // offices of tax payments.
-constexpr Kolumna kKontrahenci[] = {
+constexpr Column kKontrahenci[] = {
     {"kartoteka", "id_kontrah", "przelewy i wpłaty bankowe"},
     {"kartotekaskarbowy", "id_us", "wpłaty podatków (urząd skarbowy)"},
     {"kartotekacykl", "id_kontrah", "wzorce cykliczne przelewów"},
@@ -27,7 +27,7 @@ constexpr Kolumna kKontrahenci[] = {
 };
 
 // Own companies issue every kind of document.
-constexpr Kolumna kNaszeFirmy[] = {
+constexpr Column kNaszeFirmy[] = {
     {"kartoteka", "id_my", "przelewy i wpłaty bankowe"},
     {"kartotekazus", "id_platnik", "wpłaty do ZUS"},
     {"kartotekaskarbowy", "id_platnik", "wpłaty podatków"},
@@ -39,10 +39,10 @@ constexpr Kolumna kNaszeFirmy[] = {
 
 }  // namespace
 
-std::vector<Uzycie> policz(Database& db, ContractorRecord::Tabela t, qint32 id1) {
-  std::vector<Uzycie> wynik;
+std::vector<ContractorUse> policz(Database& db, ContractorRecord::Table t, qint32 id1) {
+  std::vector<ContractorUse> wynik;
   const QStringList tabele = db.tables();
-  const auto liczy = [&](const Kolumna& k) {
+  const auto liczy = [&](const Column& k) {
     if (!tabele.contains(QLatin1String(k.tabela))) return;
     QSqlQuery q = db.exec(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2 = ?")
                               .arg(QLatin1String(k.tabela), QLatin1String(k.kolumna)),
@@ -51,21 +51,21 @@ std::vector<Uzycie> policz(Database& db, ContractorRecord::Tabela t, qint32 id1)
     if (ile > 0) wynik.push_back({QString::fromUtf8(k.opis), ile});
   };
   if (t == ContractorRecord::kMy) {
-    for (const Kolumna& k : kNaszeFirmy) liczy(k);
+    for (const Column& k : kNaszeFirmy) liczy(k);
   } else {
-    for (const Kolumna& k : kKontrahenci) liczy(k);
+    for (const Column& k : kKontrahenci) liczy(k);
   }
   const auto& filtr = stan_kontrahentow().w_filtrze_raportu;
   if (filtr && filtr(t, id1)) wynik.push_back({QStringLiteral("filtr otwartego okna „Raporty”"), 1});
   return wynik;
 }
 
-QString odmowa(ContractorRecord::Tabela t, const std::vector<Uzycie>& uzycia) {
+QString odmowa(ContractorRecord::Table t, const std::vector<ContractorUse>& uzycia) {
   if (uzycia.empty()) return {};
   QString tekst = t == ContractorRecord::kMy
                       ? QStringLiteral("Tej firmy nie można usunąć, bo jest używana:")
                       : QStringLiteral("Tego kontrahenta nie można usunąć, bo jest używany:");
-  for (const Uzycie& u : uzycia) tekst += QStringLiteral("\n- %1: %2").arg(u.opis).arg(u.ile);
+  for (const ContractorUse& u : uzycia) tekst += QStringLiteral("\n- %1: %2").arg(u.opis).arg(u.ile);
   return tekst;
 }
 

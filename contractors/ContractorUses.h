@@ -14,15 +14,15 @@ class Database;
 // document is left pointing at a row that no longer exists.
 namespace uzycia_kontrahenta {
 
-struct Uzycie {
+struct ContractorUse {
   QString opis;  // what uses it, in Polish
   int ile = 0;
 };
 
 // The uses of row id1 of the table, those with a count only. Throws AppError.
-std::vector<Uzycie> policz(Database& db, ContractorRecord::Tabela t, qint32 id1);
+std::vector<ContractorUse> policz(Database& db, ContractorRecord::Table t, qint32 id1);
 
 // Why the row cannot be deleted, for the user; empty when nothing uses it.
-QString odmowa(ContractorRecord::Tabela t, const std::vector<Uzycie>& uzycia);
+QString odmowa(ContractorRecord::Table t, const std::vector<ContractorUse>& uzycia);
 
 }  // namespace uzycia_kontrahenta

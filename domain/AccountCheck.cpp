@@ -16,13 +16,13 @@ int reszta_nrb(const std::uint8_t* cyfry24, int lk1, int lk2) {
   return int(r % 97);
 }
 
-BladNumeru sprawdz_cyfry(const std::uint8_t* c) {
-  if (!numer_rozliczeniowy_poprawny(c + 2)) return BladNumeru::BlednyNumerRozliczeniowy;
+NumberError sprawdz_cyfry(const std::uint8_t* c) {
+  if (!numer_rozliczeniowy_poprawny(c + 2)) return NumberError::WrongSortCode;
   // The rule gives 02..98 only; 00 and 01 leave the same remainders as 97
   // and 98 and would pass the division.
-  if (c[0] == 0 && c[1] <= 1) return BladNumeru::BledneCyfryKontrolne;
-  if (reszta_nrb(c + 2, c[0], c[1]) != 1) return BladNumeru::BledneCyfryKontrolne;
-  return BladNumeru::Brak;
+  if (c[0] == 0 && c[1] <= 1) return NumberError::WrongCheckDigits;
+  if (reszta_nrb(c + 2, c[0], c[1]) != 1) return NumberError::WrongCheckDigits;
+  return NumberError::None;
 }
 
 }  // namespace
@@ -36,16 +36,16 @@ bool numer_rozliczeniowy_poprawny(const std::uint8_t* cyfry8) {
   return suma % 10 == 0;
 }
 
-BladNumeru sprawdz_konto(QStringView tekst) {
-  const CyfryNumeru c = cyfry_numeru(tekst, true);
-  const BladNumeru dl = c.dlugosc(26);
-  return dl != BladNumeru::Brak ? dl : sprawdz_cyfry(c.cyfry.data());
+NumberError sprawdz_konto(QStringView tekst) {
+  const NumberDigits c = cyfry_numeru(tekst, true);
+  const NumberError dl = c.dlugosc(26);
+  return dl != NumberError::None ? dl : sprawdz_cyfry(c.cyfry.data());
 }
 
-CyfryNumeru cyfry_konta(const CzesciKonta& konto) {
-  CyfryNumeru razem;
+NumberDigits cyfry_konta(const AccountParts& konto) {
+  NumberDigits razem;
   for (const QString* czesc : {&konto.lk, &konto.bank, &konto.rachunek}) {
-    const CyfryNumeru c = cyfry_numeru(*czesc, false);
+    const NumberDigits c = cyfry_numeru(*czesc, false);
     razem.obceZnaki = razem.obceZnaki || c.obceZnaki;
     const int pojemnosc = static_cast<int>(razem.cyfry.size());
     for (int i = 0; i < c.liczba && i < pojemnosc && razem.liczba + i < pojemnosc; ++i) {
@@ -56,8 +56,8 @@ CyfryNumeru cyfry_konta(const CzesciKonta& konto) {
   return razem;
 }
 
-BladNumeru sprawdz_konto(const CzesciKonta& konto) {
-  const CyfryNumeru c = cyfry_konta(konto);
-  const BladNumeru dl = c.dlugosc(26);
-  return dl != BladNumeru::Brak ? dl : sprawdz_cyfry(c.cyfry.data());
+NumberError sprawdz_konto(const AccountParts& konto) {
+  const NumberDigits c = cyfry_konta(konto);
+  const NumberError dl = c.dlugosc(26);
+  return dl != NumberError::None ? dl : sprawdz_cyfry(c.cyfry.data());
 }

@@ -18,12 +18,12 @@
 // the sort code spoils both, and the sort code tells where it is.
 
 // An account in any notation: blanks, dashes, a leading "PL".
-BladNumeru sprawdz_konto(QStringView tekst);
+NumberError sprawdz_konto(QStringView tekst);
 // An account as the program stores it (check digits, bank number, account);
 // Pusty when all three parts are empty.
-BladNumeru sprawdz_konto(const CzesciKonta& konto);
+NumberError sprawdz_konto(const AccountParts& konto);
 // The digits of the three stored parts read as one number.
-CyfryNumeru cyfry_konta(const CzesciKonta& konto);
+NumberDigits cyfry_konta(const AccountParts& konto);
 
 // The two check digits (2..98) that make the 24 digits a valid account.
 int cyfry_kontrolne_nrb(const std::uint8_t* cyfry24);

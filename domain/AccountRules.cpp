@@ -1,6 +1,6 @@
 #include "domain/AccountRules.h"
 
-CzesciKonta rozbij_konto(const QString& tekst) {
+AccountParts rozbij_konto(const QString& tekst) {
   QString cyfry;
   for (const QChar c : tekst) {
     if (c >= QLatin1Char('0') && c <= QLatin1Char('9')) cyfry += c;

@@ -4,7 +4,7 @@
 
 
 // A Polish account (NRB) as the program keeps it: three texts.
-struct CzesciKonta {
+struct AccountParts {
   QString lk;        // two check digits
   QString bank;      // eight-digit bank number
   QString rachunek;  // the account number proper
@@ -14,7 +14,7 @@ struct CzesciKonta {
 
 // Keeps only the digits; exactly 26 of them split 2 + 8 + 16, anything else
 // gives three empty parts. Check digits are not verified.
-CzesciKonta rozbij_konto(const QString& tekst);
+AccountParts rozbij_konto(const QString& tekst);
 
 // A blank after the 2nd, 6th, 10th, ... 30th character, as printed.
 QString grupuj_konto(const QString& tekst);

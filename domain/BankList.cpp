@@ -11,23 +11,23 @@
 
 namespace {
 
-std::unique_ptr<ListaBankow>& biezaca() {
-  static std::unique_ptr<ListaBankow> lista;
+std::unique_ptr<BankList>& biezaca() {
+  static std::unique_ptr<BankList> lista;
   return lista;
 }
 
-std::optional<ListaBankow> czytaj_plik(const QString& sciezka) {
+std::optional<BankList> czytaj_plik(const QString& sciezka) {
   QFile f(sciezka);
   if (!f.open(QIODevice::ReadOnly)) return std::nullopt;
   return czytaj_liste_bankow(f.read(8 * 1024 * 1024));
 }
 
-std::optional<quint16> identyfikator_banku(const CyfryNumeru& c) {
+std::optional<quint16> identyfikator_banku(const NumberDigits& c) {
   if (c.obceZnaki || c.liczba != 26) return std::nullopt;
   return static_cast<quint16>(c.cyfry[2] * 1000 + c.cyfry[3] * 100 + c.cyfry[4] * 10 + c.cyfry[5]);
 }
 
-QString nazwa_z_cyfr(const CyfryNumeru& c) {
+QString nazwa_z_cyfr(const NumberDigits& c) {
   const std::optional<quint16> id = identyfikator_banku(c);
   return id ? lista_bankow().nazwy.value(*id) : QString();
 }
@@ -44,11 +44,11 @@ bool poprawny_bic(QStringView tekst) {
   return true;
 }
 
-std::optional<ListaBankow> czytaj_liste_bankow(const QByteArray& tresc) {
+std::optional<BankList> czytaj_liste_bankow(const QByteArray& tresc) {
   QStringDecoder utf8(QStringDecoder::Utf8);
   const QString tekst = utf8(tresc);
   if (utf8.hasError()) return std::nullopt;
-  ListaBankow lista;
+  BankList lista;
   for (QStringView wiersz : QStringView(tekst).split(u'\n')) {
     wiersz = wiersz.trimmed();
     if (wiersz.isEmpty() || wiersz.startsWith(u'#')) continue;
@@ -77,7 +77,7 @@ std::optional<ListaBankow> czytaj_liste_bankow(const QByteArray& tresc) {
   return lista;
 }
 
-QByteArray zapisz_liste_bankow(const ListaBankow& lista) {
+QByteArray zapisz_liste_bankow(const BankList& lista) {
   QList<quint16> ids = lista.nazwy.keys();
   std::sort(ids.begin(), ids.end());
   QString s = QStringLiteral("data\t%1\n").arg(lista.data.toString(Qt::ISODate));
@@ -92,22 +92,22 @@ QByteArray zapisz_liste_bankow(const ListaBankow& lista) {
 
 void wczytaj_liste_bankow(const QString& katalogProgramu) {
   const QDir dir(katalogProgramu);
-  std::optional<ListaBankow> lista = czytaj_plik(dir.filePath(kPlikBankow));
-  std::optional<ListaBankow> nbp = czytaj_plik(dir.filePath(kPlikBankowNbp));
+  std::optional<BankList> lista = czytaj_plik(dir.filePath(kPlikBankow));
+  std::optional<BankList> nbp = czytaj_plik(dir.filePath(kPlikBankowNbp));
   if (nbp && (!lista || nbp->data >= lista->data)) lista = std::move(nbp);
-  ustaw_liste_bankow(lista ? std::move(*lista) : ListaBankow{});
+  ustaw_liste_bankow(lista ? std::move(*lista) : BankList{});
 }
 
-const ListaBankow& lista_bankow() {
+const BankList& lista_bankow() {
   if (!biezaca()) wczytaj_liste_bankow(QCoreApplication::applicationDirPath());
   return *biezaca();
 }
 
-void ustaw_liste_bankow(ListaBankow lista) { biezaca() = std::make_unique<ListaBankow>(std::move(lista)); }
+void ustaw_liste_bankow(BankList lista) { biezaca() = std::make_unique<BankList>(std::move(lista)); }
 
 QString nazwa_banku(QStringView konto) { return nazwa_z_cyfr(cyfry_numeru(konto, true)); }
 
-QString nazwa_banku(const CzesciKonta& konto) { return nazwa_z_cyfr(cyfry_konta(konto)); }
+QString nazwa_banku(const AccountParts& konto) { return nazwa_z_cyfr(cyfry_konta(konto)); }
 
 QString bic_banku(QStringView konto) {
   const std::optional<quint16> id = identyfikator_banku(cyfry_numeru(konto, true));

@@ -47,11 +47,11 @@ constexpr Tablica kIso8859_2{
     0x0151, 0x00F6, 0x00F7, 0x0159, 0x016F, 0x00FA, 0x0171, 0x00FC, 0x00FD, 0x0163, 0x02D9,
 };
 
-const Tablica& tablica(StronaKodowa strona) {
+const Tablica& tablica(CodePage strona) {
   switch (strona) {
-    case StronaKodowa::Windows1250: return kWindows1250;
-    case StronaKodowa::Iso8859_2: return kIso8859_2;
-    case StronaKodowa::Cp852: break;
+    case CodePage::Windows1250: return kWindows1250;
+    case CodePage::Iso8859_2: return kIso8859_2;
+    case CodePage::Cp852: break;
   }
   return kCp852;
 }
@@ -86,7 +86,7 @@ constexpr std::array<Zamiennik, 24> kZamienniki{{
     {u'—', "-"},  {u'…', "..."}, {u'€', "EUR"}, {u'\u00A0', " "}, {u'•', "*"},  {u'×', "x"},
 }};
 
-void dopisz_zamiane(QList<ZamianaZnaku>& zamiany, const ZamianaZnaku& z) {
+void dopisz_zamiane(QList<CharReplacement>& zamiany, const CharReplacement& z) {
   if (!zamiany.contains(z)) zamiany.append(z);
 }
 
@@ -105,7 +105,7 @@ QString transliteruj(QChar znak) {
 
 }  // namespace
 
-QString dekoduj(const QByteArray& bajty, StronaKodowa strona) {
+QString dekoduj(const QByteArray& bajty, CodePage strona) {
   const Tablica& t = tablica(strona);
   QString out;
   out.resize(bajty.size());
@@ -117,7 +117,7 @@ QString dekoduj(const QByteArray& bajty, StronaKodowa strona) {
   return out;
 }
 
-int polskich_liter(const QByteArray& bajty, StronaKodowa strona) {
+int polskich_liter(const QByteArray& bajty, CodePage strona) {
   const Tablica& t = tablica(strona);
   int n = 0;
   for (const char b : bajty) {
@@ -127,9 +127,9 @@ int polskich_liter(const QByteArray& bajty, StronaKodowa strona) {
   return n;
 }
 
-ZakodowanyTekst zakoduj(const QString& tekst, StronaKodowa strona) {
+EncodedText zakoduj(const QString& tekst, CodePage strona) {
   const Tablica& t = tablica(strona);
-  ZakodowanyTekst wynik;
+  EncodedText wynik;
   wynik.bajty.reserve(tekst.size());
   for (qsizetype i = 0; i < tekst.size(); ++i) {
     const QChar znak = tekst[i];
@@ -151,6 +151,6 @@ ZakodowanyTekst zakoduj(const QString& tekst, StronaKodowa strona) {
   return wynik;
 }
 
-QString opis_zamiany(const ZamianaZnaku& zamiana) {
+QString opis_zamiany(const CharReplacement& zamiana) {
   return QStringLiteral("Znak „%1” zapisano jako „%2”").arg(zamiana.znak).arg(zamiana.zamiennik);
 }

@@ -1,27 +1,27 @@
 #include "domain/NumberCheck.h"
 
-QString powod_bledu(BladNumeru blad) {
+QString powod_bledu(NumberError blad) {
   switch (blad) {
-    case BladNumeru::Brak: return {};
-    case BladNumeru::Pusty: return QStringLiteral("brak numeru");
-    case BladNumeru::NiedozwoloneZnaki: return QStringLiteral("niedozwolone znaki");
-    case BladNumeru::ZaMaloCyfr: return QStringLiteral("za mało cyfr");
-    case BladNumeru::ZaDuzoCyfr: return QStringLiteral("za dużo cyfr");
-    case BladNumeru::ZlaLiczbaCyfr: return QStringLiteral("zła liczba cyfr");
-    case BladNumeru::BledneCyfryKontrolne: return QStringLiteral("błędne cyfry kontrolne");
-    case BladNumeru::BlednyNumerRozliczeniowy: return QStringLiteral("błędny numer rozliczeniowy banku");
-    case BladNumeru::BlednaCyfraKontrolna: return QStringLiteral("błędna cyfra kontrolna");
-    case BladNumeru::BlednaData: return QStringLiteral("błędna data urodzenia");
+    case NumberError::None: return {};
+    case NumberError::Empty: return QStringLiteral("brak numeru");
+    case NumberError::ForbiddenCharacters: return QStringLiteral("niedozwolone znaki");
+    case NumberError::TooFewDigits: return QStringLiteral("za mało cyfr");
+    case NumberError::TooManyDigits: return QStringLiteral("za dużo cyfr");
+    case NumberError::WrongDigitCount: return QStringLiteral("zła liczba cyfr");
+    case NumberError::WrongCheckDigits: return QStringLiteral("błędne cyfry kontrolne");
+    case NumberError::WrongSortCode: return QStringLiteral("błędny numer rozliczeniowy banku");
+    case NumberError::WrongCheckDigit: return QStringLiteral("błędna cyfra kontrolna");
+    case NumberError::WrongDate: return QStringLiteral("błędna data urodzenia");
   }
   return {};
 }
 
-BladNumeru CyfryNumeru::dlugosc(int ile) const {
-  if (obceZnaki) return BladNumeru::NiedozwoloneZnaki;
-  if (liczba == 0) return BladNumeru::Pusty;
-  if (liczba < ile) return BladNumeru::ZaMaloCyfr;
-  if (liczba > ile) return BladNumeru::ZaDuzoCyfr;
-  return BladNumeru::Brak;
+NumberError NumberDigits::dlugosc(int ile) const {
+  if (obceZnaki) return NumberError::ForbiddenCharacters;
+  if (liczba == 0) return NumberError::Empty;
+  if (liczba < ile) return NumberError::TooFewDigits;
+  if (liczba > ile) return NumberError::TooManyDigits;
+  return NumberError::None;
 }
 
 namespace {
@@ -30,8 +30,8 @@ bool separator(char16_t c) { return c == u' ' || c == u'-' || c == u'.' || c == 
 
 }  // namespace
 
-CyfryNumeru cyfry_numeru(QStringView tekst, bool prefiksPL) {
-  CyfryNumeru w;
+NumberDigits cyfry_numeru(QStringView tekst, bool prefiksPL) {
+  NumberDigits w;
   const char16_t* p = reinterpret_cast<const char16_t*>(tekst.utf16());
   const char16_t* const koniec = p + tekst.size();
   while (p != koniec && separator(*p)) ++p;

@@ -3,14 +3,14 @@
 #include "domain/AccountCheck.h"
 #include "domain/BankList.h"
 
-OpisNumeru opis_numeru(BladNumeru blad) {
-  if (blad == BladNumeru::Brak || blad == BladNumeru::Pusty) return {};
+NumberDescription opis_numeru(NumberError blad) {
+  if (blad == NumberError::None || blad == NumberError::Empty) return {};
   return {true, powod_bledu(blad)};
 }
 
-OpisNumeru opis_konta(const CzesciKonta& konto) {
-  const BladNumeru blad = sprawdz_konto(konto);
-  if (blad != BladNumeru::Brak) return opis_numeru(blad);
+NumberDescription opis_konta(const AccountParts& konto) {
+  const NumberError blad = sprawdz_konto(konto);
+  if (blad != NumberError::None) return opis_numeru(blad);
   const QString bank = nazwa_banku(konto);
   return {false, bank.isEmpty() ? QStringLiteral("rachunek poprawny") : bank};
 }

@@ -15,9 +15,9 @@ constexpr std::uint8_t kPoczatek[11] = {1, 0, 1, 0, 0, 0, 7, 1, 2, 2, 2};
 }  // namespace
 
 std::optional<QString> mikrorachunek_podatkowy(QStringView nipLubPesel) {
-  const CyfryNumeru c = cyfry_numeru(nipLubPesel, true);
-  const bool nip = c.liczba == 10 && sprawdz_nip(nipLubPesel) == BladNumeru::Brak;
-  const bool pesel = c.liczba == 11 && sprawdz_pesel(nipLubPesel) == BladNumeru::Brak;
+  const NumberDigits c = cyfry_numeru(nipLubPesel, true);
+  const bool nip = c.liczba == 10 && sprawdz_nip(nipLubPesel) == NumberError::None;
+  const bool pesel = c.liczba == 11 && sprawdz_pesel(nipLubPesel) == NumberError::None;
   if (!nip && !pesel) return std::nullopt;
 
   std::uint8_t cyfry[24] = {};
@@ -40,7 +40,7 @@ std::optional<QString> mikrorachunek_podatkowy(QStringView typ, QStringView iden
 }
 
 bool jest_mikrorachunkiem(QStringView rachunek) {
-  const CyfryNumeru c = cyfry_numeru(rachunek, true);
+  const NumberDigits c = cyfry_numeru(rachunek, true);
   if (c.liczba != 26 || c.obceZnaki) return false;
   for (int i = 0; i < 11; ++i) {
     if (c.cyfry[2 + i] != kPoczatek[i]) return false;

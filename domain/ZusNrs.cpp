@@ -5,7 +5,7 @@
 
 namespace {
 
-bool zgodne(const CyfryNumeru& c, int od, const QString& wzor) {
+bool zgodne(const NumberDigits& c, int od, const QString& wzor) {
   for (int i = 0; i < wzor.size(); ++i) {
     if (c.cyfry[od + i] != wzor[i].digitValue()) return false;
   }
@@ -14,33 +14,33 @@ bool zgodne(const CyfryNumeru& c, int od, const QString& wzor) {
 
 }  // namespace
 
-OcenaNrs ocen_nrs(QStringView tekst, QStringView nipPlatnika) {
+NrsAssessment ocen_nrs(QStringView tekst, QStringView nipPlatnika) {
   // Only blanks and dashes may stand between the digits.
   for (const QChar c : tekst) {
-    if (!c.isDigit() && c != QLatin1Char(' ') && c != QLatin1Char('-')) return OcenaNrs::Bledny;
+    if (!c.isDigit() && c != QLatin1Char(' ') && c != QLatin1Char('-')) return NrsAssessment::Wrong;
   }
-  if (sprawdz_konto(tekst) != BladNumeru::Brak) return OcenaNrs::Bledny;
-  const CyfryNumeru c = cyfry_numeru(tekst, false);
-  if (!zgodne(c, 2, kNumerRozliczeniowyZus)) return OcenaNrs::NietypowyNumerRozliczeniowy;
-  if (!zgodne(c, 10, kCzescStalaNrs)) return OcenaNrs::NietypowaCzescStala;
-  if (sprawdz_nip(nipPlatnika) == BladNumeru::Brak) {
-    const CyfryNumeru nip = cyfry_numeru(nipPlatnika, true);
+  if (sprawdz_konto(tekst) != NumberError::None) return NrsAssessment::Wrong;
+  const NumberDigits c = cyfry_numeru(tekst, false);
+  if (!zgodne(c, 2, kNumerRozliczeniowyZus)) return NrsAssessment::UnusualSortCode;
+  if (!zgodne(c, 10, kCzescStalaNrs)) return NrsAssessment::UnusualFixedPart;
+  if (sprawdz_nip(nipPlatnika) == NumberError::None) {
+    const NumberDigits nip = cyfry_numeru(nipPlatnika, true);
     for (int i = 0; i < 10; ++i) {
-      if (c.cyfry[16 + i] != nip.cyfry[i]) return OcenaNrs::InnyNip;
+      if (c.cyfry[16 + i] != nip.cyfry[i]) return NrsAssessment::OtherNip;
     }
   }
-  return OcenaNrs::Poprawny;
+  return NrsAssessment::Valid;
 }
 
-OpisNumeru opis_nrs(QStringView tekst, QStringView nipPlatnika) {
+NumberDescription opis_nrs(QStringView tekst, QStringView nipPlatnika) {
   switch (ocen_nrs(tekst, nipPlatnika)) {
-    case OcenaNrs::Poprawny: return {false, QStringLiteral("rachunek składkowy ZUS")};
-    case OcenaNrs::InnyNip: return {true, QStringLiteral("NRS nie kończy się NIP-em płatnika")};
-    case OcenaNrs::NietypowyNumerRozliczeniowy:
+    case NrsAssessment::Valid: return {false, QStringLiteral("rachunek składkowy ZUS")};
+    case NrsAssessment::OtherNip: return {true, QStringLiteral("NRS nie kończy się NIP-em płatnika")};
+    case NrsAssessment::UnusualSortCode:
       return {true, QStringLiteral("nietypowy numer rozliczeniowy dla NRS")};
-    case OcenaNrs::NietypowaCzescStala:
+    case NrsAssessment::UnusualFixedPart:
       return {true, QStringLiteral("brak części stałej 026 po numerze ZUS")};
-    case OcenaNrs::Bledny: break;
+    case NrsAssessment::Wrong: break;
   }
   return opis_numeru(sprawdz_konto(tekst));
 }

@@ -11,15 +11,15 @@
 // the payer's 13-digit identifier, whose last ten digits are the payer's
 // NIP (2 + 8 + 3 + 13).
 
-enum class OcenaNrs {
-  Poprawny,
+enum class NrsAssessment {
+  Valid,
   // Built as an NRS, but its identifier part is not the NIP of the payer.
-  InnyNip,
+  OtherNip,
   // Valid check digits, but another sort code than ZUS's or no fixed part
   // 026 after it: kept, marked as unusual for the user to look at.
-  NietypowyNumerRozliczeniowy,
-  NietypowaCzescStala,
-  Bledny,
+  UnusualSortCode,
+  UnusualFixedPart,
+  Wrong,
 };
 
 // The sort code of ZUS in an NRS and the fixed part after it.
@@ -29,12 +29,12 @@ inline const QString kCzescStalaNrs = QStringLiteral("026");
 // The NRS as typed (blanks and dashes allowed) judged; an empty text is
 // Bledny. A payer's NIP that is a valid NIP is compared with the
 // identifier part; any other (empty, wrong) is not.
-OcenaNrs ocen_nrs(QStringView tekst, QStringView nipPlatnika = {});
+NrsAssessment ocen_nrs(QStringView tekst, QStringView nipPlatnika = {});
 
 // What the label beside an NRS box says: the reason of a wrong one, the
 // unusual build or the other NIP (marked, but kept), or that it is a
 // contribution account; nothing for an empty box.
-OpisNumeru opis_nrs(QStringView tekst, QStringView nipPlatnika = {});
+NumberDescription opis_nrs(QStringView tekst, QStringView nipPlatnika = {});
 
 // Where a payer finds the NRS, for the boxes that ask for it.
 inline const QString kGdzieNrs = QStringLiteral(

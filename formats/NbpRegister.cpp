@@ -108,7 +108,7 @@ QString skrocona_nazwa(QStringView nazwa) {
 
 }  // namespace
 
-std::optional<ListaBankow> czytaj_rejestr_nbp(QIODevice& plik, const QDate& dzien, QString* blad) {
+std::optional<BankList> czytaj_rejestr_nbp(QIODevice& plik, const QDate& dzien, QString* blad) {
   blad->clear();
   bool utf8 = false;
   if (!czy_utf8(plik, &utf8, blad)) return std::nullopt;
@@ -126,7 +126,7 @@ std::optional<ListaBankow> czytaj_rejestr_nbp(QIODevice& plik, const QDate& dzie
     const int numer = wiersze.numer();
     // The program's own table: Qt built without ICU knows no CP852. Every
     // byte of the page stands for a character, so only undefined ones fail.
-    const QString tekst = utf8 ? dekoder(bajty) : ::dekoduj(bajty, StronaKodowa::Cp852);
+    const QString tekst = utf8 ? dekoder(bajty) : ::dekoduj(bajty, CodePage::Cp852);
     if (!utf8 && tekst.contains(QChar::ReplacementCharacter)) {
       *blad = QStringLiteral("Wiersz %1 ma znaki spoza kodowania UTF-8 i strony kodowej 852.").arg(numer);
       return std::nullopt;
@@ -154,7 +154,7 @@ std::optional<ListaBankow> czytaj_rejestr_nbp(QIODevice& plik, const QDate& dzie
     *blad = QStringLiteral("Plik nie zawiera żadnego banku.");
     return std::nullopt;
   }
-  ListaBankow lista;
+  BankList lista;
   lista.data = dzien;
   for (auto it = nazwy.cbegin(); it != nazwy.cend(); ++it) lista.nazwy.insert(it.key(), najczestszy(it.value()));
   for (auto it = bicy.cbegin(); it != bicy.cend(); ++it) lista.bic.insert(it.key(), najczestszy(it.value()));
@@ -171,7 +171,7 @@ int importuj_rejestr_nbp(const QString& plikRejestru, const QString& katalogProg
     *blad = QStringLiteral("Plik jest za duży na rejestr numerów rozliczeniowych.");
     return -1;
   }
-  std::optional<ListaBankow> lista = czytaj_rejestr_nbp(f, QDate::currentDate(), blad);
+  std::optional<BankList> lista = czytaj_rejestr_nbp(f, QDate::currentDate(), blad);
   if (!lista) return -1;
 
   const QString cel = QDir(katalogProgramu).filePath(kPlikBankowNbp);

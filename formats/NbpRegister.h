@@ -24,7 +24,7 @@
 // damaged or unknown file: no value, and the reason with the line's number in
 // `blad`. The file is read a line at a time, twice (the code page first),
 // from a device that can go back to its start.
-std::optional<ListaBankow> czytaj_rejestr_nbp(QIODevice& plik, const QDate& dzien, QString* blad);
+std::optional<BankList> czytaj_rejestr_nbp(QIODevice& plik, const QDate& dzien, QString* blad);
 
 // Reads the register file, writes the list beside the program (kPlikBankowNbp,
 // replaced as a whole) and puts it in use. Returns how many banks it read; -1

@@ -189,15 +189,15 @@ bool maska_poprawna(const QByteArray& m) {
 
 // The digits of a NIP or an account, as text; empty unless there are `ile`.
 QByteArray cyfry(QStringView tekst, int ile) {
-  const CyfryNumeru c = cyfry_numeru(tekst, true);
-  if (c.dlugosc(ile) != BladNumeru::Brak) return {};
+  const NumberDigits c = cyfry_numeru(tekst, true);
+  if (c.dlugosc(ile) != NumberError::None) return {};
   QByteArray w(ile, '0');
   for (int i = 0; i < ile; ++i) w[i] = static_cast<char>('0' + c.cyfry[i]);
   return w;
 }
 
-std::unique_ptr<BialaLista>& biezaca() {
-  static std::unique_ptr<BialaLista> lista;
+std::unique_ptr<VatWhiteList>& biezaca() {
+  static std::unique_ptr<VatWhiteList> lista;
   return lista;
 }
 
@@ -209,8 +209,8 @@ QByteArray skrot_bialej_listy(const QByteArray& tekst, int transformacje) {
   return s;
 }
 
-std::optional<BialaLista> BialaLista::wczytaj(QIODevice& plik, QString* blad) {
-  BialaLista l;
+std::optional<VatWhiteList> VatWhiteList::wczytaj(QIODevice& plik, QString* blad) {
+  VatWhiteList l;
   bool naglowek = false;
   QByteArray t;
   Czytnik c(plik);
@@ -270,7 +270,7 @@ std::optional<BialaLista> BialaLista::wczytaj(QIODevice& plik, QString* blad) {
   return l;
 }
 
-std::optional<BialaLista> BialaLista::wczytaj(const QString& sciezka, QString* blad) {
+std::optional<VatWhiteList> VatWhiteList::wczytaj(const QString& sciezka, QString* blad) {
   QFile f(sciezka);
   if (!f.open(QIODevice::ReadOnly)) {
     *blad = QStringLiteral("Nie można odczytać pliku %1.").arg(sciezka);
@@ -278,7 +278,7 @@ std::optional<BialaLista> BialaLista::wczytaj(const QString& sciezka, QString* b
   }
   if (!naglowek_7z(f.peek(6))) return wczytaj(f, blad);
   // The daily file as the Ministry ships it: one JSON file packed as 7z.
-  PlikWArchiwum spakowany(sciezka);
+  PackedFile spakowany(sciezka);
   if (!spakowany.otworz(QStringLiteral(".json"))) {
     *blad = spakowany.errorString();
     return std::nullopt;
@@ -288,13 +288,13 @@ std::optional<BialaLista> BialaLista::wczytaj(const QString& sciezka, QString* b
   return lista;
 }
 
-qsizetype BialaLista::liczba_masek() const {
+qsizetype VatWhiteList::liczba_masek() const {
   qsizetype n = 0;
   for (const auto& m : maski_) n += qsizetype(m.size());
   return n;
 }
 
-bool BialaLista::na_liscie(const QByteArray& tekst, bool* zwolniony) const {
+bool VatWhiteList::na_liscie(const QByteArray& tekst, bool* zwolniony) const {
   const auto s = poczatek_skrotu(skrot_bialej_listy(tekst, transformacje_));
   if (std::binary_search(czynni_.begin(), czynni_.end(), *s)) {
     *zwolniony = false;
@@ -304,18 +304,18 @@ bool BialaLista::na_liscie(const QByteArray& tekst, bool* zwolniony) const {
   return *zwolniony;
 }
 
-WynikBialejListy BialaLista::sprawdz(const QDate& dzien, QStringView nip, QStringView konto) const {
-  if (dzien != data_) return WynikBialejListy::InnyDzien;
+WhiteListResult VatWhiteList::sprawdz(const QDate& dzien, QStringView nip, QStringView konto) const {
+  if (dzien != data_) return WhiteListResult::OtherDay;
   const QByteArray n = cyfry(nip, 10);
   const QByteArray k = cyfry(konto, 26);
-  if (n.isEmpty() || k.isEmpty()) return WynikBialejListy::BrakNaLiscie;
+  if (n.isEmpty() || k.isEmpty()) return WhiteListResult::NotListed;
   const QByteArray poczatek = data_.toString(QStringLiteral("yyyyMMdd")).toLatin1() + n;
   bool zwolniony = false;
   if (na_liscie(poczatek + k, &zwolniony)) {
-    return zwolniony ? WynikBialejListy::Zwolniony : WynikBialejListy::Czynny;
+    return zwolniony ? WhiteListResult::Exempt : WhiteListResult::Active;
   }
   const auto it = maski_.constFind(k.mid(2, 8));
-  if (it == maski_.cend()) return WynikBialejListy::BrakNaLiscie;
+  if (it == maski_.cend()) return WhiteListResult::NotListed;
   for (const QByteArray& maska : *it) {
     QByteArray wirtualny = k;
     bool pasuje = true;
@@ -325,16 +325,16 @@ WynikBialejListy BialaLista::sprawdz(const QDate& dzien, QStringView nip, QStrin
       else if (maska[i] != 'Y')
         pasuje = maska[i] == k[i];
     }
-    if (pasuje && na_liscie(poczatek + wirtualny, &zwolniony)) return WynikBialejListy::RachunekWirtualny;
+    if (pasuje && na_liscie(poczatek + wirtualny, &zwolniony)) return WhiteListResult::VirtualAccount;
   }
-  return WynikBialejListy::BrakNaLiscie;
+  return WhiteListResult::NotListed;
 }
 
-const BialaLista* biala_lista() { return biezaca().get(); }
+const VatWhiteList* biala_lista() { return biezaca().get(); }
 
 qsizetype zaladuj_biala_liste(const QString& sciezka, QString* blad) {
-  std::optional<BialaLista> l = BialaLista::wczytaj(sciezka, blad);
+  std::optional<VatWhiteList> l = VatWhiteList::wczytaj(sciezka, blad);
   if (!l) return -1;
-  biezaca() = std::make_unique<BialaLista>(std::move(*l));
+  biezaca() = std::make_unique<VatWhiteList>(std::move(*l));
   return biezaca()->liczba_skrotow();
 }

@@ -28,21 +28,21 @@ class QIODevice;
 // first 8 bytes of each hash are kept, sorted: about 8 bytes per taxpayer's
 // account. Two different accounts share those 8 bytes with a chance of one in
 // 2^64 per hash, far below anything a check could notice.
-enum class WynikBialejListy {
-  Czynny,             // on the list of active VAT taxpayers
-  Zwolniony,          // on the list of exempt ones
-  RachunekWirtualny,  // a virtual account, on the list through its bank's mask
-  BrakNaLiscie,
-  InnyDzien,  // the file is of another day than the one asked about
+enum class WhiteListResult {
+  Active,          // on the list of active VAT taxpayers
+  Exempt,          // on the list of exempt ones
+  VirtualAccount,  // a virtual account, on the list through its bank's mask
+  NotListed,
+  OtherDay,  // the file is of another day than the one asked about
 };
 
-class BialaLista {
+class VatWhiteList {
  public:
   // Reads a day's file, plain or packed as 7z (as the Ministry ships it); no
   // value, with the reason in `blad`, when it is not such a file or is
   // damaged.
-  static std::optional<BialaLista> wczytaj(QIODevice& plik, QString* blad);
-  static std::optional<BialaLista> wczytaj(const QString& sciezka, QString* blad);
+  static std::optional<VatWhiteList> wczytaj(QIODevice& plik, QString* blad);
+  static std::optional<VatWhiteList> wczytaj(const QString& sciezka, QString* blad);
 
   // The day of the data; a check is valid for that day only.
   QDate data() const { return data_; }
@@ -55,7 +55,7 @@ class BialaLista {
 
   // Whether the account belongs to the VAT taxpayer of that NIP on that day;
   // the NIP and the account in any notation.
-  WynikBialejListy sprawdz(const QDate& dzien, QStringView nip, QStringView konto) const;
+  WhiteListResult sprawdz(const QDate& dzien, QStringView nip, QStringView konto) const;
 
  private:
   bool na_liscie(const QByteArray& tekst, bool* zwolniony) const;
@@ -71,7 +71,7 @@ class BialaLista {
 QByteArray skrot_bialej_listy(const QByteArray& tekst, int transformacje);
 
 // The file loaded by the user ("Ustawienia" → "Biała lista…"); none at start.
-const BialaLista* biala_lista();
+const VatWhiteList* biala_lista();
 // Loads a day's file and puts it in use; the number of hashes, or -1 with the
 // reason in `blad` (the list in use stays then).
 qsizetype zaladuj_biala_liste(const QString& sciezka, QString* blad);

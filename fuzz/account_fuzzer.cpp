@@ -20,7 +20,7 @@ bool digits(const QString& s) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const QString tekst = QString::fromUtf8(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
-  const CzesciKonta k = rozbij_konto(tekst);
+  const AccountParts k = rozbij_konto(tekst);
   expect(k.dlugosc() == 0 || (k.lk.size() == 2 && k.bank.size() == 8 && k.rachunek.size() == 16));
   expect(digits(k.lk + k.bank + k.rachunek));
   const QString g = grupuj_konto(tekst);

@@ -23,13 +23,13 @@ extern "C" const char* __asan_default_options() {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  PlikWArchiwum plik(QByteArray(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size)));
+  PackedFile plik(QByteArray(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size)));
   if (!plik.otworz(QStringLiteral(".json"))) {
     expect(!plik.errorString().isEmpty());
     return 0;
   }
   QString blad;
-  const auto lista = BialaLista::wczytaj(plik, &blad);
+  const auto lista = VatWhiteList::wczytaj(plik, &blad);
   expect(lista.has_value() || !blad.isEmpty());
   return 0;
 }

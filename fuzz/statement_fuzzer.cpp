@@ -25,24 +25,24 @@ void expect(bool ok) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const QByteArray bajty(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
-  const OdczytMt940 o = czytaj_mt940(bajty);
+  const Mt940Reading o = czytaj_mt940(bajty);
   if (!o.ok()) {
     expect(o.wyciagi.empty());
     return 0;
   }
-  const OdczytMt940 znowu = czytaj_mt940(bajty, o.kodowanie);
+  const Mt940Reading znowu = czytaj_mt940(bajty, o.kodowanie);
   expect(znowu.ok() && znowu.wyciagi.size() == o.wyciagi.size());
-  KluczeOperacji klucze;
-  for (const WyciagBankowy& w : o.wyciagi) {
+  MovementKey klucze;
+  for (const Mt940Statement& w : o.wyciagi) {
     expect(!w.rachunek.isEmpty() && w.otwarcia.jest && w.zamkniecia.jest);
     expect(w.zamkniecia.waluta == w.waluta());
-    for (const OperacjaWyciagu& op : w.operacje) {
+    for (const StatementMovement& op : w.operacje) {
       expect(op.kwota.units() >= 0 && op.data_ksiegowania.isValid());
       expect(klucze.klucz(w.rachunek, op).size() == 64);
-      for (const ProfilBanku& p : profile_bankow()) {
-        const SzczegolyOperacji s = rozbij_szczegoly(op.szczegoly, p);
+      for (const BankProfile& p : profile_bankow()) {
+        const StatementDetails s = rozbij_szczegoly(op.szczegoly, p);
         expect(s.rachunek.isEmpty() || s.rachunek.size() == 26);
-        expect(s.nip.isEmpty() || (s.nip.size() == 10 && sprawdz_nip(s.nip) == BladNumeru::Brak));
+        expect(s.nip.isEmpty() || (s.nip.size() == 10 && sprawdz_nip(s.nip) == NumberError::None));
         expect(s.rachunek.isEmpty() || numer_rachunku(s.rachunek) == s.rachunek);
         expect(s.ksef.isEmpty() || (s.ksef.size() == 35 && numer_ksef(s.ksef) == s.ksef));
         expect(s.separator.isNull() == separator_podpol(op.szczegoly).isNull());

@@ -24,7 +24,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }
   expect(lista->data.isValid() && !lista->symbole.empty());
   QStringList widziane;
-  for (const SymbolFormularza& s : lista->symbole) {
+  for (const FormSymbol& s : lista->symbole) {
     expect(!s.symbol.isEmpty() && !widziane.contains(s.symbol, Qt::CaseInsensitive));
     widziane << s.symbol;
   }

@@ -19,7 +19,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   QBuffer bufor(&tresc);
   bufor.open(QIODevice::ReadOnly);
   QString blad;
-  const auto lista = BialaLista::wczytaj(bufor, &blad);
+  const auto lista = VatWhiteList::wczytaj(bufor, &blad);
   if (!lista) {
     expect(!blad.isEmpty());
     return 0;

@@ -2,14 +2,14 @@
 
 #include "widgets/RgbColour.h"
 
-ProbkaKoloru::ProbkaKoloru(QWidget* parent) : EtykietaKlikana(QString(), parent) {
+ColourSwatch::ColourSwatch(QWidget* parent) : ClickableLabel(QString(), parent) {
   setFrameShape(QFrame::Box);
   setLineWidth(1);
   setAutoFillBackground(true);
   ustaw_kolor(kolor_);
 }
 
-void ProbkaKoloru::ustaw_kolor(qint64 kolor) {
+void ColourSwatch::ustaw_kolor(qint64 kolor) {
   kolor_ = kolor;
   QPalette p = palette();
   // The same colour whether the window is being edited or not.

@@ -6,10 +6,10 @@
 
 // A small bordered field whose background is a colour of the settings file
 // (red + 256 * green + 65536 * blue); a click asks for another colour.
-class ProbkaKoloru : public EtykietaKlikana {
+class ColourSwatch : public ClickableLabel {
   Q_OBJECT
  public:
-  explicit ProbkaKoloru(QWidget* parent = nullptr);
+  explicit ColourSwatch(QWidget* parent = nullptr);
 
   qint64 kolor() const { return kolor_; }
   void ustaw_kolor(qint64 kolor);

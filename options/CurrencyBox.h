@@ -4,10 +4,10 @@
 
 // The box "Domyślna waluta": free text with a list of the symbols of the
 // currencies table, read anew from the table every time the list opens.
-class PoleWaluty : public QComboBox {
+class CurrencyBox : public QComboBox {
   Q_OBJECT
  public:
-  explicit PoleWaluty(QWidget* parent = nullptr);
+  explicit CurrencyBox(QWidget* parent = nullptr);
 
   void showPopup() override;
 };

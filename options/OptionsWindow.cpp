@@ -103,7 +103,7 @@ void ustaw_znacznik(QCheckBox* c, const QString& tekst) {
   c->setChecked(n == 1);
 }
 
-void ustaw_probke(ProbkaKoloru* p, const QString& tekst) {
+void ustaw_probke(ColourSwatch* p, const QString& tekst) {
   bool ok = false;
   const qint64 n = tekst.trimmed().toLongLong(&ok);
   if (!ok) throw AppError(13, QStringLiteral("Niezgodność typów"));
@@ -113,7 +113,7 @@ void ustaw_probke(ProbkaKoloru* p, const QString& tekst) {
 
 QString flaga(const QCheckBox* c) { return c->isChecked() ? QStringLiteral("1") : QStringLiteral("0"); }
 
-QString kolor(const ProbkaKoloru* p) { return QString::number(p->kolor()); }
+QString kolor(const ColourSwatch* p) { return QString::number(p->kolor()); }
 
 // A font size as the number it is, with the decimal comma.
 QString rozmiar_czcionki(double punkty) { return QLocale(QLocale::Polish).toString(punkty, 'g', 6); }
@@ -210,11 +210,11 @@ QCheckBox* OptionsWindow::znacznik(const QString& tekst, const QString& nazwa) {
   return c;
 }
 
-ProbkaKoloru* OptionsWindow::probka(const QString& nazwa, int szerokosc, int wysokosc) {
-  auto* p = new ProbkaKoloru;
+ColourSwatch* OptionsWindow::probka(const QString& nazwa, int szerokosc, int wysokosc) {
+  auto* p = new ColourSwatch;
   p->setObjectName(nazwa);
   p->setFixedSize(szerokosc, wysokosc);
-  connect(p, &ProbkaKoloru::klik, this, [this, p] { wybierz_kolor(p); });
+  connect(p, &ColourSwatch::klik, this, [this, p] { wybierz_kolor(p); });
   do_edycji(p);
   return p;
 }
@@ -230,7 +230,7 @@ QWidget* OptionsWindow::dwie_zakladki(QWidget* ogolne, QWidget* nadruk) {
   return strona;
 }
 
-QGroupBox* OptionsWindow::ramka_wn(Grupa g) {
+QGroupBox* OptionsWindow::ramka_wn(Group g) {
   auto* ramka = new QGroupBox(QStringLiteral("Wydruk/Nadruk"));
   ramka->setObjectName(kKluczWn[g]);
   wydruk_[g] = new QRadioButton(QStringLiteral("Wydruk"));
@@ -248,9 +248,9 @@ QGroupBox* OptionsWindow::ramka_wn(Grupa g) {
   return ramka;
 }
 
-QWidget* OptionsWindow::pole_kalibracji(Grupa g, int indeks) {
+QWidget* OptionsWindow::pole_kalibracji(Group g, int indeks) {
   const QString nazwa = kSekcjaKalibracji[g] + QLatin1Char('_') + QString::number(indeks);
-  Pole& p = pola_[g][indeks];
+  Field& p = pola_[g][indeks];
   p.pole = new QLineEdit;
   p.pole->setObjectName(nazwa);
   p.pole->setFixedWidth(48);
@@ -285,7 +285,7 @@ QWidget* OptionsWindow::pole_kalibracji(Grupa g, int indeks) {
   return w;
 }
 
-QPushButton* OptionsWindow::przycisk_arkusza(Grupa g) {
+QPushButton* OptionsWindow::przycisk_arkusza(Group g) {
   auto* b = new QPushButton(QStringLiteral("Arkusz kalibracyjny"));
   b->setObjectName(kSekcjaKalibracji[g] + QStringLiteral("_arkusz"));
   b->setToolTip(QStringLiteral(
@@ -295,10 +295,10 @@ QPushButton* OptionsWindow::przycisk_arkusza(Grupa g) {
   return b;
 }
 
-void OptionsWindow::drukuj_arkusz(Grupa g) {
+void OptionsWindow::drukuj_arkusz(Group g) {
   try {
     const QString plik = sciezka_ini();
-    const SiatkaKalibracji siatka = g == kBank  ? siatka_nadruku_przelewu(plik)
+    const CalibrationSheet siatka = g == kBank  ? siatka_nadruku_przelewu(plik)
                                     : g == kZus ? siatka_nadruku_zus(plik)
                                                 : siatka_nadruku_us(plik);
     PrintPreviewWindow& podglad = PrintPreviewWindow::zaladuj();
@@ -324,7 +324,7 @@ void OptionsWindow::drukuj_arkusz(Grupa g) {
   }
 }
 
-QGridLayout* OptionsWindow::siatka_kalibracji(Grupa g, const QList<QPair<QString, int>>& wiersze) {
+QGridLayout* OptionsWindow::siatka_kalibracji(Group g, const QList<QPair<QString, int>>& wiersze) {
   auto* siatka = new QGridLayout;
   siatka->setVerticalSpacing(2);
   for (int w = 0; w < wiersze.size(); ++w) {
@@ -336,7 +336,7 @@ QGridLayout* OptionsWindow::siatka_kalibracji(Grupa g, const QList<QPair<QString
   return siatka;
 }
 
-QGroupBox* OptionsWindow::ramka_kalibracji(const QString& tytul, Grupa g, const QStringList& podpisy,
+QGroupBox* OptionsWindow::ramka_kalibracji(const QString& tytul, Group g, const QStringList& podpisy,
                                            int pierwszy, int co_ile) {
   QList<QPair<QString, int>> wiersze;
   for (int i = 0; i < podpisy.size(); ++i) wiersze.append({podpisy[i], pierwszy + co_ile * i});
@@ -404,7 +404,7 @@ QWidget* OptionsWindow::zakladka_ogolne() {
 QWidget* OptionsWindow::zakladka_bank_ogolne() {
   auto* strona = new QWidget;
 
-  waluta_ = new PoleWaluty;
+  waluta_ = new CurrencyBox;
   waluta_->setObjectName(QStringLiteral("wydruk_waluta"));
   waluta_->setFixedWidth(70);
   do_edycji(waluta_);
@@ -496,7 +496,7 @@ QWidget* OptionsWindow::zakladka_bank_nadruk() {
   lewa->addWidget(przycisk_arkusza(kBank));
 
   auto* odstepy = new QGroupBox(QStringLiteral("Odstępy między formularzami (4 kopie)"));
-  odstepy_ = new RysunekOdstepow;
+  odstepy_ = new SpacingDrawing;
   odstepy_->setObjectName(QStringLiteral("rysunek_odstepow"));
   auto* siatkaO = new QGridLayout(odstepy);
   // Each box with what it moves: the left edge or the top of two copies.
@@ -521,14 +521,14 @@ QWidget* OptionsWindow::zakladka_bank_nadruk() {
   auto* wolne = new QGroupBox(QStringLiteral("Wolne miejsce nadruk (2 kopie)"));
   QGridLayout* siatkaW =
       siatka_kalibracji(kBank, {{QStringLiteral("Góra"), 25}, {QStringLiteral("Lewa"), 24}});
-  siatkaW->addWidget(new RysunekWolnegoMiejsca, 0, 2, 2, 1);
+  siatkaW->addWidget(new FreeSpaceDrawing, 0, 2, 2, 1);
   wolne->setLayout(siatkaW);
 
   QGridLayout* znaki = siatka_kalibracji(kBank, {{QStringLiteral("Między znakami"), 20}});
 
   // Read and written with the others, never shown.
   for (int i : {2, 4, 6, 8, 10, 12, 14, 16, 18, 21}) {
-    Pole& p = pola_[kBank][i];
+    Field& p = pola_[kBank][i];
     p.pole = new QLineEdit(strona);
     p.pole->setObjectName(kSekcjaKalibracji[kBank] + QLatin1Char('_') + QString::number(i));
     p.pole->setReadOnly(true);
@@ -736,7 +736,7 @@ void OptionsWindow::laduj() {
 
   grupa(
       [this] {
-        for (Grupa g : {kBank, kZus, kUs}) {
+        for (Group g : {kBank, kZus, kUs}) {
           const int wybor = liczba_calkowita(czytaj(kWydrukNadruk, kKluczWn[g]));
           if (wybor != 0 && wybor != 1) continue;
           (wybor == 0 ? wydruk_[g] : nadruk_[g])->setChecked(true);
@@ -760,7 +760,7 @@ void OptionsWindow::laduj() {
       },
       false);
   grupa([this] { waluta_->setEditText(czytaj(kWydruk, QStringLiteral("waluta"))); }, false);
-  for (Grupa g : {kBank, kZus, kUs}) {
+  for (Group g : {kBank, kZus, kUs}) {
     grupa(
         [this, g] {
           for (int i = 0; i < kIlePol[g]; ++i)
@@ -792,7 +792,7 @@ void OptionsWindow::laduj() {
       false);
 }
 
-void OptionsWindow::wybierz_wn(Grupa g, int wybor) {
+void OptionsWindow::wybierz_wn(Group g, int wybor) {
   wn_[g] = wybor;
   zapisz_klucz(kWydrukNadruk, kKluczWn[g], QString::number(wybor));
   if (g == kBank) wypelnij_rodzaje_bank();
@@ -881,7 +881,7 @@ void OptionsWindow::zapisz_bank_ogolne() {
   for (int i = 1; i <= 12; ++i) zapisz_klucz(kWlasny, QString::number(i), kolor(wlasny_[i]));
 }
 
-void OptionsWindow::zapisz_kalibracje(Grupa g) {
+void OptionsWindow::zapisz_kalibracje(Group g) {
   for (int i = 0; i < kIlePol[g]; ++i)
     zapisz_klucz(kSekcjaKalibracji[g], klucz_numerowany(i),
                  liczby_ustawien::do_zapisu(pola_[g][i].pole->text()));
@@ -926,7 +926,7 @@ QString OptionsWindow::zle_liczby() const {
   sprawdz(poczatekx_, QStringLiteral("Margines lewy"), kMarginesOd, kMarginesDo);
   sprawdz(poczateky_, QStringLiteral("Margines góra"), kMarginesOd, kMarginesDo);
   const QString grupy[3] = {QStringLiteral("Bankowe"), QStringLiteral("Zus"), QStringLiteral("Podatki")};
-  for (Grupa g : {kBank, kZus, kUs}) {
+  for (Group g : {kBank, kZus, kUs}) {
     for (int i = 0; i < kIlePol[g]; ++i) {
       sprawdz(pola_[g][i].pole, QStringLiteral("%1, pole nadruku %2").arg(grupy[g]).arg(i), kKalibracjaOd,
               kKalibracjaDo);
@@ -977,7 +977,7 @@ void OptionsWindow::closeEvent(QCloseEvent* e) {
   e->accept();
 }
 
-void OptionsWindow::wybierz_kolor(ProbkaKoloru* p) {
+void OptionsWindow::wybierz_kolor(ColourSwatch* p) {
   const std::optional<qint64> wynik = choosers().chooseColour(this, p->kolor());
   if (!wynik) return;
   if (*wynik < 0 || *wynik > 0xFFFFFF) {
@@ -999,17 +999,17 @@ void OptionsWindow::wybierz_czcionke() {
   czcionkarodzaj_->setText(wynik->family());
 }
 
-void OptionsWindow::krok(Grupa g, int indeks, bool wGore) {
+void OptionsWindow::krok(Group g, int indeks, bool wGore) {
   QLineEdit* pole = pola_[g][indeks].pole;
   pole->setText(krok_strzalki(pole->text(), wGore));
 }
 
-void OptionsWindow::strzalka_wcisnieta(Grupa g, int indeks, bool wGore) {
+void OptionsWindow::strzalka_wcisnieta(Group g, int indeks, bool wGore) {
   grupa_ = g;
   indeks_ = indeks;
   w_gore_ = wGore;
   powtarzanie_.start();
-  if (g == kBank && RysunekOdstepow::ma_pasek(indeks)) {
+  if (g == kBank && SpacingDrawing::ma_pasek(indeks)) {
     zapalony_ = false;
     miganie_.start();
   }

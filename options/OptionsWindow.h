@@ -18,9 +18,9 @@ class QPushButton;
 class QRadioButton;
 class QTabWidget;
 class QToolButton;
-class PoleWaluty;
-class ProbkaKoloru;
-class RysunekOdstepow;
+class CurrencyBox;
+class ColourSwatch;
+class SpacingDrawing;
 class PrintService;
 
 // The options window "Opcje": every print setting of bazapath.ini, read when
@@ -33,7 +33,7 @@ class OptionsWindow : public QWidget {
  public:
   // The three kinds of document with a calibrated overprint, in the order of
   // their tabs.
-  enum Grupa { kBank = 0, kZus = 1, kUs = 2 };
+  enum Group { kBank = 0, kZus = 1, kUs = 2 };
 
   explicit OptionsWindow(QWidget* parent = nullptr);
 
@@ -50,7 +50,7 @@ class OptionsWindow : public QWidget {
   // "Arkusz kalibracyjny" of the group: the cells of its overprint with the
   // saved calibration, printed on the current printer and shown in the
   // preview.
-  void drukuj_arkusz(Grupa g);
+  void drukuj_arkusz(Group g);
   // Where the calibration sheets are printed.
   std::function<PrintService&()> drukarki;
 
@@ -61,7 +61,7 @@ class OptionsWindow : public QWidget {
   void closeEvent(QCloseEvent* e) override;
 
  private:
-  struct Pole {
+  struct Field {
     QLineEdit* pole = nullptr;
     QToolButton* gora = nullptr;
     QToolButton* dol = nullptr;
@@ -77,23 +77,23 @@ class OptionsWindow : public QWidget {
   QWidget* zakladka_us_nadruk();
   QWidget* dwie_zakladki(QWidget* ogolne, QWidget* nadruk);
   QCheckBox* znacznik(const QString& tekst, const QString& nazwa);
-  ProbkaKoloru* probka(const QString& nazwa, int szerokosc, int wysokosc);
-  QGroupBox* ramka_wn(Grupa g);
+  ColourSwatch* probka(const QString& nazwa, int szerokosc, int wysokosc);
+  QGroupBox* ramka_wn(Group g);
   // A calibration box with its two arrows, for the index of the group.
-  QWidget* pole_kalibracji(Grupa g, int indeks);
+  QWidget* pole_kalibracji(Group g, int indeks);
   // The button that prints the calibration sheet of the group.
-  QPushButton* przycisk_arkusza(Grupa g);
+  QPushButton* przycisk_arkusza(Group g);
   // Rows of captions and calibration boxes: (caption, index) each.
-  QGridLayout* siatka_kalibracji(Grupa g, const QList<QPair<QString, int>>& wiersze);
+  QGridLayout* siatka_kalibracji(Group g, const QList<QPair<QString, int>>& wiersze);
   // A frame of such rows for the indexes pierwszy, pierwszy + co_ile, ...
-  QGroupBox* ramka_kalibracji(const QString& tytul, Grupa g, const QStringList& podpisy, int pierwszy,
+  QGroupBox* ramka_kalibracji(const QString& tytul, Group g, const QStringList& podpisy, int pierwszy,
                               int co_ile);
   void do_edycji(QWidget* w);
 
   // Loading, group by group.
   void laduj();
   void grupa(const std::function<void()>& wczytaj, bool zglaszaj);
-  void wybierz_wn(Grupa g, int wybor);
+  void wybierz_wn(Group g, int wybor);
   void wypelnij_rodzaje_bank();
   void wypelnij_rodzaje_us();
   void pokaz_obrazek(int indeks);
@@ -103,7 +103,7 @@ class OptionsWindow : public QWidget {
   // Saving, in the order the settings are written.
   void zapisz_ogolne();
   void zapisz_bank_ogolne();
-  void zapisz_kalibracje(Grupa g);
+  void zapisz_kalibracje(Group g);
   void zapisz_zus_ogolne();
   void zapisz_us_ogolne();
   // The boxes whose numbers are no margins or calibration values, one
@@ -111,13 +111,13 @@ class OptionsWindow : public QWidget {
   QString zle_liczby() const;
 
   void ustaw_edycje(bool edycja);
-  void wybierz_kolor(ProbkaKoloru* p);
+  void wybierz_kolor(ColourSwatch* p);
   void wybierz_czcionke();
 
   // The arrows: a click steps once; holding a bank or ZUS arrow repeats the
   // step, and holding an arrow of a bank spacing box makes its bar blink.
-  void krok(Grupa g, int indeks, bool wGore);
-  void strzalka_wcisnieta(Grupa g, int indeks, bool wGore);
+  void krok(Group g, int indeks, bool wGore);
+  void strzalka_wcisnieta(Group g, int indeks, bool wGore);
   void strzalka_zwolniona();
   void mrugnij();
 
@@ -142,7 +142,7 @@ class OptionsWindow : public QWidget {
   QPushButton* czcionka_;
 
   // "Bankowe".
-  PoleWaluty* waluta_;
+  CurrencyBox* waluta_;
   QRadioButton* wydruk_[3];
   QRadioButton* nadruk_[3];
   QComboBox* rodzaj_bank_;
@@ -154,28 +154,28 @@ class OptionsWindow : public QWidget {
   // code ([wydruk] kodqr<layout>); only for the full printout.
   QCheckBox* kodqr_;
   void pokaz_kod_qr(int indeks);
-  ProbkaKoloru* wlasny_[13] = {};
-  RysunekOdstepow* odstepy_;
+  ColourSwatch* wlasny_[13] = {};
+  SpacingDrawing* odstepy_;
 
   // "Zus".
   QCheckBox* data_zus_;
-  ProbkaKoloru* zus_kolor_[3] = {};
+  ColourSwatch* zus_kolor_[3] = {};
   QLineEdit* lkzus_;
   QLineEdit* kontozus_;
 
   // "Podatki".
   QCheckBox* data_us_;
   QComboBox* rodzaj_us_;
-  ProbkaKoloru* us_kolor_[6] = {};
+  ColourSwatch* us_kolor_[6] = {};
 
   // The calibration boxes of each group and the flags beside them.
-  QList<Pole> pola_[3];
+  QList<Field> pola_[3];
   QList<QPair<QString, QCheckBox*>> znaczniki_[3];
 
   // The arrow being held.
   QTimer powtarzanie_;
   QTimer miganie_;
-  Grupa grupa_ = kBank;
+  Group grupa_ = kBank;
   int indeks_ = 0;
   bool w_gore_ = true;
   bool zapalony_ = false;

@@ -10,27 +10,27 @@ const QColor kKontur(128, 128, 128);
 
 }  // namespace
 
-RysunekOdstepow::RysunekOdstepow(QWidget* parent) : QWidget(parent) {
+SpacingDrawing::SpacingDrawing(QWidget* parent) : QWidget(parent) {
   setMinimumSize(sizeHint());
   zgas_paski();
 }
 
-bool RysunekOdstepow::ma_pasek(int indeks) {
+bool SpacingDrawing::ma_pasek(int indeks) {
   return indeks == 0 || indeks == 1 || indeks == 22 || indeks == 23;
 }
 
-void RysunekOdstepow::ustaw_kolor_paska(int indeks, const QColor& kolor) {
+void SpacingDrawing::ustaw_kolor_paska(int indeks, const QColor& kolor) {
   paski_[indeks] = kolor;
   update();
 }
 
-void RysunekOdstepow::zgas_paski() {
+void SpacingDrawing::zgas_paski() {
   const QColor twarz = palette().color(QPalette::Button);
   for (int i : {0, 1, 22, 23}) paski_[i] = twarz;
   update();
 }
 
-void RysunekOdstepow::paintEvent(QPaintEvent*) {
+void SpacingDrawing::paintEvent(QPaintEvent*) {
   QPainter p(this);
   const QRectF arkusz = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
   p.setPen(kKontur);
@@ -61,7 +61,7 @@ void RysunekOdstepow::paintEvent(QPaintEvent*) {
   }
 }
 
-void RysunekWolnegoMiejsca::paintEvent(QPaintEvent*) {
+void FreeSpaceDrawing::paintEvent(QPaintEvent*) {
   QPainter p(this);
   p.setRenderHint(QPainter::Antialiasing);
   const QRectF arkusz = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);

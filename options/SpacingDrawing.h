@@ -8,10 +8,10 @@
 // boxes of the bank transfer overprint, with a bar for each box: along the
 // left edge (box 0), along the top edge (1), between the columns of copies
 // (22) and between the rows (23).
-class RysunekOdstepow : public QWidget {
+class SpacingDrawing : public QWidget {
   Q_OBJECT
  public:
-  explicit RysunekOdstepow(QWidget* parent = nullptr);
+  explicit SpacingDrawing(QWidget* parent = nullptr);
 
   static bool ma_pasek(int indeks);
   QColor kolor_paska(int indeks) const { return paski_.value(indeks); }
@@ -30,7 +30,7 @@ class RysunekOdstepow : public QWidget {
 
 // The fixed drawing beside the free-space boxes of the two-copy overprint:
 // a portrait sheet with two copies shifted down and right.
-class RysunekWolnegoMiejsca : public QWidget {
+class FreeSpaceDrawing : public QWidget {
   Q_OBJECT
  public:
   using QWidget::QWidget;

@@ -59,7 +59,7 @@ void BankTransferForm::krok(const std::function<void()>& rysuj) const {
   }
 }
 
-void BankTransferForm::DrukujZamow(const PrintJob& zadanie, const Kopia& kopia, PrintSurface& printerk) {
+void BankTransferForm::DrukujZamow(const PrintJob& zadanie, const PrintCopy& kopia, PrintSurface& printerk) {
   z_ = &zadanie;
   niepowodzenie_ = kopia.niepowodzenie;
   k_ = kopia;
@@ -74,7 +74,7 @@ void BankTransferForm::DrukujZamow(const PrintJob& zadanie, const Kopia& kopia, 
   www_ = www == kBrakKlucza ? kStronaProducenta : www;
 
   PrintSurface& s = stan().RodzajWydruku == 5
-                        ? static_cast<PrintSurface&>(FullPageBuffer::zaladuj().Picture1())
+                        ? static_cast<PrintSurface&>(FullPageBuffer::zaladuj().pageSurface())
                         : powierzchnia_przebiegu(printerk, kopia.PodgladCzyWydruk);
   s.ScaleMode(6);
   s.DrawWidth = 2;
@@ -104,20 +104,19 @@ void BankTransferForm::DrukujZamow(const PrintJob& zadanie, const Kopia& kopia, 
   s.FillColor = kBialy;
   const TransferPrint& w = z_->transfer;
   krok([&] {
-    rysuj_czesc_stala(s,
-                      QStringLiteral("BankTransferForm.opisy|") + miejsce +
-                          klucz({double(k_.przebiegt), double(k_.CzyToPocztowy), double(stan().RodzajWydruku),
-                                 double(k_.PodgladCzyWydruk), double(k_.ostatnia), double(skreslenie_),
-                                 double(w.printDate), double(w.date.toJulianDay()),
-                                 double(w.mode == TrybWplaty::Wplata)}) +
-                          www_,
-                      niepowodzenie_,
-                      [&](PrintSurface& z) {
-                        kratki_znacznikow(z);
-                        tytuly_krawedzi(z);
-                        podpisy(z);
-                        podpis_i_znaczniki(z);
-                      });
+    rysuj_czesc_stala(
+        s,
+        QStringLiteral("BankTransferForm.opisy|") + miejsce +
+            klucz({double(k_.przebiegt), double(k_.CzyToPocztowy), double(stan().RodzajWydruku),
+                   double(k_.PodgladCzyWydruk), double(k_.ostatnia), double(skreslenie_), double(w.printDate),
+                   double(w.date.toJulianDay()), double(w.mode == PaymentMode::Deposit)}) +
+            www_,
+        niepowodzenie_, [&](PrintSurface& z) {
+          kratki_znacznikow(z);
+          tytuly_krawedzi(z);
+          podpisy(z);
+          podpis_i_znaczniki(z);
+        });
   });
   znaki_waluty(s);
   wypelnij_pola(s);
@@ -125,8 +124,7 @@ void BankTransferForm::DrukujZamow(const PrintJob& zadanie, const Kopia& kopia, 
 }
 
 void BankTransferForm::kod_qr(PrintSurface& s) const {
-  if (z_->transfer.mode != TrybWplaty::Przelew || !kod_qr_na_formularzu(stan().RodzajWydruku))
-    return;
+  if (z_->transfer.mode != PaymentMode::Transfer || !kod_qr_na_formularzu(stan().RodzajWydruku)) return;
   const TransferPrintText& b = z_->transfer.text;
   const auto kwota = Money::parse(b.kwota);
   if (!kwota || !waluta_kodu_qr(b.waluta)) return;
@@ -501,8 +499,7 @@ void BankTransferForm::podpis_i_znaczniki(PrintSurface& s) const {
     napis(8 * s_ + 0.9, 28.3, QStringLiteral("W"));
     napis(9 * s_ + 0.9, 28.3, QStringLiteral("P"));
     s.FontBold = true;
-    napis((z_->transfer.mode == TrybWplaty::Wplata ? 9 : 8) * s_ + 0.9, 28.3,
-          QStringLiteral("X"));
+    napis((z_->transfer.mode == PaymentMode::Deposit ? 9 : 8) * s_ + 0.9, 28.3, QStringLiteral("X"));
   });
   s.FontBold = false;
 }

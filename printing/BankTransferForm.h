@@ -23,7 +23,7 @@ class BankTransferForm {
   // Draws the copy at its origin; kopia.skok is the cell pitch (JakiSkok).
   // A drawing step that fails is skipped; a failure while writing the
   // fields is shown and ends the writing.
-  void DrukujZamow(const PrintJob& zadanie, const Kopia& kopia, PrintSurface& printerk);
+  void DrukujZamow(const PrintJob& zadanie, const PrintCopy& kopia, PrintSurface& printerk);
 
  private:
   // Runs one drawing step; a step that fails is left out and drawing goes
@@ -56,7 +56,7 @@ class BankTransferForm {
 
   const PrintJob* z_ = nullptr;
   RunFailure* niepowodzenie_ = nullptr;
-  Kopia k_;
+  PrintCopy k_;
   double x_ = 0, y_ = 0;
   // Cell pitch, width of the field area (27 cells), left edge of the stub.
   double s_ = 4.7, W_ = 0, L_ = 0;

@@ -29,7 +29,8 @@ bool flaga(const QString& sekcja, const QString& klucz) {
 
 }  // namespace
 
-void BankTransferOverprint::DrukujSameZnaki(const PrintJob& zadanie, const Kopia& kopia, PrintSurface& printerk) {
+void BankTransferOverprint::DrukujSameZnaki(const PrintJob& zadanie, const PrintCopy& kopia,
+                                            PrintSurface& printerk) {
   z_ = &zadanie;
   niepowodzenie_ = kopia.niepowodzenie;
   duzeLitery_ = flaga(kWydruk, QStringLiteral("duzelitery"));
@@ -148,9 +149,8 @@ void BankTransferOverprint::niestandardowy() {
   pole("niestandardowy_pref_odb",
        [&] { tekst(z.dost_lk + spacja + z.dost_bank + spacja + z.dost_konto, 3 * s + 1.5, P_[7]); });
   pole("niestandardowy_rach_nad", [&] {
-    tekst(z_->transfer.mode == TrybWplaty::Wplata
-              ? z.my_konto
-              : z.my_lk + spacja + z.my_bank + spacja + z.my_konto,
+    tekst(z_->transfer.mode == PaymentMode::Deposit ? z.my_konto
+                                                    : z.my_lk + spacja + z.my_bank + spacja + z.my_konto,
           1.5, P_[11]);
   });
   // A whole line never runs past the end of its row of the blank.
@@ -172,8 +172,7 @@ void BankTransferOverprint::dodatki() {
   if (flaga(kNadruk, QStringLiteral("pw"))) {
     pole("standardowy_pw", [&] {
       s_->FontBold = true;
-      tekst(QStringLiteral("X"), (z_->transfer.mode == TrybWplaty::Wplata ? 9 : 8) * s + 1.5,
-            P_[9]);
+      tekst(QStringLiteral("X"), (z_->transfer.mode == PaymentMode::Deposit ? 9 : 8) * s + 1.5, P_[9]);
     });
   }
   if (flaga(kNadruk, QStringLiteral("waluta"))) {
@@ -192,17 +191,17 @@ void BankTransferOverprint::dodatki() {
   }
 }
 
-SiatkaKalibracji siatka_nadruku_przelewu(const QString& plik) {
+CalibrationSheet siatka_nadruku_przelewu(const QString& plik) {
   std::array<double, 26> P{};
   for (int i = 0; i <= 25; ++i) P[i] = liczba_ini(kNadruk, QString::number(i), plik);
-  const Kopia kopia = pierwsza_kopia_nadruku(RodzajDokumentu::Przelew, plik);
+  const PrintCopy kopia = pierwsza_kopia_nadruku(DocumentKind::Transfer, plik);
   const double X = kopia.rozX, Y = kopia.rozY;
   const double s = P[20];
 
-  SiatkaKalibracji g;
+  CalibrationSheet g;
   g.nazwa = QStringLiteral("nadruk przelewu");
   const auto wiersz = [&](int klucz, const std::vector<double>& kratki) {
-    WierszKalibracji w;
+    CalibrationRow w;
     w.podpis = QString::number(klucz);
     w.y = Y + P[klucz];
     w.szerokosc = s;

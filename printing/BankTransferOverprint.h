@@ -21,7 +21,7 @@ class BankTransferOverprint {
  public:
   // Draws the copy at its origin. A field that fails is reported and the
   // others are still printed.
-  void DrukujSameZnaki(const PrintJob& zadanie, const Kopia& kopia, PrintSurface& printerk);
+  void DrukujSameZnaki(const PrintJob& zadanie, const PrintCopy& kopia, PrintSurface& printerk);
 
  private:
   // One field procedure: its name (for the error box) and what it prints.
@@ -48,4 +48,4 @@ class BankTransferOverprint {
 
 // The cells of the first copy of the standard mode, from the calibration of
 // [parametry_nadruku] and the layout [wydruk] rodzajnadruk in the file.
-SiatkaKalibracji siatka_nadruku_przelewu(const QString& plik);
+CalibrationSheet siatka_nadruku_przelewu(const QString& plik);

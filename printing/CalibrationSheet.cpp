@@ -47,7 +47,7 @@ double wysokosc_kratki_kalibracji(PrintSurface& s) {
   return s.TextHeight();
 }
 
-void rysuj_arkusz_kalibracyjny(PrintSurface& s, const SiatkaKalibracji& siatka) {
+void rysuj_arkusz_kalibracyjny(PrintSurface& s, const CalibrationSheet& siatka) {
   s.ScaleMode(6);
   s.ForeColor = 0;
   s.DrawWidth = 1;
@@ -61,7 +61,7 @@ void rysuj_arkusz_kalibracyjny(PrintSurface& s, const SiatkaKalibracji& siatka) 
   // The overprint's rows may start right under the ruler: the title and the
   // column numbers go under the last row, where the sheet is free.
   double dol = 0;
-  for (const WierszKalibracji& r : siatka.wiersze) dol = qMax(dol, r.y + h);
+  for (const CalibrationRow& r : siatka.wiersze) dol = qMax(dol, r.y + h);
   s.FontSize = 10;
   s.FontBold = true;
   s.CurrentX = 15;
@@ -72,18 +72,18 @@ void rysuj_arkusz_kalibracyjny(PrintSurface& s, const SiatkaKalibracji& siatka) 
   s.FontSize = 5;
   s.FontBold = false;
   const auto podpis = [&](std::size_t w) {
-    const WierszKalibracji& r = siatka.wiersze[w];
+    const CalibrationRow& r = siatka.wiersze[w];
     return r.podpis.isEmpty() ? QString::number(w + 1) : r.podpis;
   };
   // The row numbers stand left of the rows; where that would run into the
   // numbers of the left ruler, all of them stand right of the rows.
   bool z_lewej = true;
   for (std::size_t w = 0; w < siatka.wiersze.size(); ++w) {
-    const WierszKalibracji& r = siatka.wiersze[w];
+    const CalibrationRow& r = siatka.wiersze[w];
     if (!r.kratki.empty() && r.kratki.front() - s.TextWidth(podpis(w)) - 0.5 < kLinijka) z_lewej = false;
   }
   for (std::size_t w = 0; w < siatka.wiersze.size(); ++w) {
-    const WierszKalibracji& r = siatka.wiersze[w];
+    const CalibrationRow& r = siatka.wiersze[w];
     for (std::size_t k = 0; k < r.kratki.size(); ++k) {
       const double x = r.kratki[k];
       s.Line(x, r.y, x + r.szerokosc, r.y + h, PrintSurface::Box::B);

@@ -8,7 +8,7 @@ class PrintSurface;
 // One row of cells of an overprint: the top of its characters (CurrentY),
 // the left edge of every cell and the width of a cell, in millimetres of the
 // page, with the calibration already applied.
-struct WierszKalibracji {
+struct CalibrationRow {
   QString podpis;
   double y = 0;
   std::vector<double> kratki;
@@ -16,10 +16,10 @@ struct WierszKalibracji {
 };
 
 // Where an overprint puts its characters: what the calibration sheet draws.
-struct SiatkaKalibracji {
+struct CalibrationSheet {
   // "nadruk przelewu", "nadruk ZUS", "nadruk US".
   QString nazwa;
-  std::vector<WierszKalibracji> wiersze;
+  std::vector<CalibrationRow> wiersze;
 };
 
 // The calibration sheet on plain paper: a millimetre ruler along the top and
@@ -28,7 +28,7 @@ struct SiatkaKalibracji {
 // place lands, the row numbers at the left of each row, the column numbers
 // under the last row and a title line with the date below them. Held against a blank
 // form in the light it shows how far the calibration is off.
-void rysuj_arkusz_kalibracyjny(PrintSurface& s, const SiatkaKalibracji& siatka);
+void rysuj_arkusz_kalibracyjny(PrintSurface& s, const CalibrationSheet& siatka);
 
 // The height of a cell outline: a 9-point bold character.
 double wysokosc_kratki_kalibracji(PrintSurface& s);

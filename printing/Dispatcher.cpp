@@ -34,7 +34,7 @@ int liczba_kopii(const QString& tekst) {
   return n;
 }
 
-bool wyslij_do_wydruku(int PodgladCzyWydruk, const PrzebiegWydruku& przebieg, const PrintJob& zadanie) {
+bool wyslij_do_wydruku(int PodgladCzyWydruk, const PrintPass& przebieg, const PrintJob& zadanie) {
   PrintTarget& cel = *przebieg.cel;
   PrintSurface* printerk = nullptr;
   try {
@@ -46,11 +46,11 @@ bool wyslij_do_wydruku(int PodgladCzyWydruk, const PrzebiegWydruku& przebieg, co
     printerk->NowyDokument();
     RunFailure niepowodzenie;
 
-    const RodzajDokumentu rodzaj = zadanie.kind;
-    const bool przelew = rodzaj == RodzajDokumentu::Zus && zadanie.zusAsTransfer;
-    PlanWydruku plan = plan_wydruku(przelew ? RodzajDokumentu::Przelew : rodzaj, sciezka_ini());
+    const DocumentKind rodzaj = zadanie.kind;
+    const bool przelew = rodzaj == DocumentKind::Zus && zadanie.zusAsTransfer;
+    PrintPlan plan = plan_wydruku(przelew ? DocumentKind::Transfer : rodzaj, sciezka_ini());
     for (const bool pozioma : plan.orientacje) ustaw_orientacje(cel, pozioma, PodgladCzyWydruk);
-    for (PlanWydruku::Krok& krok : plan.kopie) {
+    for (PrintPlan::Step& krok : plan.kopie) {
       krok.kopia.PodgladCzyWydruk = PodgladCzyWydruk;
       krok.kopia.niepowodzenie = &niepowodzenie;
       klasa_wydruku(krok.klasa)(zadanie, krok.kopia, *printerk);

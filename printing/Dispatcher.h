@@ -6,7 +6,7 @@ class PrintTarget;
 struct PrintJob;
 
 // What the print dialog hands the dispatcher for one run.
-struct PrzebiegWydruku {
+struct PrintPass {
   // The system's printer or a PDF file.
   PrintTarget* cel = nullptr;
   // The printer chosen in the dialog's list (print runs).
@@ -30,7 +30,7 @@ inline const QString kWydrukPrzerwany =
 // document. An error (also one a printing class
 // reported itself during a print run) shows its message, drops what this
 // run drew and returns false.
-bool wyslij_do_wydruku(int PodgladCzyWydruk, const PrzebiegWydruku& przebieg, const PrintJob& zadanie);
+bool wyslij_do_wydruku(int PodgladCzyWydruk, const PrintPass& przebieg, const PrintJob& zadanie);
 
 // The copies box as a number; AppError 13 when it holds none.
 int liczba_kopii(const QString& tekst);

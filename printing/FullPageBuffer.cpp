@@ -59,13 +59,13 @@ FullPageBuffer::FullPageBuffer() {
 
 void FullPageBuffer::zrob_podglad() {
   PrintPreviewWindow& podglad = PrintPreviewWindow::zaladuj();
-  podglad.strona(podglad.rysowana()).surface().PaintPicture(Picture1().picture(), 0, 0);
+  podglad.strona(podglad.rysowana()).surface().PaintPicture(pageSurface().picture(), 0, 0);
   podglad.wyswietl_status();
   podglad.pokaz();
 }
 
 void FullPageBuffer::zrob_wydruk(PrintSurface& printer) {
-  printer.PaintPicture(Picture1().picture(), 0, 0);
+  printer.PaintPicture(pageSurface().picture(), 0, 0);
   printer.EndDoc();
 }
 

@@ -23,7 +23,7 @@ class FullPageBuffer : public QWidget {
   static void zwolnij();
 
   // The buffer the printing class draws on.
-  RecordingSurface& Picture1() { return obraz_->surface(); }
+  RecordingSurface& pageSurface() { return obraz_->surface(); }
 
   // Copies the buffer onto the current preview page at (0, 0) and shows the
   // preview.

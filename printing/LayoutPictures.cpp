@@ -155,13 +155,13 @@ QImage narysuj(int rodzaj, const QString& ini) {
   zadanie.transfer.printDate =
       czytaj_ini(QStringLiteral("wydruk"), QStringLiteral("data"), ini).trimmed() == "1";
   zadanie.transfer.date = QDate::currentDate();
-  zadanie.transfer.mode = rodzaj == kPocztowy ? TrybWplaty::Wplata : TrybWplaty::Przelew;
+  zadanie.transfer.mode = rodzaj == kPocztowy ? PaymentMode::Deposit : PaymentMode::Transfer;
   przykladowy_przelew(rodzaj == kPocztowy, zadanie.transfer);
 
-  const PlanWydruku plan = plan_wydruku(RodzajDokumentu::Przelew, ini);
+  const PrintPlan plan = plan_wydruku(DocumentKind::Transfer, ini);
   const bool pozioma = plan.orientacje.back();
   RecordingSurface arkusz(pozioma ? 297 : 210, pozioma ? 210 : 297);
-  for (PlanWydruku::Krok krok : plan.kopie) {
+  for (PrintPlan::Step krok : plan.kopie) {
     krok.kopia.PodgladCzyWydruk = 1;
     BankTransferForm().DrukujZamow(zadanie, krok.kopia, arkusz);
   }

@@ -16,7 +16,7 @@
 // the same pen gathered into one step. What it would gain little on (the
 // title strips, vertical texts) stays a drawing step.
 struct PreparedLayer {
-  struct Krok {
+  struct Step {
     DrawCall::Kind kind = DrawCall::Kind::Line;
     QPen pioro;
     QBrush pedzel;
@@ -31,7 +31,7 @@ struct PreparedLayer {
     // A step drawn as it is.
     std::optional<DrawCall> wprost;
   };
-  std::vector<Krok> kroki;
+  std::vector<Step> kroki;
 };
 
 PainterSurface::PainterSurface(QPrinter& printer) : printer_(&printer) {}
@@ -111,7 +111,7 @@ QPen PainterSurface::pioro(const DrawCall& c) const {
 PreparedLayer PainterSurface::przygotuj(const StaticLayer& warstwa, const QPaintDevice* urzadzenie) const {
   PreparedLayer w;
   for (const DrawCall& c : warstwa.kroki) {
-    PreparedLayer::Krok k;
+    PreparedLayer::Step k;
     k.kind = c.kind;
     switch (c.kind) {
       case DrawCall::Kind::Text: {
@@ -174,7 +174,7 @@ void PainterSurface::rysujWarstwe(QPainter& p, const DrawCall& c) {
   const auto gotowa = c.layer->przygotowana(dotowNaMmX_, dotowNaMmY_, [&] {
     return std::make_shared<const PreparedLayer>(przygotuj(*c.layer, urzadzenie));
   });
-  for (const PreparedLayer::Krok& k : gotowa->kroki) {
+  for (const PreparedLayer::Step& k : gotowa->kroki) {
     if (k.wprost) {
       draw(*k.wprost);
       continue;

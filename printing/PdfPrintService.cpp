@@ -53,11 +53,11 @@ bool PdfPrintService::zakoncz() {
   return true;
 }
 
-void PdfPrintService::Powierzchnia::EndDoc() {
+void PdfPrintService::Surface::EndDoc() {
   if (rozpoczety()) nowaStrona_ = true;
 }
 
-void PdfPrintService::Powierzchnia::draw(const DrawCall& call) {
+void PdfPrintService::Surface::draw(const DrawCall& call) {
   if (nowaStrona_) {
     nowaStrona_ = false;
     NewPage();
@@ -65,7 +65,7 @@ void PdfPrintService::Powierzchnia::draw(const DrawCall& call) {
   PainterSurface::draw(call);
 }
 
-bool PdfPrintService::Powierzchnia::zakoncz() {
+bool PdfPrintService::Surface::zakoncz() {
   const bool cos = rozpoczety();
   PainterSurface::EndDoc();
   return cos;

@@ -32,9 +32,9 @@ class PdfPrintService final : public PrintTarget {
 
  private:
   // EndDoc ends one run: the next drawing starts on a new page.
-  class Powierzchnia final : public PainterSurface {
+  class Surface final : public PainterSurface {
    public:
-    explicit Powierzchnia(QPrinter& p) : PainterSurface(p) {}
+    explicit Surface(QPrinter& p) : PainterSurface(p) {}
     void EndDoc() override;
     bool zakoncz();
 
@@ -47,5 +47,5 @@ class PdfPrintService final : public PrintTarget {
 
   StagedFile plik_;
   QPrinter drukarka_;
-  Powierzchnia powierzchnia_;
+  Surface powierzchnia_;
 };

@@ -38,9 +38,9 @@ const QString kModul = QStringLiteral("frmDrukarka");
 const QString kBrakDrukarek = QStringLiteral("Brak Drukarek");
 
 // The wait cursor for the length of a command.
-struct KursorOczekiwania {
-  KursorOczekiwania() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-  ~KursorOczekiwania() { QApplication::restoreOverrideCursor(); }
+struct WaitCursor {
+  WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+  ~WaitCursor() { QApplication::restoreOverrideCursor(); }
 };
 
 void blad(const AppError& e, const QString& funkcja) { pokaz_blad(e.opis(), e.numer(), kModul, funkcja); }
@@ -49,7 +49,7 @@ int twipy(int t, int dpi) { return qRound(t * dpi / 1440.0); }
 
 }  // namespace
 
-QString proponowany_plik_pdf(RodzajDokumentu JakiDokument, const QDate& data) {
+QString proponowany_plik_pdf(DocumentKind JakiDokument, const QDate& data) {
   static const char* const kNazwy[] = {"przelew", "zus", "podatek", "zbiorowka", "zestawienie", "raport", "dokumenty"};
   const int n = static_cast<int>(JakiDokument);
   const QString nazwa =
@@ -60,7 +60,7 @@ QString proponowany_plik_pdf(RodzajDokumentu JakiDokument, const QDate& data) {
                                QStringLiteral(".pdf"));
 }
 
-PrintDialog::PrintDialog(PrintService& usluga, PrintJob zadanie, EkranWolajacy ekran, QWidget* rodzic)
+PrintDialog::PrintDialog(PrintService& usluga, PrintJob zadanie, CallingScreen ekran, QWidget* rodzic)
     : QDialog(rodzic, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                           Qt::MSWindowsFixedSizeDialogHint),
       usluga_(usluga),
@@ -151,7 +151,7 @@ PrintDialog::PrintDialog(PrintService& usluga, PrintJob zadanie, EkranWolajacy e
   laduj_drukarki();
 }
 
-PrintDialog* PrintDialog::otworz(PrintJob zadanie, EkranWolajacy ekran) {
+PrintDialog* PrintDialog::otworz(PrintJob zadanie, CallingScreen ekran) {
   QWidget* glowne = ekrany::obszar() ? ekrany::obszar()->window() : nullptr;
   auto* d = new PrintDialog(drukarki_systemu(), std::move(zadanie), std::move(ekran), glowne);
   d->setAttribute(Qt::WA_DeleteOnClose);
@@ -195,8 +195,8 @@ void PrintDialog::choosePrinter(int wiersz) {
   }
 }
 
-PrzebiegWydruku PrintDialog::przebieg(PrintTarget& cel, bool kopieUDrukarki) const {
-  PrzebiegWydruku p;
+PrintPass PrintDialog::przebieg(PrintTarget& cel, bool kopieUDrukarki) const {
+  PrintPass p;
   p.cel = &cel;
   if (saDrukarki_ && printers_->currentItem()) p.drukarka = printers_->currentItem()->text();
   p.ObslugujeKopie = kopieUDrukarki;
@@ -214,16 +214,16 @@ void PrintDialog::ustaw_postep(double wartosc) {
   if (ekran_.ustaw_postep) ekran_.ustaw_postep(wartosc);
 }
 
-void PrintDialog::ustaw_serie(Seria drukuj) {
+void PrintDialog::ustaw_serie(PrintSeries drukuj) {
   seria_ = std::move(drukuj);
   for (QWidget* w : std::initializer_list<QWidget*>{previewButton_, pdfButton_, store_}) w->hide();
 }
 
 void PrintDialog::print() {
   try {
-    KursorOczekiwania kursor;
+    WaitCursor kursor;
     if (seria_) {
-      const PrzebiegWydruku p = przebieg(usluga_, ObslugujeKopie_);
+      const PrintPass p = przebieg(usluga_, ObslugujeKopie_);
       seria_(p, ObslugujeKopie_ ? 1 : liczba_kopii(copies_->text()));
     } else {
       drukuj_kopie(usluga_, ObslugujeKopie_);
@@ -239,7 +239,7 @@ void PrintDialog::saveToPdf() {
   try {
     const QString plik = wybierz_plik_pdf(proponowany_plik_pdf(zadanie_.kind, QDate::currentDate()));
     if (plik.isEmpty()) return;
-    KursorOczekiwania kursor;
+    WaitCursor kursor;
     PdfPrintService pdf(plik);
     drukuj_kopie(pdf, false);
     pdf.zakoncz();
@@ -261,15 +261,15 @@ void PrintDialog::drukuj_kopie(PrintTarget& cel, bool kopieUDrukarki) {
 
 void PrintDialog::drukowanie_warunkowe(PrintTarget& cel, bool kopieUDrukarki) {
   try {
-    const PrzebiegWydruku p = przebieg(cel, kopieUDrukarki);
+    const PrintPass p = przebieg(cel, kopieUDrukarki);
     switch (zadanie_.kind) {
-      case RodzajDokumentu::Przelew:
+      case DocumentKind::Transfer:
         if (ekran_.okno) ekran_.okno->setEnabled(false);
         ustaw_postep(100);
         no_to_drukuj(p, z_kratkami());
         break;
-      case RodzajDokumentu::Zus:
-      case RodzajDokumentu::Skarbowy: no_to_drukuj(p, zadanie_); break;
+      case DocumentKind::Zus:
+      case DocumentKind::Tax: no_to_drukuj(p, zadanie_); break;
       default: wyslij_do_wydruku(1, p, zadanie_); break;
     }
   } catch (const AppError& e) {
@@ -277,12 +277,12 @@ void PrintDialog::drukowanie_warunkowe(PrintTarget& cel, bool kopieUDrukarki) {
   }
 }
 
-void PrintDialog::no_to_drukuj(const PrzebiegWydruku& p, const PrintJob& run) {
-  const RodzajDokumentu rodzaj = run.kind;
+void PrintDialog::no_to_drukuj(const PrintPass& p, const PrintJob& run) {
+  const DocumentKind rodzaj = run.kind;
   try {
     // A run that did not print stores nothing.
     const bool wydrukowano = wyslij_do_wydruku(1, p, run);
-    if (rodzaj != RodzajDokumentu::Przelew) {
+    if (rodzaj != DocumentKind::Transfer) {
       if (wydrukowano) {
         zapisz_raz();
         // A working copy the register opened with "przenieść z bufora" gives
@@ -304,7 +304,7 @@ void PrintDialog::no_to_drukuj(const PrzebiegWydruku& p, const PrintJob& run) {
     if (wydrukowano) po_wydruku_dokumentu(static_cast<int>(rodzaj));
     if (ekran_.okno) ekran_.okno->setEnabled(true);
   } catch (const AppError& e) {
-    if (rodzaj == RodzajDokumentu::Przelew) ustaw_postep(0.0001);
+    if (rodzaj == DocumentKind::Transfer) ustaw_postep(0.0001);
     blad(e, QStringLiteral("no_to_drukuj"));
   }
 }
@@ -320,8 +320,8 @@ void PrintDialog::cancel() { reject(); }
 void PrintDialog::preview() {
   setEnabled(false);
   try {
-    KursorOczekiwania kursor;
-    if (zadanie_.kind == RodzajDokumentu::Przelew && przez_bufor_strony()) {
+    WaitCursor kursor;
+    if (zadanie_.kind == DocumentKind::Transfer && przez_bufor_strony()) {
       if (przygotuj_podglad()) FullPageBuffer::zaladuj().zrob_podglad();
     } else {
       PrintPreviewWindow& podglad = PrintPreviewWindow::zaladuj();
@@ -365,7 +365,7 @@ void PrintDialog::done(int wynik) {
 
 void PrintDialog::form_unload() {
   try {
-    if (zadanie_.kind == RodzajDokumentu::Przelew) {
+    if (zadanie_.kind == DocumentKind::Transfer) {
       ustaw_postep(0.0001);
       FullPageBuffer::zwolnij();
     }

@@ -18,7 +18,7 @@ class QStatusBar;
 
 // What the print dialog does to the screen that opened it; each part may be
 // left out.
-struct EkranWolajacy {
+struct CallingScreen {
   // Disabled during a real print of a bank transfer, enabled again when the
   // dialog closes.
   QPointer<QWidget> okno;
@@ -38,12 +38,12 @@ struct EkranWolajacy {
 class PrintDialog : public QDialog {
   Q_OBJECT
  public:
-  PrintDialog(PrintService& usluga, PrintJob zadanie, EkranWolajacy ekran = {}, QWidget* rodzic = nullptr);
+  PrintDialog(PrintService& usluga, PrintJob zadanie, CallingScreen ekran = {}, QWidget* rodzic = nullptr);
 
   // Opens the dialog over the main window with the system's printers; it
   // deletes itself when closed. It returns at once; the dialog blocks every
   // other window of the program until it closes.
-  static PrintDialog* otworz(PrintJob zadanie, EkranWolajacy ekran = {});
+  static PrintDialog* otworz(PrintJob zadanie, CallingScreen ekran = {});
 
   // The job the dialog prints (its rows are dropped when it closes).
   const PrintJob& zadanie() const { return zadanie_; }
@@ -53,8 +53,8 @@ class PrintDialog : public QDialog {
   // send each document (the copies count, 1 when the printer makes the
   // copies). The preview, the PDF file and "Zapisz do kartoteki" are
   // hidden: a series goes to the printer and stores what it printed.
-  using Seria = std::function<void(const PrzebiegWydruku& przebieg, int przebiegi)>;
-  void ustaw_serie(Seria drukuj);
+  using PrintSeries = std::function<void(const PrintPass& przebieg, int przebiegi)>;
+  void ustaw_serie(PrintSeries drukuj);
 
   // Whether the chosen printer accepted the copies count.
   bool ObslugujeKopie() const { return ObslugujeKopie_; }
@@ -96,14 +96,14 @@ class PrintDialog : public QDialog {
   void choosePrinter(int wiersz);
   void drukuj_kopie(PrintTarget& cel, bool kopieUDrukarki);
   void drukowanie_warunkowe(PrintTarget& cel, bool kopieUDrukarki);
-  void no_to_drukuj(const PrzebiegWydruku& przebieg, const PrintJob& run);
+  void no_to_drukuj(const PrintPass& przebieg, const PrintJob& run);
   bool przygotuj_podglad();
   void zapisz_raz();
   // The job of one run, with the box mode of "Nie drukuj w kratkach".
   PrintJob z_kratkami() const;
   void ustaw_postep(double wartosc);
   void form_unload();
-  PrzebiegWydruku przebieg(PrintTarget& cel, bool kopieUDrukarki) const;
+  PrintPass przebieg(PrintTarget& cel, bool kopieUDrukarki) const;
 
   QListWidget* printers_ = nullptr;
   QLineEdit* copies_ = nullptr;
@@ -118,8 +118,8 @@ class PrintDialog : public QDialog {
 
   PrintService& usluga_;
   PrintJob zadanie_;
-  EkranWolajacy ekran_;
-  Seria seria_;
+  CallingScreen ekran_;
+  PrintSeries seria_;
   bool ObslugujeKopie_ = false;
   bool saDrukarki_ = false;
   bool zapisano_ = false;
@@ -129,4 +129,4 @@ class PrintDialog : public QDialog {
 
 // The PDF file proposed for the job: the user's documents folder, a name
 // after the document kind and the date.
-QString proponowany_plik_pdf(RodzajDokumentu JakiDokument, const QDate& data);
+QString proponowany_plik_pdf(DocumentKind JakiDokument, const QDate& data);

@@ -14,7 +14,7 @@
 // is done once it has really been printed. The dialog hands it on to every
 // run (print, preview, PDF file); the printouts draw from it alone.
 struct PrintJob {
-  RodzajDokumentu kind = RodzajDokumentu::Przelew;
+  DocumentKind kind = DocumentKind::Transfer;
 
   // The bank transfer or cash deposit. A ZUS payment to the payer's
   // contribution account (NRS) is an ordinary transfer: with zusAsTransfer
@@ -29,7 +29,7 @@ struct PrintJob {
   // The header and the rows of the statement and report printouts, and the
   // temporary table of the account statement that the print dialog drops
   // when it closes.
-  NaglowekZestawienia statementHeader;
+  StatementHeader statementHeader;
   QList<QSqlRecord> rows;
   QString statementTable;
 

@@ -6,7 +6,7 @@
 
 namespace {
 
-using K = KlasaWydruku;
+using K = PrintingClass;
 
 AppError niezgodnosc_typow() { return AppError(13, QStringLiteral("Niezgodność typów")); }
 
@@ -15,7 +15,7 @@ AppError nieznany_uklad(const QString& klucz, int wartosc) {
 }
 
 // The full bank transfer form (wn 0) after [wydruk] rodzaj.
-void bank_formularz(const QString& plik, PlanWydruku& plan) {
+void bank_formularz(const QString& plik, PrintPlan& plan) {
   const QString wydruk = QStringLiteral("wydruk");
   const QString wlasny = QStringLiteral("wlasny");
   const int rodzaj = calkowita_ini(wydruk, QStringLiteral("rodzaj"), plik);
@@ -26,7 +26,7 @@ void bank_formularz(const QString& plik, PlanWydruku& plan) {
 
   auto kopia = [&](double x, double y, int nr, bool ostatnia, int wypelnienie, int linia,
                    bool pocztowy = false) {
-    Kopia k;
+    PrintCopy k;
     k.rozX = x;
     k.rozY = y;
     k.przebiegt = nr;
@@ -73,12 +73,12 @@ void bank_formularz(const QString& plik, PlanWydruku& plan) {
 }
 
 // The bank transfer overprint (wn 1) after [wydruk] rodzajnadruk.
-void bank_nadruk(const QString& plik, PlanWydruku& plan) {
+void bank_nadruk(const QString& plik, PrintPlan& plan) {
   odczytaj_parametry_nadruku(plik, plan.kalibracja);
   const auto& P = plan.kalibracja;
   const int rodzaj = calkowita_ini(QStringLiteral("wydruk"), QStringLiteral("rodzajnadruk"), plik);
   auto kopia = [&](double x, double y, int nr, bool ostatnia) {
-    Kopia k;
+    PrintCopy k;
     k.rozX = x;
     k.rozY = y;
     k.przebiegt = nr;
@@ -101,12 +101,12 @@ void bank_nadruk(const QString& plik, PlanWydruku& plan) {
   }
 }
 
-void zus(const QString& plik, PlanWydruku& plan) {
+void zus(const QString& plik, PrintPlan& plan) {
   plan.orientacje = {false};
   const bool nadruk = calkowita_ini(QStringLiteral("wydruk_nadruk"), QStringLiteral("wnzus"), plik) == 1;
   const double y2 = nadruk ? 100 + liczba_ini(QStringLiteral("nadruk_zus"), QStringLiteral("10"), plik) : 116;
   for (int n = 1; n <= 2; ++n) {
-    Kopia k;
+    PrintCopy k;
     k.rozX = 10;
     k.rozY = n == 1 ? 10 : y2;
     k.przebiegt = n;
@@ -117,14 +117,14 @@ void zus(const QString& plik, PlanWydruku& plan) {
 }
 
 // The tax overprint after [nadruk_us] jakinadruk.
-void skarbowy_nadruk(const QString& plik, PlanWydruku& plan) {
+void skarbowy_nadruk(const QString& plik, PrintPlan& plan) {
   const QString us = QStringLiteral("us");
   const QString nus = QStringLiteral("nadruk_us");
   constexpr double K_ = 4.86;
   const double prawa = 30 * K_;
   auto kolor = [&](int klucz) { return calkowita_ini(us, QString::number(klucz), plik); };
   auto kopia = [&](double x, double y, int nr, int wypelnienie) {
-    Kopia k;
+    PrintCopy k;
     k.rozX = x;
     k.rozY = y;
     k.przebiegt = nr;
@@ -152,14 +152,14 @@ void skarbowy_nadruk(const QString& plik, PlanWydruku& plan) {
   }
 }
 
-void skarbowy(const QString& plik, PlanWydruku& plan) {
+void skarbowy(const QString& plik, PrintPlan& plan) {
   const QString us = QStringLiteral("us");
   const QString nus = QStringLiteral("nadruk_us");
   constexpr double K_ = 4.86;
   const double prawa = 30 * K_;
   auto kolor = [&](int klucz) { return calkowita_ini(us, QString::number(klucz), plik); };
-  auto kopia = [&](KlasaWydruku klasa, double x, double y, int nr, int wypelnienie, int linia) {
-    Kopia k;
+  auto kopia = [&](PrintingClass klasa, double x, double y, int nr, int wypelnienie, int linia) {
+    PrintCopy k;
     k.rozX = x;
     k.rozY = y;
     k.przebiegt = nr;
@@ -190,15 +190,15 @@ void skarbowy(const QString& plik, PlanWydruku& plan) {
 }
 
 // The collective order, the statement, the report and the register's list.
-void zestawienie(RodzajDokumentu JakiDokument, const QString& plik, PlanWydruku& plan) {
-  plan.orientacje = {JakiDokument == RodzajDokumentu::Raport};
-  const KlasaWydruku klasa = JakiDokument == RodzajDokumentu::Zbiorczy        ? K::CollectiveOrderPrint
-                             : JakiDokument == RodzajDokumentu::Zestawienie   ? K::StatementPrint
-                             : JakiDokument == RodzajDokumentu::ListaRejestru ? K::RegisterListPrint
-                                                                              : K::ReportPrint;
-  Kopia k;
+void zestawienie(DocumentKind JakiDokument, const QString& plik, PrintPlan& plan) {
+  plan.orientacje = {JakiDokument == DocumentKind::Report};
+  const PrintingClass klasa = JakiDokument == DocumentKind::Collective     ? K::CollectiveOrderPrint
+                              : JakiDokument == DocumentKind::Statement    ? K::StatementPrint
+                              : JakiDokument == DocumentKind::RegisterList ? K::RegisterListPrint
+                                                                           : K::ReportPrint;
+  PrintCopy k;
   k.KolorLini = calkowita_ini(QStringLiteral("wlasny"), QStringLiteral("8"), plik);
-  if (JakiDokument != RodzajDokumentu::Zbiorczy) {
+  if (JakiDokument != DocumentKind::Collective) {
     k.rozX = 20;
     plan.kopie.push_back({klasa, k});
     return;
@@ -246,33 +246,33 @@ void odczytaj_parametry_nadruku(const QString& plik, std::array<double, 26>& P) 
   }
 }
 
-Kopia pierwsza_kopia_nadruku(RodzajDokumentu JakiDokument, const QString& plik) {
-  PlanWydruku plan;
+PrintCopy pierwsza_kopia_nadruku(DocumentKind JakiDokument, const QString& plik) {
+  PrintPlan plan;
   switch (JakiDokument) {
-    case RodzajDokumentu::Przelew: bank_nadruk(plik, plan); break;
-    case RodzajDokumentu::Zus: zus(plik, plan); break;
-    case RodzajDokumentu::Skarbowy: skarbowy_nadruk(plik, plan); break;
+    case DocumentKind::Transfer: bank_nadruk(plik, plan); break;
+    case DocumentKind::Zus: zus(plik, plan); break;
+    case DocumentKind::Tax: skarbowy_nadruk(plik, plan); break;
     default: throw nieznany_uklad(QStringLiteral("JakiDokument"), static_cast<int>(JakiDokument));
   }
   return plan.kopie.front().kopia;
 }
 
-PlanWydruku plan_wydruku(RodzajDokumentu JakiDokument, const QString& plik) {
-  PlanWydruku plan;
+PrintPlan plan_wydruku(DocumentKind JakiDokument, const QString& plik) {
+  PrintPlan plan;
   switch (JakiDokument) {
-    case RodzajDokumentu::Przelew:
+    case DocumentKind::Transfer:
       if (calkowita_ini(QStringLiteral("wydruk_nadruk"), QStringLiteral("wn"), plik) == 1) {
         bank_nadruk(plik, plan);
       } else {
         bank_formularz(plik, plan);
       }
       break;
-    case RodzajDokumentu::Zus: zus(plik, plan); break;
-    case RodzajDokumentu::Skarbowy: skarbowy(plik, plan); break;
-    case RodzajDokumentu::Zbiorczy:
-    case RodzajDokumentu::Zestawienie:
-    case RodzajDokumentu::Raport:
-    case RodzajDokumentu::ListaRejestru: zestawienie(JakiDokument, plik, plan); break;
+    case DocumentKind::Zus: zus(plik, plan); break;
+    case DocumentKind::Tax: skarbowy(plik, plan); break;
+    case DocumentKind::Collective:
+    case DocumentKind::Statement:
+    case DocumentKind::Report:
+    case DocumentKind::RegisterList: zestawienie(JakiDokument, plik, plan); break;
     default: throw nieznany_uklad(QStringLiteral("JakiDokument"), static_cast<int>(JakiDokument));
   }
   return plan;

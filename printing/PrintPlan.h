@@ -23,13 +23,13 @@ void odczytaj_parametry_nadruku(const QString& plik, std::array<double, 26>& P);
 // How the current job goes onto the sheet: the orientation steps in their
 // order (true landscape; the last one is the page's orientation) and the
 // copies in drawing order, each with the printing class that draws it.
-struct PlanWydruku {
-  struct Krok {
-    KlasaWydruku klasa;
-    Kopia kopia;
+struct PrintPlan {
+  struct Step {
+    PrintingClass klasa;
+    PrintCopy kopia;
   };
   std::vector<bool> orientacje;
-  std::vector<Krok> kopie;
+  std::vector<Step> kopie;
   // The overprint calibration of a bank transfer overprint.
   std::array<double, 26> kalibracja{};
 };
@@ -37,7 +37,7 @@ struct PlanWydruku {
 // The placement of the job of kind JakiDokument after the
 // settings in plik; the overprint of a bank transfer loads its calibration
 // first. AppError 5 for a layout number the program does not know.
-PlanWydruku plan_wydruku(RodzajDokumentu JakiDokument, const QString& plik);
+PrintPlan plan_wydruku(DocumentKind JakiDokument, const QString& plik);
 // The first copy of the overprint of a bank transfer, ZUS or tax payment as
 // the plan places it, whatever print is chosen (the calibration sheet).
-Kopia pierwsza_kopia_nadruku(RodzajDokumentu JakiDokument, const QString& plik);
+PrintCopy pierwsza_kopia_nadruku(DocumentKind JakiDokument, const QString& plik);

@@ -2,4 +2,4 @@
 
 // Where a print job goes: the preview pages or the printer (a PDF file
 // counts as a printer).
-enum class CelWydruku { Podglad = 0, Drukarka = 1 };
+enum class PrintPurpose { Preview = 0, Printer = 1 };

@@ -182,7 +182,7 @@ void PrintSurface::PaintLayer(const std::shared_ptr<const StaticLayer>& warstwa)
   c.kind = DrawCall::Kind::Layer;
   c.layer = warstwa;
   draw(c);
-  static_cast<StanRysowania&>(*this) = warstwa->stan_po;
+  static_cast<DrawingState&>(*this) = warstwa->stan_po;
 }
 
 void PrintSurface::Replay(const std::vector<DrawCall>& kroki, double dx, double dy) {

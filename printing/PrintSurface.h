@@ -61,7 +61,7 @@ struct Picture {
 // The drawing state (position, font, transparency, pen, fill) starts every
 // print job afresh: the dispatcher calls NowyDokument() before the first
 // copy, so what one job set never reaches the next job on the same printer.
-struct StanRysowania {
+struct DrawingState {
   // The text position; Print draws there.
   double CurrentX = 0;
   double CurrentY = 0;
@@ -81,14 +81,14 @@ struct StanRysowania {
   int FillColor = 0;
 };
 
-class PrintSurface : public StanRysowania {
+class PrintSurface : public DrawingState {
  public:
   enum class Box { None, B, BF };
 
   virtual ~PrintSurface() = default;
 
   // Puts the drawing state back to its start values.
-  void NowyDokument() { static_cast<StanRysowania&>(*this) = StanRysowania{}; }
+  void NowyDokument() { static_cast<DrawingState&>(*this) = DrawingState{}; }
 
   // The coordinate mode; the surface works in millimetres (mode 6) only,
   // any other mode throws AppError 380.

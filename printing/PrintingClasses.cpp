@@ -6,21 +6,21 @@
 #include "domain/AppError.h"
 
 namespace {
-std::map<KlasaWydruku, WejscieWydruku>& wejscia() {
-  static std::map<KlasaWydruku, WejscieWydruku> m;
+std::map<PrintingClass, PrintEntry>& wejscia() {
+  static std::map<PrintingClass, PrintEntry> m;
   return m;
 }
-std::map<KlasaWydruku, std::function<int()>>& strony() {
-  static std::map<KlasaWydruku, std::function<int()>> m;
+std::map<PrintingClass, std::function<int()>>& strony() {
+  static std::map<PrintingClass, std::function<int()>> m;
   return m;
 }
 }  // namespace
 
-void zarejestruj_klase_wydruku(KlasaWydruku klasa, WejscieWydruku wejscie) {
+void zarejestruj_klase_wydruku(PrintingClass klasa, PrintEntry wejscie) {
   wejscia()[klasa] = std::move(wejscie);
 }
 
-const WejscieWydruku& klasa_wydruku(KlasaWydruku klasa) {
+const PrintEntry& klasa_wydruku(PrintingClass klasa) {
   const auto it = wejscia().find(klasa);
   if (it == wejscia().end() || !it->second) {
     throw AppError(91, QStringLiteral("Brak klasy wydruku %1").arg(nazwa_wejscia(klasa)));
@@ -33,28 +33,27 @@ void wyczysc_klasy_wydruku() {
   strony().clear();
 }
 
-void zarejestruj_strony_wydruku(KlasaWydruku klasa, std::function<int()> liczba) {
+void zarejestruj_strony_wydruku(PrintingClass klasa, std::function<int()> liczba) {
   strony()[klasa] = std::move(liczba);
 }
 
-int strony_wydruku(KlasaWydruku klasa) {
+int strony_wydruku(PrintingClass klasa) {
   const auto it = strony().find(klasa);
   return it == strony().end() || !it->second ? 1 : std::max(1, it->second());
 }
 
-QString nazwa_wejscia(KlasaWydruku klasa) {
+QString nazwa_wejscia(PrintingClass klasa) {
   switch (klasa) {
-    case KlasaWydruku::BankTransferForm: return QStringLiteral("clsWydruk.DrukujZamow");
-    case KlasaWydruku::BankTransferOverprint: return QStringLiteral("clsWydruk1.DrukujSameZnaki");
-    case KlasaWydruku::ZusFormPrint: return QStringLiteral("clsWydrukZus.DrukujWydrukZus");
-    case KlasaWydruku::ZusOverprint: return QStringLiteral("clsNadrukZus.DrukujWydrukZus");
-    case KlasaWydruku::TaxFormPrint: return QStringLiteral("clsWydrukSkarbowy.DrukujSkarbowy");
-    case KlasaWydruku::TaxOverprint: return QStringLiteral("clsNadrukSkarbowy.DrukujSkarbowy");
-    case KlasaWydruku::CollectiveOrderPrint: return QStringLiteral("clsWydrukZbiorowka.DrukujZbiorowka");
-    case KlasaWydruku::StatementPrint:
-      return QStringLiteral("clsWydrukZbiorowkaWplywy.DrukujZbiorowka");
-    case KlasaWydruku::ReportPrint: return QStringLiteral("clsRaporty.DrukujZbiorowka");
-    case KlasaWydruku::RegisterListPrint: return QStringLiteral("clsRejestr.DrukujListe");
+    case PrintingClass::BankTransferForm: return QStringLiteral("clsWydruk.DrukujZamow");
+    case PrintingClass::BankTransferOverprint: return QStringLiteral("clsWydruk1.DrukujSameZnaki");
+    case PrintingClass::ZusFormPrint: return QStringLiteral("clsWydrukZus.DrukujWydrukZus");
+    case PrintingClass::ZusOverprint: return QStringLiteral("clsNadrukZus.DrukujWydrukZus");
+    case PrintingClass::TaxFormPrint: return QStringLiteral("clsWydrukSkarbowy.DrukujSkarbowy");
+    case PrintingClass::TaxOverprint: return QStringLiteral("clsNadrukSkarbowy.DrukujSkarbowy");
+    case PrintingClass::CollectiveOrderPrint: return QStringLiteral("clsWydrukZbiorowka.DrukujZbiorowka");
+    case PrintingClass::StatementPrint: return QStringLiteral("clsWydrukZbiorowkaWplywy.DrukujZbiorowka");
+    case PrintingClass::ReportPrint: return QStringLiteral("clsRaporty.DrukujZbiorowka");
+    case PrintingClass::RegisterListPrint: return QStringLiteral("clsRejestr.DrukujListe");
   }
   return {};
 }

@@ -10,7 +10,7 @@ struct PrintJob;
 
 // One copy of a document on the sheet, as the dispatcher hands it to the
 // printing class of the document kind.
-struct Kopia {
+struct PrintCopy {
   // Origin of the copy in millimetres.
   double rozX = 0;
   double rozY = 0;
@@ -43,35 +43,36 @@ struct Kopia {
 };
 
 // The printing classes, one entry each.
-enum class KlasaWydruku {
-  BankTransferForm,                 // DrukujZamow: full bank transfer form
-  BankTransferOverprint,                // DrukujSameZnaki: bank transfer overprint
-  ZusFormPrint,              // DrukujWydrukZus: full ZUS form
-  ZusOverprint,              // DrukujWydrukZus: ZUS overprint
-  TaxFormPrint,         // DrukujSkarbowy: full tax form
-  TaxOverprint,         // DrukujSkarbowy: tax overprint
-  CollectiveOrderPrint,        // DrukujZbiorowka: collective order
-  StatementPrint,  // DrukujZbiorowka: account statement
-  ReportPrint,                // DrukujZbiorowka: report
-  RegisterListPrint,          // DrukujListe: the register's list
+enum class PrintingClass {
+  BankTransferForm,       // DrukujZamow: full bank transfer form
+  BankTransferOverprint,  // DrukujSameZnaki: bank transfer overprint
+  ZusFormPrint,           // DrukujWydrukZus: full ZUS form
+  ZusOverprint,           // DrukujWydrukZus: ZUS overprint
+  TaxFormPrint,           // DrukujSkarbowy: full tax form
+  TaxOverprint,           // DrukujSkarbowy: tax overprint
+  CollectiveOrderPrint,   // DrukujZbiorowka: collective order
+  StatementPrint,         // DrukujZbiorowka: account statement
+  ReportPrint,            // DrukujZbiorowka: report
+  RegisterListPrint,      // DrukujListe: the register's list
 };
 
 // The entry of a printing class: draws one copy of the job; printerk is the
 // printer surface of the run.
-using WejscieWydruku = std::function<void(const PrintJob& zadanie, const Kopia& kopia, PrintSurface& printerk)>;
+using PrintEntry =
+    std::function<void(const PrintJob& zadanie, const PrintCopy& kopia, PrintSurface& printerk)>;
 
 // A printing class registers its entry from its subsystem's registration
 // function; a later registration replaces an earlier one.
-void zarejestruj_klase_wydruku(KlasaWydruku klasa, WejscieWydruku wejscie);
+void zarejestruj_klase_wydruku(PrintingClass klasa, PrintEntry wejscie);
 // The registered entry; AppError 91 when the class is not there.
-const WejscieWydruku& klasa_wydruku(KlasaWydruku klasa);
+const PrintEntry& klasa_wydruku(PrintingClass klasa);
 // Forgets every entry (tests).
 void wyczysc_klasy_wydruku();
 
 // How many pages the printout of a class takes, each with every copy of the
 // sheet; a class that registers no count takes one.
-void zarejestruj_strony_wydruku(KlasaWydruku klasa, std::function<int()> strony);
-int strony_wydruku(KlasaWydruku klasa);
+void zarejestruj_strony_wydruku(PrintingClass klasa, std::function<int()> strony);
+int strony_wydruku(PrintingClass klasa);
 
 // "clsWydruk.DrukujZamow" and so on.
-QString nazwa_wejscia(KlasaWydruku klasa);
+QString nazwa_wejscia(PrintingClass klasa);

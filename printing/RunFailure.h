@@ -18,4 +18,4 @@ class RunFailure {
 inline void oznacz_blad_wydruku(RunFailure* niepowodzenie) {
   if (niepowodzenie) niepowodzenie->zglos();
 }
-inline void oznacz_blad_wydruku(const Kopia& kopia) { oznacz_blad_wydruku(kopia.niepowodzenie); }
+inline void oznacz_blad_wydruku(const PrintCopy& kopia) { oznacz_blad_wydruku(kopia.niepowodzenie); }

@@ -24,7 +24,7 @@ PrintSurface& nastepna_strona_podgladu(const PrintSurface& poprzednia) {
   return nowa;
 }
 
-PrintSurface& poczatek_tabeli(const Kopia& kopia, PrintSurface& printerk, const QString& czcionka) {
+PrintSurface& poczatek_tabeli(const PrintCopy& kopia, PrintSurface& printerk, const QString& czcionka) {
   PrintSurface& s = powierzchnia_przebiegu(printerk, kopia.PodgladCzyWydruk);
   s.ScaleMode(6);
   s.DrawWidth = 2;
@@ -33,7 +33,7 @@ PrintSurface& poczatek_tabeli(const Kopia& kopia, PrintSurface& printerk, const 
   return s;
 }
 
-PrintSurface& dalsza_strona_tabeli(PrintSurface& s, const Kopia& kopia) {
+PrintSurface& dalsza_strona_tabeli(PrintSurface& s, const PrintCopy& kopia) {
   if (kopia.PodgladCzyWydruk != 1) return nastepna_strona_podgladu(s);
   s.NewPage();
   return s;

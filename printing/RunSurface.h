@@ -2,7 +2,7 @@
 
 #include <QString>
 
-struct Kopia;
+struct PrintCopy;
 class PrintSurface;
 
 // The current preview page: the page the run draws on of the preview window
@@ -21,7 +21,7 @@ PrintSurface& nastepna_strona_podgladu(const PrintSurface& poprzednia);
 // Printouts that are ruled tables running over pages (the report, the
 // register's list). The surface of the copy in millimetres, with lines of
 // width 2 in the copy's line colour and the font given.
-PrintSurface& poczatek_tabeli(const Kopia& kopia, PrintSurface& printerk, const QString& czcionka);
+PrintSurface& poczatek_tabeli(const PrintCopy& kopia, PrintSurface& printerk, const QString& czcionka);
 // Where a table goes on when its page is full: the printer's next page in
 // a print run, the next preview page otherwise.
-PrintSurface& dalsza_strona_tabeli(PrintSurface& s, const Kopia& kopia);
+PrintSurface& dalsza_strona_tabeli(PrintSurface& s, const PrintCopy& kopia);

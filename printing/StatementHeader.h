@@ -7,7 +7,7 @@
 // The header of the statement and report printouts. The sums and the
 // starting balance are texts as the statement window shows them;
 // czy_saldo_poczatkowe is -1 when the starting balance counts, 0 when not.
-struct NaglowekZestawienia {
+struct StatementHeader {
   qint16 liczba_pozycji = 0;
   qint16 liczba_wierszy = 0;
   QString lk;

@@ -52,7 +52,7 @@ void rysuj_czesc_stala(PrintSurface& s, const QString& klucz, RunFailure*& niepo
   if (it == c.constEnd()) {
     auto warstwa = std::make_shared<StaticLayer>();
     RecordingSurface zapis(s.ScaleWidth(), s.ScaleHeight());
-    static_cast<StanRysowania&>(zapis) = s;
+    static_cast<DrawingState&>(zapis) = s;
     RunFailure czesci;
     RunFailure* const przebieg = niepowodzenie;
     niepowodzenie = &czesci;

@@ -17,7 +17,7 @@ class RunFailure;
 struct StaticLayer {
   std::vector<DrawCall> kroki;
   // The drawing state the steps leave behind.
-  StanRysowania stan_po;
+  DrawingState stan_po;
 
   // What a painter surface made of the steps for its device (fonts laid
   // out, pens made), made once for each resolution.

@@ -65,7 +65,7 @@ struct TransferCharacters {
 struct TransferPrint {
   TransferPrintText text;
   TransferCharacters characters;
-  TrybWplaty mode = TrybWplaty::Przelew;
+  PaymentMode mode = PaymentMode::Transfer;
   bool printDate = false;
   QDate date;
 };

@@ -7,6 +7,6 @@
 bool rachunek_bledny(const QString& lk, const QString& bank, const QString& rachunek) {
   const auto cyfry = std::count_if(rachunek.cbegin(), rachunek.cend(), [](QChar c) { return c.isDigit(); });
   const QString konto = cyfry == 26 ? rachunek : lk + bank + rachunek;
-  const BladNumeru wynik = sprawdz_konto(QStringView(konto));
-  return wynik != BladNumeru::Brak && wynik != BladNumeru::Pusty;
+  const NumberError wynik = sprawdz_konto(QStringView(konto));
+  return wynik != NumberError::None && wynik != NumberError::Empty;
 }

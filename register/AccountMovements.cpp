@@ -13,10 +13,10 @@ namespace {
 // A year of a busy account runs to thousands of rows: they are read
 // straight from the engine. With the payer's account in the eighth column a
 // cash deposit is marked.
-std::vector<Operacja> czytaj(const QString& sql, const QVariantList& wartosci, bool zKontemPlatnika = false) {
-  std::vector<Operacja> wynik;
+std::vector<Movement> czytaj(const QString& sql, const QVariantList& wartosci, bool zKontemPlatnika = false) {
+  std::vector<Movement> wynik;
   stan().baza_danych.forEachRow(sql, wartosci, [&](const sqlengine::Row& r) {
-    Operacja o;
+    Movement o;
     o.data = QDate::fromString(r.text(0), Qt::ISODate);
     o.kwota = r.text(1);
     o.kontrahent = r.text(2);
@@ -31,7 +31,7 @@ std::vector<Operacja> czytaj(const QString& sql, const QVariantList& wartosci, b
 
 }  // namespace
 
-std::vector<Operacja> AccountMovements::dokumenty_firmy(qint32 id_my, const ZakresDat& zakres) const {
+std::vector<Movement> AccountMovements::dokumenty_firmy(qint32 id_my, const DateRange& zakres) const {
   const QString data = zakres.warunek(QStringLiteral("data"));
   const QString platnik =
       QStringLiteral("COALESCE(lkplatnik, '') || COALESCE(bankplatnik, '') || COALESCE(rachunekplatnik, '')");
@@ -56,19 +56,19 @@ std::vector<Operacja> AccountMovements::dokumenty_firmy(qint32 id_my, const Zakr
   return czytaj(sql, wartosci, true);
 }
 
-std::vector<Operacja> AccountMovements::obciazenia(qint32 id_my, const ZakresDat& zakres) const {
-  std::vector<Operacja> wynik = dokumenty_firmy(id_my, zakres);
-  std::erase_if(wynik, [](const Operacja& o) { return o.wplata; });
+std::vector<Movement> AccountMovements::obciazenia(qint32 id_my, const DateRange& zakres) const {
+  std::vector<Movement> wynik = dokumenty_firmy(id_my, zakres);
+  std::erase_if(wynik, [](const Movement& o) { return o.wplata; });
   return wynik;
 }
 
-std::vector<Operacja> AccountMovements::wplaty_gotowkowe(qint32 id_my, const ZakresDat& zakres) const {
-  std::vector<Operacja> wynik = dokumenty_firmy(id_my, zakres);
-  std::erase_if(wynik, [](const Operacja& o) { return !o.wplata; });
+std::vector<Movement> AccountMovements::wplaty_gotowkowe(qint32 id_my, const DateRange& zakres) const {
+  std::vector<Movement> wynik = dokumenty_firmy(id_my, zakres);
+  std::erase_if(wynik, [](const Movement& o) { return !o.wplata; });
   return wynik;
 }
 
-std::vector<Operacja> AccountMovements::wplywy(qint32 id_my, const ZakresDat& zakres) const {
+std::vector<Movement> AccountMovements::wplywy(qint32 id_my, const DateRange& zakres) const {
   return czytaj(QStringLiteral("SELECT data, kwota, dost_nazwa, tytulem, 0, nr_id FROM kartotekawplywy "
                                "WHERE id_my = ? AND bufor = 0 AND ") +
                     zakres.warunek(QStringLiteral("data")) + QStringLiteral(" ORDER BY nr_id"),

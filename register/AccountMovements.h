@@ -5,11 +5,11 @@
 #include <QtGlobal>
 #include <vector>
 
-struct ZakresDat;
+struct DateRange;
 
 // One movement of an own account as the statement and the collective order
 // list it. pzs is the kind of a debit (0 bank transfer, 1 ZUS, 2 tax).
-struct Operacja {
+struct Movement {
   QDate data;
   QString kwota;
   QString kontrahent;
@@ -32,16 +32,16 @@ class AccountMovements {
   // Społecznych", "Zus - " and the target account as the title, or no title
   // when it has none); each kind in the order it was stored. Cash deposits
   // are no debits and are left out.
-  std::vector<Operacja> obciazenia(qint32 id_my, const ZakresDat& zakres) const;
+  std::vector<Movement> obciazenia(qint32 id_my, const DateRange& zakres) const;
   // The documents of the company paid as cash deposits, named and ordered as
   // the debits.
-  std::vector<Operacja> wplaty_gotowkowe(qint32 id_my, const ZakresDat& zakres) const;
+  std::vector<Movement> wplaty_gotowkowe(qint32 id_my, const DateRange& zakres) const;
   // The incoming payments of the company, in the order they were stored.
-  std::vector<Operacja> wplywy(qint32 id_my, const ZakresDat& zakres) const;
+  std::vector<Movement> wplywy(qint32 id_my, const DateRange& zakres) const;
   // Deletes an incoming payment; a missing one is no error.
   void usun_wplyw(qint32 nr_id) const;
 
  private:
   // Debits and cash deposits together, the deposits marked.
-  std::vector<Operacja> dokumenty_firmy(qint32 id_my, const ZakresDat& zakres) const;
+  std::vector<Movement> dokumenty_firmy(qint32 id_my, const DateRange& zakres) const;
 };

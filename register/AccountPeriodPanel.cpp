@@ -10,11 +10,11 @@
 #include "widgets/DateField.h"
 #include "register/OwnAccountFrame.h"
 
-PanelKontaIOkresu::PanelKontaIOkresu(const QString& tytulRamki, QWidget* rodzic) : QWidget(rodzic) {
-  Ramka = new RamkaKonta(tytulRamki, this);
-  fromDate = new PoleDaty(false, this);
+AccountPeriodPanel::AccountPeriodPanel(const QString& tytulRamki, QWidget* rodzic) : QWidget(rodzic) {
+  Ramka = new OwnAccountFrame(tytulRamki, this);
+  fromDate = new DateField(false, this);
   fromDate->setObjectName(QStringLiteral("Text7"));
-  toDate = new PoleDaty(true, this);
+  toDate = new DateField(true, this);
   toDate->setObjectName(QStringLiteral("Text5"));
   showButton = new QPushButton(QStringLiteral("Pokaż !"), this);
   showButton->setObjectName(QStringLiteral("Command2"));
@@ -44,6 +44,6 @@ PanelKontaIOkresu::PanelKontaIOkresu(const QString& tytulRamki, QWidget* rodzic)
   toDate->ustaw_date(QDate::currentDate());
 }
 
-void PanelKontaIOkresu::pokaz_domyslna_firme() {
+void AccountPeriodPanel::pokaz_domyslna_firme() {
   if (const std::optional<Contractor> firma = domyslna_firma_ramki()) Ramka->przepisznas(*firma);
 }

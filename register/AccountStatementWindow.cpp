@@ -86,15 +86,15 @@ AccountStatementWindow::AccountStatementWindow(QWidget* rodzic) : QWidget(rodzic
   setWindowTitle(QStringLiteral("Stan Konta"));
   setWindowIcon(ikona_paska(QStringLiteral("WnMa")));
 
-  auto* gora = new PanelKontaIOkresu(QStringLiteral("Firma"), this);
+  auto* gora = new AccountPeriodPanel(QStringLiteral("Firma"), this);
   Ramka = gora->Ramka;
   fromDate = gora->fromDate;
   toDate = gora->toDate;
   showButton = gora->showButton;
 
-  Obciazenia = new ListaOperacji(true, kSzerokosci, this);
+  Obciazenia = new MovementList(true, kSzerokosci, this);
   Obciazenia->setObjectName(QStringLiteral("Obciazenia"));
-  Wplywy = new ListaOperacji(false, kSzerokosci, this);
+  Wplywy = new MovementList(false, kSzerokosci, this);
   Wplywy->setObjectName(QStringLiteral("Wplywy"));
   DodajObciazenie = przycisk(QStringLiteral("Dodaj"), "DodajObciazenie", this);
   UsunObciazenie = przycisk(QStringLiteral("Usuń"), "UsunObciazenie", this);
@@ -105,7 +105,7 @@ AccountStatementWindow::AccountStatementWindow(QWidget* rodzic) : QWidget(rodzic
   Wplywy->wierszSum->addWidget(DodajWplyw);
   Wplywy->wierszSum->addWidget(UsunWplyw);
 
-  WplatyGotowkowe = new ListaOperacji(true, kSzerokosci, this);
+  WplatyGotowkowe = new MovementList(true, kSzerokosci, this);
   WplatyGotowkowe->setObjectName(QStringLiteral("WplatyGotowkowe"));
   auto* stronaWplat = new QWidget(this);
   auto* ukladWplat = new QVBoxLayout(stronaWplat);
@@ -117,10 +117,10 @@ AccountStatementWindow::AccountStatementWindow(QWidget* rodzic) : QWidget(rodzic
   ukladWplat->addWidget(opisWplat);
   ukladWplat->addWidget(WplatyGotowkowe, 1);
 
-  SSTab1 = new QTabWidget(this);
-  SSTab1->addTab(Obciazenia, QStringLiteral("Obciążenia"));
-  SSTab1->addTab(Wplywy, QStringLiteral("Wpływy"));
-  SSTab1->addTab(stronaWplat, QStringLiteral("Wpłaty gotówkowe"));
+  movementTabs = new QTabWidget(this);
+  movementTabs->addTab(Obciazenia, QStringLiteral("Obciążenia"));
+  movementTabs->addTab(Wplywy, QStringLiteral("Wpływy"));
+  movementTabs->addTab(stronaWplat, QStringLiteral("Wpłaty gotówkowe"));
 
   openingBalanceBox = new QCheckBox(this);
   openingBalanceBox->setObjectName(QStringLiteral("Check1"));
@@ -180,7 +180,7 @@ AccountStatementWindow::AccountStatementWindow(QWidget* rodzic) : QWidget(rodzic
   uklad->setContentsMargins(6, 6, 6, 6);
   uklad->setSpacing(4);
   uklad->addWidget(gora);
-  uklad->addWidget(SSTab1, 1);
+  uklad->addWidget(movementTabs, 1);
   uklad->addLayout(sumy);
 
   connect(showButton, &QPushButton::clicked, this, &AccountStatementWindow::odswiez_listy);
@@ -195,11 +195,11 @@ AccountStatementWindow::AccountStatementWindow(QWidget* rodzic) : QWidget(rodzic
   connect(EksportCsv, &QPushButton::clicked, this, &AccountStatementWindow::eksport_csv);
   connect(openingBalanceBox, &QCheckBox::clicked, this, &AccountStatementWindow::countFromOpeningBalance);
   przy_opuszczeniu(SaldoPoczatkowe, [this] { readOpeningBalance(); });
-  connect(Obciazenia, &ListaOperacji::zaznaczone_zmienione, this, [this] {
+  connect(Obciazenia, &MovementList::zaznaczone_zmienione, this, [this] {
     SumaObciazen->setText(Obciazenia->Zaznaczone->text());
     przelicz_saldo();
   });
-  connect(Wplywy, &ListaOperacji::zaznaczone_zmienione, this, [this] {
+  connect(Wplywy, &MovementList::zaznaczone_zmienione, this, [this] {
     SumaWplywow->setText(Wplywy->Zaznaczone->text());
     przelicz_saldo();
   });
@@ -237,22 +237,22 @@ bool AccountStatementWindow::sprawdz_zakres(QDate& od, QDate& do_) {
 }
 
 void AccountStatementWindow::GetTitles() {
-  KursorOczekiwania kursor;
+  WaitCursor kursor;
   QDate od, do_;
   if (!sprawdz_zakres(od, do_)) return;
   Obciazenia->wyczysc();
   WplatyGotowkowe->wyczysc();
   try {
     const qint32 firma = id_firmy(Ramka->idBox->text());
-    Obciazenia->wypelnij(AccountMovements().obciazenia(firma, ZakresDat{od, do_}));
-    WplatyGotowkowe->wypelnij(AccountMovements().wplaty_gotowkowe(firma, ZakresDat{od, do_}));
+    Obciazenia->wypelnij(AccountMovements().obciazenia(firma, DateRange{od, do_}));
+    WplatyGotowkowe->wypelnij(AccountMovements().wplaty_gotowkowe(firma, DateRange{od, do_}));
   } catch (const AppError& e) {
     pokaz_blad_odswiezania(e, QStringLiteral(" - frmWnMa.GetTitles-"));
   }
 }
 
 void AccountStatementWindow::GetTitlesWplywy() {
-  KursorOczekiwania kursor;
+  WaitCursor kursor;
   try {
     // Here an empty or unreadable date is an error, not day 0.
     if (!fromDate->data().isValid() || !toDate->data().isValid()) {
@@ -261,7 +261,7 @@ void AccountStatementWindow::GetTitlesWplywy() {
     QDate od, do_;
     if (!sprawdz_zakres(od, do_)) return;
     Wplywy->wyczysc();
-    Wplywy->wypelnij(AccountMovements().wplywy(id_firmy(Ramka->idBox->text()), ZakresDat{od, do_}));
+    Wplywy->wypelnij(AccountMovements().wplywy(id_firmy(Ramka->idBox->text()), DateRange{od, do_}));
   } catch (const AppError& e) {
     pokaz_blad_odswiezania(e, QStringLiteral(" - frmWnMa.przetworz_rs"));
   }
@@ -304,23 +304,23 @@ void AccountStatementWindow::przelicz_saldo() {
 void AccountStatementWindow::dodaj(int jakie_wplywy) {
   stan().jakie_wplywy = jakie_wplywy;
   const QPointer<AccountStatementWindow> ja(this);
-  ZestawienieDlaWplywu z;
+  IncomingPaymentLink z;
   z.okno = this;
-  z.konto = [ja] { return ja ? ja->Ramka->konto() : KontoZestawienia{}; };
+  z.konto = [ja] { return ja ? ja->Ramka->konto() : StatementAccount{}; };
   z.odswiez_listy = [ja] {
     if (ja) ja->odswiez_listy();
   };
   ekrany::otworz_wplyw(z);
 }
 
-void AccountStatementWindow::usun(ListaOperacji* lista, bool wplyw) {
+void AccountStatementWindow::usun(MovementList* lista, bool wplyw) {
   const std::optional<int> wiersz = lista->wybrany();
   if (!wiersz) {
     messages().show(QStringLiteral("Musisz zaznaczyć dokument do usunięcia"),
                     QStringLiteral("Brak zaznaczonego dokumentu"), Messages::Icon::Information);
     return;
   }
-  const Operacja o = lista->operacja(*wiersz);
+  const Movement o = lista->operacja(*wiersz);
   if (!messages().askYesNo(QStringLiteral("Czy chcesz skasować wybrany dokument ?"),
                            QStringLiteral("Kasowanie dokumentu"))) {
     return;
@@ -367,13 +367,13 @@ void AccountStatementWindow::drukuj() {
     return;
   }
   PrintJob zadanie;
-  zadanie.kind = RodzajDokumentu::Zestawienie;
-  const std::vector<Operacja> obciazenia = Obciazenia->zaznaczone();
-  const std::vector<Operacja> wplywy = Wplywy->zaznaczone();
+  zadanie.kind = DocumentKind::Statement;
+  const std::vector<Movement> obciazenia = Obciazenia->zaznaczone();
+  const std::vector<Movement> wplywy = Wplywy->zaznaczone();
   zadanie.rows = wiersze_zestawienia(obciazenia, wplywy);
 
-  const KontoZestawienia konto = Ramka->konto();
-  NaglowekZestawienia& n = zadanie.statementHeader;
+  const StatementAccount konto = Ramka->konto();
+  StatementHeader& n = zadanie.statementHeader;
   n.liczba_pozycji = static_cast<qint16>(obciazenia.size() + wplywy.size());
   n.liczba_wierszy = n.liczba_pozycji;
   n.lk = konto.lk;
@@ -392,21 +392,21 @@ void AccountStatementWindow::drukuj() {
 }
 
 void AccountStatementWindow::importuj_wyciag() {
-  StatementImportWindow::otworz([ekran = QPointer(this)](const WynikImportu& wynik) {
+  StatementImportWindow::otworz([ekran = QPointer(this)](const ImportResult& wynik) {
     if (ekran) ekran->po_imporcie(wynik);
   });
 }
 
-void AccountStatementWindow::po_imporcie(const WynikImportu& wynik) {
+void AccountStatementWindow::po_imporcie(const ImportResult& wynik) {
   salda_banku_ = wynik.salda;
   pokaz_saldo_banku();
   if (!Ramka->idBox->text().trimmed().isEmpty()) odswiez_listy();
 }
 
 void AccountStatementWindow::pokaz_saldo_banku() {
-  const KontoZestawienia k = Ramka->konto();
-  const SaldoRachunku* s = saldo_firmy(salda_banku_, k.lk + k.nr_banku + k.rachunek,
-                                       k.id1.trimmed().isEmpty() ? -1 : k.id1.toInt());
+  const StatementAccount k = Ramka->konto();
+  const AccountBalance* s = saldo_firmy(salda_banku_, k.lk + k.nr_banku + k.rachunek,
+                                        k.id1.trimmed().isEmpty() ? -1 : k.id1.toInt());
   EtykietaSaldaBanku->setVisible(s);
   SaldoBanku->setVisible(s);
   if (!s) return;

@@ -6,15 +6,15 @@
 #include "domain/Contractor.h"
 #include "statement_import/StatementImport.h"
 
-class ListaOperacji;
-class PoleDaty;
+class MovementList;
+class DateField;
 class QCheckBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
 class QTabWidget;
 class QToolButton;
-class RamkaKonta;
+class OwnAccountFrame;
 
 // The account statement "Stan Konta": for one own company and a period, the
 // approved debits (tax, bank and ZUS payments) and credits (incoming
@@ -52,17 +52,17 @@ class AccountStatementWindow : public QWidget {
   // "Import wyciągu…": the file dialog, then the import window.
   void importuj_wyciag();
   // After an import: the lists read again and the bank's balance shown.
-  void po_imporcie(const WynikImportu& wynik);
+  void po_imporcie(const ImportResult& wynik);
 
-  RamkaKonta* Ramka = nullptr;
-  PoleDaty* fromDate = nullptr;
-  PoleDaty* toDate = nullptr;
+  OwnAccountFrame* Ramka = nullptr;
+  DateField* fromDate = nullptr;
+  DateField* toDate = nullptr;
   QPushButton* showButton = nullptr;
-  QTabWidget* SSTab1 = nullptr;
-  ListaOperacji* Obciazenia = nullptr;
-  ListaOperacji* Wplywy = nullptr;
+  QTabWidget* movementTabs = nullptr;
+  MovementList* Obciazenia = nullptr;
+  MovementList* Wplywy = nullptr;
   // Cash deposits of the company: shown, never in the balance.
-  ListaOperacji* WplatyGotowkowe = nullptr;
+  MovementList* WplatyGotowkowe = nullptr;
   QPushButton* DodajObciazenie = nullptr;
   QPushButton* UsunObciazenie = nullptr;
   QPushButton* DodajWplyw = nullptr;
@@ -88,8 +88,8 @@ class AccountStatementWindow : public QWidget {
   void countFromOpeningBalance();
   void readOpeningBalance();
   void przelicz_saldo();
-  void usun(ListaOperacji* lista, bool wplyw);
+  void usun(MovementList* lista, bool wplyw);
   void pokaz_saldo_banku();
 
-  std::vector<SaldoRachunku> salda_banku_;
+  std::vector<AccountBalance> salda_banku_;
 };

@@ -37,22 +37,22 @@ QString nazwa_rodzaju(int rodzaj) {
 
 // Whether the document is a working copy; nothing when it is not stored
 // (any more). Throws AppError.
-std::optional<bool> kopia_robocza(const DokumentRejestru& d) {
+std::optional<bool> kopia_robocza(const RegisterDocument& d) {
   const QString t = tabela(d.rodzaj);
   if (t.isEmpty()) return std::nullopt;
   QSqlQuery q = stan().baza_danych.exec(
       QStringLiteral("SELECT bufor FROM ") + t + QStringLiteral(" WHERE nr_id = ?"), {d.nr_id});
   if (!q.next()) return std::nullopt;
-  return q.value(0).toInt() == bufor_sql(StanDokumentu::KopiaRobocza);
+  return q.value(0).toInt() == bufor_sql(DocumentState::WorkingCopy);
 }
 
 // Sends the job `przebiegi` times; false when a run failed (the dispatcher
 // said why).
-bool wyslij(PrintJob zadanie, const PrzebiegWydruku& przebieg, int przebiegi) {
-  if (zadanie.kind == RodzajDokumentu::Przelew) zadanie.cells = stan().DrukujWKratkach == 1 ? 1 : 0;
+bool wyslij(PrintJob zadanie, const PrintPass& przebieg, int przebiegi) {
+  if (zadanie.kind == DocumentKind::Transfer) zadanie.cells = stan().DrukujWKratkach == 1 ? 1 : 0;
   for (int i = 0; i < przebiegi; ++i) {
     if (!wyslij_do_wydruku(1, przebieg, zadanie)) return false;
-    if (zadanie.kind == RodzajDokumentu::Przelew && przez_bufor_strony()) {
+    if (zadanie.kind == DocumentKind::Transfer && przez_bufor_strony()) {
       FullPageBuffer::zaladuj().zrob_wydruk(przebieg.cel->printer());
     }
   }
@@ -60,7 +60,7 @@ bool wyslij(PrintJob zadanie, const PrzebiegWydruku& przebieg, int przebiegi) {
 }
 
 // The printed document stored approved in place of the working copy.
-void zapisz_w_miejsce_kopii(const DokumentRejestru& d, const PrintJob& zadanie) {
+void zapisz_w_miejsce_kopii(const RegisterDocument& d, const PrintJob& zadanie) {
   Database& db = stan().baza_danych;
   Transaction tx(db);
   if (!zadanie.store) throw AppError(0, QStringLiteral("brak zapisu dokumentów tego rodzaju"));
@@ -69,7 +69,7 @@ void zapisz_w_miejsce_kopii(const DokumentRejestru& d, const PrintJob& zadanie) 
   tx.commit();
 }
 
-void przerwij(int numer, int wszystkie, const DokumentRejestru& d, const QString& powod) {
+void przerwij(int numer, int wszystkie, const RegisterDocument& d, const QString& powod) {
   QString tekst =
       QStringLiteral("Wydruk zaznaczonych dokumentów przerwany na dokumencie %1 z %2 (%3, nr %4): %5.")
           .arg(numer)
@@ -83,10 +83,10 @@ void przerwij(int numer, int wszystkie, const DokumentRejestru& d, const QString
 
 }  // namespace
 
-int drukuj_serie(const QList<DokumentRejestru>& dokumenty, const PrzebiegWydruku& przebieg, int przebiegi) {
+int drukuj_serie(const QList<RegisterDocument>& dokumenty, const PrintPass& przebieg, int przebiegi) {
   int wydrukowane = 0;
   const int wszystkie = static_cast<int>(dokumenty.size());
-  for (const DokumentRejestru& d : dokumenty) {
+  for (const RegisterDocument& d : dokumenty) {
     const int numer = wydrukowane + 1;
     // A mark for the removal after a single print never reaches a document
     // of the run: the run removes its working copies itself.

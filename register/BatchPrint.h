@@ -3,11 +3,11 @@
 #include <QList>
 #include <QtGlobal>
 
-struct PrzebiegWydruku;
+struct PrintPass;
 
 // One stored document of the register: its kind (0 bank transfer, 1 ZUS
 // payment, 2 tax payment) and nr_id.
-struct DokumentRejestru {
+struct RegisterDocument {
   int rodzaj = 0;
   qint32 nr_id = 0;
 };
@@ -26,4 +26,4 @@ struct DokumentRejestru {
 // opened, printed or stored stops the run: the user is told which one, and
 // it and the documents after it stay as they were. Returns how many
 // documents were printed.
-int drukuj_serie(const QList<DokumentRejestru>& dokumenty, const PrzebiegWydruku& przebieg, int przebiegi);
+int drukuj_serie(const QList<RegisterDocument>& dokumenty, const PrintPass& przebieg, int przebiegi);

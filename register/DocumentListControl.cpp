@@ -22,7 +22,6 @@
 #include "register/DocumentListModel.h"
 #include "register/RegisterGroups.h"
 #include "register/RegisterRows.h"
-#include "register/RegisterWindow.h"
 
 namespace {
 
@@ -32,8 +31,8 @@ const QString kBrakZaznaczenia = QStringLiteral("Brak zaznaczonego dokumentu");
 }  // namespace
 
 DocumentListControl::DocumentListControl(int varnrformy, QWidget* okno, std::function<void()> odswiez)
-    : forma_(varnrformy), lista_(new WidokListy(okno)), odswiez_(std::move(odswiez)) {
-  model_ = new ListaDokumentow(lista_);
+    : forma_(varnrformy), lista_(new RowListView(okno)), odswiez_(std::move(odswiez)) {
+  model_ = new DocumentListModel(lista_);
   lista_->setObjectName(QStringLiteral("LvwDB"));
   lista_->setModel(model_);
   lista_->setAlternatingRowColors(true);
@@ -61,7 +60,7 @@ void DocumentListControl::MakeColumns(int rodzaj) {
 }
 
 void DocumentListControl::wypelnij_drzewo2_robocze(QTreeWidget* drzewo) {
-  std::vector<WierszGrupy> wiersze;
+  std::vector<GroupRow> wiersze;
   try {
     QSqlQuery q = stan().baza_danych.exec(
         QStringLiteral("SELECT nr_id, nazwa, prev_id FROM grupa_kartoteka ORDER BY poziom, nr_id"));
@@ -75,7 +74,7 @@ void DocumentListControl::wypelnij_drzewo2_robocze(QTreeWidget* drzewo) {
   QCollator porownanie(QLocale(QLocale::Polish, QLocale::Poland));
   QHash<QString, QTreeWidgetItem*> wezly;
   QTreeWidgetItem* pierwszy = nullptr;
-  for (const WezelGrupy& w : uklad_drzewa(wiersze)) {
+  for (const GroupNode& w : uklad_drzewa(wiersze)) {
     auto* wezel = new QTreeWidgetItem(QStringList{w.nazwa});
     wezel->setData(0, Qt::UserRole, w.klucz);
     wezel->setIcon(0, zamkniety);
@@ -95,15 +94,15 @@ void DocumentListControl::wypelnij_drzewo2_robocze(QTreeWidget* drzewo) {
   if (pierwszy) pierwszy->setExpanded(true);
 }
 
-std::optional<PagedRows::Czesc> DocumentListControl::dokumenty_grupy(int pubID, int rodzaj) {
-  const std::optional<KryteriaGrupy> k = kryteria_grupy(pubID);
+std::optional<PagedRows::Part> DocumentListControl::dokumenty_grupy(int pubID, int rodzaj) {
+  const std::optional<GroupCriteria> k = kryteria_grupy(pubID);
   if (!k) return std::nullopt;
   return dokumenty_rejestru(rodzaj, k->zakres(stan().data_startu), k->bufor, stan().baza_danych.engine());
 }
 
 bool DocumentListControl::GetTitles(int pubID, int rodzaj) {
   model_->wyczysc();
-  const std::optional<PagedRows::Czesc> czesc = dokumenty_grupy(pubID, rodzaj);
+  const std::optional<PagedRows::Part> czesc = dokumenty_grupy(pubID, rodzaj);
   if (!czesc) return false;
   try {
     model_->ustaw(czesc);
@@ -191,11 +190,11 @@ void DocumentListControl::zatwierdz_zaznaczony_dokument(int rodzaj, int ktoradat
   if (odswiez_) odswiez_();
 }
 
-void DocumentListControl::usun_z_bufora(int nr_id_usun, int rodzaj) {
+bool DocumentListControl::usun_z_bufora(int nr_id_usun, int rodzaj) {
   // Only the document the mark names, of the kind printed, printed from the
   // screen that shows it, is removed.
-  if (!usun_po_wydruku_dotyczy(rodzaj, nr_id_usun)) return;
+  if (!usun_po_wydruku_dotyczy(rodzaj, nr_id_usun)) return false;
   porzuc_usun_po_wydruku();
   BankDocument().usun(nr_id_usun, static_cast<qint16>(rodzaj));
-  if (RegisterWindow* rejestr = RegisterWindow::otwarty()) rejestr->odswiez_lvw();
+  return true;
 }

@@ -7,8 +7,8 @@
 
 #include "storage/PagedRows.h"
 
-class ListaDokumentow;
-class WidokListy;
+class DocumentListModel;
+class RowListView;
 class QTreeWidget;
 class QWidget;
 
@@ -19,7 +19,7 @@ class QWidget;
 // 0 bank transfers, 1 ZUS payments, 2 tax payments.
 class DocumentListControl {
  public:
-  enum Forma { kRejestr = 2, kCykliczne = 3 };
+  enum ListMode { kRejestr = 2, kCykliczne = 3 };
 
   // The form, the window that gets the list, and what refills the list
   // after a deletion or approval.
@@ -27,8 +27,8 @@ class DocumentListControl {
 
   // The list (a report view whose last column, nr_id, stays hidden) and its
   // rows.
-  WidokListy* lista() const { return lista_; }
-  ListaDokumentow* model() const { return model_; }
+  RowListView* lista() const { return lista_; }
+  DocumentListModel* model() const { return model_; }
 
   // The list's columns for the kind (the rows are dropped).
   void MakeColumns(int rodzaj);
@@ -43,7 +43,7 @@ class DocumentListControl {
   bool GetTitles(int pubID, int rodzaj);
   // The rows GetTitles lists for the group and kind, as a query; none for
   // a heading.
-  static std::optional<PagedRows::Czesc> dokumenty_grupy(int pubID, int rodzaj);
+  static std::optional<PagedRows::Part> dokumenty_grupy(int pubID, int rodzaj);
 
   // Opens the selected document (register) or template (cyclic window) in
   // the entry screen of the kind. In the register a working copy (a group
@@ -64,10 +64,10 @@ class DocumentListControl {
 
   // The print dialog's removal of a printed working copy after a print of a
   // document of the kind (0 bank, 1 ZUS, 2 tax): deletes the marked
-  // document when it is of that kind and refills the open register (the
-  // printed document has been stored approved in its place). Any other
-  // document stays, whatever the register shows.
-  static void usun_z_bufora(int nr_id_usun, int rodzaj);
+  // document when it is of that kind (the printed document has been stored
+  // approved in its place); true when it did. Any other document stays,
+  // whatever the register shows.
+  static bool usun_z_bufora(int nr_id_usun, int rodzaj);
 
  private:
   // nr_id of the selected row.
@@ -75,7 +75,7 @@ class DocumentListControl {
   void usun(int rodzaj, bool cykl);
 
   int forma_;
-  WidokListy* lista_;
-  ListaDokumentow* model_;
+  RowListView* lista_;
+  DocumentListModel* model_;
   std::function<void()> odswiez_;
 };

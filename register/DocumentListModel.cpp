@@ -24,16 +24,16 @@ QString data_dokumentu(const QString& iso) {
 
 }  // namespace
 
-void ListaDokumentow::ustaw_rodzaj(int rodzaj) {
+void DocumentListModel::ustaw_rodzaj(int rodzaj) {
   beginResetModel();
   rodzaj_ = rodzaj;
   wiersze_.wyczysc();
   endResetModel();
 }
 
-int ListaDokumentow::kolumna_nr_id() const { return columnCount() - 1; }
+int DocumentListModel::kolumna_nr_id() const { return columnCount() - 1; }
 
-void ListaDokumentow::ustaw(const std::optional<PagedRows::Czesc>& czesc) {
+void DocumentListModel::ustaw(const std::optional<PagedRows::Part>& czesc) {
   beginResetModel();
   try {
     if (czesc) {
@@ -49,24 +49,24 @@ void ListaDokumentow::ustaw(const std::optional<PagedRows::Czesc>& czesc) {
   endResetModel();
 }
 
-void ListaDokumentow::wyczysc() { ustaw(std::nullopt); }
+void DocumentListModel::wyczysc() { ustaw(std::nullopt); }
 
-WierszDokumentu ListaDokumentow::wiersz(int i) const { return wiersz_dokumentu(rodzaj_, wiersze_.wiersz(i)); }
+DocumentRow DocumentListModel::wiersz(int i) const { return wiersz_dokumentu(rodzaj_, wiersze_.wiersz(i)); }
 
-int ListaDokumentow::rowCount(const QModelIndex& parent) const {
+int DocumentListModel::rowCount(const QModelIndex& parent) const {
   return parent.isValid() ? 0 : wiersze_.liczba();
 }
 
-int ListaDokumentow::columnCount(const QModelIndex& parent) const {
+int DocumentListModel::columnCount(const QModelIndex& parent) const {
   return parent.isValid() ? 0 : static_cast<int>(naglowki().size());
 }
 
-QVariant ListaDokumentow::data(const QModelIndex& index, int role) const {
+QVariant DocumentListModel::data(const QModelIndex& index, int role) const {
   if (!index.isValid() || index.row() >= rowCount()) return {};
   const int kolumna = index.column();
   if (role == Qt::TextAlignmentRole && kolumna == 1) return int(Qt::AlignRight | Qt::AlignVCenter);
   if (role != Qt::DisplayRole && role != Qt::ToolTipRole && role != Qt::ForegroundRole) return {};
-  WierszDokumentu w;
+  DocumentRow w;
   try {
     w = wiersz(index.row());
   } catch (const AppError&) {
@@ -86,7 +86,7 @@ QVariant ListaDokumentow::data(const QModelIndex& index, int role) const {
   }
 }
 
-QVariant ListaDokumentow::headerData(int section, Qt::Orientation orientation, int role) const {
+QVariant DocumentListModel::headerData(int section, Qt::Orientation orientation, int role) const {
   if (orientation != Qt::Horizontal || role != Qt::DisplayRole) return {};
   const QStringList n = naglowki();
   return section >= 0 && section < n.size() ? QVariant(n.at(section)) : QVariant();

@@ -19,7 +19,7 @@ inline const QString kZnakWplaty = QStringLiteral("[WPŁATA] ");
 // page at a time as the view shows them (PagedRows). A split payment's
 // title starts with kZnakMpp, a cash deposit's with kZnakWplaty; a row whose recipient account fails its
 // check is red, with the tooltip "Błędny numer rachunku".
-class ListaDokumentow : public QAbstractTableModel {
+class DocumentListModel : public QAbstractTableModel {
   Q_OBJECT
  public:
   using QAbstractTableModel::QAbstractTableModel;
@@ -32,10 +32,10 @@ class ListaDokumentow : public QAbstractTableModel {
 
   // Lists the rows of the part from the program's database (nothing
   // without one); throws AppError.
-  void ustaw(const std::optional<PagedRows::Czesc>& czesc);
+  void ustaw(const std::optional<PagedRows::Part>& czesc);
   void wyczysc();
   // Row i; throws AppError when its page cannot be read.
-  WierszDokumentu wiersz(int i) const;
+  DocumentRow wiersz(int i) const;
   const PagedRows& wiersze() const { return wiersze_; }
 
   int rowCount(const QModelIndex& parent = {}) const override;

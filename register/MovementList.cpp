@@ -33,20 +33,20 @@ QLineEdit* pole_sumy(bool ciemnoczerwone, QWidget* rodzic) {
 
 }  // namespace
 
-ListaOperacji::ListaOperacji(bool zRodzajem, const int (&szerokosci)[4], QWidget* rodzic)
-    : QWidget(rodzic), model_(new ModelOperacji(zRodzajem, this)) {
-  LvwDB = new WidokListy(this);
-  LvwDB->setObjectName(QStringLiteral("LvwDB"));
-  LvwDB->setModel(model_);
-  LvwDB->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  LvwDB->setSelectionMode(QAbstractItemView::SingleSelection);
-  LvwDB->header()->setStretchLastSection(false);
-  for (int k = 0; k < 4; ++k) LvwDB->setColumnWidth(k, twipy(szerokosci[k]));
+MovementList::MovementList(bool zRodzajem, const int (&szerokosci)[4], QWidget* rodzic)
+    : QWidget(rodzic), model_(new MovementListModel(zRodzajem, this)) {
+  rowList = new RowListView(this);
+  rowList->setObjectName(QStringLiteral("LvwDB"));
+  rowList->setModel(model_);
+  rowList->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  rowList->setSelectionMode(QAbstractItemView::SingleSelection);
+  rowList->header()->setStretchLastSection(false);
+  for (int k = 0; k < 4; ++k) rowList->setColumnWidth(k, twipy(szerokosci[k]));
   // The date column also holds the check box: wide enough for both.
-  const int data = LvwDB->fontMetrics().horizontalAdvance(QStringLiteral("00.00.0000")) +
-                   LvwDB->style()->pixelMetric(QStyle::PM_IndicatorWidth) + 24;
-  LvwDB->setColumnWidth(kData, qMax(twipy(szerokosci[kData]), data));
-  for (int k = 4; k < model_->columnCount(); ++k) LvwDB->setColumnHidden(k, true);
+  const int data = rowList->fontMetrics().horizontalAdvance(QStringLiteral("00.00.0000")) +
+                   rowList->style()->pixelMetric(QStyle::PM_IndicatorWidth) + 24;
+  rowList->setColumnWidth(kData, qMax(twipy(szerokosci[kData]), data));
+  for (int k = 4; k < model_->columnCount(); ++k) rowList->setColumnHidden(k, true);
 
   Wszystkie = pole_sumy(false, this);
   Wszystkie->setObjectName(QStringLiteral("Wszystkie"));
@@ -64,32 +64,32 @@ ListaOperacji::ListaOperacji(bool zRodzajem, const int (&szerokosci)[4], QWidget
   auto* uklad = new QVBoxLayout(this);
   uklad->setContentsMargins(0, 0, 0, 0);
   uklad->setSpacing(3);
-  uklad->addWidget(LvwDB, 1);
+  uklad->addWidget(rowList, 1);
   uklad->addLayout(wierszSum);
 
   // Ticking or unticking a row (mouse or space bar) shows the new sum.
-  connect(model_, &ModelOperacji::zaznaczenie_zmienione, this, &ListaOperacji::przelicz_zaznaczone);
+  connect(model_, &MovementListModel::zaznaczenie_zmienione, this, &MovementList::przelicz_zaznaczone);
 }
 
-void ListaOperacji::wypelnij(const std::vector<Operacja>& operacje) {
+void MovementList::wypelnij(const std::vector<Movement>& operacje) {
   model_->ustaw(operacje);
-  LvwDB->clearSelection();
-  LvwDB->setCurrentIndex({});
+  rowList->clearSelection();
+  rowList->setCurrentIndex({});
   Wszystkie->setText(model_->suma().toText());
   // Every row comes ticked: the ticked sum is the whole sum.
   Zaznaczone->setText(Wszystkie->text());
   Q_EMIT zaznaczone_zmienione();
 }
 
-void ListaOperacji::wyczysc() { wypelnij({}); }
+void MovementList::wyczysc() { wypelnij({}); }
 
-std::optional<int> ListaOperacji::wybrany() const {
-  const QModelIndex i = LvwDB->currentIndex();
-  if (!i.isValid() || !LvwDB->selectionModel()->isRowSelected(i.row())) return std::nullopt;
+std::optional<int> MovementList::wybrany() const {
+  const QModelIndex i = rowList->currentIndex();
+  if (!i.isValid() || !rowList->selectionModel()->isRowSelected(i.row())) return std::nullopt;
   return i.row();
 }
 
-void ListaOperacji::przelicz_zaznaczone() {
+void MovementList::przelicz_zaznaczone() {
   Zaznaczone->setText(model_->suma_zaznaczonych().toText());
   Q_EMIT zaznaczone_zmienione();
 }

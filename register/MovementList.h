@@ -9,41 +9,41 @@
 
 class QHBoxLayout;
 class QLineEdit;
-class WidokListy;
+class RowListView;
 
 // A check-box list of account movements with the sums "Wszystkie" (every
 // listed amount) and "Zaznaczone" (the ticked ones) below it. Columns
 // "Data", "Kwota", "Kontrahent", "Tytułem", then the hidden kind ("pzs",
 // debits of the statement only) and "Nr ID". The rows and their ticks live
-// in a ModelOperacji.
-class ListaOperacji : public QWidget {
+// in a MovementListModel.
+class MovementList : public QWidget {
   Q_OBJECT
  public:
-  enum Kolumna {
-    kData = ModelOperacji::kData,
-    kKwota = ModelOperacji::kKwota,
-    kKontrahent = ModelOperacji::kKontrahent,
-    kTytulem = ModelOperacji::kTytulem
+  enum Column {
+    kData = MovementListModel::kData,
+    kKwota = MovementListModel::kKwota,
+    kKontrahent = MovementListModel::kKontrahent,
+    kTytulem = MovementListModel::kTytulem
   };
 
   // Widths of the four visible columns in twips.
-  ListaOperacji(bool zRodzajem, const int (&szerokosci)[4], QWidget* rodzic = nullptr);
+  MovementList(bool zRodzajem, const int (&szerokosci)[4], QWidget* rodzic = nullptr);
 
   // Lists the movements, ticks every row, sets both sums and leaves no row
   // selected; with none both sums show "0,00".
-  void wypelnij(const std::vector<Operacja>& operacje);
+  void wypelnij(const std::vector<Movement>& operacje);
   // Empties the list; both sums show "0,00".
   void wyczysc();
 
   // The ticked rows, in list order.
-  std::vector<Operacja> zaznaczone() const { return model_->zaznaczone(); }
+  std::vector<Movement> zaznaczone() const { return model_->zaznaczone(); }
   int liczba_zaznaczonych() const { return model_->liczba_zaznaczonych(); }
   // The selected row, if any.
   std::optional<int> wybrany() const;
-  const Operacja& operacja(int wiersz) const { return model_->operacja(wiersz); }
-  ModelOperacji* model() const { return model_; }
+  const Movement& operacja(int wiersz) const { return model_->operacja(wiersz); }
+  MovementListModel* model() const { return model_; }
 
-  WidokListy* LvwDB = nullptr;
+  RowListView* rowList = nullptr;
   QLineEdit* Wszystkie = nullptr;
   QLineEdit* Zaznaczone = nullptr;
   // The row of the sums, for buttons beside them.
@@ -57,5 +57,5 @@ class ListaOperacji : public QWidget {
   // Shows the ticked sum again.
   void przelicz_zaznaczone();
 
-  ModelOperacji* model_;
+  MovementListModel* model_;
 };

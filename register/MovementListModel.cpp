@@ -2,16 +2,16 @@
 
 #include "domain/DateText.h"
 
-ModelOperacji::ModelOperacji(bool zRodzajem, QObject* rodzic)
+MovementListModel::MovementListModel(bool zRodzajem, QObject* rodzic)
     : QAbstractTableModel(rodzic), zRodzajem_(zRodzajem) {}
 
-void ModelOperacji::ustaw(std::vector<Operacja> operacje) {
+void MovementListModel::ustaw(std::vector<Movement> operacje) {
   beginResetModel();
   operacje_ = std::move(operacje);
   kwoty_.clear();
   kwoty_.reserve(operacje_.size());
   suma_ = Money();
-  for (const Operacja& o : operacje_) {
+  for (const Movement& o : operacje_) {
     kwoty_.push_back(Money::parseOrZero(o.kwota));
     suma_ += kwoty_.back();
   }
@@ -21,9 +21,9 @@ void ModelOperacji::ustaw(std::vector<Operacja> operacje) {
   endResetModel();
 }
 
-bool ModelOperacji::zaznaczony(int i) const { return wszystkie_ != wyjatki_.contains(i); }
+bool MovementListModel::zaznaczony(int i) const { return wszystkie_ != wyjatki_.contains(i); }
 
-void ModelOperacji::zaznacz(int i, bool tak) {
+void MovementListModel::zaznacz(int i, bool tak) {
   if (i < 0 || i >= rowCount() || zaznaczony(i) == tak) return;
   // A row leaves the exceptions when it returns to the state of the rest,
   // and joins them otherwise.
@@ -38,7 +38,7 @@ void ModelOperacji::zaznacz(int i, bool tak) {
   Q_EMIT zaznaczenie_zmienione();
 }
 
-void ModelOperacji::zaznacz_wszystkie(bool tak) {
+void MovementListModel::zaznacz_wszystkie(bool tak) {
   wszystkie_ = tak;
   wyjatki_.clear();
   suma_wyjatkow_ = Money();
@@ -46,13 +46,13 @@ void ModelOperacji::zaznacz_wszystkie(bool tak) {
   Q_EMIT zaznaczenie_zmienione();
 }
 
-int ModelOperacji::liczba_zaznaczonych() const {
+int MovementListModel::liczba_zaznaczonych() const {
   const int wyjatkow = static_cast<int>(wyjatki_.size());
   return wszystkie_ ? rowCount() - wyjatkow : wyjatkow;
 }
 
-std::vector<Operacja> ModelOperacji::zaznaczone() const {
-  std::vector<Operacja> wynik;
+std::vector<Movement> MovementListModel::zaznaczone() const {
+  std::vector<Movement> wynik;
   wynik.reserve(static_cast<size_t>(liczba_zaznaczonych()));
   for (int i = 0; i < rowCount(); ++i) {
     if (zaznaczony(i)) wynik.push_back(operacje_[static_cast<size_t>(i)]);
@@ -60,21 +60,21 @@ std::vector<Operacja> ModelOperacji::zaznaczone() const {
   return wynik;
 }
 
-Money ModelOperacji::suma_zaznaczonych() const {
+Money MovementListModel::suma_zaznaczonych() const {
   return wszystkie_ ? suma_ - suma_wyjatkow_ : suma_wyjatkow_;
 }
 
-int ModelOperacji::rowCount(const QModelIndex& parent) const {
+int MovementListModel::rowCount(const QModelIndex& parent) const {
   return parent.isValid() ? 0 : static_cast<int>(operacje_.size());
 }
 
-int ModelOperacji::columnCount(const QModelIndex& parent) const {
+int MovementListModel::columnCount(const QModelIndex& parent) const {
   return parent.isValid() ? 0 : kolumna_nr_id() + 1;
 }
 
-QVariant ModelOperacji::data(const QModelIndex& index, int role) const {
+QVariant MovementListModel::data(const QModelIndex& index, int role) const {
   if (!index.isValid() || index.row() >= rowCount()) return {};
-  const Operacja& o = operacje_[static_cast<size_t>(index.row())];
+  const Movement& o = operacje_[static_cast<size_t>(index.row())];
   const int k = index.column();
   if (role == Qt::CheckStateRole) {
     return k == kData ? QVariant(zaznaczony(index.row()) ? Qt::Checked : Qt::Unchecked) : QVariant();
@@ -92,19 +92,19 @@ QVariant ModelOperacji::data(const QModelIndex& index, int role) const {
   }
 }
 
-bool ModelOperacji::setData(const QModelIndex& index, const QVariant& value, int role) {
+bool MovementListModel::setData(const QModelIndex& index, const QVariant& value, int role) {
   if (!index.isValid() || index.column() != kData || role != Qt::CheckStateRole) return false;
   zaznacz(index.row(), value.value<Qt::CheckState>() == Qt::Checked);
   return true;
 }
 
-Qt::ItemFlags ModelOperacji::flags(const QModelIndex& index) const {
+Qt::ItemFlags MovementListModel::flags(const QModelIndex& index) const {
   Qt::ItemFlags f = QAbstractTableModel::flags(index);
   if (index.isValid() && index.column() == kData) f |= Qt::ItemIsUserCheckable;
   return f;
 }
 
-QVariant ModelOperacji::headerData(int section, Qt::Orientation orientation, int role) const {
+QVariant MovementListModel::headerData(int section, Qt::Orientation orientation, int role) const {
   if (orientation != Qt::Horizontal) return {};
   if (role == Qt::TextAlignmentRole && section == kKwota) return int(Qt::AlignRight | Qt::AlignVCenter);
   if (role != Qt::DisplayRole) return {};

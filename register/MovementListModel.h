@@ -14,23 +14,23 @@
 // change of a tick. Columns "Data" (with the check box), "Kwota",
 // "Kontrahent", "Tytułem", then the kind ("pzs", when the list has it) and
 // "Nr ID".
-class ModelOperacji : public QAbstractTableModel {
+class MovementListModel : public QAbstractTableModel {
   Q_OBJECT
  public:
-  enum Kolumna { kData = 0, kKwota = 1, kKontrahent = 2, kTytulem = 3 };
+  enum Column { kData = 0, kKwota = 1, kKontrahent = 2, kTytulem = 3 };
 
-  ModelOperacji(bool zRodzajem, QObject* rodzic = nullptr);
+  MovementListModel(bool zRodzajem, QObject* rodzic = nullptr);
 
   // New rows, every one ticked.
-  void ustaw(std::vector<Operacja> operacje);
-  const Operacja& operacja(int i) const { return operacje_[static_cast<size_t>(i)]; }
+  void ustaw(std::vector<Movement> operacje);
+  const Movement& operacja(int i) const { return operacje_[static_cast<size_t>(i)]; }
 
   bool zaznaczony(int i) const;
   void zaznacz(int i, bool tak);
   void zaznacz_wszystkie(bool tak);
   int liczba_zaznaczonych() const;
   // The ticked rows, in list order.
-  std::vector<Operacja> zaznaczone() const;
+  std::vector<Movement> zaznaczone() const;
 
   // The sums of every row and of the ticked rows (an amount that is none
   // adds nothing).
@@ -52,7 +52,7 @@ class ModelOperacji : public QAbstractTableModel {
 
  private:
   bool zRodzajem_;
-  std::vector<Operacja> operacje_;
+  std::vector<Movement> operacje_;
   std::vector<Money> kwoty_;
   Money suma_;
   // Ticked: every row not in wyjatki_ (wszystkie_), or only those in it.

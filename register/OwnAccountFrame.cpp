@@ -28,7 +28,7 @@ std::optional<Contractor> domyslna_firma_ramki() {
   return firma;
 }
 
-RamkaKonta::RamkaKonta(const QString& tytul, QWidget* rodzic, const UkladRamkiKonta& uklad)
+OwnAccountFrame::OwnAccountFrame(const QString& tytul, QWidget* rodzic, const OwnAccountFrameLayout& uklad)
     : QGroupBox(tytul, rodzic) {
   nameBoxes[0] = pole_tekstowe("Text2_0", uklad.nazwa, this);
   nameBoxes[1] = pole_tekstowe("Text2_1", uklad.nazwa, this);
@@ -62,7 +62,7 @@ RamkaKonta::RamkaKonta(const QString& tytul, QWidget* rodzic, const UkladRamkiKo
   siatka->addLayout(konto, 2, 0, 1, 3);
 }
 
-void RamkaKonta::przepisznas(const Contractor& k) {
+void OwnAccountFrame::przepisznas(const Contractor& k) {
   wpisz(nameBoxes[0], k.nazwa);
   wpisz(nameBoxes[1], adres_kontrahenta(k));
   wpisz(accountBoxes[0], k.lk);
@@ -71,7 +71,7 @@ void RamkaKonta::przepisznas(const Contractor& k) {
   idBox->setText(QString::number(k.id1));
 }
 
-KontoZestawienia RamkaKonta::konto() const {
+StatementAccount OwnAccountFrame::konto() const {
   return {nameBoxes[0]->text(), nameBoxes[1]->text(), accountBoxes[0]->text(),
           accountBoxes[1]->text(), accountBoxes[2]->text(), idBox->text()};
 }

@@ -17,7 +17,7 @@ std::optional<Contractor> domyslna_firma_ramki();
 
 // How many characters the name boxes and the account box take, and the
 // picture of the pick button.
-struct UkladRamkiKonta {
+struct OwnAccountFrameLayout {
   int nazwa = 27;
   int rachunek = 50;
   QString obrazek = QStringLiteral("my");
@@ -27,15 +27,16 @@ struct UkladRamkiKonta {
 // reports (there also the recipient): "Nazwa", "Nazwa cd.", "L.k.", "Bank",
 // "Rachunek", the button that picks it from the file, and the hidden id of
 // the company, whose change the screens follow.
-class RamkaKonta : public QGroupBox {
+class OwnAccountFrame : public QGroupBox {
   Q_OBJECT
  public:
-  explicit RamkaKonta(const QString& tytul, QWidget* rodzic = nullptr, const UkladRamkiKonta& uklad = {});
+  explicit OwnAccountFrame(const QString& tytul, QWidget* rodzic = nullptr,
+                           const OwnAccountFrameLayout& uklad = {});
 
   // Shows the contractor: the name, the address line (town, street, house
   // number and "/" flat when there is one), the account parts and the id.
   void przepisznas(const Contractor& k);
-  KontoZestawienia konto() const;
+  StatementAccount konto() const;
 
   std::array<QLineEdit*, 2> nameBoxes{};
   std::array<QLineEdit*, 3> accountBoxes{};

@@ -14,18 +14,18 @@
 // the last 0, 1, 7, 31, 62, 365 and 700 days before the start day, both
 // ends included; every later group lists the working copies of the start
 // day.
-struct KryteriaGrupy {
+struct GroupCriteria {
   // The state listed.
-  StanDokumentu bufor = StanDokumentu::Zatwierdzony;
+  DocumentState bufor = DocumentState::Approved;
   // Days back from the start day.
   int dni = 0;
 
   // The dates listed: from `dni` days before the start day to the start day.
-  ZakresDat zakres(const QDate& data_startu) const;
+  DateRange zakres(const QDate& data_startu) const;
 };
 
 // What the group lists; nothing for the headings (1, 9) and for ids below 1.
-std::optional<KryteriaGrupy> kryteria_grupy(int grupa);
+std::optional<GroupCriteria> kryteria_grupy(int grupa);
 
 // A tree node's key: the group id followed by "ID".
 QString klucz_grupy(int grupa);
@@ -33,7 +33,7 @@ QString klucz_grupy(int grupa);
 int grupa_z_klucza(const QString& klucz);
 
 // One row of grupa_kartoteka.
-struct WierszGrupy {
+struct GroupRow {
   int nr_id = 0;
   QString nazwa;
   int prev_id = 0;
@@ -41,7 +41,7 @@ struct WierszGrupy {
 
 // A node as the tree gets it, in the order of adding: its key, label and
 // the key of its parent (empty for a top-level node).
-struct WezelGrupy {
+struct GroupNode {
   QString klucz;
   QString nazwa;
   QString klucz_rodzica;
@@ -51,4 +51,4 @@ struct WezelGrupy {
 // whose prev_id is 0, then the children of each node in the order the nodes
 // were added, until a pass adds nothing. A row whose parent never appears
 // is left out.
-std::vector<WezelGrupy> uklad_drzewa(const std::vector<WierszGrupy>& wiersze);
+std::vector<GroupNode> uklad_drzewa(const std::vector<GroupRow>& wiersze);

@@ -55,7 +55,7 @@ std::pair<QString, QString> kolumny_opisu(int rodzaj) {
 // The page header: the kind and the group, the day, the column heads.
 // Returns where the first row starts.
 double naglowek(PrintSurface& s, double X, double Y, int KolorTekstu) {
-  const StanRejestru& r = stan_rejestru();
+  const RegisterState& r = stan_rejestru();
   ustaw_czcionke(s, kArial, 12, true);
   drukuj_tekst(s, X + kLewa, Y + 2 * kH, QStringLiteral("DOKUMENTY - ") + rodzaj_listy(r.rodzaj_listy));
   s.FontSize = 10;
@@ -82,13 +82,13 @@ double naglowek(PrintSurface& s, double X, double Y, int KolorTekstu) {
 
 }  // namespace
 
-void RegisterListPrint::DrukujListe(const Kopia& kopia, PrintSurface& printerk) {
+void RegisterListPrint::DrukujListe(const PrintCopy& kopia, PrintSurface& printerk) {
   PrintSurface* s = &poczatek_tabeli(kopia, printerk, kArial);
   const double X = kopia.rozX;
   const double Y = kopia.rozY;
   double gora = naglowek(*s, X, Y, kopia.KolorTekstu);
 
-  const StanRejestru& r = stan_rejestru();
+  const RegisterState& r = stan_rejestru();
   // Cash deposits are paid at a counter: they are summed apart from the
   // payments that leave the account.
   Money suma;
@@ -103,7 +103,7 @@ void RegisterListPrint::DrukujListe(const Kopia& kopia, PrintSurface& printerk) 
       s->ForeColor = kopia.KolorLini;
       gora = naglowek(*s, X, Y, kopia.KolorTekstu);
     }
-    const WierszDokumentu w = wiersz_dokumentu(r.rodzaj_listy, teksty);
+    const DocumentRow w = wiersz_dokumentu(r.rodzaj_listy, teksty);
     const double dol = gora + 2 * kH;
     const double y = gora + 0.5 * kH;
     for (const double x : kPionowe) s->Line(X + x, gora, X + x, dol);

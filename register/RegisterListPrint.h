@@ -1,6 +1,6 @@
 #pragma once
 
-struct Kopia;
+struct PrintCopy;
 class PrintSurface;
 
 // "Drukuj listę" of the register: the documents of the group shown, in the
@@ -10,9 +10,9 @@ class PrintSurface;
 // Cash deposits are marked kZnakWplaty and summed apart, below the sum: they
 // are paid at a counter and leave no account.
 // The rows come from the database one by one as they are drawn
-// (StanRejestru::lista_do_wydruku), so a group of any size prints in the
+// (RegisterState::lista_do_wydruku), so a group of any size prints in the
 // memory of one row.
 class RegisterListPrint {
  public:
-  static void DrukujListe(const Kopia& kopia, PrintSurface& printerk);
+  static void DrukujListe(const PrintCopy& kopia, PrintSurface& printerk);
 };

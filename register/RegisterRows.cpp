@@ -46,8 +46,8 @@ ZrodloRodzaju zrodlo(int rodzaj, bool cykl) {
   }
 }
 
-PagedRows::Czesc czesc(const ZrodloRodzaju& z, QString warunek, QVariantList wartosci) {
-  PagedRows::Czesc c;
+PagedRows::Part czesc(const ZrodloRodzaju& z, QString warunek, QVariantList wartosci) {
+  PagedRows::Part c;
   c.kolumny = z.kolumny;
   c.liczba_kolumn = 10;
   c.tabela = z.tabela;
@@ -60,8 +60,8 @@ PagedRows::Czesc czesc(const ZrodloRodzaju& z, QString warunek, QVariantList war
 
 }  // namespace
 
-std::optional<PagedRows::Czesc> dokumenty_rejestru(int rodzaj, const ZakresDat& zakres, StanDokumentu bufor,
-                                                   sqlengine::Engine silnik) {
+std::optional<PagedRows::Part> dokumenty_rejestru(int rodzaj, const DateRange& zakres, DocumentState bufor,
+                                                  sqlengine::Engine silnik) {
   const ZrodloRodzaju z = zrodlo(rodzaj, false);
   if (z.tabela.isEmpty()) return std::nullopt;
   QVariantList wartosci = zakres.wartosci();
@@ -70,22 +70,22 @@ std::optional<PagedRows::Czesc> dokumenty_rejestru(int rodzaj, const ZakresDat& 
   // sorted; more are read in the order they were stored, the filter
   // checked on the way (kept off the filter's index), so a page of a long
   // group costs a page.
-  PagedRows::Czesc c = czesc(z, zakres.warunek(QStringLiteral("data")) + QStringLiteral(" AND bufor = ?"),
-                             std::move(wartosci));
+  PagedRows::Part c = czesc(z, zakres.warunek(QStringLiteral("data")) + QStringLiteral(" AND bufor = ?"),
+                            std::move(wartosci));
   c.warunek_dlugi = zakres.warunek(sqlengine::withoutIndex(QStringLiteral("data"), silnik)) +
                     QStringLiteral(" AND ") + sqlengine::withoutIndex(QStringLiteral("bufor"), silnik) +
                     QStringLiteral(" = ?");
   return c;
 }
 
-std::optional<PagedRows::Czesc> szablony_firmy(int rodzaj, qint32 id_firmy) {
+std::optional<PagedRows::Part> szablony_firmy(int rodzaj, qint32 id_firmy) {
   const ZrodloRodzaju z = zrodlo(rodzaj, true);
   if (z.tabela.isEmpty()) return std::nullopt;
   return czesc(z, z.platnik + QStringLiteral(" = ?"), {id_firmy});
 }
 
-WierszDokumentu wiersz_dokumentu(int rodzaj, const QStringList& t) {
-  WierszDokumentu d;
+DocumentRow wiersz_dokumentu(int rodzaj, const QStringList& t) {
+  DocumentRow d;
   if (t.size() < 5) return d;
   d.data = t[0];
   d.kwota = t[1];

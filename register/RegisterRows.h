@@ -13,7 +13,7 @@
 // The rows that the register and the cyclic documents window list, read
 // from the document tables of a kind (0 bank transfers, 1 ZUS payments,
 // 2 tax payments) or from their cyclic tables.
-struct WierszDokumentu {
+struct DocumentRow {
   // The date as stored (ISO), the amount text.
   QString data;
   QString kwota;
@@ -34,13 +34,13 @@ struct WierszDokumentu {
 // The documents of the kind in the state (approved or working copy)
 // dated within the range, in the order they were stored (nr_id), read from
 // a database of the engine; no part for a kind that is none.
-std::optional<PagedRows::Czesc> dokumenty_rejestru(int rodzaj, const ZakresDat& zakres, StanDokumentu bufor,
-                                                   sqlengine::Engine silnik);
+std::optional<PagedRows::Part> dokumenty_rejestru(int rodzaj, const DateRange& zakres, DocumentState bufor,
+                                                  sqlengine::Engine silnik);
 
 // The templates of the kind that the own company issues (id_my of bank
 // templates, id_platnik of ZUS and tax templates), in the order they were
 // stored.
-std::optional<PagedRows::Czesc> szablony_firmy(int rodzaj, qint32 id_firmy);
+std::optional<PagedRows::Part> szablony_firmy(int rodzaj, qint32 id_firmy);
 
 // A row of either list as its texts come from the database.
-WierszDokumentu wiersz_dokumentu(int rodzaj, const QStringList& teksty);
+DocumentRow wiersz_dokumentu(int rodzaj, const QStringList& teksty);

@@ -10,8 +10,8 @@
 // rows of the group shown as the list reads them (read again row by row
 // while the printout is drawn, never held whole), their kind (0 bank
 // transfers, 1 ZUS payments, 2 tax payments) and the group's name.
-struct StanRejestru {
-  std::optional<PagedRows::Czesc> lista_do_wydruku;
+struct RegisterState {
+  std::optional<PagedRows::Part> lista_do_wydruku;
   int rodzaj_listy = 0;
   QString tytul_listy;
   // The document kind the register shows (0 bank transfers, 1 ZUS payments,
@@ -19,4 +19,4 @@ struct StanRejestru {
   int rejestr_pzs = 0;
 };
 
-inline StanRejestru& stan_rejestru() { return stan_podsystemu<StanRejestru>(); }
+inline RegisterState& stan_rejestru() { return stan_podsystemu<RegisterState>(); }

@@ -50,22 +50,22 @@ RegisterWindow::RegisterWindow(QWidget* parent) : QWidget(parent) {
   otwarty_rejestr() = this;
   drukarki = []() -> PrintService& { return drukarki_systemu(); };
 
-  TreeView1 = new QTreeWidget(this);
-  TreeView1->setObjectName(QStringLiteral("TreeView1"));
-  TreeView1->setHeaderHidden(true);
-  TreeView1->setColumnCount(1);
+  groupTree = new QTreeWidget(this);
+  groupTree->setObjectName(QStringLiteral("TreeView1"));
+  groupTree->setHeaderHidden(true);
+  groupTree->setColumnCount(1);
 
-  StatusBar1 = new QStatusBar(this);
-  StatusBar1->setSizeGripEnabled(false);
+  statusLine = new QStatusBar(this);
+  statusLine->setSizeGripEnabled(false);
 
   obsluga_ =
       std::make_unique<DocumentListControl>(DocumentListControl::kRejestr, this, [this] { odswiez_lvw(); });
-  LvwDB = obsluga_->lista();
+  rowList = obsluga_->lista();
   model_ = obsluga_->model();
   zbuduj_paski();
 
-  connect(TreeView1, &QTreeWidget::currentItemChanged, this, &RegisterWindow::showGroup);
-  connect(LvwDB, &WidokListy::doubleClicked, this, [this] { editDocument(); });
+  connect(groupTree, &QTreeWidget::currentItemChanged, this, &RegisterWindow::showGroup);
+  connect(rowList, &RowListView::doubleClicked, this, [this] { editDocument(); });
   connect(kindBox, &QComboBox::currentIndexChanged, this, &RegisterWindow::showKind);
   connect(model_, &QAbstractItemModel::modelReset, this, &RegisterWindow::pokaz_liczbe);
 
@@ -78,10 +78,10 @@ RegisterWindow::~RegisterWindow() = default;
 
 void RegisterWindow::zbuduj_paski() {
   QStyle* s = style();
-  Toolbar1 = new QToolBar(this);
-  Toolbar1->setObjectName(QStringLiteral("Toolbar1"));
-  Toolbar1->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-  Toolbar1->setIconSize(QSize(16, 16));
+  commandToolbar = new QToolBar(this);
+  commandToolbar->setObjectName(QStringLiteral("Toolbar1"));
+  commandToolbar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+  commandToolbar->setIconSize(QSize(16, 16));
   const auto przycisk = [this](QToolBar* pasek, const QString& klucz, const QIcon& ikona,
                                const QString& podpowiedz) {
     QAction* a = pasek->addAction(ikona, podpowiedz);
@@ -91,11 +91,11 @@ void RegisterWindow::zbuduj_paski() {
   };
   // "Nowy Dokument" is offered but does nothing: new documents come from
   // the main window's keys.
-  nowy = przycisk(Toolbar1, QStringLiteral("nowy"), s->standardIcon(QStyle::SP_FileIcon),
+  nowy = przycisk(commandToolbar, QStringLiteral("nowy"), s->standardIcon(QStyle::SP_FileIcon),
                   QStringLiteral("Nowy Dokument"));
-  edytuj = przycisk(Toolbar1, QStringLiteral("edytuj"), s->standardIcon(QStyle::SP_FileDialogContentsView),
+  edytuj = przycisk(commandToolbar, QStringLiteral("edytuj"), s->standardIcon(QStyle::SP_FileDialogContentsView),
                     QStringLiteral("Edycja"));
-  usun = przycisk(Toolbar1, QStringLiteral("usun"), s->standardIcon(QStyle::SP_TrashIcon),
+  usun = przycisk(commandToolbar, QStringLiteral("usun"), s->standardIcon(QStyle::SP_TrashIcon),
                   QStringLiteral("Usuń"));
   connect(edytuj, &QAction::triggered, this, &RegisterWindow::editDocument);
   connect(usun, &QAction::triggered, this, &RegisterWindow::deleteDocument);
@@ -108,7 +108,7 @@ void RegisterWindow::zbuduj_paski() {
   DataAkt->setObjectName(QStringLiteral("DataAkt"));
   connect(DataWystaw, &QAction::triggered, this, [this] { approveDocuments(0); });
   connect(DataAkt, &QAction::triggered, this, [this] { approveDocuments(1); });
-  zatwierdz = new QToolButton(Toolbar1);
+  zatwierdz = new QToolButton(commandToolbar);
   zatwierdz->setObjectName(QStringLiteral("zatwierdz"));
   zatwierdz->setIcon(s->standardIcon(QStyle::SP_DialogApplyButton));
   zatwierdz->setText(QStringLiteral("Zatwierdź"));
@@ -117,36 +117,36 @@ void RegisterWindow::zbuduj_paski() {
   // A click opens the choice of the date; the button has no action of its own.
   zatwierdz->setPopupMode(QToolButton::InstantPopup);
   zatwierdz->setMenu(menu);
-  Toolbar1->addWidget(zatwierdz);
+  commandToolbar->addWidget(zatwierdz);
 
-  eksport = przycisk(Toolbar1, QStringLiteral("eksport"), s->standardIcon(QStyle::SP_DialogSaveButton),
+  eksport = przycisk(commandToolbar, QStringLiteral("eksport"), s->standardIcon(QStyle::SP_DialogSaveButton),
                      QStringLiteral("Eksport do banku…"));
   connect(eksport, &QAction::triggered, this, &RegisterWindow::exportToBank);
-  drukuj = przycisk(Toolbar1, QStringLiteral("drukuj"), s->standardIcon(QStyle::SP_FileDialogDetailedView),
+  drukuj = przycisk(commandToolbar, QStringLiteral("drukuj"), s->standardIcon(QStyle::SP_FileDialogDetailedView),
                     QStringLiteral("Drukuj zaznaczone"));
   connect(drukuj, &QAction::triggered, this, [this] { printSelected(); });
-  drukujListe = przycisk(Toolbar1, QStringLiteral("drukujListe"),
+  drukujListe = przycisk(commandToolbar, QStringLiteral("drukujListe"),
                          s->standardIcon(QStyle::SP_FileDialogInfoView), QStringLiteral("Drukuj listę"));
   connect(drukujListe, &QAction::triggered, this, [this] { printList(); });
-  eksportCsv = przycisk(Toolbar1, QStringLiteral("eksportCsv"),
+  eksportCsv = przycisk(commandToolbar, QStringLiteral("eksportCsv"),
                         s->standardIcon(QStyle::SP_FileDialogListView), QStringLiteral("Eksport CSV…"));
   connect(eksportCsv, &QAction::triggered, this, [this] {
     QStringList naglowek;
     std::vector<QStringList> wiersze;
-    wiersze_widoku(*LvwDB, &naglowek, &wiersze);
+    wiersze_widoku(*rowList, &naglowek, &wiersze);
     eksportuj_csv(this, QStringLiteral("dokumenty.csv"), naglowek, wiersze);
   });
 
-  Toolbar1->addSeparator();
-  kindBox = new QComboBox(Toolbar1);
+  commandToolbar->addSeparator();
+  kindBox = new QComboBox(commandToolbar);
   kindBox->setObjectName(QStringLiteral("Combo1"));
   kindBox->setMinimumContentsLength(10);
-  Toolbar1->addWidget(kindBox);
+  commandToolbar->addWidget(kindBox);
 
-  Toolbar2 = new QToolBar(this);
-  Toolbar2->setObjectName(QStringLiteral("Toolbar2"));
-  Toolbar2->setIconSize(QSize(16, 16));
-  usunDrzewo = przycisk(Toolbar2, QStringLiteral("usun"), s->standardIcon(QStyle::SP_BrowserReload),
+  groupToolbar = new QToolBar(this);
+  groupToolbar->setObjectName(QStringLiteral("Toolbar2"));
+  groupToolbar->setIconSize(QSize(16, 16));
+  usunDrzewo = przycisk(groupToolbar, QStringLiteral("usun"), s->standardIcon(QStyle::SP_BrowserReload),
                         QStringLiteral("Odśwież grupy"));
   connect(usunDrzewo, &QAction::triggered, this, &RegisterWindow::przebuduj_drzewo);
 }
@@ -168,17 +168,16 @@ void RegisterWindow::showKind(int indeks) {
 }
 
 void RegisterWindow::exportToBank() {
-  static constexpr RodzajDokumentu kRodzaje[] = {RodzajDokumentu::Przelew, RodzajDokumentu::Zus,
-                                                 RodzajDokumentu::Skarbowy};
+  static constexpr DocumentKind kRodzaje[] = {DocumentKind::Transfer, DocumentKind::Zus, DocumentKind::Tax};
   const int rodzaj = std::clamp(kindBox->currentIndex(), 0, 2);
-  QList<DokumentBankowy> dokumenty;
+  QList<StoredDocument> dokumenty;
   for (const qint32 nr : obsluga_->zaznaczone()) dokumenty.append({kRodzaje[rodzaj], nr});
   eksportuj_z_rejestru(stan().baza_danych, dokumenty, this);
   odswiez_lvw();
 }
 
 PrintDialog* RegisterWindow::printSelected() {
-  QList<DokumentRejestru> dokumenty;
+  QList<RegisterDocument> dokumenty;
   const int rodzaj = std::clamp(kindBox->currentIndex(), 0, 2);
   for (const qint32 nr : obsluga_->zaznaczone()) dokumenty.append({rodzaj, nr});
   if (dokumenty.isEmpty()) {
@@ -189,11 +188,10 @@ PrintDialog* RegisterWindow::printSelected() {
   QWidget* glowne = ekrany::obszar() ? ekrany::obszar()->window() : nullptr;
   auto* dialog = new PrintDialog(drukarki(), PrintJob{}, {}, glowne);
   dialog->setAttribute(Qt::WA_DeleteOnClose);
-  dialog->ustaw_serie(
-      [dokumenty, okno = QPointer<RegisterWindow>(this)](const PrzebiegWydruku& p, int przebiegi) {
-        drukuj_serie(dokumenty, p, przebiegi);
-        if (okno) okno->odswiez_lvw();
-      });
+  dialog->ustaw_serie([dokumenty, okno = QPointer<RegisterWindow>(this)](const PrintPass& p, int przebiegi) {
+    drukuj_serie(dokumenty, p, przebiegi);
+    if (okno) okno->odswiez_lvw();
+  });
   dialog->show();
   return dialog;
 }
@@ -204,12 +202,12 @@ PrintDialog* RegisterWindow::printList() {
                     Messages::Icon::Information);
     return nullptr;
   }
-  StanRejestru& r = stan_rejestru();
+  RegisterState& r = stan_rejestru();
   r.rodzaj_listy = std::clamp(kindBox->currentIndex(), 0, 2);
   r.lista_do_wydruku = DocumentListControl::dokumenty_grupy(wybrana_grupa_, r.rodzaj_listy);
-  r.tytul_listy = TreeView1->currentItem() ? TreeView1->currentItem()->text(0) : QString();
+  r.tytul_listy = groupTree->currentItem() ? groupTree->currentItem()->text(0) : QString();
   PrintJob zadanie;
-  zadanie.kind = RodzajDokumentu::ListaRejestru;
+  zadanie.kind = DocumentKind::RegisterList;
   QWidget* glowne = ekrany::obszar() ? ekrany::obszar()->window() : nullptr;
   auto* dialog = new PrintDialog(drukarki(), std::move(zadanie), {}, glowne);
   dialog->setAttribute(Qt::WA_DeleteOnClose);
@@ -219,10 +217,10 @@ PrintDialog* RegisterWindow::printList() {
 
 void RegisterWindow::przebuduj_drzewo() {
   // Clearing the tree changes no group: the list stays as it is.
-  const QSignalBlocker cisza(TreeView1);
-  DocumentListControl::wypelnij_drzewo2_robocze(TreeView1);
-  TreeView1->setCurrentItem(nullptr);
-  TreeView1->clearSelection();
+  const QSignalBlocker cisza(groupTree);
+  DocumentListControl::wypelnij_drzewo2_robocze(groupTree);
+  groupTree->setCurrentItem(nullptr);
+  groupTree->clearSelection();
 }
 
 void RegisterWindow::showGroup(QTreeWidgetItem* wezel, QTreeWidgetItem* poprzedni) {
@@ -248,7 +246,7 @@ void RegisterWindow::approveDocuments(int ktoradata) {
 }
 
 void RegisterWindow::pokaz_liczbe() {
-  StatusBar1->showMessage(model_->rowCount() > 0 ? QStringLiteral("Dokumentów: %1").arg(model_->rowCount())
+  statusLine->showMessage(model_->rowCount() > 0 ? QStringLiteral("Dokumentów: %1").arg(model_->rowCount())
                                                  : QString());
 }
 
@@ -257,16 +255,16 @@ void RegisterWindow::resizeEvent(QResizeEvent* ev) {
   // Twips as the window's design gives them: the tree takes a quarter of
   // the width under its small toolbar, the list the rest under the main
   // toolbar, the status bar the bottom.
-  const int pasek = StatusBar1->sizeHint().height();
-  StatusBar1->setGeometry(0, height() - pasek, width(), pasek);
+  const int pasek = statusLine->sizeHint().height();
+  statusLine->setGeometry(0, height() - pasek, width(), pasek);
   const int W = width() - twipy(15);
   const int H = height() - twipy(550) - pasek - twipy(45);
   if (W < 0 || H < 0) return;
   const int drzewo = static_cast<int>(W * kPodzial);
   const int gora = twipy(550);
   const int paski = twipy(480);
-  TreeView1->setGeometry(twipy(3), gora, drzewo, H);
-  LvwDB->setGeometry(drzewo + twipy(6) + twipy(3), gora, W - drzewo - twipy(6), H);
-  Toolbar2->setGeometry(twipy(3), 0, drzewo, paski);
-  Toolbar1->setGeometry(drzewo + twipy(15), 0, W - drzewo - twipy(15), paski);
+  groupTree->setGeometry(twipy(3), gora, drzewo, H);
+  rowList->setGeometry(drzewo + twipy(6) + twipy(3), gora, W - drzewo - twipy(6), H);
+  groupToolbar->setGeometry(twipy(3), 0, drzewo, paski);
+  commandToolbar->setGeometry(drzewo + twipy(15), 0, W - drzewo - twipy(15), paski);
 }

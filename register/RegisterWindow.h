@@ -6,7 +6,7 @@
 
 #include "register/DocumentListControl.h"
 
-class ListaDokumentow;
+class DocumentListModel;
 class PrintDialog;
 class PrintService;
 class QAction;
@@ -14,7 +14,7 @@ class QComboBox;
 class QStatusBar;
 class QToolBar;
 class QToolButton;
-class WidokListy;
+class RowListView;
 class QTreeWidget;
 class QTreeWidgetItem;
 
@@ -64,12 +64,12 @@ class RegisterWindow : public QWidget {
   // The printers of the print dialog (the system's).
   std::function<PrintService&()> drukarki;
 
-  QToolBar* Toolbar1 = nullptr;
-  QToolBar* Toolbar2 = nullptr;
+  QToolBar* commandToolbar = nullptr;
+  QToolBar* groupToolbar = nullptr;
   QComboBox* kindBox = nullptr;
-  QTreeWidget* TreeView1 = nullptr;
-  WidokListy* LvwDB = nullptr;
-  QStatusBar* StatusBar1 = nullptr;
+  QTreeWidget* groupTree = nullptr;
+  RowListView* rowList = nullptr;
+  QStatusBar* statusLine = nullptr;
   QAction* nowy = nullptr;
   QAction* edytuj = nullptr;
   QAction* usun = nullptr;
@@ -91,7 +91,7 @@ class RegisterWindow : public QWidget {
   void showGroup(QTreeWidgetItem* wezel, QTreeWidgetItem* poprzedni);
   void pokaz_liczbe();
 
-  ListaDokumentow* model_ = nullptr;
+  DocumentListModel* model_ = nullptr;
   std::unique_ptr<DocumentListControl> obsluga_;
   int wybrana_grupa_ = 0;
 };

@@ -16,9 +16,9 @@ void zarejestruj_ekrany_rejestr() {
   ekrany::zarejestruj(QStringLiteral("drzewo"), &RegisterWindow::otworz);
   ekrany::zarejestruj(QStringLiteral("WnMa"), &AccountStatementWindow::otworz);
   ekrany::zarejestruj(QStringLiteral("rap"), &ReportsWindow::otworz);
-  zarejestruj_klase_wydruku(KlasaWydruku::ReportPrint, &ReportPrint::DrukujZbiorowka);
-  zarejestruj_klase_wydruku(KlasaWydruku::RegisterListPrint,
-                            [](const PrintJob&, const Kopia& k, PrintSurface& printerk) {
+  zarejestruj_klase_wydruku(PrintingClass::ReportPrint, &ReportPrint::DrukujZbiorowka);
+  zarejestruj_klase_wydruku(PrintingClass::RegisterListPrint,
+                            [](const PrintJob&, const PrintCopy& k, PrintSurface& printerk) {
                               RegisterListPrint::DrukujListe(k, printerk);
                             });
   // After a real print the working copy the mark names gives way to the
@@ -26,7 +26,9 @@ void zarejestruj_ekrany_rejestr() {
   // document and kind; the kind the register shows has no say.
   zarejestruj_po_wydruku_dokumentu([](int rodzaj) {
     if (const std::optional<qint32> nr_id = usun_po_wydruku_nr()) {
-      DocumentListControl::usun_z_bufora(*nr_id, rodzaj);
+      // The open register then shows the printed document in its place.
+      if (DocumentListControl::usun_z_bufora(*nr_id, rodzaj))
+        if (RegisterWindow* rejestr = RegisterWindow::otwarty()) rejestr->odswiez_lvw();
       porzuc_usun_po_wydruku();
     }
   });

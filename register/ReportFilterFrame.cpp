@@ -15,8 +15,8 @@ const QColor kNieaktywne(212, 208, 200);
 
 }  // namespace
 
-RamkaFiltru::RamkaFiltru(const QString& tytul, const QString& wszystkie, const QString& wybrany,
-                         RamkaKonta* ramka, QWidget* rodzic)
+ReportFilterFrame::ReportFilterFrame(const QString& tytul, const QString& wszystkie, const QString& wybrany,
+                                     OwnAccountFrame* ramka, QWidget* rodzic)
     : QGroupBox(tytul, rodzic), Ramka(ramka) {
   Wszystkie = new QRadioButton(wszystkie, this);
   Wszystkie->setObjectName(QStringLiteral("Wszystkie"));
@@ -41,20 +41,20 @@ RamkaFiltru::RamkaFiltru(const QString& tytul, const QString& wszystkie, const Q
   uklad->addLayout(wybor);
   uklad->addWidget(Ramka);
 
-  connect(Wybrany, &QRadioButton::toggled, this, &RamkaFiltru::ustaw_dostepnosc);
+  connect(Wybrany, &QRadioButton::toggled, this, &ReportFilterFrame::ustaw_dostepnosc);
   Wszystkie->setChecked(true);
   ustaw_dostepnosc();
 }
 
-bool RamkaFiltru::wybrany() const { return Wybrany->isChecked(); }
+bool ReportFilterFrame::wybrany() const { return Wybrany->isChecked(); }
 
-std::optional<qint32> RamkaFiltru::id() const {
+std::optional<qint32> ReportFilterFrame::id() const {
   bool ok = false;
   const qint32 id = Ramka->idBox->text().trimmed().toInt(&ok);
   return ok ? std::optional<qint32>(id) : std::nullopt;
 }
 
-void RamkaFiltru::ustaw_dostepnosc() {
+void ReportFilterFrame::ustaw_dostepnosc() {
   const bool dostepne = wybrany();
   for (QLineEdit* pole :
        {Ramka->nameBoxes[0], Ramka->nameBoxes[1], Ramka->accountBoxes[0], Ramka->accountBoxes[1], Ramka->accountBoxes[2]}) {

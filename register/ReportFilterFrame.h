@@ -5,17 +5,17 @@
 #include <optional>
 
 class QRadioButton;
-class RamkaKonta;
+class OwnAccountFrame;
 
 // One filter of the reports: every own company (recipient), or only the one
 // picked into the frame's boxes. The boxes and their pick button are
 // enabled only while the second choice holds; otherwise they are greyed.
-class RamkaFiltru : public QGroupBox {
+class ReportFilterFrame : public QGroupBox {
   Q_OBJECT
  public:
   // The frame takes over `ramka`, the boxes of the picked company.
-  RamkaFiltru(const QString& tytul, const QString& wszystkie, const QString& wybrany, RamkaKonta* ramka,
-              QWidget* rodzic = nullptr);
+  ReportFilterFrame(const QString& tytul, const QString& wszystkie, const QString& wybrany,
+                    OwnAccountFrame* ramka, QWidget* rodzic = nullptr);
 
   // The second choice holds.
   bool wybrany() const;
@@ -24,7 +24,7 @@ class RamkaFiltru : public QGroupBox {
 
   QRadioButton* Wszystkie = nullptr;
   QRadioButton* Wybrany = nullptr;
-  RamkaKonta* Ramka = nullptr;
+  OwnAccountFrame* Ramka = nullptr;
 
  private:
   void ustaw_dostepnosc();

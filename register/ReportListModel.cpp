@@ -7,7 +7,7 @@
 #include "domain/DateText.h"
 #include "register/AccountMark.h"
 
-void ListaRaportu::ustaw(const CzesciRaportu& czesci) {
+void ReportListModel::ustaw(const ReportParts& czesci) {
   beginResetModel();
   try {
     wiersze_.ustaw(stan().baza_danych, czesci.czesci);
@@ -21,29 +21,31 @@ void ListaRaportu::ustaw(const CzesciRaportu& czesci) {
   endResetModel();
 }
 
-void ListaRaportu::wyczysc() {
+void ReportListModel::wyczysc() {
   beginResetModel();
   wiersze_.wyczysc();
   pzs_.clear();
   endResetModel();
 }
 
-WierszRaportu ListaRaportu::wiersz(int i) const {
+ReportRow ReportListModel::wiersz(int i) const {
   const QStringList& t = wiersze_.wiersz(i);
   return wiersz_raportu(pzs_[static_cast<size_t>(wiersze_.czesc_wiersza(i))], t);
 }
 
-int ListaRaportu::rowCount(const QModelIndex& parent) const {
+int ReportListModel::rowCount(const QModelIndex& parent) const {
   return parent.isValid() ? 0 : wiersze_.liczba();
 }
 
-int ListaRaportu::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : LiczbaKolumn; }
+int ReportListModel::columnCount(const QModelIndex& parent) const {
+  return parent.isValid() ? 0 : LiczbaKolumn;
+}
 
-QVariant ListaRaportu::data(const QModelIndex& index, int role) const {
+QVariant ReportListModel::data(const QModelIndex& index, int role) const {
   if (!index.isValid() || index.row() >= rowCount()) return {};
   if (role == Qt::TextAlignmentRole && index.column() == Kwota) return int(Qt::AlignRight | Qt::AlignVCenter);
   if (role != Qt::DisplayRole && role != Qt::ToolTipRole && role != Qt::ForegroundRole) return {};
-  WierszRaportu w;
+  ReportRow w;
   try {
     w = wiersz(index.row());
   } catch (const AppError&) {
@@ -63,7 +65,7 @@ QVariant ListaRaportu::data(const QModelIndex& index, int role) const {
   }
 }
 
-QVariant ListaRaportu::headerData(int section, Qt::Orientation orientation, int role) const {
+QVariant ReportListModel::headerData(int section, Qt::Orientation orientation, int role) const {
   if (orientation != Qt::Horizontal || role != Qt::DisplayRole) return {};
   static const char* const kNaglowki[] = {"Data", "Kwota", "Kontrahent", "Tytułem", "pzs", "Nr ID"};
   return section >= 0 && section < LiczbaKolumn ? QVariant(QString::fromUtf8(kNaglowki[section]))

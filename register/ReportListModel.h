@@ -12,19 +12,19 @@
 // keeps hidden. The rows are read a page at a time as the view shows them
 // (PagedRows). A row whose recipient account fails its check is red, with
 // the tooltip "Błędny numer rachunku".
-class ListaRaportu : public QAbstractTableModel {
+class ReportListModel : public QAbstractTableModel {
   Q_OBJECT
  public:
-  enum Kolumna { Data, Kwota, Kontrahent, Tytulem, Pzs, NrId, LiczbaKolumn };
+  enum Column { Data, Kwota, Kontrahent, Tytulem, Pzs, NrId, LiczbaKolumn };
 
   using QAbstractTableModel::QAbstractTableModel;
 
   // Lists the report's parts from the program's database; throws
   // AppError.
-  void ustaw(const CzesciRaportu& czesci);
+  void ustaw(const ReportParts& czesci);
   void wyczysc();
   // Row i; throws AppError when its page cannot be read.
-  WierszRaportu wiersz(int i) const;
+  ReportRow wiersz(int i) const;
   const PagedRows& wiersze() const { return wiersze_; }
 
   int rowCount(const QModelIndex& parent = {}) const override;

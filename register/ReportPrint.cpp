@@ -33,7 +33,7 @@ const QString kCourier = QStringLiteral("Courier new CE");
 
 // The page header: the title lines in the colour current when it starts,
 // the column heads and their rules in the text colour.
-void naglowek(PrintSurface& s, const NaglowekZestawienia& n, double X, double Y, int KolorTekstu) {
+void naglowek(PrintSurface& s, const StatementHeader& n, double X, double Y, int KolorTekstu) {
   ustaw_czcionke(s, kArial, 12, true);
   drukuj_tekst(s, X + 1, Y + 2 * kH, QStringLiteral("RAPORT - zestawienie operacji "));
   s.FontSize = 10;
@@ -59,7 +59,7 @@ void naglowek(PrintSurface& s, const NaglowekZestawienia& n, double X, double Y,
 
 }  // namespace
 
-void ReportPrint::DrukujZbiorowka(const PrintJob& zadanie, const Kopia& kopia, PrintSurface& printerk) {
+void ReportPrint::DrukujZbiorowka(const PrintJob& zadanie, const PrintCopy& kopia, PrintSurface& printerk) {
   PrintSurface* s = &poczatek_tabeli(kopia, printerk, kArial);
   const double X = kopia.rozX;
   const double Y = kopia.rozY;

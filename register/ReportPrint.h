@@ -1,6 +1,6 @@
 #pragma once
 
-struct Kopia;
+struct PrintCopy;
 struct PrintJob;
 class PrintSurface;
 
@@ -11,5 +11,5 @@ class PrintSurface;
 // the job's statement header.
 class ReportPrint {
  public:
-  static void DrukujZbiorowka(const PrintJob& zadanie, const Kopia& kopia, PrintSurface& printerk);
+  static void DrukujZbiorowka(const PrintJob& zadanie, const PrintCopy& kopia, PrintSurface& printerk);
 };

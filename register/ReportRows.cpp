@@ -33,8 +33,8 @@ constexpr ZrodloRaportu kZrodla[] = {
      "id_platnik", nullptr},
 };
 
-PagedRows::Czesc czesc(const ZrodloRaportu& z, const KryteriaRaportu& k) {
-  PagedRows::Czesc c;
+PagedRows::Part czesc(const ZrodloRaportu& z, const ReportCriteria& k) {
+  PagedRows::Part c;
   // The tax payment's title is its description.
   c.kolumny = z.pzs == 2 ? QString::fromLatin1(z.kolumny).arg(opis_podatku_sql()) : QString::fromLatin1(z.kolumny);
   c.liczba_kolumn = 9;
@@ -59,8 +59,8 @@ PagedRows::Czesc czesc(const ZrodloRaportu& z, const KryteriaRaportu& k) {
 
 }  // namespace
 
-CzesciRaportu czesci_raportu(const KryteriaRaportu& k) {
-  CzesciRaportu c;
+ReportParts czesci_raportu(const ReportCriteria& k) {
+  ReportParts c;
   for (const ZrodloRaportu& z : kZrodla) {
     if (k.odbiorca && !z.odbiorca) continue;
     c.czesci.push_back(czesc(z, k));
@@ -69,8 +69,8 @@ CzesciRaportu czesci_raportu(const KryteriaRaportu& k) {
   return c;
 }
 
-WierszRaportu wiersz_raportu(int pzs, const QStringList& t) {
-  WierszRaportu w;
+ReportRow wiersz_raportu(int pzs, const QStringList& t) {
+  ReportRow w;
   if (t.size() < 6) return w;
   w.data = QDate::fromString(t[0], Qt::ISODate);
   w.kwota = t[1];
@@ -88,9 +88,9 @@ WierszRaportu wiersz_raportu(int pzs, const QStringList& t) {
   return w;
 }
 
-std::vector<WierszRaportu> operacje_raportu(const KryteriaRaportu& k) {
-  const CzesciRaportu c = czesci_raportu(k);
-  std::vector<WierszRaportu> wynik;
+std::vector<ReportRow> operacje_raportu(const ReportCriteria& k) {
+  const ReportParts c = czesci_raportu(k);
+  std::vector<ReportRow> wynik;
   for (size_t i = 0; i < c.czesci.size(); ++i) {
     PagedRows::dla_kazdego(stan().baza_danych, c.czesci[i],
                            [&](const QStringList& t) { wynik.push_back(wiersz_raportu(c.pzs[i], t)); });
@@ -98,7 +98,7 @@ std::vector<WierszRaportu> operacje_raportu(const KryteriaRaportu& k) {
   return wynik;
 }
 
-QList<QSqlRecord> rekordy_raportu(const std::vector<WierszRaportu>& wiersze) {
+QList<QSqlRecord> rekordy_raportu(const std::vector<ReportRow>& wiersze) {
   QSqlRecord wzor;
   wzor.append(QSqlField(QStringLiteral("Data"), QMetaType(QMetaType::QDate)));
   for (const char* n : {"kwota", "kontrahent", "my_nazwa", "tytulem"}) {
@@ -109,7 +109,7 @@ QList<QSqlRecord> rekordy_raportu(const std::vector<WierszRaportu>& wiersze) {
 
   QList<QSqlRecord> wynik;
   wynik.reserve(static_cast<qsizetype>(wiersze.size()));
-  for (const WierszRaportu& w : wiersze) {
+  for (const ReportRow& w : wiersze) {
     QSqlRecord r = wzor;
     r.setValue(0, w.data);
     r.setValue(1, w.kwota);

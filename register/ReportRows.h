@@ -12,7 +12,7 @@
 #include "storage/SqlText.h"
 
 // One stored document as the reports list and print it.
-struct WierszRaportu {
+struct ReportRow {
   QDate data;
   QString kwota;
   // The recipient: the bank transfer's recipient, the tax office, or ZUS.
@@ -30,8 +30,8 @@ struct WierszRaportu {
 // What a report lists: the documents dated within the range, only those of
 // one own company and of one recipient when they are given, and the working
 // copies only on request.
-struct KryteriaRaportu {
-  ZakresDat zakres;
+struct ReportCriteria {
+  DateRange zakres;
   std::optional<qint32> firma;
   std::optional<qint32> odbiorca;
   bool z_buforem = false;
@@ -45,20 +45,20 @@ inline const QString kNazwaZus = QStringLiteral("Zakład Ubezpieczeń Społeczny
 // the order it was stored.
 // A ZUS payment has no contractor as its recipient, so with a recipient
 // given no ZUS payment is listed.
-struct CzesciRaportu {
+struct ReportParts {
   // One part for each kind listed, in the order above, and its kind.
-  std::vector<PagedRows::Czesc> czesci;
+  std::vector<PagedRows::Part> czesci;
   std::vector<int> pzs;
 };
-CzesciRaportu czesci_raportu(const KryteriaRaportu& k);
+ReportParts czesci_raportu(const ReportCriteria& k);
 
 // A row of a part of the kind as its texts come from the database.
-WierszRaportu wiersz_raportu(int pzs, const QStringList& teksty);
+ReportRow wiersz_raportu(int pzs, const QStringList& teksty);
 
 // Every document of the report in one pass (the printout). Throws AppError.
-std::vector<WierszRaportu> operacje_raportu(const KryteriaRaportu& k);
+std::vector<ReportRow> operacje_raportu(const ReportCriteria& k);
 
 // The rows as the report printout reads them from the print dialog's
 // working set: "Data", "kwota", "kontrahent", "my_nazwa", "tytulem", "pzs",
 // "nr_id".
-QList<QSqlRecord> rekordy_raportu(const std::vector<WierszRaportu>& wiersze);
+QList<QSqlRecord> rekordy_raportu(const std::vector<ReportRow>& wiersze);

@@ -53,19 +53,19 @@ ReportsWindow::ReportsWindow(QWidget* rodzic) : QWidget(rodzic) {
   setWindowTitle(QStringLiteral("Raporty"));
   setWindowIcon(ikona_paska(QStringLiteral("rap")));
 
-  NaszeKonta = new RamkaFiltru(QStringLiteral("Nasze Konta"), QStringLiteral("Wszystkie"),
-                               QStringLiteral("Wybrane"), new RamkaKonta(QString()), this);
+  NaszeKonta = new ReportFilterFrame(QStringLiteral("Nasze Konta"), QStringLiteral("Wszystkie"),
+                                     QStringLiteral("Wybrane"), new OwnAccountFrame(QString()), this);
   NaszeKonta->setObjectName(QStringLiteral("NaszeKonta"));
-  Odbiorca =
-      new RamkaFiltru(QStringLiteral("Odbiorca"), QStringLiteral("Wszyscy"), QStringLiteral("Wybrany"),
-                      new RamkaKonta(QString(), nullptr, {54, 34, QStringLiteral("kontrachenci")}), this);
+  Odbiorca = new ReportFilterFrame(
+      QStringLiteral("Odbiorca"), QStringLiteral("Wszyscy"), QStringLiteral("Wybrany"),
+      new OwnAccountFrame(QString(), nullptr, {54, 34, QStringLiteral("kontrachenci")}), this);
   Odbiorca->setObjectName(QStringLiteral("Odbiorca"));
 
-  fromDate = new PoleDaty(false, this);
+  fromDate = new DateField(false, this);
   fromDate->setObjectName(QStringLiteral("Text1"));
-  toDate = new PoleDaty(true, this);
+  toDate = new DateField(true, this);
   toDate->setObjectName(QStringLiteral("Text2"));
-  for (PoleDaty* p : {fromDate, toDate}) {
+  for (DateField* p : {fromDate, toDate}) {
     p->ustaw_date(QDate::currentDate());
     p->ustaw_miesiac(stan().data_startu);
   }
@@ -75,22 +75,22 @@ ReportsWindow::ReportsWindow(QWidget* rodzic) : QWidget(rodzic) {
   showButton->setObjectName(QStringLiteral("Command1"));
   showButton->setAutoDefault(false);
 
-  model_ = new ListaRaportu(this);
-  LvwDB = new WidokListy(this);
-  LvwDB->setObjectName(QStringLiteral("LvwDB"));
-  LvwDB->setModel(model_);
-  LvwDB->setAlternatingRowColors(true);
-  LvwDB->setSelectionBehavior(QAbstractItemView::SelectRows);
-  LvwDB->setSelectionMode(QAbstractItemView::SingleSelection);
-  LvwDB->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  model_ = new ReportListModel(this);
+  rowList = new RowListView(this);
+  rowList->setObjectName(QStringLiteral("LvwDB"));
+  rowList->setModel(model_);
+  rowList->setAlternatingRowColors(true);
+  rowList->setSelectionBehavior(QAbstractItemView::SelectRows);
+  rowList->setSelectionMode(QAbstractItemView::SingleSelection);
+  rowList->setEditTriggers(QAbstractItemView::NoEditTriggers);
   // The date and the amount at least as wide as their texts; the kind and
   // the number stay unseen.
-  const QFontMetrics miara = LvwDB->fontMetrics();
+  const QFontMetrics miara = rowList->fontMetrics();
   const int najwezsze[] = {miara.horizontalAdvance(QStringLiteral("00.00.00000")) + 12,
                            miara.horizontalAdvance(QStringLiteral("0000000000,00")) + 12, 0, 0};
-  for (int k = 0; k < 4; ++k) LvwDB->header()->resizeSection(k, qMax(twipy(kSzerokosci[k]), najwezsze[k]));
-  LvwDB->setColumnHidden(ListaRaportu::Pzs, true);
-  LvwDB->setColumnHidden(ListaRaportu::NrId, true);
+  for (int k = 0; k < 4; ++k) rowList->header()->resizeSection(k, qMax(twipy(kSzerokosci[k]), najwezsze[k]));
+  rowList->setColumnHidden(ReportListModel::Pzs, true);
+  rowList->setColumnHidden(ReportListModel::NrId, true);
 
   Drukuj = przycisk_obrazkowy("Drukuj", QStringLiteral("drukuj"), QStringLiteral("Drukuj"), 44, this);
   Kalkulator =
@@ -127,7 +127,7 @@ ReportsWindow::ReportsWindow(QWidget* rodzic) : QWidget(rodzic) {
   uklad->setSpacing(4);
   uklad->addLayout(ramki);
   uklad->addLayout(daty);
-  uklad->addWidget(LvwDB, 1);
+  uklad->addWidget(rowList, 1);
   uklad->addLayout(dol);
 
   connect(showButton, &QPushButton::clicked, this, [this] { GetTitles(); });
@@ -135,13 +135,13 @@ ReportsWindow::ReportsWindow(QWidget* rodzic) : QWidget(rodzic) {
           [this] { wybierz(ContractorPurpose::ReportCompany); });
   connect(Odbiorca->Ramka->pickButton, &QToolButton::clicked, this,
           [this] { wybierz(ContractorPurpose::ReportRecipient); });
-  connect(LvwDB, &WidokListy::doubleClicked, this,
+  connect(rowList, &RowListView::doubleClicked, this,
           [this](const QModelIndex& i) { otworz_dokument(i.row()); });
   connect(Drukuj, &QToolButton::clicked, this, &ReportsWindow::drukuj);
   connect(EksportCsv, &QPushButton::clicked, this, [this] {
     QStringList naglowek;
     std::vector<QStringList> wiersze;
-    wiersze_widoku(*LvwDB, &naglowek, &wiersze);
+    wiersze_widoku(*rowList, &naglowek, &wiersze);
     eksportuj_csv(this, QStringLiteral("raport.csv"), naglowek, wiersze);
   });
   connect(Kalkulator, &QToolButton::clicked, this, [] { uruchom_kalkulator(); });
@@ -149,7 +149,7 @@ ReportsWindow::ReportsWindow(QWidget* rodzic) : QWidget(rodzic) {
   // A company or recipient picked for the filter is not deleted meanwhile.
   stan_kontrahentow().w_filtrze_raportu = [ekran = QPointer(this)](int tabela, qint32 id1) {
     if (!ekran) return false;
-    const RamkaFiltru* ramka = tabela == ContractorRecord::kMy ? ekran->NaszeKonta : ekran->Odbiorca;
+    const ReportFilterFrame* ramka = tabela == ContractorRecord::kMy ? ekran->NaszeKonta : ekran->Odbiorca;
     return ramka->id() == id1;
   };
 }
@@ -164,7 +164,7 @@ void ReportsWindow::otworz() {
 void ReportsWindow::przepisznas(const Contractor& firma) { NaszeKonta->Ramka->przepisznas(firma); }
 
 void ReportsWindow::przypisz_odbiorce(const Contractor& k) {
-  RamkaKonta* r = Odbiorca->Ramka;
+  OwnAccountFrame* r = Odbiorca->Ramka;
   wpisz(r->nameBoxes[0], k.nazwa);
   wpisz(r->nameBoxes[1], adres_kontrahenta(k, true).left(100));
   wpisz(r->accountBoxes[2], k.rachunek);
@@ -195,8 +195,8 @@ bool ReportsWindow::GetTitles() {
     return false;
   }
 
-  KryteriaRaportu k;
-  k.zakres = ZakresDat{data_lub_zero(fromDate->tekst->text()), data_lub_zero(toDate->tekst->text())};
+  ReportCriteria k;
+  k.zakres = DateRange{data_lub_zero(fromDate->tekst->text()), data_lub_zero(toDate->tekst->text())};
   if (k.zakres.od > k.zakres.do_) {
     messages().show(QStringLiteral("zły zakres dat - popraw to"), kTytulProgramu, Messages::Icon::Warning);
     toDate->tekst->setFocus();
@@ -206,7 +206,7 @@ bool ReportsWindow::GetTitles() {
   if (Odbiorca->wybrany()) k.odbiorca = Odbiorca->id();
   k.z_buforem = withWorkingCopiesBox->isChecked();
 
-  KursorOczekiwania kursor;
+  WaitCursor kursor;
   model_->wyczysc();
   try {
     model_->ustaw(czesci_raportu(k));
@@ -216,8 +216,8 @@ bool ReportsWindow::GetTitles() {
     return false;
   }
   kryteria_ = k;
-  LvwDB->clearSelection();
-  LvwDB->setCurrentIndex({});
+  rowList->clearSelection();
+  rowList->setCurrentIndex({});
   return model_->rowCount() > 0;
 }
 
@@ -228,7 +228,7 @@ void ReportsWindow::drukuj() {
     return;
   }
   PrintJob zadanie;
-  zadanie.kind = RodzajDokumentu::Raport;
+  zadanie.kind = DocumentKind::Report;
   zadanie.statementHeader.data_od = kryteria_.zakres.od;
   zadanie.statementHeader.data_do = kryteria_.zakres.do_;
   // The printout takes every row of the listed report.
@@ -245,7 +245,7 @@ void ReportsWindow::drukuj() {
 void ReportsWindow::otworz_dokument(int wiersz) {
   if (wiersz < 0 || wiersz >= model_->rowCount()) return;
   try {
-    const WierszRaportu w = model_->wiersz(wiersz);
+    const ReportRow w = model_->wiersz(wiersz);
     ekrany::otworz_dokument(w.pzs, w.nr_id, false);
   } catch (const AppError& e) {
     pokaz_blad(e.opis(), e.numer(), QStringLiteral("frmRaportyLst"), QStringLiteral("LvwDB_Click"));

@@ -7,13 +7,13 @@
 #include "storage/SqlText.h"
 #include "register/ReportRows.h"
 
-class ListaRaportu;
-class PoleDaty;
+class ReportListModel;
+class DateField;
 class QCheckBox;
 class QPushButton;
 class QToolButton;
-class WidokListy;
-class RamkaFiltru;
+class RowListView;
+class ReportFilterFrame;
 
 // The reports window "Raporty": the stored bank transfers, tax payments and
 // ZUS payments of a period in one list, optionally only those of one own
@@ -40,13 +40,13 @@ class ReportsWindow : public QWidget {
   // Opens the document of the list's row in its entry screen.
   void otworz_dokument(int wiersz);
 
-  PoleDaty* fromDate = nullptr;
-  PoleDaty* toDate = nullptr;
-  RamkaFiltru* NaszeKonta = nullptr;
-  RamkaFiltru* Odbiorca = nullptr;
+  DateField* fromDate = nullptr;
+  DateField* toDate = nullptr;
+  ReportFilterFrame* NaszeKonta = nullptr;
+  ReportFilterFrame* Odbiorca = nullptr;
   QCheckBox* withWorkingCopiesBox = nullptr;
   QPushButton* showButton = nullptr;
-  WidokListy* LvwDB = nullptr;
+  RowListView* rowList = nullptr;
   QToolButton* Drukuj = nullptr;
   QToolButton* Kalkulator = nullptr;
   QPushButton* EksportCsv = nullptr;
@@ -54,8 +54,8 @@ class ReportsWindow : public QWidget {
  private:
   void wybierz(ContractorPurpose cel);
 
-  ListaRaportu* model_ = nullptr;
+  ReportListModel* model_ = nullptr;
   // What the rows listed last were chosen by: their printout reads them
   // again and shows the period.
-  KryteriaRaportu kryteria_;
+  ReportCriteria kryteria_;
 };

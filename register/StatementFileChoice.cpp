@@ -5,14 +5,14 @@
 
 namespace {
 
-WyborPlikuWyciagu& wybor() {
-  static WyborPlikuWyciagu w;
+StatementFileChoice& wybor() {
+  static StatementFileChoice w;
   return w;
 }
 
 }  // namespace
 
-void ustaw_wybor_pliku_wyciagu(WyborPlikuWyciagu w) { wybor() = std::move(w); }
+void ustaw_wybor_pliku_wyciagu(StatementFileChoice w) { wybor() = std::move(w); }
 
 QString wybierz_plik_wyciagu(QWidget* rodzic) {
   if (wybor()) return wybor()(rodzic);

@@ -46,7 +46,7 @@ QString grupuj(const QString& rachunek) {
 
 }  // namespace
 
-StatementImportWindow::StatementImportWindow(PoImporcie po_imporcie, QWidget* rodzic)
+StatementImportWindow::StatementImportWindow(AfterImport po_imporcie, QWidget* rodzic)
     : QWidget(rodzic), po_imporcie_(std::move(po_imporcie)) {
   setObjectName(QStringLiteral("StatementImportWindow"));
   setWindowTitle(QStringLiteral("Import wyciągu bankowego"));
@@ -58,12 +58,12 @@ StatementImportWindow::StatementImportWindow(PoImporcie po_imporcie, QWidget* ro
   Profil = new QComboBox(this);
   Profil->setObjectName(QStringLiteral("Profil"));
   Profil->addItem(QStringLiteral("rozpoznaj z pliku"));
-  for (const ProfilBanku& p : profile_bankow()) Profil->addItem(p.nazwa);
+  for (const BankProfile& p : profile_bankow()) Profil->addItem(p.nazwa);
   KodStrony = new QComboBox(this);
   KodStrony->setObjectName(QStringLiteral("KodStrony"));
-  KodStrony->addItem(QStringLiteral("rozpoznaj z pliku"), static_cast<int>(::Kodowanie::Wykryj));
-  for (const ::Kodowanie k :
-       {::Kodowanie::Cp852, ::Kodowanie::Windows1250, ::Kodowanie::Iso8859_2, ::Kodowanie::Utf8}) {
+  KodStrony->addItem(QStringLiteral("rozpoznaj z pliku"), static_cast<int>(::TextEncoding::Detect));
+  for (const ::TextEncoding k : {::TextEncoding::Cp852, ::TextEncoding::Windows1250,
+                                 ::TextEncoding::Iso8859_2, ::TextEncoding::Utf8}) {
     KodStrony->addItem(nazwa_kodowania(k), static_cast<int>(k));
   }
   Importuj = przycisk(QStringLiteral("Importuj"), "Importuj", this);
@@ -119,7 +119,7 @@ StatementImportWindow::StatementImportWindow(PoImporcie po_imporcie, QWidget* ro
   connect(BezPary, &QTreeWidget::itemSelectionChanged, this, &StatementImportWindow::zaznaczenie_zmienione);
 }
 
-StatementImportWindow* StatementImportWindow::otworz(PoImporcie po_imporcie) {
+StatementImportWindow* StatementImportWindow::otworz(AfterImport po_imporcie) {
   auto* okno = new StatementImportWindow(std::move(po_imporcie));
   ekrany::pokaz_w_oknie(okno);
   if (okno->wybierz_plik()) okno->importuj();
@@ -140,14 +140,14 @@ void StatementImportWindow::importuj() {
                     Messages::Icon::Warning);
     return;
   }
-  UstawieniaImportu u;
+  ImportSettings u;
   if (Profil->currentIndex() > 0) u.profil = Profil->currentText();
-  u.kodowanie = static_cast<::Kodowanie>(KodStrony->currentData().toInt());
-  WynikImportu wynik;
+  u.kodowanie = static_cast<::TextEncoding>(KodStrony->currentData().toInt());
+  ImportResult wynik;
   try {
-    KursorOczekiwania kursor;
+    WaitCursor kursor;
     wynik = importuj_wyciag(stan().baza_danych, f, u);
-  } catch (const BladImportu& b) {
+  } catch (const ImportError& b) {
     messages().show(b.opis(), kTytul, Messages::Icon::Warning);
     return;
   } catch (const AppError& e) {
@@ -162,7 +162,7 @@ void StatementImportWindow::importuj() {
   if (po_imporcie_) po_imporcie_(wynik);
 }
 
-void StatementImportWindow::pokaz(const WynikImportu& w) {
+void StatementImportWindow::pokaz(const ImportResult& w) {
   QStringList wiersze{
       QStringLiteral("Bank: %1 — %2")
           .arg(w.profil, w.powod_profilu.isEmpty() ? QStringLiteral("wybrany ręcznie") : w.powod_profilu),
@@ -177,7 +177,7 @@ void StatementImportWindow::pokaz(const WynikImportu& w) {
       QStringLiteral("Do potwierdzenia: %1").arg(w.propozycje.size()),
       QStringLiteral("Bez pary: %1").arg(w.bez_pary()),
   };
-  for (const SaldoRachunku& s : w.salda) {
+  for (const AccountBalance& s : w.salda) {
     // The bank under the name it has beside an account and in the lists.
     const QString bank = nazwa_banku(s.rachunek);
     wiersze << QStringLiteral("Saldo zamknięcia rachunku %1%4 wg banku: %2 zł (%3)")
@@ -187,18 +187,19 @@ void StatementImportWindow::pokaz(const WynikImportu& w) {
   Podsumowanie->setText(wiersze.join(QLatin1Char('\n')));
 
   BezPary->clear();
-  const auto dodaj = [this](const OperacjaBezPary& o, const QString& rodzaj) {
+  const auto dodaj = [this](const UnmatchedMovement& o, const QString& rodzaj) {
     auto* item = new QTreeWidgetItem(
         BezPary, {data_tekst(o.data), o.kwota, rodzaj, o.nazwa, o.tytul, grupuj(o.rachunek)});
     item->setTextAlignment(1, Qt::AlignRight | Qt::AlignVCenter);
     item->setData(0, kNrId, o.nr_id);
   };
-  for (const OperacjaBezPary& o : w.wplywy_bez_kontrahenta) dodaj(o, QStringLiteral("wpływ bez kontrahenta"));
-  for (const OperacjaBezPary& o : w.obciazenia_bez_dokumentu)
+  for (const UnmatchedMovement& o : w.wplywy_bez_kontrahenta)
+    dodaj(o, QStringLiteral("wpływ bez kontrahenta"));
+  for (const UnmatchedMovement& o : w.obciazenia_bez_dokumentu)
     dodaj(o, QStringLiteral("obciążenie bez dokumentu"));
   propozycje_ = w.propozycje;
   for (std::size_t i = 0; i < propozycje_.size(); ++i) {
-    const PropozycjaZaplaty& p = propozycje_[i];
+    const PaymentProposal& p = propozycje_[i];
     dodaj(p.operacja, QStringLiteral("czy zapłata dla: %1 z %2?").arg(p.opis, data_tekst(p.data_dokumentu)));
     BezPary->topLevelItem(BezPary->topLevelItemCount() - 1)->setData(0, kPropozycja, static_cast<int>(i) + 1);
   }
@@ -218,7 +219,7 @@ void StatementImportWindow::potwierdz_propozycje() {
   if (nr <= 0 || nr > static_cast<int>(propozycje_.size())) return;
   try {
     potwierdz_zaplate(stan().baza_danych, propozycje_[static_cast<std::size_t>(nr - 1)]);
-  } catch (const BladImportu& b) {
+  } catch (const ImportError& b) {
     messages().show(b.opis(), kTytul, Messages::Icon::Warning);
     return;
   } catch (const AppError& e) {

@@ -24,13 +24,13 @@ class StatementImportWindow : public QWidget {
   Q_OBJECT
  public:
   // Called after every successful import, with what it did.
-  using PoImporcie = std::function<void(const WynikImportu&)>;
+  using AfterImport = std::function<void(const ImportResult&)>;
 
-  explicit StatementImportWindow(PoImporcie po_imporcie = {}, QWidget* rodzic = nullptr);
+  explicit StatementImportWindow(AfterImport po_imporcie = {}, QWidget* rodzic = nullptr);
 
   // Opens the window in the main window's frame, asks for a file and, when
   // one is chosen, imports it at once.
-  static StatementImportWindow* otworz(PoImporcie po_imporcie = {});
+  static StatementImportWindow* otworz(AfterImport po_imporcie = {});
 
   // "Wybierz…": asks for the file; true when one was chosen.
   bool wybierz_plik();
@@ -56,10 +56,10 @@ class StatementImportWindow : public QWidget {
   QPushButton* Potwierdz = nullptr;
 
  private:
-  void pokaz(const WynikImportu& w);
+  void pokaz(const ImportResult& w);
   void zaznaczenie_zmienione();
 
-  PoImporcie po_imporcie_;
-  std::vector<PropozycjaZaplaty> propozycje_;
+  AfterImport po_imporcie_;
+  std::vector<PaymentProposal> propozycje_;
   qint32 przypisywany_ = 0;
 };

@@ -18,9 +18,9 @@ QSqlRecord pusty_wiersz() {
 
 QString albo_spacja(const QString& tekst) { return tekst.isEmpty() ? QStringLiteral(" ") : tekst; }
 
-void dodaj(QList<QSqlRecord>& wiersze, const std::vector<Operacja>& operacje, bool wyplata) {
+void dodaj(QList<QSqlRecord>& wiersze, const std::vector<Movement>& operacje, bool wyplata) {
   const QString kreska = QStringLiteral("-");
-  for (const Operacja& o : operacje) {
+  for (const Movement& o : operacje) {
     if (o.kwota.isEmpty()) continue;
     const auto kwota = Money::parse(o.kwota);
     const QString stala = kwota ? kwota->toText() : o.kwota;
@@ -36,8 +36,8 @@ void dodaj(QList<QSqlRecord>& wiersze, const std::vector<Operacja>& operacje, bo
 
 }  // namespace
 
-QList<QSqlRecord> wiersze_zestawienia(const std::vector<Operacja>& obciazenia,
-                                      const std::vector<Operacja>& wplywy) {
+QList<QSqlRecord> wiersze_zestawienia(const std::vector<Movement>& obciazenia,
+                                      const std::vector<Movement>& wplywy) {
   QList<QSqlRecord> wiersze;
   dodaj(wiersze, obciazenia, true);
   dodaj(wiersze, wplywy, false);

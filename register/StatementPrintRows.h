@@ -13,5 +13,5 @@
 // one day the debits first); the other side is
 // "-", an empty title or counterparty is one blank, kwota and nr_id stay
 // empty.
-QList<QSqlRecord> wiersze_zestawienia(const std::vector<Operacja>& obciazenia,
-                                      const std::vector<Operacja>& wplywy);
+QList<QSqlRecord> wiersze_zestawienia(const std::vector<Movement>& obciazenia,
+                                      const std::vector<Movement>& wplywy);

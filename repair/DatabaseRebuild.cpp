@@ -24,20 +24,16 @@ AppError bladSystemu(const QString& co) {
   return AppError(kod, co + QStringLiteral(": ") + QString::fromLocal8Bit(std::strerror(kod)));
 }
 
-void zablokuj(BlokadaBazy& blokada, const QString& plik) {
+void zablokuj(DatabaseFileLock& blokada, const QString& plik) {
   if (!QFileInfo(plik).isFile()) throw AppError(-1, QStringLiteral("Brak pliku bazy danych: %1").arg(plik));
   QString blad;
-  switch (blokada.zaloz(plik, BlokadaBazy::Tryb::Wylaczna, &blad)) {
-    case BlokadaBazy::Wynik::Zalozona:
-      return;
-    case BlokadaBazy::Wynik::Zajeta:
-      throw BazaWUzyciu();
-    case BlokadaBazy::Wynik::Niemozliwa:
-      break;
+  switch (blokada.zaloz(plik, DatabaseFileLock::Mode::Exclusive, &blad)) {
+    case DatabaseFileLock::Result::Taken: return;
+    case DatabaseFileLock::Result::Busy: throw DatabaseInUse();
+    case DatabaseFileLock::Result::Impossible: break;
   }
-  throw AppError(
-      -1,
-      QStringLiteral("Nie można zablokować bazy danych (%1): %2").arg(BlokadaBazy::plik_blokady(plik), blad));
+  throw AppError(-1, QStringLiteral("Nie można zablokować bazy danych (%1): %2")
+                         .arg(DatabaseFileLock::plik_blokady(plik), blad));
 }
 
 void otworz(Database& db, const QString& plik) {
@@ -115,7 +111,7 @@ void przebuduj(const QString& plik, F&& buduj) {
 }  // namespace
 
 void kompaktuj_baze(const QString& plik_bazy, const QString& katalog_roboczy) {
-  BlokadaBazy blokada;
+  DatabaseFileLock blokada;
   zablokuj(blokada, plik_bazy);
   {
     // Opening the database also rolls back what a crashed program left
@@ -136,15 +132,15 @@ void kompaktuj_baze(const QString& plik_bazy, const QString& katalog_roboczy) {
   });
 }
 
-std::vector<UtraconeWiersze> napraw_baze(const QString& plik_bazy, const QString& katalog_roboczy) {
-  BlokadaBazy blokada;
+std::vector<LostRows> napraw_baze(const QString& plik_bazy, const QString& katalog_roboczy) {
+  DatabaseFileLock blokada;
   zablokuj(blokada, plik_bazy);
   const QString kopia = QDir(katalog_roboczy).filePath(QStringLiteral("przelewy.rep"));
   if (QFile::exists(kopia) && !QFile::remove(kopia)) {
     throw AppError(-1, QStringLiteral("Nie można usunąć starej kopii %1").arg(kopia));
   }
   kopia_spojna(plik_bazy, kopia);
-  std::vector<UtraconeWiersze> utracone;
+  std::vector<LostRows> utracone;
   przebuduj(plik_bazy, [&](const QString& nowa) {
     Database z(QStringLiteral("bazolog_baza"));
     otworz(z, plik_bazy);

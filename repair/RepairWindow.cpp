@@ -102,8 +102,8 @@ RepairWindow::RepairWindow(QWidget* parent)
 }
 
 void RepairWindow::showDatabasePath() {
-  const UstawieniaBazy ustawienia = czytaj_ustawienia_bazy(sciezka_ini());
-  if (ustawienia.rodzaj == RodzajBazy::Serwer) {
+  const DatabaseServerSettings ustawienia = czytaj_ustawienia_bazy(sciezka_ini());
+  if (ustawienia.rodzaj == DatabaseKind::Server) {
     auto db = std::make_unique<Database>(QStringLiteral("bazolog_serwer"));
     if (!polacz_z_serwerem(*db, ustawienia.serwer)) return;
     if (!sprawdz_znak_bazy(*db)) {
@@ -141,7 +141,7 @@ void RepairWindow::wykonaj(F&& operacja, const QString& zajeta) {
       komunikat = operacja(pathBox->text().trimmed(), katalog_roboczy());
     }
     if (komunikat.isEmpty()) komunikat = kGratulacje;
-  } catch (const BazaWUzyciu&) {
+  } catch (const DatabaseInUse&) {
     komunikat = zajeta;
   } catch (const AppError& e) {
     komunikat = opisBledu(e) + QLatin1Char('\n') + kBazaBezZmian;
@@ -160,11 +160,11 @@ void RepairWindow::compactDatabase() {
       kBladKompaktowania);
 }
 
-QString opis_utraconych(const std::vector<UtraconeWiersze>& utracone, const QString& kopia) {
+QString opis_utraconych(const std::vector<LostRows>& utracone, const QString& kopia) {
   if (utracone.empty()) return {};
   QString tekst = QStringLiteral(
       "Baza została naprawiona, ale części wierszy nie dało się odczytać i nie ma ich w naprawionej bazie:");
-  for (const UtraconeWiersze& u : utracone) {
+  for (const LostRows& u : utracone) {
     const QString ile = u.ile < 0 ? QStringLiteral("nieznana liczba wierszy") : wierszy(u.ile);
     tekst += QStringLiteral("\n- %1: %2").arg(u.tabela, ile);
   }

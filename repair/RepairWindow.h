@@ -45,7 +45,7 @@ class RepairWindow : public QWidget {
 // What a repair that had to step over unreadable rows says instead of
 // kGratulacje: the tables and how many of their rows were lost, and where
 // the copy from before the repair stays. Empty when nothing was lost.
-QString opis_utraconych(const std::vector<UtraconeWiersze>& utracone, const QString& kopia);
+QString opis_utraconych(const std::vector<LostRows>& utracone, const QString& kopia);
 
 inline const QString kGratulacje = QStringLiteral("Gratulacje - cel został osiągnięty");
 inline const QString kBladKompaktowania =

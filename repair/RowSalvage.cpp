@@ -129,7 +129,7 @@ std::optional<qint64> ileWierszy(Database& z, const QString& tabela) {
 }
 
 // Copies the readable rows; what could not be read goes to `utracone`.
-void przepiszTabele(Database& z, Database& c, const QString& nazwa, std::vector<UtraconeWiersze>& utracone) {
+void przepiszTabele(Database& z, Database& c, const QString& nazwa, std::vector<LostRows>& utracone) {
   const QStringList kolumny = z.columns(nazwa);
   if (kolumny.isEmpty()) return;
   QStringList cytowane;
@@ -175,8 +175,8 @@ void przepiszLiczniki(Database& z, Database& c) {
 
 }  // namespace
 
-std::vector<UtraconeWiersze> odzyskaj_dane(Database& uszkodzona, Database& nowa) {
-  std::vector<UtraconeWiersze> utracone;
+std::vector<LostRows> odzyskaj_dane(Database& uszkodzona, Database& nowa) {
+  std::vector<LostRows> utracone;
   const std::vector<Obiekt> obiekty = katalog(uszkodzona);
   Transaction tx(nowa);
   for (const Obiekt& o : obiekty) {

@@ -6,7 +6,7 @@
 class Database;
 
 // The rows of a table that a repair could not read.
-struct UtraconeWiersze {
+struct LostRows {
   QString tabela;
   // How many, when the damaged file still tells how many rows the table
   // had; -1 when it does not.
@@ -19,4 +19,4 @@ struct UtraconeWiersze {
 // (their rows are lost), and the autonumber counters. Throws AppError when
 // the catalogue itself cannot be read or the new database cannot be written.
 // Gives the tables whose unreadable rows were stepped over.
-std::vector<UtraconeWiersze> odzyskaj_dane(Database& uszkodzona, Database& nowa);
+std::vector<LostRows> odzyskaj_dane(Database& uszkodzona, Database& nowa);

@@ -14,13 +14,13 @@ QString kolumny_posiadacza(const QString& przedrostek) {
   return kolumny.join(QStringLiteral(", "));
 }
 
-PosiadaczRachunkow posiadacz(const sqlengine::Row& r) {
+AccountHolder posiadacz(const sqlengine::Row& r) {
   Contractor k;
   k.miejscowosc = r.text(2);
   k.ulica = r.text(3);
   k.numerdomu = r.text(4);
   k.numermieszk = r.text(5);
-  PosiadaczRachunkow p;
+  AccountHolder p;
   p.id1 = static_cast<qint32>(r.number(0));
   p.nazwa = r.text(1);
   p.adres = adres_kontrahenta(k).simplified();

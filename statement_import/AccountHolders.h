@@ -10,7 +10,7 @@ class Row;
 
 // A contractor (table kontrach) or an own company (table my) as the import
 // names it: its key, name, address line and accounts.
-struct PosiadaczRachunkow {
+struct AccountHolder {
   qint32 id1 = 0;
   QString nazwa;
   QString adres;         // as the entry screens show it under the name
@@ -25,4 +25,4 @@ QString kolumny_posiadacza(const QString& przedrostek);
 
 // The holder in the first kKolumnyPosiadacza columns of a row whose SELECT
 // opens with kolumny_posiadacza.
-PosiadaczRachunkow posiadacz(const sqlengine::Row& r);
+AccountHolder posiadacz(const sqlengine::Row& r);

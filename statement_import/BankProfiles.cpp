@@ -9,10 +9,10 @@ namespace {
 
 const QList<int> kTytul{20, 21, 22, 23, 24, 25};
 
-std::vector<ProfilBanku> wszystkie() {
+std::vector<BankProfile> wszystkie() {
   const auto profil = [](const char* nazwa, QStringList numery, QList<int> nazwa_kontrahenta,
                          QList<int> adres_kontrahenta) {
-    ProfilBanku p;
+    BankProfile p;
     p.nazwa = QString::fromUtf8(nazwa);
     p.numery_bankow = std::move(numery);
     p.tytul = kTytul;
@@ -41,23 +41,23 @@ std::vector<ProfilBanku> wszystkie() {
 
 }  // namespace
 
-const std::vector<ProfilBanku>& profile_bankow() {
-  static const std::vector<ProfilBanku> p = wszystkie();
+const std::vector<BankProfile>& profile_bankow() {
+  static const std::vector<BankProfile> p = wszystkie();
   return p;
 }
 
-const ProfilBanku* profil_o_nazwie(const QString& nazwa) {
-  for (const ProfilBanku& p : profile_bankow()) {
+const BankProfile* profil_o_nazwie(const QString& nazwa) {
+  for (const BankProfile& p : profile_bankow()) {
     if (p.nazwa == nazwa) return &p;
   }
   return nullptr;
 }
 
-QString opis_ukladu(const std::vector<WyciagBankowy>& wyciagi) {
+QString opis_ukladu(const std::vector<Mt940Statement>& wyciagi) {
   std::map<QChar, int> separatory;
   int z_etykietami = 0;
-  for (const WyciagBankowy& w : wyciagi) {
-    for (const OperacjaWyciagu& o : w.operacje) {
+  for (const Mt940Statement& w : wyciagi) {
+    for (const StatementMovement& o : w.operacje) {
       const QChar s = separator_podpol(o.szczegoly);
       if (!s.isNull()) {
         ++separatory[s];
@@ -75,11 +75,11 @@ QString opis_ukladu(const std::vector<WyciagBankowy>& wyciagi) {
   return QStringLiteral("tekst bez podpól");
 }
 
-WyborProfilu wybierz_profil(const std::vector<WyciagBankowy>& wyciagi) {
-  for (const WyciagBankowy& w : wyciagi) {
+ProfileChoice wybierz_profil(const std::vector<Mt940Statement>& wyciagi) {
+  for (const Mt940Statement& w : wyciagi) {
     const QString nrb = numer_rachunku(w.rachunek);
     if (nrb.isEmpty()) continue;
-    for (const ProfilBanku& p : profile_bankow()) {
+    for (const BankProfile& p : profile_bankow()) {
       if (!p.numery_bankow.contains(nrb.mid(2, 3))) continue;
       return {&p, QStringLiteral("rozpoznany po numerze banku %1 w rachunku wyciągu").arg(nrb.mid(2, 4))};
     }

@@ -5,7 +5,7 @@
 #include <QStringList>
 #include <vector>
 
-struct WyciagBankowy;
+struct Mt940Statement;
 
 // Which numbered sub-fields of a bank's MT940 details (:86:) hold the title,
 // the counterparty's name, address and account. The character that opens
@@ -13,7 +13,7 @@ struct WyciagBankowy;
 // each :86: (see separator_podpol). Details written as labelled text
 // ("Z RACH.: ...; OD: ...; TYT.: ...") are read by their labels whatever the
 // profile.
-struct ProfilBanku {
+struct BankProfile {
   QString nazwa;
   // First three digits of the eight-digit bank numbers (NRB digits 3-5) of
   // the bank's own accounts; empty for the general profile.
@@ -30,23 +30,23 @@ struct ProfilBanku {
 };
 
 // Every profile, the bank ones first, the general one last.
-const std::vector<ProfilBanku>& profile_bankow();
+const std::vector<BankProfile>& profile_bankow();
 
 // The profile of that name, or nullptr.
-const ProfilBanku* profil_o_nazwie(const QString& nazwa);
+const BankProfile* profil_o_nazwie(const QString& nazwa);
 
 // The profile chosen for a file and why, in Polish for the import window.
-struct WyborProfilu {
-  const ProfilBanku* profil = nullptr;
+struct ProfileChoice {
+  const BankProfile* profil = nullptr;
   QString powod;
 };
 
 // The profile of a file: the bank whose number the statements' own account
 // carries, else the general one; the reason names that bank number
 // ("rozpoznany po numerze banku 1020 w rachunku wyciągu").
-WyborProfilu wybierz_profil(const std::vector<WyciagBankowy>& wyciagi);
+ProfileChoice wybierz_profil(const std::vector<Mt940Statement>& wyciagi);
 
 // How the details of the file are written, as the import window tells it:
 // "podpola „~” odczytane z pól :86:", "tekst z etykietami (OD:, Z RACH.:,
 // TYT.: …)" or "tekst bez podpól".
-QString opis_ukladu(const std::vector<WyciagBankowy>& wyciagi);
+QString opis_ukladu(const std::vector<Mt940Statement>& wyciagi);

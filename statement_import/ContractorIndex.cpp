@@ -4,13 +4,13 @@
 #include "domain/TaxIdentifiers.h"
 #include "statement_import/AccountHolders.h"
 
-IndeksKontrahentow::IndeksKontrahentow(Database& db) {
+ContractorIndex::ContractorIndex(Database& db) {
   db.forEachRow(QStringLiteral("SELECT %1, nip FROM kontrach WHERE klienturzad IS NULL OR klienturzad <> 1 "
                                "ORDER BY id1")
                     .arg(kolumny_posiadacza(QString())),
                 {}, [this](const sqlengine::Row& r) {
-                  const PosiadaczRachunkow k = posiadacz(r);
-                  const Platnik p{k.id1, k.nazwa, k.adres};
+                  const AccountHolder k = posiadacz(r);
+                  const Payer p{k.id1, k.nazwa, k.adres};
                   for (const QString& rachunek : k.rachunki) {
                     if (!rachunki_.contains(rachunek)) rachunki_.insert(rachunek, p);
                   }
@@ -19,12 +19,12 @@ IndeksKontrahentow::IndeksKontrahentow(Database& db) {
                 });
 }
 
-const Platnik* IndeksKontrahentow::po_rachunku(const QString& rachunek) const {
+const Payer* ContractorIndex::po_rachunku(const QString& rachunek) const {
   const auto it = rachunki_.constFind(rachunek);
   return it == rachunki_.constEnd() ? nullptr : &*it;
 }
 
-const Platnik* IndeksKontrahentow::po_nip(const QString& nip) const {
+const Payer* ContractorIndex::po_nip(const QString& nip) const {
   const auto it = nipy_.constFind(nip);
   return it == nipy_.constEnd() ? nullptr : &*it;
 }

@@ -33,9 +33,9 @@ constexpr TabelaDokumentow kTabele[] = {
 
 }  // namespace
 
-DopasowanieDokumentow::DopasowanieDokumentow(Database& db, qint32 id_my, const QString& rachunek,
-                                             const QDate& od, const QDate& do_) {
-  const ZakresDat zakres{od.addDays(-kDni), do_.addDays(kDni)};
+DocumentMatcher::DocumentMatcher(Database& db, qint32 id_my, const QString& rachunek, const QDate& od,
+                                 const QDate& do_) {
+  const DateRange zakres{od.addDays(-kDni), do_.addDays(kDni)};
   for (const TabelaDokumentow& t : kTabele) {
     const QString tabela = QLatin1String(t.tabela);
     db.forEachRow(QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ? AND zaplacono IS NULL AND ")
@@ -46,7 +46,7 @@ DopasowanieDokumentow::DopasowanieDokumentow(Database& db, qint32 id_my, const Q
                     if (!wlasny.isEmpty() && wlasny != rachunek) return;
                     const auto kwota = Money::parse(r.text(2));
                     if (!kwota) return;
-                    DokumentDoZaplaty d;
+                    PayableDocument d;
                     d.tabela = tabela;
                     d.nr_id = static_cast<qint32>(r.number(0));
                     d.data = QDate::fromString(r.text(1), Qt::ISODate);
@@ -61,11 +61,11 @@ DopasowanieDokumentow::DopasowanieDokumentow(Database& db, qint32 id_my, const Q
   wziete_.assign(dokumenty_.size(), false);
 }
 
-std::optional<DopasowanieDokumentu> DopasowanieDokumentow::dopasuj(const Money& kwota, const QDate& data,
-                                                                   const SzczegolyOperacji& s) {
+std::optional<DocumentMatch> DocumentMatcher::dopasuj(const Money& kwota, const QDate& data,
+                                                      const StatementDetails& s) {
   const QString& rachunek = s.rachunek;
   // 0: the account agrees, 1: the KSeF number, 2: an invoice number, 3: none.
-  const auto dowod = [&](const DokumentDoZaplaty& d) {
+  const auto dowod = [&](const PayableDocument& d) {
     if (!rachunek.isEmpty() && d.rachunek == rachunek) return 0;
     if (!s.ksef.isEmpty() && numer_ksef(d.tytul) == s.ksef) return 1;
     for (const QString& f : numery_faktur(d.tytul)) {
@@ -80,7 +80,7 @@ std::optional<DopasowanieDokumentu> DopasowanieDokumentow::dopasuj(const Money& 
   const auto [od, do_] = po_kwocie_.equal_range(kwota.units());
   for (auto it = od; it != do_; ++it) {
     const std::size_t i = it->second;
-    const DokumentDoZaplaty& d = dokumenty_[i];
+    const PayableDocument& d = dokumenty_[i];
     if (wziete_[i] || !d.data.isValid() || qAbs(d.data.daysTo(data)) > kDni) continue;
     if (!rachunek.isEmpty() && !d.rachunek.isEmpty() && d.rachunek != rachunek) continue;
     // Lower is better.
@@ -92,5 +92,5 @@ std::optional<DopasowanieDokumentu> DopasowanieDokumentow::dopasuj(const Money& 
   }
   if (!najlepszy) return std::nullopt;
   wziete_[*najlepszy] = true;
-  return DopasowanieDokumentu{dokumenty_[*najlepszy], std::get<0>(najlepsza_ocena) <= 1};
+  return DocumentMatch{dokumenty_[*najlepszy], std::get<0>(najlepsza_ocena) <= 1};
 }

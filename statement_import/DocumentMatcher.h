@@ -14,7 +14,7 @@ class Database;
 // A stored payment of an own company that a debit of its statement can pay:
 // a bank transfer (kartoteka), a ZUS payment (kartotekazus) or a tax payment
 // (kartotekaskarbowy) not yet marked paid.
-struct DokumentDoZaplaty {
+struct PayableDocument {
   QString tabela;
   qint32 nr_id = 0;
   QDate data;
@@ -24,19 +24,19 @@ struct DokumentDoZaplaty {
   QString tytul;     // the title the document was paid with, where it has one
 };
 
-struct SzczegolyOperacji;
+struct StatementDetails;
 
 // The document a debit pays and how sure that is: certain when the
 // counterparty's account is the document's recipient account, or the title
 // carries the KSeF number the document's title carries; otherwise only a
 // proposal for the user to confirm.
-struct DopasowanieDokumentu {
-  DokumentDoZaplaty dokument;
+struct DocumentMatch {
+  PayableDocument dokument;
   bool pewne = false;
 };
 
 // The debits of one own account matched to its documents.
-class DopasowanieDokumentow {
+class DocumentMatcher {
  public:
   // How far the document's date may lie from the booking date, either way.
   static constexpr int kDni = 5;
@@ -44,8 +44,7 @@ class DopasowanieDokumentow {
   // Reads the unpaid documents of the company dated from od - kDni to
   // do_ + kDni; those that name another account of the company as theirs
   // are left out. Throws AppError.
-  DopasowanieDokumentow(Database& db, qint32 id_my, const QString& rachunek, const QDate& od,
-                        const QDate& do_);
+  DocumentMatcher(Database& db, qint32 id_my, const QString& rachunek, const QDate& od, const QDate& do_);
 
   // The document a debit pays or may pay: the same amount, a date at most
   // kDni days from the booking, the recipient's account equal to the
@@ -53,11 +52,10 @@ class DopasowanieDokumentow {
   // agrees, the KSeF number agrees, an invoice number of the titles agrees;
   // then the nearest date, then the first stored. Each document is given to
   // one debit only (a proposal too), so a taken one is not offered again.
-  std::optional<DopasowanieDokumentu> dopasuj(const Money& kwota, const QDate& data,
-                                              const SzczegolyOperacji& s);
+  std::optional<DocumentMatch> dopasuj(const Money& kwota, const QDate& data, const StatementDetails& s);
 
  private:
-  std::vector<DokumentDoZaplaty> dokumenty_;
+  std::vector<PayableDocument> dokumenty_;
   std::vector<bool> wziete_;
   std::unordered_multimap<std::int64_t, std::size_t> po_kwocie_;
 };

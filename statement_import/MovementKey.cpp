@@ -24,7 +24,7 @@ void dopisz_znaki_klucza(QString& out, const QString& tekst) {
 
 }  // namespace
 
-QString KluczeOperacji::klucz(const QString& rachunek, const OperacjaWyciagu& o) {
+QString MovementKey::klucz(const QString& rachunek, const StatementMovement& o) {
   constexpr QChar kOddziel(u'\x1f');
   QString opis;
   opis.reserve(256);

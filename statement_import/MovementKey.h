@@ -4,7 +4,7 @@
 #include <QHash>
 #include <QString>
 
-struct OperacjaWyciagu;
+struct StatementMovement;
 
 // The keys that tell whether a movement of a statement is already stored.
 // A movement is known by its account, booking date, signed amount, the
@@ -14,10 +14,10 @@ struct OperacjaWyciagu;
 // was read in. Two movements of one file alike in all of these are
 // told apart by their order: the second gets another key than the first,
 // and the same key again in the next file that shows both.
-class KluczeOperacji {
+class MovementKey {
  public:
   // The key (64 hex digits) of the next movement of a file.
-  QString klucz(const QString& rachunek, const OperacjaWyciagu& o);
+  QString klucz(const QString& rachunek, const StatementMovement& o);
 
  private:
   QHash<QByteArray, int> wystapienia_;  // by what the key is made of, in UTF-8

@@ -12,7 +12,7 @@ namespace {
 // every sum of a file far inside the range of Money.
 constexpr std::int64_t kNajwiekszaKwota = 10'000'000'000'000LL * Money::kJednostka;
 
-struct Pole {
+struct Field {
   QString znacznik;  // "61", "60F", ...
   QStringList wiersze;
   int wiersz = 0;
@@ -137,7 +137,7 @@ std::optional<Money> kwota(QStringView s, qsizetype& pos) {
 }
 
 // :60F:, :62M:, :64: and the like: mark, date, currency, amount.
-SaldoWyciagu saldo(const Pole& p) {
+StatementBalance saldo(const Field& p) {
   const QString s = p.wiersze.value(0).trimmed();
   const Blad blad(
       p.wiersz, QStringLiteral("Wiersz %1: nieczytelne saldo (:%2:) „%3”.").arg(p.wiersz).arg(p.znacznik, s));
@@ -153,7 +153,7 @@ SaldoWyciagu saldo(const Pole& p) {
   qsizetype pos = 10;
   const auto k = kwota(s, pos);
   if (!k || pos != s.size()) throw blad;
-  SaldoWyciagu w;
+  StatementBalance w;
   w.jest = true;
   w.koncowe = p.znacznik.endsWith(QLatin1Char('F')) || p.znacznik == QLatin1String("64");
   w.data = *data;
@@ -176,11 +176,11 @@ std::optional<QDate> data_ksiegowania(QStringView mmdd, const QDate& waluty) {
 
 // :61: value date, [booking date], mark, [funds code], amount, type,
 // customer reference, [//bank reference], [second line: details].
-OperacjaWyciagu operacja(const Pole& p) {
+StatementMovement operacja(const Field& p) {
   const QString s = p.wiersze.value(0).trimmed();
   const Blad blad(p.wiersz,
                   QStringLiteral("Wiersz %1: nieczytelna operacja (:61:) „%2”.").arg(p.wiersz).arg(s));
-  OperacjaWyciagu o;
+  StatementMovement o;
   o.wiersz = p.wiersz;
   const auto waluty = data6(QStringView(s).left(6));
   if (!waluty) throw blad;
@@ -195,16 +195,16 @@ OperacjaWyciagu operacja(const Pole& p) {
   }
   const QStringView reszta = QStringView(s).mid(pos);
   if (reszta.startsWith(QLatin1String("RC"))) {
-    o.znak = ZnakOperacji::StornoUznania;
+    o.znak = MovementSign::CreditReversal;
     pos += 2;
   } else if (reszta.startsWith(QLatin1String("RD"))) {
-    o.znak = ZnakOperacji::StornoObciazenia;
+    o.znak = MovementSign::DebitReversal;
     pos += 2;
   } else if (reszta.startsWith(QLatin1Char('C'))) {
-    o.znak = ZnakOperacji::Uznanie;
+    o.znak = MovementSign::Credit;
     ++pos;
   } else if (reszta.startsWith(QLatin1Char('D'))) {
-    o.znak = ZnakOperacji::Obciazenie;
+    o.znak = MovementSign::Debit;
     ++pos;
   } else {
     throw blad;
@@ -269,7 +269,7 @@ class Czytnik {
     }
     if (const auto z = znacznik(bez_konca.toString())) {
       zamknij_pole();
-      pole_ = Pole{*z, {l.mid(z->size() + 2)}, nr};
+      pole_ = Field{*z, {l.mid(z->size() + 2)}, nr};
       otwarte_ = true;
     } else if (otwarte_ && !bez_konca.isEmpty()) {
       if (pole_.wiersze.size() >= kNajwiecejWierszyPola) {
@@ -284,7 +284,7 @@ class Czytnik {
     }
   }
 
-  std::vector<WyciagBankowy> koniec() {
+  std::vector<Mt940Statement> koniec() {
     zamknij_pole();
     if (otwarty_) {
       throw Blad(biezacy().wiersz,
@@ -305,9 +305,9 @@ class Czytnik {
     dodaj(pole_);
   }
 
-  WyciagBankowy& biezacy() { return wyciagi_.back(); }
+  Mt940Statement& biezacy() { return wyciagi_.back(); }
 
-  void wymagaj_otwartego(const Pole& p) {
+  void wymagaj_otwartego(const Field& p) {
     if (otwarty_) return;
     throw Blad(p.wiersz,
                QStringLiteral("Wiersz %1: pole :%2: poza wyciągiem (przed polem :20: albo po saldzie "
@@ -316,7 +316,7 @@ class Czytnik {
                    .arg(p.znacznik));
   }
 
-  void dodaj(const Pole& p) {
+  void dodaj(const Field& p) {
     const QString& z = p.znacznik;
     const QString tresc = p.wiersze.value(0).trimmed();
     if (z == QLatin1String("34F") || z == QLatin1String("90D") || z == QLatin1String("90C")) {
@@ -331,7 +331,7 @@ class Czytnik {
                        .arg(biezacy().oznaczenie())
                        .arg(biezacy().wiersz));
       }
-      WyciagBankowy w;
+      Mt940Statement w;
       w.referencja = tresc;
       w.wiersz = p.wiersz;
       wyciagi_.push_back(std::move(w));
@@ -392,27 +392,27 @@ class Czytnik {
     // Any other field (:13D:, :65:, :NS:, ...) says nothing we use.
   }
 
-  std::vector<WyciagBankowy> wyciagi_;
-  OperacjaWyciagu* ostatnia_ = nullptr;
+  std::vector<Mt940Statement> wyciagi_;
+  StatementMovement* ostatnia_ = nullptr;
   bool otwarty_ = false;
-  Pole pole_;
+  Field pole_;
   bool otwarte_ = false;
 };
 
-QString dekoduj_wiersz(const QByteArray& bajty, Kodowanie k, bool pierwszy) {
-  if (k == Kodowanie::Utf8 && !pierwszy) return QString::fromUtf8(bajty);
+QString dekoduj_wiersz(const QByteArray& bajty, TextEncoding k, bool pierwszy) {
+  if (k == TextEncoding::Utf8 && !pierwszy) return QString::fromUtf8(bajty);
   return dekoduj(bajty, k);
 }
 
 }  // namespace
 
-OdczytMt940 czytaj_mt940(QIODevice& plik, Kodowanie kodowanie) {
-  OdczytMt940 wynik;
+Mt940Reading czytaj_mt940(QIODevice& plik, TextEncoding kodowanie) {
+  Mt940Reading wynik;
   wynik.kodowanie = kodowanie;
   try {
     QByteArray bajty;
-    if (kodowanie == Kodowanie::Wykryj) {
-      WykrywaczKodowania wykrywacz;
+    if (kodowanie == TextEncoding::Detect) {
+      EncodingDetector wykrywacz;
       const qint64 poczatek = plik.pos();
       Wiersze w(plik);
       while (w.nastepny(bajty)) wykrywacz.dodaj(bajty);
@@ -432,7 +432,7 @@ OdczytMt940 czytaj_mt940(QIODevice& plik, Kodowanie kodowanie) {
   return wynik;
 }
 
-OdczytMt940 czytaj_mt940(const QByteArray& bajty, Kodowanie kodowanie) {
+Mt940Reading czytaj_mt940(const QByteArray& bajty, TextEncoding kodowanie) {
   QBuffer bufor;
   bufor.setData(bajty);
   bufor.open(QIODevice::ReadOnly);

@@ -11,9 +11,9 @@ class QIODevice;
 
 // What reading an MT940 file gave: its statement pages in file order, or the
 // first fault found, told in Polish with its line.
-struct OdczytMt940 {
-  std::vector<WyciagBankowy> wyciagi;
-  Kodowanie kodowanie = Kodowanie::Cp852;  // the one the bytes were read in
+struct Mt940Reading {
+  std::vector<Mt940Statement> wyciagi;
+  TextEncoding kodowanie = TextEncoding::Cp852;  // the one the bytes were read in
   bool kodowanie_wykryte = false;          // found from the bytes, not given
   QString blad;
   int wiersz_bledu = 0;
@@ -45,5 +45,5 @@ inline constexpr int kNajwiecejWierszyPola = 50;
 // closing balance (a cut-off file), a movement outside a page, closing and
 // opening balances in different currencies, a date or amount that does not
 // read.
-OdczytMt940 czytaj_mt940(QIODevice& plik, Kodowanie kodowanie = Kodowanie::Wykryj);
-OdczytMt940 czytaj_mt940(const QByteArray& bajty, Kodowanie kodowanie = Kodowanie::Wykryj);
+Mt940Reading czytaj_mt940(QIODevice& plik, TextEncoding kodowanie = TextEncoding::Detect);
+Mt940Reading czytaj_mt940(const QByteArray& bajty, TextEncoding kodowanie = TextEncoding::Detect);

@@ -1,18 +1,18 @@
 #include "statement_import/Mt940Statement.h"
 
-QString znak_operacji_tekst(ZnakOperacji z) {
+QString znak_operacji_tekst(MovementSign z) {
   switch (z) {
-    case ZnakOperacji::Uznanie: return QStringLiteral("C");
-    case ZnakOperacji::Obciazenie: return QStringLiteral("D");
-    case ZnakOperacji::StornoUznania: return QStringLiteral("RC");
-    case ZnakOperacji::StornoObciazenia: return QStringLiteral("RD");
+    case MovementSign::Credit: return QStringLiteral("C");
+    case MovementSign::Debit: return QStringLiteral("D");
+    case MovementSign::CreditReversal: return QStringLiteral("RC");
+    case MovementSign::DebitReversal: return QStringLiteral("RD");
   }
   return {};
 }
 
-Money OperacjaWyciagu::zmiana_salda() const { return wplyw() ? kwota : Money::fromUnits(-kwota.units()); }
+Money StatementMovement::zmiana_salda() const { return wplyw() ? kwota : Money::fromUnits(-kwota.units()); }
 
-QString WyciagBankowy::oznaczenie() const {
+QString Mt940Statement::oznaczenie() const {
   if (!numer.isEmpty()) return QStringLiteral("nr %1").arg(numer);
   return QStringLiteral("z wiersza %1").arg(wiersz);
 }

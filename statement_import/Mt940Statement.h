@@ -11,7 +11,7 @@
 // against the database. Line numbers count from 1 in the file as read.
 
 // A balance (:60F:/:60M:, :62F:/:62M:, :64:), its sign already applied.
-struct SaldoWyciagu {
+struct StatementBalance {
   bool jest = false;
   bool koncowe = true;  // F (final, first/last page) or M (intermediate page)
   QDate data;
@@ -22,16 +22,16 @@ struct SaldoWyciagu {
 
 // The mark of a :61: line: credit, debit, reversal of a credit, reversal of
 // a debit.
-enum class ZnakOperacji { Uznanie, Obciazenie, StornoUznania, StornoObciazenia };
+enum class MovementSign { Credit, Debit, CreditReversal, DebitReversal };
 
 // "C", "D", "RC", "RD".
-QString znak_operacji_tekst(ZnakOperacji z);
+QString znak_operacji_tekst(MovementSign z);
 
 // One movement: a :61: line with the :86: that follows it.
-struct OperacjaWyciagu {
+struct StatementMovement {
   QDate data_waluty;
   QDate data_ksiegowania;  // the value date when the line names none
-  ZnakOperacji znak = ZnakOperacji::Uznanie;
+  MovementSign znak = MovementSign::Credit;
   Money kwota;  // as written, never negative
   QString typ;  // transaction type, e.g. "N511" or "NTRF"
   QString referencja_klienta;
@@ -44,18 +44,18 @@ struct OperacjaWyciagu {
   // reversal of a debit, minus for a debit and for the reversal of a credit.
   Money zmiana_salda() const;
   // Money comes in (a credit or the reversal of a debit).
-  bool wplyw() const { return znak == ZnakOperacji::Uznanie || znak == ZnakOperacji::StornoObciazenia; }
+  bool wplyw() const { return znak == MovementSign::Credit || znak == MovementSign::DebitReversal; }
 };
 
 // One statement page: from :20: to its closing balance.
-struct WyciagBankowy {
+struct Mt940Statement {
   QString referencja;  // :20:
   QString rachunek;    // :25: as written
   QString numer;       // :28C: "statement/page"
-  SaldoWyciagu otwarcia;
-  SaldoWyciagu zamkniecia;
-  SaldoWyciagu dostepne;  // :64:
-  std::vector<OperacjaWyciagu> operacje;
+  StatementBalance otwarcia;
+  StatementBalance zamkniecia;
+  StatementBalance dostepne;  // :64:
+  std::vector<StatementMovement> operacje;
   QStringList informacje;  // a :86: after the closing balance
   int wiersz = 0;          // of :20:
 

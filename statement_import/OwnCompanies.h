@@ -7,7 +7,7 @@
 class Database;
 
 // An own company (table my) as a statement of one of its accounts needs it.
-struct NaszaFirma {
+struct OwnCompany {
   qint32 id1 = 0;
   QString nazwa;
   QString adres;     // as the entry screens show it under the name
@@ -17,4 +17,4 @@ struct NaszaFirma {
 // The own companies by each of their accounts (the first and the second),
 // the key being the 26 digits. An account that two companies share belongs
 // to the first of them. Throws AppError.
-QHash<QString, NaszaFirma> nasze_rachunki(Database& db);
+QHash<QString, OwnCompany> nasze_rachunki(Database& db);

@@ -5,16 +5,16 @@
 
 namespace {
 
-QString rachunek_wyciagu(const WyciagBankowy& w) {
+QString rachunek_wyciagu(const Mt940Statement& w) {
   const QString nrb = numer_rachunku(w.rachunek);
   return nrb.isEmpty() ? w.rachunek.trimmed() : nrb;
 }
 
 }  // namespace
 
-QString sprawdz_salda(const std::vector<WyciagBankowy>& wyciagi) {
-  const WyciagBankowy* poprzedni = nullptr;
-  for (const WyciagBankowy& w : wyciagi) {
+QString sprawdz_salda(const std::vector<Mt940Statement>& wyciagi) {
+  const Mt940Statement* poprzedni = nullptr;
+  for (const Mt940Statement& w : wyciagi) {
     if (poprzedni && rachunek_wyciagu(*poprzedni) == rachunek_wyciagu(w) &&
         poprzedni->zamkniecia.kwota != w.otwarcia.kwota) {
       return QStringLiteral(
@@ -30,7 +30,7 @@ QString sprawdz_salda(const std::vector<WyciagBankowy>& wyciagi) {
     // number of movements a real statement has; a file built to overflow
     // it is refused.
     std::int64_t saldo = w.otwarcia.kwota.units();
-    for (const OperacjaWyciagu& o : w.operacje) {
+    for (const StatementMovement& o : w.operacje) {
       if (__builtin_add_overflow(saldo, o.zmiana_salda().units(), &saldo)) {
         return QStringLiteral(
                    "Wyciąg %1: suma operacji przekracza zakres kwot (wiersz %2); nic nie zapisano.")

@@ -3,7 +3,7 @@
 #include <QString>
 #include <vector>
 
-struct WyciagBankowy;
+struct Mt940Statement;
 
 // The checks a statement file passes before anything of it is stored. Each
 // gives an empty text when the file passes, else a Polish message that names
@@ -12,4 +12,4 @@ struct WyciagBankowy;
 // Every page: opening balance plus its movements equals its closing balance;
 // and a page that follows another page of the same account opens with the
 // balance that one closed with.
-QString sprawdz_salda(const std::vector<WyciagBankowy>& wyciagi);
+QString sprawdz_salda(const std::vector<Mt940Statement>& wyciagi);

@@ -68,14 +68,13 @@ QString znajdz_nip(const QString& tekst) {
     while (it.hasNext()) {
       QString cyfry = it.next().captured(1);
       cyfry.remove(QLatin1Char(' ')).remove(QLatin1Char('-'));
-      if (sprawdz_nip(cyfry) == BladNumeru::Brak) return cyfry;
+      if (sprawdz_nip(cyfry) == NumberError::None) return cyfry;
     }
   }
   return {};
 }
 
-
-void czytaj_podpola(const QString& razem, const ProfilBanku& profil, SzczegolyOperacji& s) {
+void czytaj_podpola(const QString& razem, const BankProfile& profil, StatementDetails& s) {
   // Where each sub-field opens: the separator and two digits.
   QList<qsizetype> poczatki;
   for (qsizetype i = 0; i + 2 < razem.size(); ++i) {
@@ -118,7 +117,7 @@ void czytaj_podpola(const QString& razem, const ProfilBanku& profil, SzczegolyOp
 // with its label and a colon; a part without one belongs to the part before
 // it (a title may hold "; " itself). The leading part is the operation code
 // and its name.
-void czytaj_etykiety(const QString& razem, SzczegolyOperacji& s) {
+void czytaj_etykiety(const QString& razem, StatementDetails& s) {
   static const QRegularExpression kEtykieta(
       QStringLiteral("^\\s*([\\p{L}][\\p{L} .]{0,18}):\\s?"), QRegularExpression::UseUnicodePropertiesOption);
   QStringList czesci = razem.split(QLatin1Char(';'));
@@ -184,8 +183,8 @@ QChar separator_podpol(const QStringList& wiersze) {
   return c;
 }
 
-SzczegolyOperacji rozbij_szczegoly(const QStringList& wiersze, const ProfilBanku& profil) {
-  SzczegolyOperacji s;
+StatementDetails rozbij_szczegoly(const QStringList& wiersze, const BankProfile& profil) {
+  StatementDetails s;
   const QString razem = wiersze.join(QString());
   s.separator = separator_podpol(wiersze);
   if (s.separator.isNull()) {

@@ -5,10 +5,10 @@
 #include <QStringList>
 #include <map>
 
-struct ProfilBanku;
+struct BankProfile;
 
 // The details (:86:) of one movement read through a bank profile.
-struct SzczegolyOperacji {
+struct StatementDetails {
   QString kod;                     // the bank's operation code, e.g. "020"
   QChar separator;                 // of the sub-fields; null without them
   std::map<int, QString> podpola;  // numbered sub-fields, in number order
@@ -41,7 +41,7 @@ QChar separator_podpol(const QStringList& wiersze);
 // The NIP comes from "NIP" followed by ten digits (dashes and blanks
 // allowed) or from "/IDC/" of a split payment, only with a right check
 // digit; the KSeF and invoice numbers from the title (TitleReferences).
-SzczegolyOperacji rozbij_szczegoly(const QStringList& wiersze, const ProfilBanku& profil);
+StatementDetails rozbij_szczegoly(const QStringList& wiersze, const BankProfile& profil);
 
 // The 26 digits of a Polish account written as NRB or IBAN ("PL" and blanks
 // allowed, a leading "/" too) with right check digits; empty for anything

@@ -24,7 +24,7 @@ namespace {
 
 const QString kTabelaWplywow = QStringLiteral("kartotekawplywy");
 
-QString rachunek_wyciagu(const WyciagBankowy& w) {
+QString rachunek_wyciagu(const Mt940Statement& w) {
   const QString nrb = numer_rachunku(w.rachunek);
   return nrb.isEmpty() ? w.rachunek.trimmed() : nrb;
 }
@@ -43,13 +43,13 @@ struct CzesciRachunku {
 
 class Import {
  public:
-  Import(Database& db, const ProfilBanku& profil) : db_(db), profil_(profil), kontrahenci_(db) {}
+  Import(Database& db, const BankProfile& profil) : db_(db), profil_(profil), kontrahenci_(db) {}
 
-  void wyciagi(const std::vector<WyciagBankowy>& wyciagi, const QHash<QString, NaszaFirma>& firmy,
-               WynikImportu& wynik) {
+  void wyciagi(const std::vector<Mt940Statement>& wyciagi, const QHash<QString, OwnCompany>& firmy,
+               ImportResult& wynik) {
     // The pages of one account together, so its documents are read once.
-    std::map<QString, std::vector<const WyciagBankowy*>> po_rachunku;
-    for (const WyciagBankowy& w : wyciagi) po_rachunku[rachunek_wyciagu(w)].push_back(&w);
+    std::map<QString, std::vector<const Mt940Statement*>> po_rachunku;
+    for (const Mt940Statement& w : wyciagi) po_rachunku[rachunek_wyciagu(w)].push_back(&w);
     for (const auto& [rachunek, strony] : po_rachunku) {
       konto(firmy.value(rachunek), strony, wynik);
     }
@@ -58,17 +58,17 @@ class Import {
  private:
   // A movement not stored before, with what its rows are written with.
   struct Ruch {
-    const OperacjaWyciagu& o;
-    SzczegolyOperacji s;
+    const StatementMovement& o;
+    StatementDetails s;
     QString klucz;
     QString data;   // the booking date as stored
     QString kwota;  // signed, as stored
   };
 
-  void konto(const NaszaFirma& firma, const std::vector<const WyciagBankowy*>& strony, WynikImportu& wynik) {
+  void konto(const OwnCompany& firma, const std::vector<const Mt940Statement*>& strony, ImportResult& wynik) {
     QDate od, do_;
-    for (const WyciagBankowy* w : strony) {
-      for (const OperacjaWyciagu& o : w->operacje) {
+    for (const Mt940Statement* w : strony) {
+      for (const StatementMovement& o : w->operacje) {
         if (!od.isValid() || o.data_ksiegowania < od) od = o.data_ksiegowania;
         if (!do_.isValid() || o.data_ksiegowania > do_) do_ = o.data_ksiegowania;
       }
@@ -80,12 +80,12 @@ class Import {
     // A key names its booking date, so only the movements stored with the
     // dates of these pages can be among them.
     QSet<QString> znane;
-    const ZakresDat zakres{od, do_};
+    const DateRange zakres{od, do_};
     db_.forEachRow(QStringLiteral("SELECT klucz FROM wyciag_operacje WHERE rachunek = ? AND ") +
                        zakres.warunek(QStringLiteral("data")),
                    QVariantList{firma.rachunek} + zakres.wartosci(),
                    [&znane](const sqlengine::Row& r) { znane.insert(r.text(0)); });
-    DopasowanieDokumentow dokumenty(db_, firma.id1, firma.rachunek, od, do_);
+    DocumentMatcher dokumenty(db_, firma.id1, firma.rachunek, od, do_);
     // What every row of the account shares stays bound.
     const CzesciRachunku moje(firma.rachunek);
     wstaw_wplyw_.bind(1, firma.nazwa)
@@ -96,9 +96,9 @@ class Import {
         .bind(14, firma.id1);
     wstaw_klucz_.bind(1, firma.rachunek);
     rachunek_ = firma.rachunek;
-    KluczeOperacji klucze;
-    for (const WyciagBankowy* w : strony) {
-      for (const OperacjaWyciagu& o : w->operacje) {
+    MovementKey klucze;
+    for (const Mt940Statement* w : strony) {
+      for (const StatementMovement& o : w->operacje) {
         ++wynik.przeczytane;
         QString klucz = klucze.klucz(firma.rachunek, o);
         if (znane.contains(klucz)) {
@@ -108,7 +108,7 @@ class Import {
         znane.insert(klucz);
         const Ruch r{o, rozbij_szczegoly(o.szczegoly, profil_), std::move(klucz),
                      data_sql(o.data_ksiegowania), o.zmiana_salda().toText()};
-        if (o.znak == ZnakOperacji::Obciazenie) {
+        if (o.znak == MovementSign::Debit) {
           obciazenie(dokumenty, r, wynik);
         } else {
           wplyw(r, wynik);
@@ -118,21 +118,21 @@ class Import {
     wynik.salda.push_back(saldo(firma, *strony.back()));
   }
 
-  static QString referencja(const OperacjaWyciagu& o) {
+  static QString referencja(const StatementMovement& o) {
     return o.referencja_banku.isEmpty() ? o.referencja_klienta : o.referencja_banku;
   }
 
   // The closing balance of the account's last page.
-  static SaldoRachunku saldo(const NaszaFirma& firma, const WyciagBankowy& ostatni) {
+  static AccountBalance saldo(const OwnCompany& firma, const Mt940Statement& ostatni) {
     return {firma.rachunek, firma.id1, ostatni.zamkniecia.data, ostatni.zamkniecia.kwota};
   }
 
-  void wplyw(const Ruch& r, WynikImportu& wynik) {
-    const SzczegolyOperacji& s = r.s;
-    const Platnik* platnik = s.rachunek.isEmpty() ? nullptr : kontrahenci_.po_rachunku(s.rachunek);
+  void wplyw(const Ruch& r, ImportResult& wynik) {
+    const StatementDetails& s = r.s;
+    const Payer* platnik = s.rachunek.isEmpty() ? nullptr : kontrahenci_.po_rachunku(s.rachunek);
     if (!platnik && !s.nip.isEmpty()) platnik = kontrahenci_.po_nip(s.nip);
     QString tytul = s.tytul;
-    if (r.o.znak != ZnakOperacji::Uznanie) tytul = QStringLiteral("Storno: ") + tytul;
+    if (r.o.znak != MovementSign::Credit) tytul = QStringLiteral("Storno: ") + tytul;
     const CzesciRachunku ich(s.rachunek);
     const qint32 nr_id = static_cast<qint32>(wstaw_wplyw_.bind(0, r.data)
                                                  .bind(6, platnik ? platnik->nazwa : s.nazwa)
@@ -152,15 +152,15 @@ class Import {
     }
   }
 
-  void obciazenie(DopasowanieDokumentow& dokumenty, const Ruch& r, WynikImportu& wynik) {
-    const SzczegolyOperacji& s = r.s;
+  void obciazenie(DocumentMatcher& dokumenty, const Ruch& r, ImportResult& wynik) {
+    const StatementDetails& s = r.s;
     const auto d = dokumenty.dopasuj(r.o.kwota, r.o.data_ksiegowania, s);
-    const OperacjaBezPary operacja{0, r.o.data_ksiegowania, r.kwota, s.nazwa, s.tytul, s.rachunek, s.nip};
+    const UnmatchedMovement operacja{0, r.o.data_ksiegowania, r.kwota, s.nazwa, s.tytul, s.rachunek, s.nip};
     if (!d) {
       wynik.obciazenia_bez_dokumentu.push_back(operacja);
       return;
     }
-    const DokumentDoZaplaty& dok = d->dokument;
+    const PayableDocument& dok = d->dokument;
     if (!d->pewne) {
       wynik.propozycje.push_back({operacja, dok.tabela, dok.nr_id, dok.data, dok.opis, r.klucz, rachunek_,
                                   r.data, referencja(r.o)});
@@ -195,9 +195,9 @@ class Import {
   }
 
   Database& db_;
-  const ProfilBanku& profil_;
+  const BankProfile& profil_;
   QString rachunek_;  // the own account being imported
-  IndeksKontrahentow kontrahenci_;
+  ContractorIndex kontrahenci_;
   PreparedStatement wstaw_wplyw_{
       db_,
       QStringLiteral("INSERT INTO kartotekawplywy (data, my_nazwa, my_adres, my_lk, "
@@ -213,23 +213,23 @@ class Import {
 
 }  // namespace
 
-WynikImportu importuj_wyciag(Database& db, QIODevice& plik, const UstawieniaImportu& ustawienia) {
-  const OdczytMt940 odczyt = czytaj_mt940(plik, ustawienia.kodowanie);
+ImportResult importuj_wyciag(Database& db, QIODevice& plik, const ImportSettings& ustawienia) {
+  const Mt940Reading odczyt = czytaj_mt940(plik, ustawienia.kodowanie);
   if (!odczyt.ok()) {
     QString opis = odczyt.blad;
     if (!opis.contains(QStringLiteral("ic nie zapisano"))) opis += QStringLiteral(" Nic nie zapisano.");
-    throw BladImportu(opis);
+    throw ImportError(opis);
   }
-  WyborProfilu wybor;
+  ProfileChoice wybor;
   if (ustawienia.profil.isEmpty()) {
     wybor = wybierz_profil(odczyt.wyciagi);
   } else {
     wybor.profil = profil_o_nazwie(ustawienia.profil);
   }
-  if (!wybor.profil) throw BladImportu(QStringLiteral("Nieznany profil banku „%1”.").arg(ustawienia.profil));
-  for (const WyciagBankowy& w : odczyt.wyciagi) {
+  if (!wybor.profil) throw ImportError(QStringLiteral("Nieznany profil banku „%1”.").arg(ustawienia.profil));
+  for (const Mt940Statement& w : odczyt.wyciagi) {
     if (w.waluta() == QLatin1String("PLN")) continue;
-    throw BladImportu(
+    throw ImportError(
         QStringLiteral("Wyciąg %1 (wiersz %2) jest wyciągiem rachunku w walucie %3. Dokumenty i wpływy "
                        "programu są w złotych, więc operacji w %3 nie można z nimi łączyć ani zapisać jako "
                        "wpływów w złotych; wyciągu nie zaimportowano, nic nie zapisano.")
@@ -238,12 +238,12 @@ WynikImportu importuj_wyciag(Database& db, QIODevice& plik, const UstawieniaImpo
             .arg(w.waluta()));
   }
   const QString salda = sprawdz_salda(odczyt.wyciagi);
-  if (!salda.isEmpty()) throw BladImportu(salda);
+  if (!salda.isEmpty()) throw ImportError(salda);
 
-  const QHash<QString, NaszaFirma> firmy = nasze_rachunki(db);
-  for (const WyciagBankowy& w : odczyt.wyciagi) {
+  const QHash<QString, OwnCompany> firmy = nasze_rachunki(db);
+  for (const Mt940Statement& w : odczyt.wyciagi) {
     if (!firmy.contains(rachunek_wyciagu(w))) {
-      throw BladImportu(
+      throw ImportError(
           QStringLiteral("Rachunek %1 z wyciągu %2 (wiersz %3) nie jest rachunkiem żadnej z naszych "
                          "firm. Wpisz go w danych firmy albo wybierz wyciąg jej rachunku; nic nie "
                          "zapisano.")
@@ -252,7 +252,7 @@ WynikImportu importuj_wyciag(Database& db, QIODevice& plik, const UstawieniaImpo
     }
   }
 
-  WynikImportu wynik;
+  ImportResult wynik;
   wynik.profil = wybor.profil->nazwa;
   wynik.powod_profilu = wybor.powod;
   wynik.uklad = opis_ukladu(odczyt.wyciagi);
@@ -264,26 +264,26 @@ WynikImportu importuj_wyciag(Database& db, QIODevice& plik, const UstawieniaImpo
   return wynik;
 }
 
-WynikImportu importuj_wyciag(Database& db, const QByteArray& plik, const UstawieniaImportu& ustawienia) {
+ImportResult importuj_wyciag(Database& db, const QByteArray& plik, const ImportSettings& ustawienia) {
   QBuffer bufor;
   bufor.setData(plik);
   bufor.open(QIODevice::ReadOnly);
   return importuj_wyciag(db, bufor, ustawienia);
 }
 
-void potwierdz_zaplate(Database& db, const PropozycjaZaplaty& p) {
+void potwierdz_zaplate(Database& db, const PaymentProposal& p) {
   // The table name comes from the matcher's own fixed list.
   if (!QStringList{QStringLiteral("kartoteka"), QStringLiteral("kartotekazus"), QStringLiteral("kartotekaskarbowy")}
            .contains(p.tabela)) {
-    throw BladImportu(QStringLiteral("Nieznany rodzaj dokumentu „%1”.").arg(p.tabela));
+    throw ImportError(QStringLiteral("Nieznany rodzaj dokumentu „%1”.").arg(p.tabela));
   }
   Transaction tx(db);
   const QSqlQuery q = db.exec(
       QStringLiteral("UPDATE %1 SET zaplacono = ? WHERE nr_id = ? AND zaplacono IS NULL").arg(p.tabela),
       {p.data, p.nr_id});
   if (q.numRowsAffected() == 0) {
-    throw BladImportu(QStringLiteral("Dokument dla „%1” jest już zapłacony albo usunięty; nic nie zapisano.")
-                          .arg(p.opis));
+    throw ImportError(
+        QStringLiteral("Dokument dla „%1” jest już zapłacony albo usunięty; nic nie zapisano.").arg(p.opis));
   }
   db.exec(QStringLiteral("INSERT INTO wyciag_operacje (klucz, rachunek, data, kwota, referencja, tabela, nr_id) "
                          "VALUES (?, ?, ?, ?, ?, ?, ?)"),
@@ -291,10 +291,10 @@ void potwierdz_zaplate(Database& db, const PropozycjaZaplaty& p) {
   tx.commit();
 }
 
-const SaldoRachunku* saldo_firmy(const std::vector<SaldoRachunku>& salda, const QString& rachunek,
-                                 qint32 id_my) {
-  const SaldoRachunku* firmy = nullptr;
-  for (const SaldoRachunku& s : salda) {
+const AccountBalance* saldo_firmy(const std::vector<AccountBalance>& salda, const QString& rachunek,
+                                  qint32 id_my) {
+  const AccountBalance* firmy = nullptr;
+  for (const AccountBalance& s : salda) {
     if (s.rachunek == rachunek) return &s;
     if (s.id_my == id_my) firmy = &s;
   }

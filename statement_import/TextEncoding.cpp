@@ -2,7 +2,7 @@
 
 namespace {
 
-constexpr StronaKodowa kStrony[] = {StronaKodowa::Cp852, StronaKodowa::Windows1250, StronaKodowa::Iso8859_2};
+constexpr CodePage kStrony[] = {CodePage::Cp852, CodePage::Windows1250, CodePage::Iso8859_2};
 
 bool polska_litera(QChar c) {
   static const QString kPolskie = QStringLiteral("ĄĆĘŁŃÓŚŹŻąćęłńóśźż");
@@ -11,18 +11,18 @@ bool polska_litera(QChar c) {
 
 }  // namespace
 
-QString nazwa_kodowania(Kodowanie k) {
+QString nazwa_kodowania(TextEncoding k) {
   switch (k) {
-    case Kodowanie::Cp852: return QStringLiteral("CP852");
-    case Kodowanie::Windows1250: return QStringLiteral("Windows-1250");
-    case Kodowanie::Iso8859_2: return QStringLiteral("ISO-8859-2");
-    case Kodowanie::Utf8: return QStringLiteral("UTF-8");
-    case Kodowanie::Wykryj: break;
+    case TextEncoding::Cp852: return QStringLiteral("CP852");
+    case TextEncoding::Windows1250: return QStringLiteral("Windows-1250");
+    case TextEncoding::Iso8859_2: return QStringLiteral("ISO-8859-2");
+    case TextEncoding::Utf8: return QStringLiteral("UTF-8");
+    case TextEncoding::Detect: break;
   }
   return QStringLiteral("wykryj");
 }
 
-WykrywaczKodowania::WykrywaczKodowania() {
+EncodingDetector::EncodingDetector() {
   QByteArray gorne(128, '\0');
   for (int i = 0; i < 128; ++i) gorne[i] = static_cast<char>(128 + i);
   for (std::size_t s = 0; s < 3; ++s) {
@@ -38,7 +38,7 @@ WykrywaczKodowania::WykrywaczKodowania() {
   }
 }
 
-void WykrywaczKodowania::dodaj(QByteArrayView bajty) {
+void EncodingDetector::dodaj(QByteArrayView bajty) {
   bool gorne = false;
   for (const char b : bajty) {
     const auto u = static_cast<unsigned char>(b);
@@ -52,31 +52,31 @@ void WykrywaczKodowania::dodaj(QByteArrayView bajty) {
   if (utf8_.hasError() || tekst.contains(QChar::ReplacementCharacter)) utf8_zly_ = true;
 }
 
-Kodowanie WykrywaczKodowania::wynik() const {
-  if (spoza_ascii_ && !utf8_zly_) return Kodowanie::Utf8;
+TextEncoding EncodingDetector::wynik() const {
+  if (spoza_ascii_ && !utf8_zly_) return TextEncoding::Utf8;
   std::size_t najlepsza = 0;
   for (std::size_t s = 1; s < 3; ++s) {
     if (punkty_[s] > punkty_[najlepsza]) najlepsza = s;
   }
-  constexpr Kodowanie kWynik[] = {Kodowanie::Cp852, Kodowanie::Windows1250, Kodowanie::Iso8859_2};
+  constexpr TextEncoding kWynik[] = {TextEncoding::Cp852, TextEncoding::Windows1250, TextEncoding::Iso8859_2};
   return kWynik[najlepsza];
 }
 
-Kodowanie wykryj_kodowanie(const QByteArray& bajty) {
-  WykrywaczKodowania w;
+TextEncoding wykryj_kodowanie(const QByteArray& bajty) {
+  EncodingDetector w;
   w.dodaj(bajty);
   return w.wynik();
 }
 
-QString dekoduj(const QByteArray& bajty, Kodowanie k) {
-  if (k == Kodowanie::Wykryj) k = wykryj_kodowanie(bajty);
+QString dekoduj(const QByteArray& bajty, TextEncoding k) {
+  if (k == TextEncoding::Detect) k = wykryj_kodowanie(bajty);
   switch (k) {
-    case Kodowanie::Utf8: {
+    case TextEncoding::Utf8: {
       if (bajty.startsWith("\xEF\xBB\xBF")) return QString::fromUtf8(bajty.constData() + 3, bajty.size() - 3);
       return QString::fromUtf8(bajty);
     }
-    case Kodowanie::Windows1250: return dekoduj(bajty, StronaKodowa::Windows1250);
-    case Kodowanie::Iso8859_2: return dekoduj(bajty, StronaKodowa::Iso8859_2);
-    default: return dekoduj(bajty, StronaKodowa::Cp852);
+    case TextEncoding::Windows1250: return dekoduj(bajty, CodePage::Windows1250);
+    case TextEncoding::Iso8859_2: return dekoduj(bajty, CodePage::Iso8859_2);
+    default: return dekoduj(bajty, CodePage::Cp852);
   }
 }

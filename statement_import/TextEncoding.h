@@ -10,11 +10,11 @@
 
 // The code pages a Polish bank writes its statement files in: CP852 (the DOS
 // Latin 2 of older home-banking programs), Windows-1250, ISO-8859-2 and UTF-8.
-enum class Kodowanie { Wykryj, Cp852, Windows1250, Iso8859_2, Utf8 };
+enum class TextEncoding { Detect, Cp852, Windows1250, Iso8859_2, Utf8 };
 
 // The name shown to the user ("CP852", "Windows-1250", "ISO-8859-2",
 // "UTF-8"; "wykryj").
-QString nazwa_kodowania(Kodowanie k);
+QString nazwa_kodowania(TextEncoding k);
 
 // Finds the code page of a file read piece by piece (whole lines, so that no
 // UTF-8 sequence is split). UTF-8 when the bytes are valid UTF-8 with at
@@ -23,11 +23,11 @@ QString nazwa_kodowania(Kodowanie k);
 // bytes it leaves undefined or reads as control characters (ISO-8859-2 reads
 // bytes 128-159 so, Windows-1250 leaves five of them undefined). The Polish
 // letters decide, never the platform; on a tie CP852 wins, then Windows-1250.
-class WykrywaczKodowania {
+class EncodingDetector {
  public:
-  WykrywaczKodowania();
+  EncodingDetector();
   void dodaj(QByteArrayView bajty);
-  Kodowanie wynik() const;
+  TextEncoding wynik() const;
 
  private:
   QStringDecoder utf8_{QStringDecoder::Utf8};
@@ -37,10 +37,10 @@ class WykrywaczKodowania {
   std::array<std::array<signed char, 128>, 3> waga_{};
 };
 
-// The code page of the bytes (see WykrywaczKodowania).
-Kodowanie wykryj_kodowanie(const QByteArray& bajty);
+// The code page of the bytes (see EncodingDetector).
+TextEncoding wykryj_kodowanie(const QByteArray& bajty);
 
 // The bytes as text in the code page (Wykryj: the detected one). A byte that
 // the code page leaves undefined becomes U+FFFD; a UTF-8 byte order mark is
 // left out.
-QString dekoduj(const QByteArray& bajty, Kodowanie k);
+QString dekoduj(const QByteArray& bajty, TextEncoding k);

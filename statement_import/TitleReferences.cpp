@@ -26,7 +26,7 @@ QString numer_ksef(const QString& tekst) {
   auto it = kKsef.globalMatch(tekst);
   while (it.hasNext()) {
     const QRegularExpressionMatch m = it.next();
-    if (sprawdz_nip(m.captured(1)) != BladNumeru::Brak) continue;
+    if (sprawdz_nip(m.captured(1)) != NumberError::None) continue;
     if (!QDate::fromString(m.captured(2), QStringLiteral("yyyyMMdd")).isValid()) continue;
     return m.captured(0).toUpper();
   }

@@ -23,19 +23,19 @@ QString w_tabeli(const QString& tabela, const QString& kolumna) {
 
 }  // namespace
 
-QString kolumna(const QString& tabela, Klucz k) {
+QString kolumna(const QString& tabela, Key k) {
   switch (k) {
-    case Klucz::Skrot: return w_tabeli(tabela, QStringLiteral("klucz_skrotu"));
-    case Klucz::Nazwa: return w_tabeli(tabela, QStringLiteral("klucz_nazwy"));
-    case Klucz::Miasto: return w_tabeli(tabela, QStringLiteral("klucz_miasta"));
-    case Klucz::Nip: return w_tabeli(tabela, QStringLiteral("klucz_nip"));
+    case Key::ShortName: return w_tabeli(tabela, QStringLiteral("klucz_skrotu"));
+    case Key::Name: return w_tabeli(tabela, QStringLiteral("klucz_nazwy"));
+    case Key::City: return w_tabeli(tabela, QStringLiteral("klucz_miasta"));
+    case Key::Nip: return w_tabeli(tabela, QStringLiteral("klucz_nip"));
   }
   return {};
 }
 
 QStringList kolumny(const QString& tabela) {
-  return {kolumna(tabela, Klucz::Skrot), kolumna(tabela, Klucz::Nazwa), kolumna(tabela, Klucz::Miasto),
-          kolumna(tabela, Klucz::Nip)};
+  return {kolumna(tabela, Key::ShortName), kolumna(tabela, Key::Name), kolumna(tabela, Key::City),
+          kolumna(tabela, Key::Nip)};
 }
 
 QString klucz_tekstu(const QString& tekst) {
@@ -52,7 +52,7 @@ QVariantList wartosci(const QString& skrot, const QString& nazwa, const QString&
 void uzupelnij(Database& db, const QString& tabela) {
   // Every writer writes all the keys at once: a row without the name's key
   // has none.
-  const QString brak = kolumna(tabela, Klucz::Nazwa) + QStringLiteral(" IS NULL");
+  const QString brak = kolumna(tabela, Key::Name) + QStringLiteral(" IS NULL");
   std::vector<std::pair<qint64, QVariantList>> wiersze;
   db.forEachRow(QStringLiteral("SELECT id1, %1, %2, %3, %4 FROM %5 WHERE %6")
                     .arg(w_tabeli(tabela, QStringLiteral("skrot")), w_tabeli(tabela, QStringLiteral("nazwa")),

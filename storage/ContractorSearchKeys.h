@@ -15,10 +15,10 @@ class Database;
 // texts of a row writes its keys with them.
 namespace klucze_kontrahenta {
 
-enum class Klucz { Skrot, Nazwa, Miasto, Nip };
+enum class Key { ShortName, Name, City, Nip };
 
 // A key's column in the table ("kontrach" or "my").
-QString kolumna(const QString& tabela, Klucz k);
+QString kolumna(const QString& tabela, Key k);
 // Every key column of the table, in the order of wartosci().
 QStringList kolumny(const QString& tabela);
 // The keys of a row's short name, name, town and NIP, in that order.

@@ -17,7 +17,7 @@ constexpr int kCzasPolaczeniaS = 10;
 
 // Why the server refused a connection, in Polish, with the server's own
 // words in brackets.
-QString bladPolaczenia(const SerwerBazy& serwer, const QString& slowaSerwera) {
+QString bladPolaczenia(const DatabaseServer& serwer, const QString& slowaSerwera) {
   const QString adres = QStringLiteral("%1:%2").arg(serwer.host).arg(serwer.port);
   QString opis;
   if (slowaSerwera.contains(QLatin1String("password authentication failed"), Qt::CaseInsensitive)) {
@@ -57,7 +57,7 @@ bool Database::open(const QString& path, QString* error) {
   if (!openWith(path, QStringLiteral("rw"), error)) return false;
   // Without a lock file (a read-only folder) the file is used unlocked, as
   // the engine alone would.
-  if (useLock_ && blokada_.zaloz(path, BlokadaBazy::Tryb::Wspolna) == BlokadaBazy::Wynik::Zajeta) {
+  if (useLock_ && blokada_.zaloz(path, DatabaseFileLock::Mode::Shared) == DatabaseFileLock::Result::Busy) {
     close();
     if (error) {
       *error = QStringLiteral("Baza danych jest w tej chwili kompaktowana lub naprawiana: %1").arg(path);
@@ -81,7 +81,7 @@ bool Database::openInMemory(QString* error) {
   return openWith(name_, QStringLiteral("memory"), error);
 }
 
-bool Database::openServer(const SerwerBazy& serwer, const QString& haslo, QString* error) {
+bool Database::openServer(const DatabaseServer& serwer, const QString& haslo, QString* error) {
   close();
   // Only a mode libpq knows goes into the connection's options.
   if (!tryby_ssl().contains(serwer.sslmode)) {
@@ -141,7 +141,7 @@ void Database::reconnect() {
 
 bool Database::reopen(QString* error) {
   if (serwer_) {
-    const SerwerBazy serwer = *serwer_;
+    const DatabaseServer serwer = *serwer_;
     const QString haslo = haslo_;
     return openServer(serwer, haslo, error);
   }

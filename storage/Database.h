@@ -24,7 +24,7 @@ class Database {
   // Opens an existing file for reading and writing; a missing file is not
   // created. On failure the connection stays closed and *error says why.
   // While open, the connection holds the file's use lock shared (see
-  // BlokadaBazy); a file that a tool holds exclusively does not open.
+  // DatabaseFileLock); a file that a tool holds exclusively does not open.
   bool open(const QString& path, QString* error = nullptr);
   // Creates the file when it is missing (used by the installation), with
   // the mode of a data file (see storage/FileWrite.h).
@@ -35,7 +35,7 @@ class Database {
   // the driver take it from the user's password file (~/.pgpass,
   // PGPASSFILE); a password given is held by this object only, for
   // reopen(). On failure the connection stays closed and *error says why.
-  bool openServer(const SerwerBazy& serwer, const QString& haslo = {}, QString* error = nullptr);
+  bool openServer(const DatabaseServer& serwer, const QString& haslo = {}, QString* error = nullptr);
   // Opens again what was open last (the same file or server).
   bool reopen(QString* error = nullptr);
   // Whether the server's connection broke (the server restarted, the
@@ -47,7 +47,7 @@ class Database {
   // The file; for a server "uzytkownik@host:port/baza".
   QString path() const { return path_; }
   bool isServer() const { return serwer_.has_value(); }
-  const std::optional<SerwerBazy>& server() const { return serwer_; }
+  const std::optional<DatabaseServer>& server() const { return serwer_; }
   sqlengine::Engine engine() const {
     return isServer() ? sqlengine::Engine::Postgres : sqlengine::Engine::Sqlite;
   }
@@ -96,13 +96,13 @@ class Database {
 
   QString name_;
   QString path_;
-  std::optional<SerwerBazy> serwer_;
+  std::optional<DatabaseServer> serwer_;
   QString haslo_;
   int busyTimeoutMs_ = 5000;
   int transactionDepth_ = 0;
   bool useLock_ = true;
   bool zerwane_ = false;
-  BlokadaBazy blokada_;
+  DatabaseFileLock blokada_;
 };
 
 // The writes of one user action: they land together or not at all. On a

@@ -15,7 +15,7 @@ namespace {
 // the open file, so every holder in the process shares this one.
 struct Wpis {
   int fd = -1;
-  BlokadaBazy::Tryb tryb = BlokadaBazy::Tryb::Wspolna;
+  DatabaseFileLock::Mode tryb = DatabaseFileLock::Mode::Shared;
   int licznik = 0;
 };
 
@@ -32,19 +32,21 @@ QString kluczPliku(const QString& plik_bazy) {
 
 }  // namespace
 
-BlokadaBazy::~BlokadaBazy() { zwolnij(); }
+DatabaseFileLock::~DatabaseFileLock() { zwolnij(); }
 
-QString BlokadaBazy::plik_blokady(const QString& plik_bazy) { return plik_bazy + QStringLiteral("-lock"); }
+QString DatabaseFileLock::plik_blokady(const QString& plik_bazy) {
+  return plik_bazy + QStringLiteral("-lock");
+}
 
-BlokadaBazy::Wynik BlokadaBazy::zaloz(const QString& plik_bazy, Tryb tryb, QString* blad) {
+DatabaseFileLock::Result DatabaseFileLock::zaloz(const QString& plik_bazy, Mode tryb, QString* blad) {
   zwolnij();
   const QString klucz = kluczPliku(plik_bazy);
   auto& r = rejestr();
   if (auto it = r.find(klucz); it != r.end()) {
-    if (tryb == Tryb::Wylaczna && it->tryb != Tryb::Wylaczna) return Wynik::Zajeta;
+    if (tryb == Mode::Exclusive && it->tryb != Mode::Exclusive) return Result::Busy;
     ++it->licznik;
     klucz_ = klucz;
-    return Wynik::Zalozona;
+    return Result::Taken;
   }
 
   const QByteArray sciezka = QFile::encodeName(plik_blokady(klucz));
@@ -53,9 +55,9 @@ BlokadaBazy::Wynik BlokadaBazy::zaloz(const QString& plik_bazy, Tryb tryb, QStri
   if (fd < 0) fd = ::open(sciezka.constData(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) {
     if (blad) *blad = QString::fromLocal8Bit(std::strerror(errno));
-    return Wynik::Niemozliwa;
+    return Result::Impossible;
   }
-  const int operacja = (tryb == Tryb::Wylaczna ? LOCK_EX : LOCK_SH) | LOCK_NB;
+  const int operacja = (tryb == Mode::Exclusive ? LOCK_EX : LOCK_SH) | LOCK_NB;
   int wynik;
   do {
     wynik = ::flock(fd, operacja);
@@ -63,16 +65,16 @@ BlokadaBazy::Wynik BlokadaBazy::zaloz(const QString& plik_bazy, Tryb tryb, QStri
   if (wynik != 0) {
     const int kod = errno;
     ::close(fd);
-    if (kod == EWOULDBLOCK) return Wynik::Zajeta;
+    if (kod == EWOULDBLOCK) return Result::Busy;
     if (blad) *blad = QString::fromLocal8Bit(std::strerror(kod));
-    return Wynik::Niemozliwa;
+    return Result::Impossible;
   }
   r.insert(klucz, Wpis{fd, tryb, 1});
   klucz_ = klucz;
-  return Wynik::Zalozona;
+  return Result::Taken;
 }
 
-void BlokadaBazy::zwolnij() {
+void DatabaseFileLock::zwolnij() {
   if (klucz_.isEmpty()) return;
   auto& r = rejestr();
   if (auto it = r.find(klucz_); it != r.end() && --it->licznik == 0) {

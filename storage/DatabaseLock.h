@@ -13,23 +13,23 @@
 // a file exclusively, its own further requests are granted. A process that
 // holds a file shared cannot turn that into an exclusive lock; it has to
 // release it first.
-class BlokadaBazy {
+class DatabaseFileLock {
  public:
-  enum class Tryb { Wspolna, Wylaczna };
-  enum class Wynik {
-    Zalozona,   // the lock is held
-    Zajeta,     // another program (or, for an exclusive lock, this one) uses the file
-    Niemozliwa  // the lock file cannot be made or opened (read-only folder, ...)
+  enum class Mode { Shared, Exclusive };
+  enum class Result {
+    Taken,      // the lock is held
+    Busy,       // another program (or, for an exclusive lock, this one) uses the file
+    Impossible  // the lock file cannot be made or opened (read-only folder, ...)
   };
 
-  BlokadaBazy() = default;
-  ~BlokadaBazy();
-  BlokadaBazy(const BlokadaBazy&) = delete;
-  BlokadaBazy& operator=(const BlokadaBazy&) = delete;
+  DatabaseFileLock() = default;
+  ~DatabaseFileLock();
+  DatabaseFileLock(const DatabaseFileLock&) = delete;
+  DatabaseFileLock& operator=(const DatabaseFileLock&) = delete;
 
   // Takes the lock without waiting; a lock held before is released first.
   // For Niemozliwa, *blad says why.
-  Wynik zaloz(const QString& plik_bazy, Tryb tryb, QString* blad = nullptr);
+  Result zaloz(const QString& plik_bazy, Mode tryb, QString* blad = nullptr);
   void zwolnij();
   bool zalozona() const { return !klucz_.isEmpty(); }
 

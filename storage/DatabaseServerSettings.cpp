@@ -13,7 +13,7 @@ QString czytaj(const QString& klucz, const QString& ini) {
 }
 }  // namespace
 
-QString SerwerBazy::opis() const {
+QString DatabaseServer::opis() const {
   return QStringLiteral("%1@%2:%3/%4").arg(uzytkownik, host, QString::number(port), baza);
 }
 
@@ -24,10 +24,10 @@ const QStringList& tryby_ssl() {
   return tryby;
 }
 
-UstawieniaBazy czytaj_ustawienia_bazy(const QString& ini) {
-  UstawieniaBazy u;
-  u.rodzaj = czytaj(kRodzaj, ini).compare(kPostgresql, Qt::CaseInsensitive) == 0 ? RodzajBazy::Serwer
-                                                                                 : RodzajBazy::Plik;
+DatabaseServerSettings czytaj_ustawienia_bazy(const QString& ini) {
+  DatabaseServerSettings u;
+  u.rodzaj = czytaj(kRodzaj, ini).compare(kPostgresql, Qt::CaseInsensitive) == 0 ? DatabaseKind::Server
+                                                                                 : DatabaseKind::File;
   u.serwer.host = czytaj(QStringLiteral("host"), ini);
   bool ok = false;
   const int port = czytaj(QStringLiteral("port"), ini).toInt(&ok);
@@ -41,11 +41,11 @@ UstawieniaBazy czytaj_ustawienia_bazy(const QString& ini) {
   return u;
 }
 
-bool zapisz_ustawienia_bazy(const UstawieniaBazy& u, const QString& ini) {
+bool zapisz_ustawienia_bazy(const DatabaseServerSettings& u, const QString& ini) {
   return zapisz_ini(kSekcjaSerweraBazy, QStringLiteral("host"), u.serwer.host, ini) &&
          zapisz_ini(kSekcjaSerweraBazy, QStringLiteral("port"), QString::number(u.serwer.port), ini) &&
          zapisz_ini(kSekcjaSerweraBazy, QStringLiteral("baza"), u.serwer.baza, ini) &&
          zapisz_ini(kSekcjaSerweraBazy, QStringLiteral("uzytkownik"), u.serwer.uzytkownik, ini) &&
          zapisz_ini(kSekcjaSerweraBazy, kSslmode, u.serwer.sslmode, ini) &&
-         zapisz_ini(kSekcjaSerweraBazy, kRodzaj, u.rodzaj == RodzajBazy::Serwer ? kPostgresql : kPlik, ini);
+         zapisz_ini(kSekcjaSerweraBazy, kRodzaj, u.rodzaj == DatabaseKind::Server ? kPostgresql : kPlik, ini);
 }

@@ -11,7 +11,7 @@
 // the connection's encryption (no key and no secret). The password is
 // never written here: it comes from the user's libpq password file
 // (~/.pgpass or PGPASSFILE) or is asked at start and held in memory only.
-struct SerwerBazy {
+struct DatabaseServer {
   QString host;
   int port = 5432;
   QString baza;
@@ -23,14 +23,14 @@ struct SerwerBazy {
 
   // "uzytkownik@host:port/baza", as the user is shown it.
   QString opis() const;
-  bool operator==(const SerwerBazy&) const = default;
+  bool operator==(const DatabaseServer&) const = default;
 };
 
-enum class RodzajBazy { Plik, Serwer };
+enum class DatabaseKind { File, Server };
 
-struct UstawieniaBazy {
-  RodzajBazy rodzaj = RodzajBazy::Plik;
-  SerwerBazy serwer;
+struct DatabaseServerSettings {
+  DatabaseKind rodzaj = DatabaseKind::File;
+  DatabaseServer serwer;
 };
 
 inline const QString kSekcjaSerweraBazy = QStringLiteral("serwer_bazy");
@@ -39,7 +39,7 @@ inline const QString kSekcjaSerweraBazy = QStringLiteral("serwer_bazy");
 // and server name: disable, prefer, require, verify-ca, verify-full.
 const QStringList& tryby_ssl();
 
-UstawieniaBazy czytaj_ustawienia_bazy(const QString& ini);
+DatabaseServerSettings czytaj_ustawienia_bazy(const QString& ini);
 // Writes the server's host, port, database and user and the kind; false
 // (the file left as it was for the key that failed) when it cannot.
-bool zapisz_ustawienia_bazy(const UstawieniaBazy& u, const QString& ini);
+bool zapisz_ustawienia_bazy(const DatabaseServerSettings& u, const QString& ini);

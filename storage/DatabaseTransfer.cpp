@@ -105,7 +105,7 @@ void kopiuj_baze(Database& zrodlo, Database& cel) {
       kopiuj_tabele(zrodlo, cel, t);
       // A copy of a database made before the keys of the contractor list
       // gets them here: the server's start-up finds the columns there.
-      const QString klucz = klucze_kontrahenta::kolumna(t.name, klucze_kontrahenta::Klucz::Nazwa);
+      const QString klucz = klucze_kontrahenta::kolumna(t.name, klucze_kontrahenta::Key::Name);
       if (std::any_of(t.columns.begin(), t.columns.end(),
                       [&klucz](const schema::Column& c) { return c.name == klucz; })) {
         klucze_kontrahenta::uzupelnij(cel, t.name);
@@ -131,10 +131,10 @@ void kopiuj_baze(Database& zrodlo, Database& cel) {
   zrodlo.exec(QStringLiteral("ROLLBACK"));
 }
 
-bool przenies_na_serwer(const QString& plik, const SerwerBazy& serwer, const QString& haslo,
+bool przenies_na_serwer(const QString& plik, const DatabaseServer& serwer, const QString& haslo,
                         const QString& ini, QString* blad) {
-  BlokadaBazy blokada;
-  if (blokada.zaloz(plik, BlokadaBazy::Tryb::Wylaczna) == BlokadaBazy::Wynik::Zajeta) {
+  DatabaseFileLock blokada;
+  if (blokada.zaloz(plik, DatabaseFileLock::Mode::Exclusive) == DatabaseFileLock::Result::Busy) {
     if (blad) {
       *blad = QStringLiteral(
                   "Baza danych %1 jest otwarta w innym programie - zamknij go przed przeniesieniem bazy")
@@ -157,8 +157,8 @@ bool przenies_na_serwer(const QString& plik, const SerwerBazy& serwer, const QSt
     if (blad) *blad = e.opis();
     return false;
   }
-  UstawieniaBazy u;
-  u.rodzaj = RodzajBazy::Serwer;
+  DatabaseServerSettings u;
+  u.rodzaj = DatabaseKind::Server;
   u.serwer = serwer;
   if (!zapisz_ustawienia_bazy(u, ini)) {
     if (blad) *blad = tekst_nieudanego_zapisu_ini(ini);
@@ -167,7 +167,7 @@ bool przenies_na_serwer(const QString& plik, const SerwerBazy& serwer, const QSt
   return true;
 }
 
-bool przenies_do_pliku(const SerwerBazy& serwer, const QString& haslo, const QString& katalog,
+bool przenies_do_pliku(const DatabaseServer& serwer, const QString& haslo, const QString& katalog,
                        const QString& ini, QString* blad) {
   const QString plik = QDir(katalog).filePath(QStringLiteral("przelewy.mdb"));
   if (QFileInfo::exists(plik)) {
@@ -193,8 +193,8 @@ bool przenies_do_pliku(const SerwerBazy& serwer, const QString& haslo, const QSt
     }
   }
   if (gotowe) {
-    UstawieniaBazy u = czytaj_ustawienia_bazy(ini);
-    u.rodzaj = RodzajBazy::Plik;
+    DatabaseServerSettings u = czytaj_ustawienia_bazy(ini);
+    u.rodzaj = DatabaseKind::File;
     gotowe = zapisz_ini(QStringLiteral("sciezka_bazy"), QStringLiteral("baza"), katalog, ini) &&
              zapisz_ustawienia_bazy(u, ini);
     if (!gotowe && blad) *blad = tekst_nieudanego_zapisu_ini(ini);

@@ -24,13 +24,13 @@ void kopiuj_baze(Database& zrodlo, Database& cel);
 // to be one of this program's. Only when the copy agreed, [serwer_bazy] of
 // `ini` switches to the server. False, with *blad in Polish, otherwise (the
 // setting and the file then stay as they were).
-bool przenies_na_serwer(const QString& plik, const SerwerBazy& serwer, const QString& haslo,
+bool przenies_na_serwer(const QString& plik, const DatabaseServer& serwer, const QString& haslo,
                         const QString& ini, QString* blad);
 
 // The server's database into przelewy.mdb, a new file in `katalog`; when
 // the copy agreed, [sciezka_bazy] "baza" becomes `katalog` and [serwer_bazy]
 // switches to the file. A folder that already holds przelewy.mdb is refused.
-bool przenies_do_pliku(const SerwerBazy& serwer, const QString& haslo, const QString& katalog,
+bool przenies_do_pliku(const DatabaseServer& serwer, const QString& haslo, const QString& katalog,
                        const QString& ini, QString* blad);
 
 }  // namespace przenoszenie

@@ -5,13 +5,13 @@
 
 #include <QFile>
 
-PlikWArchiwum::PlikWArchiwum(QString sciezka) : sciezka_(std::move(sciezka)) {}
+PackedFile::PackedFile(QString sciezka) : sciezka_(std::move(sciezka)) {}
 
-PlikWArchiwum::PlikWArchiwum(QByteArray tresc) : tresc_(std::move(tresc)) {}
+PackedFile::PackedFile(QByteArray tresc) : tresc_(std::move(tresc)) {}
 
-PlikWArchiwum::~PlikWArchiwum() { close(); }
+PackedFile::~PackedFile() { close(); }
 
-bool PlikWArchiwum::otworz(const QString& koncowka) {
+bool PackedFile::otworz(const QString& koncowka) {
   close();
   uszkodzenie_.clear();
   a_ = archive_read_new();
@@ -39,13 +39,13 @@ bool PlikWArchiwum::otworz(const QString& koncowka) {
   return false;
 }
 
-void PlikWArchiwum::close() {
+void PackedFile::close() {
   if (isOpen()) QIODevice::close();
   if (a_) archive_read_free(a_);
   a_ = nullptr;
 }
 
-qint64 PlikWArchiwum::readData(char* dane, qint64 ile) {
+qint64 PackedFile::readData(char* dane, qint64 ile) {
   if (!a_) return -1;
   const la_ssize_t n = archive_read_data(a_, dane, static_cast<size_t>(ile));
   if (n < 0) {
@@ -57,6 +57,6 @@ qint64 PlikWArchiwum::readData(char* dane, qint64 ile) {
   return n;
 }
 
-qint64 PlikWArchiwum::writeData(const char*, qint64) { return -1; }
+qint64 PackedFile::writeData(const char*, qint64) { return -1; }
 
 bool naglowek_7z(const QByteArray& poczatek) { return poczatek.startsWith("7z\xBC\xAF\x27\x1C"); }

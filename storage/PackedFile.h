@@ -11,12 +11,12 @@ struct archive;
 // as a 7z archive holding one JSON file). Reading goes through libarchive,
 // which knows 7z and the other common formats; a damaged archive ends the
 // stream early with the reason in uszkodzenie().
-class PlikWArchiwum : public QIODevice {
+class PackedFile : public QIODevice {
  public:
   // The archive in a file, or its bytes (kept by the device while open).
-  explicit PlikWArchiwum(QString sciezka);
-  explicit PlikWArchiwum(QByteArray tresc);
-  ~PlikWArchiwum() override;
+  explicit PackedFile(QString sciezka);
+  explicit PackedFile(QByteArray tresc);
+  ~PackedFile() override;
 
   // Opens the archive and goes to its first file whose name ends with
   // `koncowka` (any case); false with the Polish reason in errorString().

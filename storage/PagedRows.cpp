@@ -41,10 +41,10 @@ QString porzadek(const QStringList& klucz, bool malejaco) {
 
 }  // namespace
 
-void PagedRows::ustaw(Database& db, std::vector<Czesc> czesci) {
+void PagedRows::ustaw(Database& db, std::vector<Part> czesci) {
   wyczysc();
   std::vector<int> liczby;
-  for (const Czesc& c : czesci) {
+  for (const Part& c : czesci) {
     int n = 0;
     db.forEachRow(QStringLiteral("SELECT COUNT(*) FROM ") + c.tabela + QStringLiteral(" WHERE ") + c.warunek,
                   c.wartosci, [&](const sqlengine::Row& r) { n = static_cast<int>(r.number(0)); });
@@ -78,15 +78,15 @@ int PagedRows::czesc_wiersza(int i) const {
 const QStringList& PagedRows::wiersz(int i) {
   const int c = czesc_wiersza(i);
   const int w = i - poczatki_[static_cast<size_t>(c)];
-  Strona& s = strona(c, w / kWierszyStrony);
+  Page& s = strona(c, w / kWierszyStrony);
   return s.wiersze[static_cast<size_t>(w % kWierszyStrony)];
 }
 
-PagedRows::Strona& PagedRows::strona(int czesc, int numer) {
-  const Klucz k{czesc, numer};
+PagedRows::Page& PagedRows::strona(int czesc, int numer) {
+  const Key k{czesc, numer};
   auto it = strony_.find(k);
   if (it == strony_.end()) {
-    Strona nowa = czytaj(czesc, numer);
+    Page nowa = czytaj(czesc, numer);
     if (strony_.size() >= kStronWPamieci) {
       strony_.erase(std::min_element(strony_.begin(), strony_.end(), [](const auto& a, const auto& b) {
         return a.second.uzycie < b.second.uzycie;
@@ -98,8 +98,8 @@ PagedRows::Strona& PagedRows::strona(int czesc, int numer) {
   return it->second;
 }
 
-PagedRows::Strona PagedRows::czytaj(int czesc, int numer) {
-  const Czesc& c = czesci_[static_cast<size_t>(czesc)];
+PagedRows::Page PagedRows::czytaj(int czesc, int numer) {
+  const Part& c = czesci_[static_cast<size_t>(czesc)];
   const int liczba = liczby_[static_cast<size_t>(czesc)];
   const int od = numer * kWierszyStrony;
   const int ile = std::min(kWierszyStrony, liczba - od);
@@ -125,7 +125,7 @@ PagedRows::Strona PagedRows::czytaj(int czesc, int numer) {
   sql += QStringLiteral(" ORDER BY ") + porzadek(c.klucz, malejaco) + QStringLiteral(" LIMIT ? OFFSET ?");
   wartosci << ile << pomin;
 
-  Strona s;
+  Page s;
   s.wiersze.reserve(static_cast<size_t>(ile));
   db_->forEachRow(sql, wartosci, [&](const sqlengine::Row& r) {
     QStringList t;
@@ -148,7 +148,7 @@ PagedRows::Strona PagedRows::czytaj(int czesc, int numer) {
   return s;
 }
 
-void PagedRows::dla_kazdego(Database& db, const Czesc& c,
+void PagedRows::dla_kazdego(Database& db, const Part& c,
                             const std::function<void(const QStringList&)>& wiersz) {
   db.forEachRow(QStringLiteral("SELECT ") + c.kolumny + QStringLiteral(" FROM ") + c.tabela +
                     QStringLiteral(" WHERE ") + c.warunek + QStringLiteral(" ORDER BY ") +

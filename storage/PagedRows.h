@@ -23,7 +23,7 @@ class PagedRows {
  public:
   // One part of the list: its rows come after those of the parts before
   // it.
-  struct Czesc {
+  struct Part {
     // The select list and how many columns it has, the table and the
     // filter with its values.
     QString kolumny;
@@ -48,7 +48,7 @@ class PagedRows {
 
   // The parts of the list read from `db`, counted at once; the held pages
   // are dropped. Throws AppError.
-  void ustaw(Database& db, std::vector<Czesc> czesci);
+  void ustaw(Database& db, std::vector<Part> czesci);
   void wyczysc();
 
   int liczba() const { return liczba_; }
@@ -65,27 +65,26 @@ class PagedRows {
 
   // Every row of a part in its order, read in one pass (printouts).
   // Throws AppError.
-  static void dla_kazdego(Database& db, const Czesc& c,
-                          const std::function<void(const QStringList&)>& wiersz);
+  static void dla_kazdego(Database& db, const Part& c, const std::function<void(const QStringList&)>& wiersz);
 
  private:
-  struct Strona {
+  struct Page {
     std::vector<QStringList> wiersze;
     QVariantList pierwszy;
     QVariantList ostatni;
     std::uint64_t uzycie = 0;
   };
-  using Klucz = std::pair<int, int>;  // part, page within the part
+  using Key = std::pair<int, int>;  // part, page within the part
 
-  Strona& strona(int czesc, int numer);
-  Strona czytaj(int czesc, int numer);
+  Page& strona(int czesc, int numer);
+  Page czytaj(int czesc, int numer);
 
   Database* db_ = nullptr;
-  std::vector<Czesc> czesci_;
+  std::vector<Part> czesci_;
   std::vector<int> liczby_;
   std::vector<int> poczatki_;
   int liczba_ = 0;
-  std::map<Klucz, Strona> strony_;
+  std::map<Key, Page> strony_;
   std::uint64_t zegar_ = 0;
   qint64 przeczytane_ = 0;
 };

@@ -206,7 +206,7 @@ QString createStatement(const Table& t, sqlengine::Engine e) {
       .arg(sqlengine::quoteIdentifier(t.name), defs.join(QStringLiteral(", ")));
 }
 
-struct Grupa {
+struct Group {
   int id;
   const char* nazwa;
   int rodzic;
@@ -215,7 +215,7 @@ struct Grupa {
 
 // The register's groups: ids 2-8 and 10-16 list documents of the last
 // 0, 1, 7, 31, 62, 365 and 700 days.
-constexpr Grupa kGrupy[] = {
+constexpr Group kGrupy[] = {
     {1, "Zatwierdzone", 0, 0},
     {9, "Bufor", 0, 0},
     {2, "Dzisiaj", 1, 1},
@@ -409,7 +409,7 @@ bool upgrade(Database& db) {
   for (const char* nazwa : kTabeleZKluczami) {
     const QString t = QLatin1String(nazwa);
     if (!wszystko && !tabele.contains(t, Qt::CaseSensitive)) continue;
-    const QString klucz = klucze_kontrahenta::kolumna(t, klucze_kontrahenta::Klucz::Nazwa);
+    const QString klucz = klucze_kontrahenta::kolumna(t, klucze_kontrahenta::Key::Name);
     const bool dodawane = std::any_of(noweKolumny.begin(), noweKolumny.end(),
                                       [&](const auto& k) { return k.first == t && k.second == klucz; });
     if (dodawane) {
@@ -464,7 +464,7 @@ void create(Database& db) {
     db.exec(QStringLiteral("PRAGMA user_version = %1").arg(kWersjaSchematu));
   }
   db.exec(QStringLiteral("INSERT INTO \"123\" (\"123\") VALUES (?)"), {kZnakBazy});
-  for (const Grupa& g : kGrupy) {
+  for (const Group& g : kGrupy) {
     db.exec(QStringLiteral("INSERT INTO grupa_kartoteka (nr_id, nazwa, prev_id, poziom) "
                            "VALUES (?, ?, ?, ?)"),
             {g.id, QString::fromUtf8(g.nazwa), g.rodzic, g.poziom});

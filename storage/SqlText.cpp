@@ -24,11 +24,11 @@ QVariant tekst_lub_null(const QString& tekst) { return tekst.isEmpty() ? QVarian
 
 QString data_sql(const QDate& d) { return data_iso(d); }
 
-QString ZakresDat::warunek(const QString& kolumna) const {
+QString DateRange::warunek(const QString& kolumna) const {
   return kolumna + QStringLiteral(" BETWEEN ? AND ?");
 }
 
-QVariantList ZakresDat::wartosci() const { return {data_sql(od), data_sql(do_)}; }
+QVariantList DateRange::wartosci() const { return {data_sql(od), data_sql(do_)}; }
 
 namespace {
 

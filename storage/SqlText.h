@@ -21,7 +21,7 @@ QVariant tekst_lub_null(const QString& tekst);
 QString data_sql(const QDate& d);
 
 // An inclusive range of document dates.
-struct ZakresDat {
+struct DateRange {
   QDate od;
   QDate do_;
 

@@ -12,7 +12,7 @@ bool kreator_konta(QLineEdit* lk, QLineEdit* bank, QLineEdit* rachunek, bool kom
     if (komunikatAnuluj) messages().show(QStringLiteral("Wciśnięto „Anuluj”"), kTytulProgramu);
     return false;
   }
-  const CzesciKonta k = rozbij_konto(*tekst);
+  const AccountParts k = rozbij_konto(*tekst);
   if (k.dlugosc() != 26) return false;
   lk->setText(k.lk);
   bank->setText(k.bank);

@@ -2,16 +2,16 @@
 
 #include <QMouseEvent>
 
-EtykietaKlikana::EtykietaKlikana(const QString& tekst, QWidget* parent) : QLabel(tekst, parent) {
+ClickableLabel::ClickableLabel(const QString& tekst, QWidget* parent) : QLabel(tekst, parent) {
   setCursor(Qt::PointingHandCursor);
 }
 
-void EtykietaKlikana::mousePressEvent(QMouseEvent* e) {
+void ClickableLabel::mousePressEvent(QMouseEvent* e) {
   wcisnieta_ = e->button() == Qt::LeftButton;
   QLabel::mousePressEvent(e);
 }
 
-void EtykietaKlikana::mouseReleaseEvent(QMouseEvent* e) {
+void ClickableLabel::mouseReleaseEvent(QMouseEvent* e) {
   const bool klikniecie =
       wcisnieta_ && e->button() == Qt::LeftButton && rect().contains(e->position().toPoint());
   wcisnieta_ = false;

@@ -3,10 +3,10 @@
 #include <QLabel>
 
 // A label that acts like a button when clicked with the left mouse button.
-class EtykietaKlikana : public QLabel {
+class ClickableLabel : public QLabel {
   Q_OBJECT
  public:
-  explicit EtykietaKlikana(const QString& tekst, QWidget* parent = nullptr);
+  explicit ClickableLabel(const QString& tekst, QWidget* parent = nullptr);
 
  Q_SIGNALS:
   void klik();

@@ -10,7 +10,7 @@
 #include "widgets/PictureButton.h"
 #include "domain/TextUtils.h"
 
-PoleDaty::PoleDaty(bool tylkoKalendarz, QWidget* rodzic) : QWidget(rodzic) {
+DateField::DateField(bool tylkoKalendarz, QWidget* rodzic) : QWidget(rodzic) {
   tekst = new QLineEdit(this);
   tekst->setReadOnly(tylkoKalendarz);
   tekst->setMinimumWidth(tekst->fontMetrics().horizontalAdvance(QStringLiteral("00.00.00000")) + 8);
@@ -30,27 +30,27 @@ PoleDaty::PoleDaty(bool tylkoKalendarz, QWidget* rodzic) : QWidget(rodzic) {
   uklad->addWidget(tekst, 1);
   uklad->addWidget(przycisk);
 
-  connect(przycisk, &QToolButton::clicked, this, &PoleDaty::pokaz_kalendarz);
-  connect(kalendarz, &QCalendarWidget::clicked, this, &PoleDaty::wybierz_dzien);
-  connect(kalendarz, &QCalendarWidget::activated, this, &PoleDaty::wybierz_dzien);
+  connect(przycisk, &QToolButton::clicked, this, &DateField::pokaz_kalendarz);
+  connect(kalendarz, &QCalendarWidget::clicked, this, &DateField::wybierz_dzien);
+  connect(kalendarz, &QCalendarWidget::activated, this, &DateField::wybierz_dzien);
 }
 
-QDate PoleDaty::data() const { return data_z_tekstu(tekst->text()); }
+QDate DateField::data() const { return data_z_tekstu(tekst->text()); }
 
-void PoleDaty::ustaw_date(const QDate& d) { tekst->setText(data_krotka(d)); }
+void DateField::ustaw_date(const QDate& d) { tekst->setText(data_krotka(d)); }
 
-void PoleDaty::ustaw_miesiac(const QDate& d) {
+void DateField::ustaw_miesiac(const QDate& d) {
   if (d.isValid()) kalendarz->setCurrentPage(d.year(), d.month());
 }
 
-void PoleDaty::pokaz_kalendarz() {
+void DateField::pokaz_kalendarz() {
   kalendarz->adjustSize();
   kalendarz->move(przycisk->mapToGlobal(QPoint(przycisk->width() - kalendarz->width(), przycisk->height())));
   kalendarz->show();
   kalendarz->setFocus();
 }
 
-void PoleDaty::wybierz_dzien(const QDate& dzien) {
+void DateField::wybierz_dzien(const QDate& dzien) {
   ustaw_date(dzien);
   kalendarz->hide();
 }

@@ -10,10 +10,10 @@ class QToolButton;
 // A date box with its calendar button. The button drops the calendar below
 // itself; clicking a day puts it into the box in the short date format and
 // hides the calendar. A box that only the calendar fills is locked.
-class PoleDaty : public QWidget {
+class DateField : public QWidget {
   Q_OBJECT
  public:
-  explicit PoleDaty(bool tylkoKalendarz, QWidget* rodzic = nullptr);
+  explicit DateField(bool tylkoKalendarz, QWidget* rodzic = nullptr);
 
   // The box's text read as a date; invalid when it is none.
   QDate data() const;

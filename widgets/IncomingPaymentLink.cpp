@@ -3,15 +3,15 @@
 namespace ekrany {
 
 namespace {
-OtwieraczWplywu& otwieracz() {
-  static OtwieraczWplywu o;
+IncomingPaymentOpener& otwieracz() {
+  static IncomingPaymentOpener o;
   return o;
 }
 }  // namespace
 
-void zarejestruj_wplyw(OtwieraczWplywu otworz) { otwieracz() = std::move(otworz); }
+void zarejestruj_wplyw(IncomingPaymentOpener otworz) { otwieracz() = std::move(otworz); }
 
-bool otworz_wplyw(const ZestawienieDlaWplywu& zestawienie) {
+bool otworz_wplyw(const IncomingPaymentLink& zestawienie) {
   if (!otwieracz()) return false;
   otwieracz()(zestawienie);
   return true;

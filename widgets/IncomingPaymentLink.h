@@ -10,7 +10,7 @@
 
 // The own account the statement shows, as its boxes hold it; id1 is the own
 // company's id as text (empty when none is chosen).
-struct KontoZestawienia {
+struct StatementAccount {
   QString nazwa;
   QString nazwa_cd;
   QString lk;
@@ -19,22 +19,22 @@ struct KontoZestawienia {
   QString id1;
 };
 
-struct ZestawienieDlaWplywu {
+struct IncomingPaymentLink {
   // The statement window: the dialog is placed over it.
   QPointer<QWidget> okno;
   // Its own account at the moment the dialog stores the entry.
-  std::function<KontoZestawienia()> konto;
+  std::function<StatementAccount()> konto;
   // Refreshes both of its lists after the entry is stored.
   std::function<void()> odswiez_listy;
 };
 
 namespace ekrany {
 
-using OtwieraczWplywu = std::function<void(const ZestawienieDlaWplywu&)>;
+using IncomingPaymentOpener = std::function<void(const IncomingPaymentLink&)>;
 // The bank subsystem registers the dialog's opener.
-void zarejestruj_wplyw(OtwieraczWplywu otworz);
+void zarejestruj_wplyw(IncomingPaymentOpener otworz);
 // Opens the dialog for the statement (the table it stores into is
 // jakie_wplywy); false when no dialog is registered.
-bool otworz_wplyw(const ZestawienieDlaWplywu& zestawienie);
+bool otworz_wplyw(const IncomingPaymentLink& zestawienie);
 
 }  // namespace ekrany

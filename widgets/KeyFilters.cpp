@@ -6,7 +6,7 @@
 #include "widgets/AmountValidator.h"
 #include "domain/TextUtils.h"
 
-KeyFilter::KeyFilter(Filtr filtr, QObject* parent) : QObject(parent), filtr_(filtr) {}
+KeyFilter::KeyFilter(Filter filtr, QObject* parent) : QObject(parent), filtr_(filtr) {}
 
 bool KeyFilter::eventFilter(QObject* obj, QEvent* ev) {
   if (ev->type() != QEvent::KeyPress) return false;

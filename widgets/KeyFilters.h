@@ -10,14 +10,14 @@ class QLineEdit;
 class KeyFilter : public QObject {
   Q_OBJECT
  public:
-  using Filtr = void (*)(int&);
-  KeyFilter(Filtr filtr, QObject* parent);
+  using Filter = void (*)(int&);
+  KeyFilter(Filter filtr, QObject* parent);
 
  protected:
   bool eventFilter(QObject* obj, QEvent* ev) override;
 
  private:
-  Filtr filtr_;
+  Filter filtr_;
 };
 
 // Installs the amount filter on the edit (owned by the edit) and the amount

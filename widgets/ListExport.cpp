@@ -11,8 +11,8 @@
 
 namespace {
 
-WyborPlikuCsv& wybor() {
-  static WyborPlikuCsv w;
+CsvFileChoice& wybor() {
+  static CsvFileChoice w;
   return w;
 }
 
@@ -24,9 +24,9 @@ QString wybierz_plik(QWidget* rodzic, const QString& proponowany) {
 
 }  // namespace
 
-void ustaw_wybor_pliku_csv(WyborPlikuCsv w) { wybor() = std::move(w); }
+void ustaw_wybor_pliku_csv(CsvFileChoice w) { wybor() = std::move(w); }
 
-void wiersze_widoku(WidokListy& widok, QStringList* naglowek, std::vector<QStringList>* wiersze) {
+void wiersze_widoku(RowListView& widok, QStringList* naglowek, std::vector<QStringList>* wiersze) {
   QAbstractItemModel* m = widok.model();
   if (!m) return;
   QList<int> kolumny;

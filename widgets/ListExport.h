@@ -5,7 +5,7 @@
 #include <functional>
 #include <vector>
 
-class WidokListy;
+class RowListView;
 class QWidget;
 
 // "Eksport CSV…" of the lists: the rows go to a file that a spreadsheet
@@ -13,7 +13,7 @@ class QWidget;
 
 // The header and every row of the view as it shows them: its visible
 // columns in their order, all rows of its model (fetched as needed).
-void wiersze_widoku(WidokListy& widok, QStringList* naglowek, std::vector<QStringList>* wiersze);
+void wiersze_widoku(RowListView& widok, QStringList* naglowek, std::vector<QStringList>* wiersze);
 
 // Asks where to save (the home folder, under the suggested name), writes the
 // rows and says how many went out; a list without rows is not written.
@@ -21,5 +21,5 @@ void eksportuj_csv(QWidget* rodzic, const QString& proponowana_nazwa, const QStr
                    const std::vector<QStringList>& wiersze);
 
 // The choice of the file (tests set their own); an empty path cancels.
-using WyborPlikuCsv = std::function<QString(QWidget* rodzic, const QString& proponowany)>;
-void ustaw_wybor_pliku_csv(WyborPlikuCsv wybor);
+using CsvFileChoice = std::function<QString(QWidget* rodzic, const QString& proponowany)>;
+void ustaw_wybor_pliku_csv(CsvFileChoice wybor);

@@ -46,7 +46,7 @@ uint16_t maskaNumLock(xcb_connection_t* c) {
   return 0;
 }
 
-std::optional<KlawiszeBlokady> zSerweraX() {
+std::optional<LockKeys> zSerweraX() {
   auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
   if (!x11 || !x11->connection()) return std::nullopt;
   xcb_connection_t* c = x11->connection();
@@ -54,7 +54,7 @@ std::optional<KlawiszeBlokady> zSerweraX() {
   OdpowiedzXcb<xcb_query_pointer_reply_t> wskaznik(
       xcb_query_pointer_reply(c, xcb_query_pointer(c, korzen), nullptr));
   if (!wskaznik) return std::nullopt;
-  KlawiszeBlokady k;
+  LockKeys k;
   k.caps = (wskaznik->mask & XCB_MOD_MASK_LOCK) != 0;
   if (const uint16_t num = maskaNumLock(c)) k.num = (wskaznik->mask & num) != 0;
   return k;
@@ -75,7 +75,7 @@ std::optional<bool> lampka(const QString& nazwa) {
 
 }  // namespace
 
-KlawiszeBlokady odczytaj_klawisze_blokady() {
+LockKeys odczytaj_klawisze_blokady() {
   if (auto x = zSerweraX()) return *x;
   return {lampka(QStringLiteral("capslock")), lampka(QStringLiteral("numlock"))};
 }

@@ -4,8 +4,7 @@
 #include <QLineEdit>
 #include <QPointer>
 
-
-NumberStatusLabel::NumberStatusLabel(std::function<OpisNumeru()> opis, QWidget* rodzic)
+NumberStatusLabel::NumberStatusLabel(std::function<NumberDescription()> opis, QWidget* rodzic)
     : QLabel(rodzic), opis_(std::move(opis)) {
   QFont f = font();
   f.setPointSizeF(f.pointSizeF() * 0.85);
@@ -18,8 +17,8 @@ NumberStatusLabel* NumberStatusLabel::dla_konta(QLineEdit* lk, QLineEdit* bank, 
   const QPointer<QLineEdit> p[3] = {lk, bank, rachunek};
   auto* l = new NumberStatusLabel(
       [p] {
-        if (!p[0] || !p[1] || !p[2]) return OpisNumeru{};
-        return opis_konta(CzesciKonta{p[0]->text(), p[1]->text(), p[2]->text()});
+        if (!p[0] || !p[1] || !p[2]) return NumberDescription{};
+        return opis_konta(AccountParts{p[0]->text(), p[1]->text(), p[2]->text()});
       },
       rodzic);
   for (QLineEdit* pole : {lk, bank, rachunek}) l->obserwuj(pole);
@@ -27,17 +26,17 @@ NumberStatusLabel* NumberStatusLabel::dla_konta(QLineEdit* lk, QLineEdit* bank, 
   return l;
 }
 
-NumberStatusLabel* NumberStatusLabel::dla_identyfikatora(QLineEdit* pole, BladNumeru (*sprawdz)(QStringView),
+NumberStatusLabel* NumberStatusLabel::dla_identyfikatora(QLineEdit* pole, NumberError (*sprawdz)(QStringView),
                                                          QWidget* rodzic) {
   const QPointer<QLineEdit> p = pole;
-  auto* l = new NumberStatusLabel([p, sprawdz] { return p ? opis_numeru(sprawdz(p->text())) : OpisNumeru{}; },
-                                  rodzic);
+  auto* l = new NumberStatusLabel(
+      [p, sprawdz] { return p ? opis_numeru(sprawdz(p->text())) : NumberDescription{}; }, rodzic);
   l->obserwuj(pole);
   l->odswiez();
   return l;
 }
 
-NumberStatusLabel* NumberStatusLabel::dla_opisu(std::function<OpisNumeru()> opis, QWidget* rodzic) {
+NumberStatusLabel* NumberStatusLabel::dla_opisu(std::function<NumberDescription()> opis, QWidget* rodzic) {
   auto* l = new NumberStatusLabel(std::move(opis), rodzic);
   l->odswiez();
   return l;
@@ -52,7 +51,7 @@ void NumberStatusLabel::obserwuj(QComboBox* lista) {
 }
 
 void NumberStatusLabel::odswiez() {
-  const OpisNumeru o = opis_();
+  const NumberDescription o = opis_();
   blad_ = o.blad;
   setStyleSheet(o.blad ? QStringLiteral("color: #c00000;") : QStringLiteral("color: #206020;"));
   setText(o.tekst);

@@ -18,12 +18,12 @@ class NumberStatusLabel : public QLabel {
   // An account in three boxes (check digits, bank number, account proper).
   static NumberStatusLabel* dla_konta(QLineEdit* lk, QLineEdit* bank, QLineEdit* rachunek, QWidget* rodzic);
   // A NIP, REGON or PESEL box with its check.
-  static NumberStatusLabel* dla_identyfikatora(QLineEdit* pole, BladNumeru (*sprawdz)(QStringView),
+  static NumberStatusLabel* dla_identyfikatora(QLineEdit* pole, NumberError (*sprawdz)(QStringView),
                                                QWidget* rodzic);
 
   // Any other description, read again whenever a watched box or list
   // changes.
-  static NumberStatusLabel* dla_opisu(std::function<OpisNumeru()> opis, QWidget* rodzic);
+  static NumberStatusLabel* dla_opisu(std::function<NumberDescription()> opis, QWidget* rodzic);
 
   bool blad() const { return blad_; }
   // Reads the boxes again (done on every change of their text).
@@ -32,8 +32,8 @@ class NumberStatusLabel : public QLabel {
   void obserwuj(QComboBox* lista);
 
  private:
-  NumberStatusLabel(std::function<OpisNumeru()> opis, QWidget* rodzic);
+  NumberStatusLabel(std::function<NumberDescription()> opis, QWidget* rodzic);
 
-  std::function<OpisNumeru()> opis_;
+  std::function<NumberDescription()> opis_;
   bool blad_ = false;
 };

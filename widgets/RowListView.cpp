@@ -22,7 +22,7 @@ class BezRamkiKomorki : public QStyledItemDelegate {
 
 }  // namespace
 
-WidokListy::WidokListy(QWidget* rodzic) : QTableView(rodzic) {
+RowListView::RowListView(QWidget* rodzic) : QTableView(rodzic) {
   setItemDelegate(new BezRamkiKomorki(this));
   setSelectionBehavior(SelectRows);
   setShowGrid(false);
@@ -40,20 +40,20 @@ WidokListy::WidokListy(QWidget* rodzic) : QTableView(rodzic) {
   ustaw_wysokosc_wiersza();
 }
 
-QHeaderView* WidokListy::header() const { return horizontalHeader(); }
+QHeaderView* RowListView::header() const { return horizontalHeader(); }
 
-void WidokListy::ustaw_wysokosc_wiersza() {
+void RowListView::ustaw_wysokosc_wiersza() {
   const int wysokosc = fontMetrics().height() + 4;
   verticalHeader()->setMinimumSectionSize(wysokosc);
   verticalHeader()->setDefaultSectionSize(wysokosc);
 }
 
-void WidokListy::changeEvent(QEvent* e) {
+void RowListView::changeEvent(QEvent* e) {
   QTableView::changeEvent(e);
   if (e->type() == QEvent::FontChange || e->type() == QEvent::StyleChange) ustaw_wysokosc_wiersza();
 }
 
-QModelIndex WidokListy::moveCursor(CursorAction ruch, Qt::KeyboardModifiers klawisze) {
+QModelIndex RowListView::moveCursor(CursorAction ruch, Qt::KeyboardModifiers klawisze) {
   QAbstractItemModel* m = model();
   const QModelIndex biezacy = currentIndex();
   switch (ruch) {

@@ -10,10 +10,10 @@ class QHeaderView;
 // by a fixed height instead of keeping a record for each row, so a list
 // of a million rows costs no more to show or to scroll to its end than a
 // short one.
-class WidokListy : public QTableView {
+class RowListView : public QTableView {
   Q_OBJECT
  public:
-  explicit WidokListy(QWidget* rodzic = nullptr);
+  explicit RowListView(QWidget* rodzic = nullptr);
 
   QHeaderView* header() const;
 

@@ -9,22 +9,22 @@
 namespace ekrany {
 
 namespace {
-QHash<QString, Otwieracz>& otwieracze() {
-  static QHash<QString, Otwieracz> h;
+QHash<QString, Opener>& otwieracze() {
+  static QHash<QString, Opener> h;
   return h;
 }
 QPointer<QMdiArea> g_obszar;
-QHash<int, OtwieraczDokumentu>& dokumenty() {
-  static QHash<int, OtwieraczDokumentu> h;
+QHash<int, DocumentOpener>& dokumenty() {
+  static QHash<int, DocumentOpener> h;
   return h;
 }
-QHash<int, PrzygotowanieWydruku>& wydruki() {
-  static QHash<int, PrzygotowanieWydruku> h;
+QHash<int, PrintPreparation>& wydruki() {
+  static QHash<int, PrintPreparation> h;
   return h;
 }
 }  // namespace
 
-void zarejestruj(const QString& klucz, Otwieracz otworz) { otwieracze().insert(klucz, std::move(otworz)); }
+void zarejestruj(const QString& klucz, Opener otworz) { otwieracze().insert(klucz, std::move(otworz)); }
 
 bool otworz(const QString& klucz) {
   const auto it = otwieracze().constFind(klucz);
@@ -60,25 +60,25 @@ QMdiSubWindow* pokaz_w_oknie(QWidget* w) {
   return sub;
 }
 
-void zarejestruj_dokument(int rodzaj, OtwieraczDokumentu otworz) {
+void zarejestruj_dokument(int rodzaj, DocumentOpener otworz) {
   dokumenty().insert(rodzaj, std::move(otworz));
 }
 
 QWidget* otworz_dokument(int rodzaj, qint32 nr_id, bool cykl) {
   const auto it = dokumenty().constFind(rodzaj);
   if (it == dokumenty().constEnd() || !it.value()) return nullptr;
-  const OtwieraczDokumentu otworz = it.value();
+  const DocumentOpener otworz = it.value();
   return otworz(nr_id, cykl);
 }
 
-void zarejestruj_wydruk_dokumentu(int rodzaj, PrzygotowanieWydruku przygotuj) {
+void zarejestruj_wydruk_dokumentu(int rodzaj, PrintPreparation przygotuj) {
   wydruki().insert(rodzaj, std::move(przygotuj));
 }
 
 bool przygotuj_wydruk_dokumentu(int rodzaj, qint32 nr_id, PrintJob& zadanie) {
   const auto it = wydruki().constFind(rodzaj);
   if (it == wydruki().constEnd() || !it.value()) return false;
-  const PrzygotowanieWydruku przygotuj = it.value();
+  const PrintPreparation przygotuj = it.value();
   return przygotuj(nr_id, zadanie);
 }
 

@@ -16,9 +16,9 @@ struct PrintJob;
 // screens by key.
 namespace ekrany {
 
-using Otwieracz = std::function<void()>;
+using Opener = std::function<void()>;
 
-void zarejestruj(const QString& klucz, Otwieracz otworz);
+void zarejestruj(const QString& klucz, Opener otworz);
 // Opens the screen of the key; false when no screen is registered for it.
 bool otworz(const QString& klucz);
 bool zarejestrowany(const QString& klucz);
@@ -48,8 +48,8 @@ QMdiSubWindow* pokaz_w_oknie(QWidget* w);
 //
 // The opener returns the entry screen it showed (nullptr when it showed
 // none); the caller may watch it close.
-using OtwieraczDokumentu = std::function<QWidget*(qint32 nr_id, bool cykl)>;
-void zarejestruj_dokument(int rodzaj, OtwieraczDokumentu otworz);
+using DocumentOpener = std::function<QWidget*(qint32 nr_id, bool cykl)>;
+void zarejestruj_dokument(int rodzaj, DocumentOpener otworz);
 // Opens the document in the entry screen of its kind; nullptr when no
 // entry screen is registered for the kind.
 QWidget* otworz_dokument(int rodzaj, qint32 nr_id, bool cykl);
@@ -60,8 +60,8 @@ QWidget* otworz_dokument(int rodzaj, qint32 nr_id, bool cykl);
 // (printing/PrintJob.h: what to draw and how to store it, approved, once
 // printed) with the checks and questions of its "Drukuj". False when the
 // document cannot be printed; the screen has said why.
-using PrzygotowanieWydruku = std::function<bool(qint32 nr_id, PrintJob& zadanie)>;
-void zarejestruj_wydruk_dokumentu(int rodzaj, PrzygotowanieWydruku przygotuj);
+using PrintPreparation = std::function<bool(qint32 nr_id, PrintJob& zadanie)>;
+void zarejestruj_wydruk_dokumentu(int rodzaj, PrintPreparation przygotuj);
 // Makes the document's print job; false when it cannot be printed or no
 // entry screen is registered for the kind.
 bool przygotuj_wydruk_dokumentu(int rodzaj, qint32 nr_id, PrintJob& zadanie);

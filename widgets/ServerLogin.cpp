@@ -9,7 +9,7 @@ bool brak_hasla(const QString& blad) {
          blad.contains(QStringLiteral("hasł"), Qt::CaseInsensitive);
 }
 
-bool polacz_z_serwerem(Database& db, const SerwerBazy& serwer, QString* powod) {
+bool polacz_z_serwerem(Database& db, const DatabaseServer& serwer, QString* powod) {
   QString blad;
   if (db.openServer(serwer, {}, &blad)) return true;
   if (brak_hasla(blad)) {
@@ -27,7 +27,7 @@ bool polacz_z_serwerem(Database& db, const SerwerBazy& serwer, QString* powod) {
   return false;
 }
 
-bool polacz_z_serwerem(Database& db, const SerwerBazy& serwer) {
+bool polacz_z_serwerem(Database& db, const DatabaseServer& serwer) {
   QString blad;
   if (polacz_z_serwerem(db, serwer, &blad)) return true;
   if (!blad.isEmpty()) messages().show(blad, kTytulProgramu, Messages::Icon::Warning);

@@ -3,9 +3,9 @@
 #include <QApplication>
 
 // The hourglass for the length of an operation.
-struct KursorOczekiwania {
-  KursorOczekiwania() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-  ~KursorOczekiwania() { QApplication::restoreOverrideCursor(); }
-  KursorOczekiwania(const KursorOczekiwania&) = delete;
-  KursorOczekiwania& operator=(const KursorOczekiwania&) = delete;
+struct WaitCursor {
+  WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+  ~WaitCursor() { QApplication::restoreOverrideCursor(); }
+  WaitCursor(const WaitCursor&) = delete;
+  WaitCursor& operator=(const WaitCursor&) = delete;
 };

@@ -8,9 +8,9 @@
 
 namespace {
 
-bool zapytaj(const CzesciKonta& konto, const QString& pytanie) {
-  const BladNumeru blad = sprawdz_konto(konto);
-  if (blad != BladNumeru::BledneCyfryKontrolne && blad != BladNumeru::BlednyNumerRozliczeniowy) return true;
+bool zapytaj(const AccountParts& konto, const QString& pytanie) {
+  const NumberError blad = sprawdz_konto(konto);
+  if (blad != NumberError::WrongCheckDigits && blad != NumberError::WrongSortCode) return true;
   const QString numer =
       grupuj_konto(konto.lk.trimmed() + konto.bank.trimmed() + konto.rachunek.trimmed()).trimmed();
   return messages().askYesNoDefaultNo(QStringLiteral("Numer rachunku %1 jest błędny. %2").arg(numer, pytanie),
@@ -24,17 +24,17 @@ bool zapytaj_o_identyfikatory(const QStringList& bledy) {
       kTytulProgramu);
 }
 
-QString opis_bledu(const QString& nazwa, const QString& numer, BladNumeru blad) {
+QString opis_bledu(const QString& nazwa, const QString& numer, NumberError blad) {
   return QStringLiteral("%1 %2: %3").arg(nazwa, numer.trimmed(), powod_bledu(blad));
 }
 
 }  // namespace
 
-bool drukowac_mimo_blednego_konta(const CzesciKonta& konto) {
+bool drukowac_mimo_blednego_konta(const AccountParts& konto) {
   return zapytaj(konto, QStringLiteral("Drukować mimo to?"));
 }
 
-bool zapisac_mimo_blednego_konta(const CzesciKonta& konto) {
+bool zapisac_mimo_blednego_konta(const AccountParts& konto) {
   return zapytaj(konto, QStringLiteral("Zapisać mimo to?"));
 }
 
@@ -43,18 +43,18 @@ bool zapisac_mimo_blednych_identyfikatorow(const QString& nip, const QString& re
   const struct {
     const char* nazwa;
     const QString& tekst;
-    BladNumeru (*sprawdz)(QStringView);
+    NumberError (*sprawdz)(QStringView);
   } pola[] = {{"NIP", nip, sprawdz_nip}, {"REGON", regon, sprawdz_regon}, {"PESEL", pesel, sprawdz_pesel}};
   for (const auto& p : pola) {
-    const BladNumeru b = p.sprawdz(p.tekst);
-    if (b != BladNumeru::Brak && b != BladNumeru::Pusty) {
+    const NumberError b = p.sprawdz(p.tekst);
+    if (b != NumberError::None && b != NumberError::Empty) {
       bledy << opis_bledu(QLatin1String(p.nazwa), p.tekst, b);
     }
   }
   return zapytaj_o_identyfikatory(bledy);
 }
 
-bool zapisac_mimo_blednego_identyfikatora(const QString& nazwa, const QString& numer, BladNumeru blad) {
-  if (blad == BladNumeru::Brak || blad == BladNumeru::Pusty) return true;
+bool zapisac_mimo_blednego_identyfikatora(const QString& nazwa, const QString& numer, NumberError blad) {
+  if (blad == NumberError::None || blad == NumberError::Empty) return true;
   return zapytaj_o_identyfikatory({opis_bledu(nazwa, numer, blad)});
 }

@@ -11,8 +11,8 @@
 // when storing), with "Nie" as the default answer. True when the account is
 // right, is not a 26-digit one (a foreign or unfinished number is left to the
 // other checks), or the user said "Tak".
-bool drukowac_mimo_blednego_konta(const CzesciKonta& konto);
-bool zapisac_mimo_blednego_konta(const CzesciKonta& konto);
+bool drukowac_mimo_blednego_konta(const AccountParts& konto);
+bool zapisac_mimo_blednego_konta(const AccountParts& konto);
 
 // The contractor card: a wrong NIP, REGON or PESEL asks before saving, with
 // "Nie" as the default; true when all are right or empty, or the user said
@@ -20,4 +20,4 @@ bool zapisac_mimo_blednego_konta(const CzesciKonta& konto);
 bool zapisac_mimo_blednych_identyfikatorow(const QString& nip, const QString& regon, const QString& pesel);
 // The same for one identifier, named `nazwa` in the question, whose check
 // found `blad`.
-bool zapisac_mimo_blednego_identyfikatora(const QString& nazwa, const QString& numer, BladNumeru blad);
+bool zapisac_mimo_blednego_identyfikatora(const QString& nazwa, const QString& numer, NumberError blad);

@@ -46,7 +46,7 @@ void pokaz_w_lewym_rogu(QWidget* ekran) {
   }
 }
 
-KontrolkiDokumentu utworz_kontrolki_dokumentu(QWidget* e, const QString& iDrukuj, int szerokoscDaty) {
+FormWidgets utworz_kontrolki_dokumentu(QWidget* e, const QString& iDrukuj, int szerokoscDaty) {
   const auto znacznik = [e](const QString& tekst, const char* nazwa) {
     auto* c = new QCheckBox(tekst, e);
     c->setObjectName(QLatin1String(nazwa));
@@ -57,7 +57,7 @@ KontrolkiDokumentu utworz_kontrolki_dokumentu(QWidget* e, const QString& iDrukuj
     o->setObjectName(QLatin1String(nazwa));
     return o;
   };
-  KontrolkiDokumentu k;
+  FormWidgets k;
   k.printDateBox = znacznik(QStringLiteral("Data"), "Check4");
   k.dateBox = pole(e, "Text8", 32767, szerokoscDaty);
   // The date is chosen with the calendar, as on the bank transfer screen: a

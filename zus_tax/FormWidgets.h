@@ -28,7 +28,7 @@ void pokaz_w_lewym_rogu(QWidget* ekran);
 // "Data" with its field and calendar button, "Przelew"/"Wpłata", "W
 // kratkach", "Do Bufora" with its print box (captioned `iDrukuj`), and the
 // template, calculator and print buttons.
-struct KontrolkiDokumentu {
+struct FormWidgets {
   QCheckBox* printDateBox;
   QLineEdit* dateBox;
   QToolButton* calendarButton;
@@ -41,4 +41,4 @@ struct KontrolkiDokumentu {
   QToolButton* calculatorButton;
   QToolButton* printButton;
 };
-KontrolkiDokumentu utworz_kontrolki_dokumentu(QWidget* ekran, const QString& iDrukuj, int szerokoscDaty);
+FormWidgets utworz_kontrolki_dokumentu(QWidget* ekran, const QString& iDrukuj, int szerokoscDaty);

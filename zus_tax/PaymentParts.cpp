@@ -22,7 +22,7 @@
 
 namespace {
 
-void uloz_platnika(CzesciPlatnosci& c, const OpisCzesci& opis) {
+void uloz_platnika(PaymentParts& c, const PartDescription& opis) {
   auto* uklad = new QGridLayout(c.platnik);
   uklad->setContentsMargins(4, 2, 4, 4);
   uklad->setVerticalSpacing(3);
@@ -64,9 +64,9 @@ void uloz_platnika(CzesciPlatnosci& c, const OpisCzesci& opis) {
 
 }  // namespace
 
-CzesciPlatnosci utworz_czesci_platnosci(QWidget* ekran, const OpisCzesci& opis, TrybWplaty& tryb,
-                                        const Contractor* platnik) {
-  CzesciPlatnosci c;
+PaymentParts utworz_czesci_platnosci(QWidget* ekran, const PartDescription& opis, PaymentMode& tryb,
+                                     const Contractor* platnik) {
+  PaymentParts c;
   c.platnik = new QGroupBox(QStringLiteral("Płatnik"), ekran);
   QGroupBox* g = c.platnik;
   c.nazwa = pole(g, "Text2_0", opis.dlugosc_nazwy);
@@ -89,7 +89,7 @@ CzesciPlatnosci utworz_czesci_platnosci(QWidget* ekran, const OpisCzesci& opis, 
   const QPointer<QComboBox> typ = c.typ_identyfikatora;
   const QPointer<QLineEdit> numer = c.identyfikator;
   c.stan_identyfikatora = NumberStatusLabel::dla_opisu(
-      [typ, numer, lista = opis.identyfikatory]() -> OpisNumeru {
+      [typ, numer, lista = opis.identyfikatory]() -> NumberDescription {
         if (!typ || !numer || !lista) return {};
         const int i = typ->currentIndex();
         if (i < 0 || i >= static_cast<int>(lista->size())) return {};
@@ -111,24 +111,24 @@ CzesciPlatnosci utworz_czesci_platnosci(QWidget* ekran, const OpisCzesci& opis, 
   c.dokument = utworz_kontrolki_dokumentu(ekran, opis.i_drukuj, opis.szerokosc_daty);
 
   QObject::connect(c.dokument.transferOption, &QRadioButton::clicked, ekran, [c, &tryb, platnik] {
-    tryb = TrybWplaty::Przelew;
+    tryb = PaymentMode::Transfer;
     ustaw_tryb_wplaty(c, tryb, platnik);
   });
   QObject::connect(c.dokument.depositOption, &QRadioButton::clicked, ekran, [c, &tryb] {
-    tryb = TrybWplaty::Wplata;
+    tryb = PaymentMode::Deposit;
     ustaw_tryb_wplaty(c, tryb, nullptr);
   });
   QObject::connect(c.kwota, &QLineEdit::textChanged, ekran, [c, &tryb] {
-    if (tryb == TrybWplaty::Wplata) c.rachunek->setText(zamien_na_slowa(c.kwota->text()));
+    if (tryb == PaymentMode::Deposit) c.rachunek->setText(zamien_na_slowa(c.kwota->text()));
   });
   QObject::connect(c.dokument.calculatorButton, &QToolButton::clicked, ekran, [] { uruchom_kalkulator(); });
   return c;
 }
 
-void ustaw_tryb_wplaty(const CzesciPlatnosci& c, TrybWplaty tryb, const Contractor* platnik) {
+void ustaw_tryb_wplaty(const PaymentParts& c, PaymentMode tryb, const Contractor* platnik) {
   // A deposit's account fields hold the amount in words, no account.
-  c.stan_konta->setVisible(tryb == TrybWplaty::Przelew);
-  if (tryb == TrybWplaty::Przelew) {
+  c.stan_konta->setVisible(tryb == PaymentMode::Transfer);
+  if (tryb == PaymentMode::Transfer) {
     kontrolki_przelew(c.lk, c.bank, c.rachunek, platnik);
   } else {
     kontrolki_wplata(c.lk, c.bank);
@@ -136,14 +136,14 @@ void ustaw_tryb_wplaty(const CzesciPlatnosci& c, TrybWplaty tryb, const Contract
   }
 }
 
-void pokaz_platnika(const CzesciPlatnosci& c, const Contractor& p, TrybWplaty tryb,
-                    const std::vector<PozycjaListy>& identyfikatory) {
+void pokaz_platnika(const PaymentParts& c, const Contractor& p, PaymentMode tryb,
+                    const std::vector<ChoiceEntry>& identyfikatory) {
   c.nazwa->setText(p.nazwa);
   c.nazwa_cd->setText(adres_kontrahenta(p, true));
   c.regon->setText(p.regon);
   c.nip->setText(p.nip);
   c.id_platnika->setText(QString::number(p.id1));
-  if (tryb == TrybWplaty::Przelew) {
+  if (tryb == PaymentMode::Transfer) {
     c.rachunek->setText(p.rachunek);
     c.lk->setText(p.lk);
     c.bank->setText(p.nr_banku);
@@ -153,7 +153,7 @@ void pokaz_platnika(const CzesciPlatnosci& c, const Contractor& p, TrybWplaty tr
   if (const auto id = identyfikator_platnika(identyfikatory[i].kod, p)) c.identyfikator->setText(*id);
 }
 
-bool sprawdz_kwote_platnosci(const CzesciPlatnosci& c) {
+bool sprawdz_kwote_platnosci(const PaymentParts& c) {
   const std::optional<QString> kwota = kwota_platnosci(c.kwota->text());
   if (!kwota) {
     messages().show(kZlyFormatKwoty, QStringLiteral("Złe dane"), Messages::Icon::Warning);
@@ -163,13 +163,13 @@ bool sprawdz_kwote_platnosci(const CzesciPlatnosci& c) {
   return true;
 }
 
-bool numery_potwierdzone(const CzesciPlatnosci& c, TrybWplaty tryb, const CzesciKonta& odbiorca, bool zapis,
-                         const std::vector<PozycjaListy>& identyfikatory) {
-  const auto potwierdzone = [zapis](const CzesciKonta& k) {
+bool numery_potwierdzone(const PaymentParts& c, PaymentMode tryb, const AccountParts& odbiorca, bool zapis,
+                         const std::vector<ChoiceEntry>& identyfikatory) {
+  const auto potwierdzone = [zapis](const AccountParts& k) {
     return zapis ? zapisac_mimo_blednego_konta(k) : drukowac_mimo_blednego_konta(k);
   };
   if (!potwierdzone(odbiorca)) return false;
-  if (tryb == TrybWplaty::Przelew && !potwierdzone({c.lk->text(), c.bank->text(), c.rachunek->text()}))
+  if (tryb == PaymentMode::Transfer && !potwierdzone({c.lk->text(), c.bank->text(), c.rachunek->text()}))
     return false;
   if (!zapis) return true;
   const int i = c.typ_identyfikatora->currentIndex();

@@ -19,7 +19,7 @@ struct Contractor;
 // option and command controls.
 
 // What differs between the two screens' parts.
-struct OpisCzesci {
+struct PartDescription {
   // Longest first name line; object names of the identifier field and of
   // the hidden payer id.
   int dlugosc_nazwy = 54;
@@ -37,10 +37,10 @@ struct OpisCzesci {
   int szerokosc_kwoty = 100;
   // The identifier types of the list, by whose code the identifier is
   // checked.
-  const std::vector<PozycjaListy>* identyfikatory = nullptr;
+  const std::vector<ChoiceEntry>* identyfikatory = nullptr;
 };
 
-struct CzesciPlatnosci {
+struct PaymentParts {
   QGroupBox* platnik;
   QLineEdit* nazwa;
   QLineEdit* nazwa_cd;
@@ -61,7 +61,7 @@ struct CzesciPlatnosci {
   QLineEdit* kwota;
   // "Kwota", bold.
   QLabel* podpis_kwoty;
-  KontrolkiDokumentu dokument;
+  FormWidgets dokument;
 };
 
 // Builds the parts on the screen `ekran` with the payer frame laid out.
@@ -69,35 +69,35 @@ struct CzesciPlatnosci {
 // transfer takes the account of `platnik` again, a deposit spells the
 // amount in the account field and follows the amount as it is typed);
 // the calculator button starts the calculator.
-CzesciPlatnosci utworz_czesci_platnosci(QWidget* ekran, const OpisCzesci& opis, TrybWplaty& tryb,
-                                        const Contractor* platnik);
+PaymentParts utworz_czesci_platnosci(QWidget* ekran, const PartDescription& opis, PaymentMode& tryb,
+                                     const Contractor* platnik);
 
 // Puts the payer's account fields in the mode: transfer (with the account
 // of `platnik` when given) or deposit (the amount spelled out).
-void ustaw_tryb_wplaty(const CzesciPlatnosci& c, TrybWplaty tryb, const Contractor* platnik);
+void ustaw_tryb_wplaty(const PaymentParts& c, PaymentMode tryb, const Contractor* platnik);
 
 // Checks the amount before anything is printed or stored: an amount that
 // kwota_platnosci refuses shows the complaint under "Złe dane" and gives
 // false; a good one is written back with two decimals.
-bool sprawdz_kwote_platnosci(const CzesciPlatnosci& c);
+bool sprawdz_kwote_platnosci(const PaymentParts& c);
 
 // Before printing (`zapis` false) or storing: a wrong 26-digit account of
 // the payer (in transfer mode) or of the recipient asks whether to go on,
 // with "Nie" as the default; storing also asks about a wrong identifier.
 // True when nothing is wrong or the user said "Tak" to each question.
-bool numery_potwierdzone(const CzesciPlatnosci& c, TrybWplaty tryb, const CzesciKonta& odbiorca, bool zapis,
-                         const std::vector<PozycjaListy>& identyfikatory);
+bool numery_potwierdzone(const PaymentParts& c, PaymentMode tryb, const AccountParts& odbiorca, bool zapis,
+                         const std::vector<ChoiceEntry>& identyfikatory);
 
 // Shows the payer: names (the address as the second line), NIP, REGON, id,
 // in transfer mode its account, and its identifier when the chosen type
 // (from `identyfikatory`) is one the payer has.
-void pokaz_platnika(const CzesciPlatnosci& c, const Contractor& p, TrybWplaty tryb,
-                    const std::vector<PozycjaListy>& identyfikatory);
+void pokaz_platnika(const PaymentParts& c, const Contractor& p, PaymentMode tryb,
+                    const std::vector<ChoiceEntry>& identyfikatory);
 
 // Hands the parts to the screen's controls of the same names (both payment
 // screens name them alike).
 template <class Ekran>
-void przypisz_czesci(Ekran& e, const CzesciPlatnosci& c) {
+void przypisz_czesci(Ekran& e, const PaymentParts& c) {
   e.payerNameBox = c.nazwa;
   e.payerNameContBox = c.nazwa_cd;
   e.payerCheckDigitsBox = c.lk;
@@ -109,7 +109,7 @@ void przypisz_czesci(Ekran& e, const CzesciPlatnosci& c) {
   e.identifierTypeBox = c.typ_identyfikatora;
   e.identifierLabel = c.podpis_identyfikatora;
   e.amountBox = c.kwota;
-  const KontrolkiDokumentu& k = c.dokument;
+  const FormWidgets& k = c.dokument;
   e.printDateBox = k.printDateBox;
   e.dateBox = k.dateBox;
   e.calendarButton = k.calendarButton;

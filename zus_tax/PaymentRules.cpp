@@ -9,7 +9,7 @@
 #include "domain/TaxIdentifiers.h"
 #include "domain/TextUtils.h"
 
-int pozycja_kodu(const std::vector<PozycjaListy>& lista, const QString& kod) {
+int pozycja_kodu(const std::vector<ChoiceEntry>& lista, const QString& kod) {
   for (size_t i = 0; i < lista.size(); ++i) {
     if (lista[i].kod == kod) return static_cast<int>(i);
   }
@@ -40,11 +40,11 @@ std::optional<QString> identyfikator_platnika(const QString& kod, const Contract
   return std::nullopt;
 }
 
-BladNumeru sprawdz_identyfikator(const QString& kod, QStringView identyfikator) {
+NumberError sprawdz_identyfikator(const QString& kod, QStringView identyfikator) {
   if (kod == QLatin1String("N")) return sprawdz_nip(identyfikator);
   if (kod == QLatin1String("R")) return sprawdz_regon(identyfikator);
   if (kod == QLatin1String("P")) return sprawdz_pesel(identyfikator);
-  return BladNumeru::Brak;
+  return NumberError::None;
 }
 
 QString nazwa_identyfikatora(const QString& kod) {

@@ -13,12 +13,12 @@ struct Contractor;
 // Rules shared by the ZUS and tax payment screens.
 
 // An entry of a choice list and the code it stores.
-struct PozycjaListy {
+struct ChoiceEntry {
   QString tekst;
   QString kod;
 };
 // The position of the entry with the code; -1 when no entry has it.
-int pozycja_kodu(const std::vector<PozycjaListy>& lista, const QString& kod);
+int pozycja_kodu(const std::vector<ChoiceEntry>& lista, const QString& kod);
 
 // The decimal digits of the text in their order; dashes, blanks, letters
 // and everything else are dropped (NIP and identifiers as stored).
@@ -37,7 +37,7 @@ std::optional<QString> identyfikator_platnika(const QString& kod, const Contract
 // The identifier checked by its type code: "N" as a NIP, "R" as a REGON of
 // 9 or 14 digits, "P" as a PESEL; the other types (identity card, passport,
 // other) have no check and give Brak.
-BladNumeru sprawdz_identyfikator(const QString& kod, QStringView identyfikator);
+NumberError sprawdz_identyfikator(const QString& kod, QStringView identyfikator);
 // The name of the type in a message: "NIP", "REGON", "PESEL"; empty for the
 // others.
 QString nazwa_identyfikatora(const QString& kod);

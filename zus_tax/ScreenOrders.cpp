@@ -6,7 +6,7 @@
 #include "zus_tax/TaxBuffer.h"
 #include "zus_tax/ZusBuffer.h"
 
-ZlecenieBankowe zlecenie_z_ekranu_zus(const DaneZus& d) {
+PaymentOrder zlecenie_z_ekranu_zus(const ZusBuffer& d) {
   const QHash<QString, QString> pola = {{QStringLiteral("lkkontozus"), d.lkkontozus},
                                         {QStringLiteral("rachkontozus"), d.rachkontozus},
                                         {QStringLiteral("nazwaplatnik"), d.nazwaplatnik},
@@ -23,13 +23,13 @@ ZlecenieBankowe zlecenie_z_ekranu_zus(const DaneZus& d) {
                                         {QStringLiteral("typwplaty"), d.typwplaty},
                                         {QStringLiteral("kwota"), d.kwota},
                                         {QStringLiteral("nrdecyzji"), d.nrdecyzji}};
-  ZlecenieBankowe z = zlecenie_zus([&pola](const char* k) { return pola.value(QString::fromLatin1(k)); });
+  PaymentOrder z = zlecenie_zus([&pola](const char* k) { return pola.value(QString::fromLatin1(k)); });
   z.identyfikator = QStringLiteral("ZUS z ekranu");
   ustaw_date_wykonania(z, d.data);
   return z;
 }
 
-ZlecenieBankowe zlecenie_z_ekranu_podatku(const DaneSkarbowe& d, const QDate& data) {
+PaymentOrder zlecenie_z_ekranu_podatku(const TaxBuffer& d, const QDate& data) {
   const QHash<QString, QString> pola = {
       {QStringLiteral("nazwaus"), d.nazwaus},
       {QStringLiteral("nazwacdus"), d.nazwacdus},
@@ -49,7 +49,7 @@ ZlecenieBankowe zlecenie_z_ekranu_podatku(const DaneSkarbowe& d, const QDate& da
       {QStringLiteral("nrokresu"), d.nrokresu},
       {QStringLiteral("symbolformularza"), d.symbolformularza},
       {QStringLiteral("identyfikacjazobowiazania"), d.identyfikacjazobowiazania}};
-  ZlecenieBankowe z = zlecenie_podatku([&pola](const char* k) { return pola.value(QString::fromLatin1(k)); });
+  PaymentOrder z = zlecenie_podatku([&pola](const char* k) { return pola.value(QString::fromLatin1(k)); });
   z.identyfikator = QStringLiteral("US z ekranu");
   ustaw_date_wykonania(z, data);
   return z;

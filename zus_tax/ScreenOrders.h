@@ -4,10 +4,10 @@
 
 #include "bank_export/PaymentOrder.h"
 
-struct DaneZus;
-struct DaneSkarbowe;
+struct ZusBuffer;
+struct TaxBuffer;
 
 // The ZUS or tax payment on its entry screen as a bank order, for
 // "Eksport do banku…" (bank/BankExportDialog.h).
-ZlecenieBankowe zlecenie_z_ekranu_zus(const DaneZus& d);
-ZlecenieBankowe zlecenie_z_ekranu_podatku(const DaneSkarbowe& d, const QDate& data);
+PaymentOrder zlecenie_z_ekranu_zus(const ZusBuffer& d);
+PaymentOrder zlecenie_z_ekranu_podatku(const TaxBuffer& d, const QDate& data);

@@ -17,7 +17,7 @@ bool numer_id(const QString& tekst, qint32* id) {
 
 }  // namespace
 
-QString przepisz_skarbowy(const PolaSkarbowe& p, DaneSkarbowe& b, TaxRecord& d) {
+QString przepisz_skarbowy(const TaxEntry& p, TaxBuffer& b, TaxRecord& d) {
   b = p.dane;
   b.iduzup = wyluskaj_numeryczny_nip(b.iduzup);
 
@@ -43,7 +43,7 @@ QString przepisz_skarbowy(const PolaSkarbowe& p, DaneSkarbowe& b, TaxRecord& d) 
   const bool platnik = numer_id(p.id_platnik, &d.id_platnik);
   // A payment to the micro-account needs no office from the list.
   const bool urzad = numer_id(p.id_us, &d.id_us) || jest_mikrorachunkiem(b.uslk + b.usbank + b.usrachunek);
-  d.bufor = bufor_sql(p.do_bufora ? StanDokumentu::KopiaRobocza : StanDokumentu::Zatwierdzony);
+  d.bufor = bufor_sql(p.do_bufora ? DocumentState::WorkingCopy : DocumentState::Approved);
   if (platnik && urzad) return {};
   return QStringLiteral("Przy wypełnianiu pól staraj się korzystać z kartoteki (13)");
 }

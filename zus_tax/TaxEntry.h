@@ -9,8 +9,8 @@ class TaxRecord;
 // What the controls of the tax screen hold when a command runs: the texts
 // with the codes of the two lists, the hidden ids of the payer and of the
 // tax office, and "Do Bufora".
-struct PolaSkarbowe {
-  DaneSkarbowe dane;
+struct TaxEntry {
+  TaxBuffer dane;
   QString id_platnik;
   QString id_us;
   bool do_bufora = false;
@@ -22,4 +22,4 @@ struct PolaSkarbowe {
 // "Przy wypełnianiu pól staraj się korzystać z kartoteki (13)" is returned
 // for the user; empty when both ids are numbers, or the payer's is and the
 // payment goes to the micro-account (no office is chosen for it).
-QString przepisz_skarbowy(const PolaSkarbowe& p, DaneSkarbowe& bufor, TaxRecord& dokument);
+QString przepisz_skarbowy(const TaxEntry& p, TaxBuffer& bufor, TaxRecord& dokument);

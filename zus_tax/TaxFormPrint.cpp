@@ -68,7 +68,7 @@ void TaxFormPrint::DrukujSkarbowy(double rozX, double rozY, bool, PrintSurface& 
   });
   // The form without the payment's data is drawn once for each layout and
   // then replayed; the key names everything it reads.
-  const StanZusUs& st = stan_zus_us();
+  const ZusTaxState& st = stan_zus_us();
   const QString klucz = QStringList{QStringLiteral("TaxFormPrint"),
                                     QString::number(rozX, 'g', 17),
                                     QString::number(rozY, 'g', 17),
@@ -78,7 +78,7 @@ void TaxFormPrint::DrukujSkarbowy(double rozX, double rozY, bool, PrintSurface& 
                                     QString::number(przebiegt),
                                     QString::number(st.DrukujDateUs),
                                     st.DataDoWydrukuUs,
-                                    QString::number(st.tryb_wplaty_us == TrybWplaty::Wplata)}
+                                    QString::number(st.tryb_wplaty_us == PaymentMode::Deposit)}
                             .join(QLatin1Char('|'));
   krok(niepowodzenie_, [&] {
     rysuj_czesc_stala(s, klucz, niepowodzenie_, [&](PrintSurface& z) {
@@ -180,7 +180,7 @@ void TaxFormPrint::pola_podpisu() {
   s.Line(x(0), y(77.5), x(63), y(96), L_, Box::B);
   s.Line(x(91), y(77.5), x(111), y(96), L_, Box::B);
   s.FillStyle = 1;
-  const StanZusUs& st = stan_zus_us();
+  const ZusTaxState& st = stan_zus_us();
   if (st.DrukujDateUs == 1) drukuj_date(s, st.DataDoWydrukuUs, x(5), y(79));
 }
 
@@ -267,7 +267,7 @@ void TaxFormPrint::teksty(int przebiegt) {
   s.ForeColor = 0;
   s.FontBold = true;
   drukuj_tekst(s, QStringLiteral("X"),
-               x((stan_zus_us().tryb_wplaty_us == TrybWplaty::Wplata ? 9 : 8) * k + 0.3), y(28.3));
+               x((stan_zus_us().tryb_wplaty_us == PaymentMode::Deposit ? 9 : 8) * k + 0.3), y(28.3));
   s.FontBold = false;
   drukuj_tekst(s, QStringLiteral("P"), x(11 * k + 0.3), y(28.3));
   drukuj_tekst(s, QStringLiteral("L"), x(12 * k + 0.3), y(28.3));
@@ -282,8 +282,8 @@ void TaxFormPrint::dane() {
   s.FontBold = true;
   s.ForeColor = 0;
   const bool duze = czytaj_ini(QStringLiteral("wydruk"), QStringLiteral("duzelitery"), ini).trimmed() == "1";
-  const StanZusUs& st = stan_zus_us();
-  const DaneSkarbowe& d = st.biezacy_skarbowy;
+  const ZusTaxState& st = stan_zus_us();
+  const TaxBuffer& d = st.biezacy_skarbowy;
   const bool wKratkach = st.us_w_kratkach == 1;
   const auto pole = [&](const QString& t, int kratka, double py, bool wielkie = false) {
     drukuj_pole(s, wielkie && duze ? t.toUpper() : t, x(kratka * k_ + 1), y(py), k_, wKratkach);
@@ -296,7 +296,7 @@ void TaxFormPrint::dane() {
   pole(d.kwota, 15, 30);
   pole(d.lkplatnik, 0, 38);
   pole(d.bankplatnik, 2, 38);
-  pole(d.rachunekplatnik, st.tryb_wplaty_us == TrybWplaty::Wplata ? 0 : 10, 38);
+  pole(d.rachunekplatnik, st.tryb_wplaty_us == PaymentMode::Deposit ? 0 : 10, 38);
   pole(d.nazwaplatnik, 0, 45, true);
   pole(d.nazwacdplatnik, 0, 54.5, true);
   pole(d.iduzup, 0, 62);

@@ -10,12 +10,12 @@ namespace {
 
 constexpr qint64 kNajwiekszyPlik = 1024 * 1024;
 
-std::optional<ListaSymboli>& biezaca() {
-  static std::optional<ListaSymboli> l;
+std::optional<SymbolList>& biezaca() {
+  static std::optional<SymbolList> l;
   return l;
 }
 
-std::optional<ListaSymboli> czytaj_plik(const QString& sciezka) {
+std::optional<SymbolList> czytaj_plik(const QString& sciezka) {
   QFile f(sciezka);
   if (!f.open(QIODevice::ReadOnly) || f.size() > kNajwiekszyPlik) return std::nullopt;
   QString blad;
@@ -24,14 +24,14 @@ std::optional<ListaSymboli> czytaj_plik(const QString& sciezka) {
 
 }  // namespace
 
-std::optional<ListaSymboli> czytaj_symbole_formularzy(const QByteArray& tresc, QString* blad) {
+std::optional<SymbolList> czytaj_symbole_formularzy(const QByteArray& tresc, QString* blad) {
   QStringDecoder utf8(QStringDecoder::Utf8);
   const QString tekst = utf8(tresc);
   if (utf8.hasError()) {
     *blad = QStringLiteral("Plik nie jest zapisany w UTF-8.");
     return std::nullopt;
   }
-  ListaSymboli lista;
+  SymbolList lista;
   QStringList znane;
   int numer = 0;
   for (QStringView wiersz : QStringView(tekst).split(u'\n')) {
@@ -67,24 +67,24 @@ std::optional<ListaSymboli> czytaj_symbole_formularzy(const QByteArray& tresc, Q
 }
 
 void wczytaj_symbole_formularzy(const QString& katalogProgramu) {
-  std::optional<ListaSymboli> wbudowana = czytaj_plik(QStringLiteral(":/formulant/") + kPlikSymboli);
-  std::optional<ListaSymboli> obok = czytaj_plik(QDir(katalogProgramu).filePath(kPlikSymboli));
+  std::optional<SymbolList> wbudowana = czytaj_plik(QStringLiteral(":/formulant/") + kPlikSymboli);
+  std::optional<SymbolList> obok = czytaj_plik(QDir(katalogProgramu).filePath(kPlikSymboli));
   if (obok && (!wbudowana || obok->data >= wbudowana->data)) wbudowana = std::move(obok);
-  biezaca() = wbudowana ? std::move(*wbudowana) : ListaSymboli{};
+  biezaca() = wbudowana ? std::move(*wbudowana) : SymbolList{};
 }
 
-const ListaSymboli& lista_symboli() {
+const SymbolList& lista_symboli() {
   if (!biezaca()) wczytaj_symbole_formularzy(QCoreApplication::applicationDirPath());
   return *biezaca();
 }
 
 QDate symbole_formularzy_od() { return lista_symboli().data; }
 
-const std::vector<SymbolFormularza>& symbole_formularzy() { return lista_symboli().symbole; }
+const std::vector<FormSymbol>& symbole_formularzy() { return lista_symboli().symbole; }
 
 bool na_mikrorachunek(const QString& symbol, const QDate& data) {
   const QString s = symbol.trimmed();
-  for (const SymbolFormularza& f : symbole_formularzy()) {
+  for (const FormSymbol& f : symbole_formularzy()) {
     if (f.symbol.compare(s, Qt::CaseInsensitive) != 0) continue;
     return f.mikrorachunek_od.isValid() && (!data.isValid() || data >= f.mikrorachunek_od);
   }

@@ -15,16 +15,16 @@
 //   PCC-3<TAB>-
 // so that a change of the rules is a new file, not a new program.
 
-struct SymbolFormularza {
+struct FormSymbol {
   QString symbol;
   // The first day paid to the micro-account; a null date: always to the
   // office's account.
   QDate mikrorachunek_od;
 };
 
-struct ListaSymboli {
+struct SymbolList {
   QDate data;  // the day from which the list holds
-  std::vector<SymbolFormularza> symbole;
+  std::vector<FormSymbol> symbole;
 };
 
 inline const QString kPlikSymboli = QStringLiteral("mikrorachunek.tsv");
@@ -32,12 +32,12 @@ inline const QString kPlikSymboli = QStringLiteral("mikrorachunek.tsv");
 // A list in that format; no value, with the reason and the line in `blad`,
 // for anything else (no date line, a line without a tab, a wrong date, a
 // symbol twice, no symbol at all).
-std::optional<ListaSymboli> czytaj_symbole_formularzy(const QByteArray& tresc, QString* blad);
+std::optional<SymbolList> czytaj_symbole_formularzy(const QByteArray& tresc, QString* blad);
 
 // The list in use. At the first question it is read: the file in the
 // program folder when it is readable and not older than the shipped one,
 // else the one built into the program.
-const ListaSymboli& lista_symboli();
+const SymbolList& lista_symboli();
 // Reads the list in use again from the given program folder.
 void wczytaj_symbole_formularzy(const QString& katalogProgramu);
 
@@ -45,7 +45,7 @@ void wczytaj_symbole_formularzy(const QString& katalogProgramu);
 QDate symbole_formularzy_od();
 
 // The symbols in the order the screen offers them.
-const std::vector<SymbolFormularza>& symbole_formularzy();
+const std::vector<FormSymbol>& symbole_formularzy();
 
 // Whether a payment of the form symbol made on `data` goes to the
 // micro-account (blanks around it and letter case do not count; a null

@@ -2,8 +2,8 @@
 
 #include "zus_tax/TaxFormSymbols.h"
 
-const std::vector<PozycjaListy>& identyfikatory_us() {
-  static const std::vector<PozycjaListy> l = {
+const std::vector<ChoiceEntry>& identyfikatory_us() {
+  static const std::vector<ChoiceEntry> l = {
       {QStringLiteral("N-NIP"), QStringLiteral("N")},
       {QStringLiteral("R-REGON"), QStringLiteral("R")},
       {QStringLiteral("P-PESEL"), QStringLiteral("P")},
@@ -21,8 +21,8 @@ const QStringList& podpisy_identyfikatora_us() {
   return l;
 }
 
-const std::vector<PozycjaListy>& typy_okresu_us() {
-  static const std::vector<PozycjaListy> l = {
+const std::vector<ChoiceEntry>& typy_okresu_us() {
+  static const std::vector<ChoiceEntry> l = {
       {QString(), QString()},
       {QStringLiteral("R-Rok"), QStringLiteral("R")},
       {QStringLiteral("K-Kwartał"), QStringLiteral("K")},
@@ -37,7 +37,7 @@ const std::vector<PozycjaListy>& typy_okresu_us() {
 const QStringList& symbole_formularzy_us() {
   static const QStringList l = [] {
     QStringList w{QString()};
-    for (const SymbolFormularza& f : symbole_formularzy()) w << f.symbol;
+    for (const FormSymbol& f : symbole_formularzy()) w << f.symbol;
     return w;
   }();
   return l;

@@ -42,8 +42,8 @@ void TaxOverprint::wypelnij_pola(PrintSurface& s, double rozX, double rozY) {
     const auto wlaczone = [&](const char* klucz) {
       return calkowita_ini(sekcja, QLatin1String(klucz), ini) == 1;
     };
-    const StanZusUs& st = stan_zus_us();
-    const DaneSkarbowe& d = st.biezacy_skarbowy;
+    const ZusTaxState& st = stan_zus_us();
+    const TaxBuffer& d = st.biezacy_skarbowy;
     const bool wKratkach = st.us_w_kratkach == 1;
 
     s.FontName = czytaj_ini(QStringLiteral("wydruk"), QStringLiteral("czcionkarodzaj"), ini);
@@ -66,11 +66,11 @@ void TaxOverprint::wypelnij_pola(PrintSurface& s, double rozX, double rozY) {
     pole(d.usrachunek, 4, 10);
     pole(d.kwota, 5, 15);
     if (wlaczone("pw"))
-      drukuj_tekst(s, QStringLiteral("X"), kx(st.tryb_wplaty_us == TrybWplaty::Wplata ? 9 : 8), wy(R(5)));
+      drukuj_tekst(s, QStringLiteral("X"), kx(st.tryb_wplaty_us == PaymentMode::Deposit ? 9 : 8), wy(R(5)));
     if (wlaczone("waluta")) drukuj_znaki(s, QStringLiteral("PLN"), kx(11), wy(R(5)), R(14));
     pole(d.lkplatnik, 6, 0);
     pole(d.bankplatnik, 6, 2);
-    pole(d.rachunekplatnik, 6, st.tryb_wplaty_us == TrybWplaty::Wplata ? 0 : 10);
+    pole(d.rachunekplatnik, 6, st.tryb_wplaty_us == PaymentMode::Deposit ? 0 : 10);
     pole(d.nazwaplatnik, 7, 0, true);
     pole(d.nazwacdplatnik, 8, 0, true);
     pole(d.iduzup, 9, 0);
@@ -88,15 +88,15 @@ void TaxOverprint::wypelnij_pola(PrintSurface& s, double rozX, double rozY) {
   }
 }
 
-SiatkaKalibracji siatka_nadruku_us(const QString& plik) {
+CalibrationSheet siatka_nadruku_us(const QString& plik) {
   const QString sekcja = QStringLiteral("nadruk_us");
   const auto R = [&](int n) { return liczba_ini(sekcja, QString::number(n), plik); };
-  const Kopia kopia = pierwsza_kopia_nadruku(RodzajDokumentu::Skarbowy, plik);
+  const PrintCopy kopia = pierwsza_kopia_nadruku(DocumentKind::Tax, plik);
   const double rozX = kopia.rozX, rozY = kopia.rozY;
-  SiatkaKalibracji g;
+  CalibrationSheet g;
   g.nazwa = QStringLiteral("nadruk US");
   for (int n = 2; n <= 10; ++n) {
-    WierszKalibracji w;
+    CalibrationRow w;
     w.podpis = QString::number(n);
     w.y = rozY + R(n) + R(1);
     w.szerokosc = R(14);

@@ -27,4 +27,4 @@ class TaxOverprint {
 
 // The cells of the first copy, from the calibration of [nadruk_us] and the
 // layout jakinadruk in the file: rows 2 to 10, cells 0 to 26.
-SiatkaKalibracji siatka_nadruku_us(const QString& plik);
+CalibrationSheet siatka_nadruku_us(const QString& plik);

@@ -10,12 +10,12 @@
 
 namespace {
 
-struct PoleTekstowe {
+struct TextField {
   const char* kolumna;
   QString TaxRecord::*pole;
 };
 // The text columns in the order they are written.
-const PoleTekstowe kPolaTekstowe[] = {
+const TextField kPolaTekstowe[] = {
     {"nazwaus", &TaxRecord::nazwaus},
     {"nazwacdus", &TaxRecord::nazwacdus},
     {"uslk", &TaxRecord::uslk},
@@ -59,7 +59,7 @@ void TaxRecord::wczytaj(const QString& tabela, qint32 nr_id) {
   QSqlQuery q = stan().baza_danych.exec(
       QStringLiteral("SELECT * FROM ") + tabela + QStringLiteral(" WHERE nr_id = ?"), {nr_id});
   if (!q.next()) throw brak_rekordu(nr_id);
-  for (const PoleTekstowe& p : kPolaTekstowe) {
+  for (const TextField& p : kPolaTekstowe) {
     const QString v = q.value(QLatin1String(p.kolumna)).toString();
     if (!v.isEmpty()) this->*p.pole = v;
   }
@@ -76,7 +76,7 @@ void TaxRecord::zapisz_kartoteka_cykl() const { zapisz(QStringLiteral("kartoteka
 void TaxRecord::zapisz(const QString& tabela) const {
   QStringList kolumny{QStringLiteral("data")};
   QVariantList wartosci{data_sql(QDate::currentDate())};
-  for (const PoleTekstowe& p : kPolaTekstowe) {
+  for (const TextField& p : kPolaTekstowe) {
     kolumny << QLatin1String(p.kolumna);
     wartosci << tekst_lub_null(this->*p.pole);
   }

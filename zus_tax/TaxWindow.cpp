@@ -60,7 +60,7 @@ QPointer<TaxWindow>& otwarty_ekran() {
 }
 
 // The entry of the code, the first entry for a code not in the list.
-void wybierz_kod(QComboBox* c, const std::vector<PozycjaListy>& l, const QString& kod) {
+void wybierz_kod(QComboBox* c, const std::vector<ChoiceEntry>& l, const QString& kod) {
   c->setCurrentIndex(qMax(0, pozycja_kodu(l, kod)));
 }
 
@@ -75,7 +75,7 @@ TaxWindow::TaxWindow(QWidget* parent) : QWidget(parent) {
   // its least height with the marks beside the account and identifier boxes.
   setFixedSize(twipy(8235) - 8, twipy(5610) - 30 + 76);
   pokaz_dialog_wydruku = [](TaxWindow* ekran, PrintJob zadanie) {
-    EkranWolajacy wolajacy;
+    CallingScreen wolajacy;
     wolajacy.okno = ekran;
     PrintDialog::otworz(std::move(zadanie), wolajacy);
   };
@@ -125,7 +125,7 @@ void TaxWindow::utworz_kontrolki() {
   ukladUrzedu->setColumnStretch(1, 1);
 
   // The payer, the amount, date, mode and options.
-  OpisCzesci opis;
+  PartDescription opis;
   opis.nazwa_identyfikatora = "Text11";
   opis.nazwa_id_platnika = "Text14";
   opis.podpis_typu = QStringLiteral("Identyfikator uzup.");
@@ -233,7 +233,7 @@ void TaxWindow::utworz_kontrolki() {
 void TaxWindow::loadStartValues() {
   try {
     AppState& s = stan();
-    stan_zus_us().tryb_wplaty_us = TrybWplaty::Przelew;
+    stan_zus_us().tryb_wplaty_us = PaymentMode::Transfer;
     const QDate dzis = s.data_startu.isValid() ? s.data_startu : QDate::currentDate();
     calendar = dodaj_kalendarz(this, dateBox, calendarButton, dzis);
 
@@ -250,10 +250,10 @@ void TaxWindow::loadStartValues() {
     obligationSymbolBox->setText(QStringLiteral("07"));
 
     transferOption->setChecked(true);
-    ustaw_tryb_wplaty(czesci_, TrybWplaty::Przelew, &platnik_);
+    ustaw_tryb_wplaty(czesci_, PaymentMode::Transfer, &platnik_);
 
-    for (const PozycjaListy& p : identyfikatory_us()) identifierTypeBox->addItem(p.tekst);
-    for (const PozycjaListy& p : typy_okresu_us()) periodTypeBox->addItem(p.tekst);
+    for (const ChoiceEntry& p : identyfikatory_us()) identifierTypeBox->addItem(p.tekst);
+    for (const ChoiceEntry& p : typy_okresu_us()) periodTypeBox->addItem(p.tekst);
     formSymbolBox->addItems(symbole_formularzy_us());
     identifierTypeBox->setCurrentIndex(0);
     periodTypeBox->setCurrentIndex(0);
@@ -287,7 +287,7 @@ void TaxWindow::przypisz_urzad(const Contractor& urzad) {
   officeIdBox->setText(QString::number(u.id1));
   officeNameContBox->setText(adres_kontrahenta(u, true));
   // A payment to the micro-account keeps it; the office stays named.
-  if (stan_zus_us().tryb_wplaty_us == TrybWplaty::Przelew && !mikrorachunek_) {
+  if (stan_zus_us().tryb_wplaty_us == PaymentMode::Transfer && !mikrorachunek_) {
     officeAccountBox->setText(u.rachunek);
     officeCheckDigitsBox->setText(u.lk);
     officeBankBox->setText(u.nr_banku);
@@ -373,7 +373,7 @@ void TaxWindow::wypelnij_z_kartoteki(const TaxRecord& d) {
   formSymbolBox->setCurrentText(d.symbolformularza);
   obligationIdBox->setText(d.identyfikacjazobowiazania);
   obligationSymbolBox->setText(d.symbol);
-  workingCopyBox->setChecked(d.bufor == bufor_sql(StanDokumentu::KopiaRobocza));
+  workingCopyBox->setChecked(d.bufor == bufor_sql(DocumentState::WorkingCopy));
   officeIdBox->setText(QString::number(d.id_us));
   payerIdBox->setText(QString::number(d.id_platnik));
   wybierz_kod(identifierTypeBox, identyfikatory_us(), d.typiduzup);
@@ -381,9 +381,9 @@ void TaxWindow::wypelnij_z_kartoteki(const TaxRecord& d) {
   identyfikator_za_platnikiem_ = true;
 }
 
-PolaSkarbowe TaxWindow::pola() const {
-  PolaSkarbowe p;
-  DaneSkarbowe& d = p.dane;
+TaxEntry TaxWindow::pola() const {
+  TaxEntry p;
+  TaxBuffer& d = p.dane;
   d.nazwaus = officeNameBox->text();
   d.nazwacdus = officeNameContBox->text();
   d.uslk = officeCheckDigitsBox->text();
@@ -401,7 +401,7 @@ PolaSkarbowe TaxWindow::pola() const {
   // A typed period type that is no entry is kept as typed.
   const QString typ = periodTypeBox->currentText();
   d.typokresu = typ;
-  for (const PozycjaListy& e : typy_okresu_us()) {
+  for (const ChoiceEntry& e : typy_okresu_us()) {
     if (e.tekst == typ) d.typokresu = e.kod;
   }
   d.nrokresu = periodNumberBox->text();
@@ -423,8 +423,8 @@ bool TaxWindow::numery_potwierdzone(bool zapis) const {
 void TaxWindow::printDocument() {
   if (!sprawdz_kwote_platnosci(czesci_) || !sprawdz_okres() || !sprawdz_mikrorachunek()) return;
   if (!numery_potwierdzone(workingCopyBox->isChecked() && alsoPrintBox->checkState() != Qt::Checked)) return;
-  KursorOczekiwania klepsydra;
-  StanZusUs& s = stan_zus_us();
+  WaitCursor klepsydra;
+  ZusTaxState& s = stan_zus_us();
   const QString wskazowka = przepisz_skarbowy(pola(), s.biezacy_skarbowy, s.dokument_skarbowy);
   if (!wskazowka.isEmpty()) messages().show(wskazowka, kTytulProgramu);
   if (workingCopyBox->isChecked() && alsoPrintBox->checkState() != Qt::Checked) {
@@ -442,12 +442,12 @@ void TaxWindow::printDocument() {
 }
 
 PrintJob TaxWindow::zadanie_wydruku() {
-  StanZusUs& s = stan_zus_us();
+  ZusTaxState& s = stan_zus_us();
   s.us_w_kratkach = boxedPrintBox->isChecked() ? 1 : 0;
   s.DrukujDateUs = printDateBox->isChecked() ? 1 : 0;
   s.DataDoWydrukuUs = dateBox->text();
   PrintJob zadanie;
-  zadanie.kind = RodzajDokumentu::Skarbowy;
+  zadanie.kind = DocumentKind::Tax;
   // A printed tax document is stored as printed, with its "Do Bufora" state.
   zadanie.store = [dokument = s.dokument_skarbowy] { dokument.zapisz_kartoteka(); };
   return zadanie;
@@ -455,7 +455,7 @@ PrintJob TaxWindow::zadanie_wydruku() {
 
 bool TaxWindow::przygotuj_wydruk_zatwierdzonego(PrintJob& zadanie) {
   if (!sprawdz_kwote_platnosci(czesci_) || !sprawdz_mikrorachunek()) return false;
-  StanZusUs& s = stan_zus_us();
+  ZusTaxState& s = stan_zus_us();
   const QString wskazowka = przepisz_skarbowy(pola(), s.biezacy_skarbowy, s.dokument_skarbowy);
   if (!wskazowka.isEmpty()) messages().show(wskazowka, kTytulProgramu);
   s.dokument_skarbowy.bufor = 0;
@@ -465,7 +465,7 @@ bool TaxWindow::przygotuj_wydruk_zatwierdzonego(PrintJob& zadanie) {
 
 void TaxWindow::exportToBank() {
   if (!sprawdz_kwote_platnosci(czesci_) || !sprawdz_okres() || !sprawdz_mikrorachunek()) return;
-  DaneSkarbowe d;
+  TaxBuffer d;
   TaxRecord wzor;
   przepisz_skarbowy(pola(), d, wzor);
   eksportuj_zlecenie_do_banku(stan().baza_danych, zlecenie_z_ekranu_podatku(d, data_z_tekstu(dateBox->text())),
@@ -478,7 +478,7 @@ void TaxWindow::saveAsCyclic() {
     return;
   }
   TaxRecord wzor;
-  DaneSkarbowe bufor;
+  TaxBuffer bufor;
   przepisz_skarbowy(pola(), bufor, wzor);
   try {
     wzor.zapisz_kartoteka_cykl();
@@ -490,9 +490,7 @@ void TaxWindow::saveAsCyclic() {
   messages().show(QStringLiteral("Przelew został zapisany do cyklicznych"), kTytulProgramu);
 }
 
-void TaxWindow::czysc_zmienne() {
-  stan_zus_us().biezacy_skarbowy = DaneSkarbowe();
-}
+void TaxWindow::czysc_zmienne() { stan_zus_us().biezacy_skarbowy = TaxBuffer(); }
 
 void TaxWindow::closeEvent(QCloseEvent* ev) {
   czysc_zmienne();

@@ -46,7 +46,7 @@ class TaxWindow : public QWidget {
   const Contractor& urzad() const { return urzad_; }
 
   // The controls as they stand.
-  PolaSkarbowe pola() const;
+  TaxEntry pola() const;
 
   // Print (and store afterwards) or store for later printing.
   void printDocument();
@@ -146,7 +146,7 @@ class TaxWindow : public QWidget {
 
   bool mikrorachunek_ = false;
 
-  CzesciPlatnosci czesci_;
+  PaymentParts czesci_;
 
   // While a stored document is shown, choosing its identifier type changes
   // only the caption, not the identifier.

@@ -9,7 +9,7 @@
 // stored document or template is loaded into, and what the ZUS printouts
 // draw. The fields are named after the columns of kartotekazus and
 // kartotekazuscykl.
-struct DaneZus {
+struct ZusBuffer {
   // ZUS account: check digits and the other 24 digits as a template keeps
   // them, or the whole 26-digit fund account of a document in rachkontozus;
   // for a payment to the payer's contribution account (NRS) its 26 digits
@@ -42,7 +42,7 @@ struct DaneZus {
   QString kwota;
   QString nrdecyzji;
   // Stored for later printing (a working copy) or approved.
-  StanDokumentu bufor = StanDokumentu::Zatwierdzony;
+  DocumentState bufor = DocumentState::Approved;
   QDate data;
   // id1 of the payer in my as decimal text; "0" when typed by hand.
   QString id_platnik;

@@ -8,13 +8,13 @@
 
 namespace {
 
-QString kod(const std::vector<PozycjaListy>& lista, int pozycja) {
+QString kod(const std::vector<ChoiceEntry>& lista, int pozycja) {
   if (pozycja < 0 || pozycja >= static_cast<int>(lista.size())) return {};
   return lista[pozycja].kod;
 }
 
 // The fields both copies take as the controls hold them.
-void przepisz_wspolne(const PolaZus& p, DaneZus& d) {
+void przepisz_wspolne(const ZusEntry& p, ZusBuffer& d) {
   d.nazwaplatnik = p.nazwaplatnik;
   d.nazwacdplatnik = p.nazwacdplatnik;
   d.nipplatnik = wyluskaj_numeryczny_nip(p.nipplatnik);
@@ -36,8 +36,8 @@ void przepisz_wspolne(const PolaZus& p, DaneZus& d) {
 
 }  // namespace
 
-SprawdzeniePol sprawdz_pola(const PolaZus& p, TrybWplaty tryb_wplaty_zus) {
-  SprawdzeniePol w;
+FieldCheck sprawdz_pola(const ZusEntry& p, PaymentMode tryb_wplaty_zus) {
+  FieldCheck w;
   const auto dodaj = [&w](const char* tekst, bool blad) {
     utylity().AddToMsg(w.komunikat, QString::fromUtf8(tekst));
     if (blad) w.blad = true;
@@ -45,14 +45,14 @@ SprawdzeniePol sprawdz_pola(const PolaZus& p, TrybWplaty tryb_wplaty_zus) {
   if (p.nazwaplatnik.isEmpty()) dodaj("Brak nazwy płatnika", true);
   if (p.nazwacdplatnik.isEmpty()) dodaj("Brak nazwy cd płatnika ", false);
   if (p.bankplatnik.isEmpty() && !p.wplata) dodaj("Brak numeru banku płatnika", true);
-  if (p.rachunekplatnik.isEmpty() && tryb_wplaty_zus == TrybWplaty::Przelew)
+  if (p.rachunekplatnik.isEmpty() && tryb_wplaty_zus == PaymentMode::Transfer)
     dodaj("Brak numeru banku płatnika", true);
   if (p.nipplatnik.isEmpty()) dodaj("Brak numeru NIP", true);
   if (p.kwota.isEmpty()) dodaj("Brak Kwoty", false);
   return w;
 }
 
-void przepisz_dane(const PolaZus& p, DaneZus& d) {
+void przepisz_dane(const ZusEntry& p, ZusBuffer& d) {
   przepisz_wspolne(p, d);
   d.nrdecyzji = p.nrdecyzji.trimmed();
   // The whole account of the chosen fund or the NRS; nothing of a template
@@ -61,10 +61,10 @@ void przepisz_dane(const PolaZus& p, DaneZus& d) {
   d.celkontozus = d.rachkontozus;
   d.tytul = p.na_nrs ? p.tytul.trimmed() : QString();
   d.lkkontozus.clear();
-  d.bufor = p.do_bufora ? StanDokumentu::KopiaRobocza : StanDokumentu::Zatwierdzony;
+  d.bufor = p.do_bufora ? DocumentState::WorkingCopy : DocumentState::Approved;
 }
 
-void przepisz_dane_cykl(const PolaZus& p, DaneZus& d) {
+void przepisz_dane_cykl(const ZusEntry& p, ZusBuffer& d) {
   przepisz_wspolne(p, d);
   if (p.na_nrs) {
     d.lkkontozus.clear();
@@ -79,12 +79,12 @@ void przepisz_dane_cykl(const PolaZus& p, DaneZus& d) {
   d.tytul.clear();
 }
 
-QString konto_zus(const DaneZus& d) {
+QString konto_zus(const ZusBuffer& d) {
   if (d.rachkontozus.size() == 26) return d.rachkontozus;
   return d.lkkontozus + d.rachkontozus;
 }
 
-bool platnosc_na_nrs(const DaneZus& d) {
+bool platnosc_na_nrs(const ZusBuffer& d) {
   return d.rachkontozus.size() == 26 && d.celkontozus == d.rachkontozus &&
          pozycja_kodu(fundusze_zus(), d.rachkontozus) < 0;
 }

@@ -5,10 +5,10 @@
 
 #include "printing/PaymentMode.h"
 
-struct DaneZus;
+struct ZusBuffer;
 
 // What the controls of the ZUS screen hold when a command runs.
-struct PolaZus {
+struct ZusEntry {
   // Hidden fields: the ZUS account of the templates ([zus] lkzus, kontozus).
   QString lkzus;
   QString kontozus;
@@ -43,33 +43,33 @@ struct PolaZus {
 
 // The outcome of sprawdz_pola: the complaints one a line (shown together
 // when there are any) and whether one of them stops printing.
-struct SprawdzeniePol {
+struct FieldCheck {
   QString komunikat;
   bool blad = false;
 };
-SprawdzeniePol sprawdz_pola(const PolaZus& p, TrybWplaty tryb_wplaty_zus);
+FieldCheck sprawdz_pola(const ZusEntry& p, PaymentMode tryb_wplaty_zus);
 
 // The screen into the document buffer for printing or storing: the chosen
 // fund's 26-digit account (or the digits of the NRS, with the title) in
 // rachkontozus and celkontozus (what the register and the reports list),
 // lkkontozus empty. AppError 13 when the date field holds no date.
-void przepisz_dane(const PolaZus& p, DaneZus& d);
+void przepisz_dane(const ZusEntry& p, ZusBuffer& d);
 // The screen into the buffer as a template: the ZUS account from the
 // settings and the fund in celkontozus (a payment to the NRS keeps the NRS
 // in both, and its title); the decision number and the buffer state are
 // not copied.
-void przepisz_dane_cykl(const PolaZus& p, DaneZus& d);
+void przepisz_dane_cykl(const ZusEntry& p, ZusBuffer& d);
 
 // The 26-digit ZUS account of the document, whichever way it was stored:
 // whole in rachkontozus, or split into lkkontozus and rachkontozus.
-QString konto_zus(const DaneZus& d);
+QString konto_zus(const ZusBuffer& d);
 
 // Whether a stored document or template pays to the payer's contribution
 // account: its whole 26-digit account stands in both rachkontozus and
 // celkontozus and is none of the four fund accounts. Documents made before
 // the NRS keep a fund account, templates the ZUS account of the settings
 // beside their fund, and open in the fund mode.
-bool platnosc_na_nrs(const DaneZus& d);
+bool platnosc_na_nrs(const ZusBuffer& d);
 
 // The title a payment to the NRS starts with: "Składki ZUS MM/RRRR" for the
 // month of the declaration (year and month typed), else for the month

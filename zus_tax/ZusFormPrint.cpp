@@ -47,7 +47,7 @@ void ZusFormPrint::DrukujWydrukZus(double rozX, double rozY, bool, PrintSurface&
 
   // The form without the payment's data is drawn once for each layout and
   // then replayed; the key names everything it reads.
-  const StanZusUs& st = stan_zus_us();
+  const ZusTaxState& st = stan_zus_us();
   const QString klucz = QStringList{QStringLiteral("ZusFormPrint"),
                                     QString::number(rozX, 'g', 17),
                                     QString::number(rozY, 'g', 17),
@@ -56,7 +56,7 @@ void ZusFormPrint::DrukujWydrukZus(double rozX, double rozY, bool, PrintSurface&
                                     QString::number(przebiegt),
                                     QString::number(st.DrukujDateZus),
                                     st.DataDoWydrukuZus,
-                                    QString::number(st.tryb_wplaty_zus == TrybWplaty::Wplata)}
+                                    QString::number(st.tryb_wplaty_zus == PaymentMode::Deposit)}
                             .join(QLatin1Char('|'));
   // A printer that fails while drawing it is reported as a failure of the
   // frame, the first thing drawn.
@@ -110,7 +110,7 @@ void ZusFormPrint::ramka() {
   s.Circle(x(110), y(93.1), 7);
   s.DrawStyle = 0;
 
-  const StanZusUs& st = stan_zus_us();
+  const ZusTaxState& st = stan_zus_us();
   if (st.DrukujDateZus == 1) drukuj_date(s, st.DataDoWydrukuZus, x(15), y(82));
 }
 
@@ -229,7 +229,7 @@ void ZusFormPrint::kratki() {
   drukuj_znaki(s, QStringLiteral("PLN"), x(63), y(31), kKratka);
   s.FontBold = true;
   s.FontSize = 13;
-  drukuj_tekst(s, QStringLiteral("X"), x(stan_zus_us().tryb_wplaty_zus == TrybWplaty::Wplata ? 53 : 48),
+  drukuj_tekst(s, QStringLiteral("X"), x(stan_zus_us().tryb_wplaty_zus == PaymentMode::Deposit ? 53 : 48),
                y(31));
   s.ForeColor = kolor_;
   s.FontName = nazwa;
@@ -245,8 +245,8 @@ void ZusFormPrint::dane() {
   s.FontBold = true;
   s.ForeColor = 0;
   const bool duze = czytaj_ini(QStringLiteral("wydruk"), QStringLiteral("duzelitery"), ini).trimmed() == "1";
-  const StanZusUs& st = stan_zus_us();
-  const DaneZus& d = st.biezacy_zus;
+  const ZusTaxState& st = stan_zus_us();
+  const ZusBuffer& d = st.biezacy_zus;
   const bool wKratkach = st.zus_w_kratkach == 1;
   const auto kratki = [&](const QString& t, double px, double py) {
     drukuj_znaki(s, t, x(px), y(py), kKratka);

@@ -2,8 +2,8 @@
 
 // The runs of spaces inside the fund entries line the fund number and the
 // fund's digit up in a fixed-pitch list.
-const std::vector<PozycjaListy>& fundusze_zus() {
-  static const std::vector<PozycjaListy> l{
+const std::vector<ChoiceEntry>& fundusze_zus() {
+  static const std::vector<ChoiceEntry> l{
       {QStringLiteral("Ubezpieczenie społeczne - 83                 1"),
        QStringLiteral("83101010230000261395100000")},
       {QStringLiteral("Ubezpieczenie zdrowotne - 78                 2"),
@@ -16,8 +16,8 @@ const std::vector<PozycjaListy>& fundusze_zus() {
   return l;
 }
 
-const std::vector<PozycjaListy>& identyfikatory_zus() {
-  static const std::vector<PozycjaListy> l{
+const std::vector<ChoiceEntry>& identyfikatory_zus() {
+  static const std::vector<ChoiceEntry> l{
       {QStringLiteral("Regon"), QStringLiteral("R")},
       {QStringLiteral("Pesel"), QStringLiteral("P")},
       {QStringLiteral("Dowód osobisty"), QStringLiteral("1")},
@@ -26,8 +26,8 @@ const std::vector<PozycjaListy>& identyfikatory_zus() {
   return l;
 }
 
-const std::vector<PozycjaListy>& typy_wplaty_zus() {
-  static const std::vector<PozycjaListy> l{
+const std::vector<ChoiceEntry>& typy_wplaty_zus() {
+  static const std::vector<ChoiceEntry> l{
       {QStringLiteral("S-Składka za 1 m-c"), QStringLiteral("S")},
       {QStringLiteral("M-Składka dłuższa niż m-c"), QStringLiteral("M")},
       {QStringLiteral("U-Układ ratalny"), QStringLiteral("U")},

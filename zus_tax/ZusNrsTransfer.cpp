@@ -5,8 +5,8 @@
 #include "printing/PrintJob.h"
 #include "zus_tax/ZusBuffer.h"
 
-PolaPrzelewu przelew_na_nrs(const DaneZus& d, TrybWplaty tryb, const QString& data) {
-  PolaPrzelewu p;
+TransferFields przelew_na_nrs(const ZusBuffer& d, PaymentMode tryb, const QString& data) {
+  TransferFields p;
   p.dost_nazwa = kOdbiorcaZus;
   p.dost_lk = d.rachkontozus.left(2);
   p.dost_bank = d.rachkontozus.mid(2, 8);
@@ -20,13 +20,13 @@ PolaPrzelewu przelew_na_nrs(const DaneZus& d, TrybWplaty tryb, const QString& da
   p.kwota = d.kwota;
   p.data = data;
   p.waluta = QStringLiteral("PLN");
-  p.tryb_wplaty = tryb == TrybWplaty::Wplata ? 1 : 0;
+  p.tryb_wplaty = tryb == PaymentMode::Deposit ? 1 : 0;
   return p;
 }
 
-void przygotuj_wydruk_na_nrs(const DaneZus& d, TrybWplaty tryb, bool drukuj_date, const QString& data,
+void przygotuj_wydruk_na_nrs(const ZusBuffer& d, PaymentMode tryb, bool drukuj_date, const QString& data,
                              bool w_kratkach, PrintJob& zadanie) {
-  const PolaPrzelewu p = przelew_na_nrs(d, tryb, data);
+  const TransferFields p = przelew_na_nrs(d, tryb, data);
   zadanie.zusAsTransfer = true;
   zadanie.transfer.text = wydruk_z_pol(p);
   zadanie.transfer.characters = znaki_z_pol(p);

@@ -40,8 +40,8 @@ void ZusOverprint::wypelnij_pola(PrintSurface& s, double rozX, double rozY) {
     const auto wlaczone = [&ini](const char* klucz) {
       return calkowita_ini(QStringLiteral("nadruk_zus"), QLatin1String(klucz), ini) == 1;
     };
-    const StanZusUs& st = stan_zus_us();
-    const DaneZus& d = st.biezacy_zus;
+    const ZusTaxState& st = stan_zus_us();
+    const ZusBuffer& d = st.biezacy_zus;
     const bool wKratkach = st.zus_w_kratkach == 1;
 
     s.FontName = czytaj_ini(QStringLiteral("wydruk"), QStringLiteral("czcionkarodzaj"), ini);
@@ -68,7 +68,7 @@ void ZusOverprint::wypelnij_pola(PrintSurface& s, double rozX, double rozY) {
     pole(d.kwota, 3, 16);
     if (wlaczone("waluta")) drukuj_znaki(s, QStringLiteral("PLN"), kx(12), wy(3), R(11));
     if (wlaczone("pw"))
-      drukuj_tekst(s, QStringLiteral("X"), kx(st.tryb_wplaty_zus == TrybWplaty::Wplata ? 10 : 9), wy(3));
+      drukuj_tekst(s, QStringLiteral("X"), kx(st.tryb_wplaty_zus == PaymentMode::Deposit ? 10 : 9), wy(3));
     pole(d.lkplatnik, 4, 1);
     pole(d.bankplatnik, 4, 3);
     pole(d.rachunekplatnik, 4, 11);
@@ -90,16 +90,16 @@ void ZusOverprint::wypelnij_pola(PrintSurface& s, double rozX, double rozY) {
   }
 }
 
-SiatkaKalibracji siatka_nadruku_zus(const QString& plik) {
+CalibrationSheet siatka_nadruku_zus(const QString& plik) {
   const auto R = [&plik](int n) {
     return liczba_ini(QStringLiteral("nadruk_zus"), QString::number(n), plik);
   };
-  const Kopia kopia = pierwsza_kopia_nadruku(RodzajDokumentu::Zus, plik);
+  const PrintCopy kopia = pierwsza_kopia_nadruku(DocumentKind::Zus, plik);
   const double rozX = kopia.rozX, rozY = kopia.rozY;
-  SiatkaKalibracji g;
+  CalibrationSheet g;
   g.nazwa = QStringLiteral("nadruk ZUS");
   for (int n = 2; n <= 9; ++n) {
-    WierszKalibracji w;
+    CalibrationRow w;
     w.podpis = QString::number(n);
     w.y = rozY + R(n) + R(1);
     w.szerokosc = R(11);

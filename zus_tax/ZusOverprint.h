@@ -28,4 +28,4 @@ class ZusOverprint {
 
 // The cells of the first copy, from the calibration of [nadruk_zus] in the
 // file: rows 2 to 9, cells 1 to 28.
-SiatkaKalibracji siatka_nadruku_zus(const QString& plik);
+CalibrationSheet siatka_nadruku_zus(const QString& plik);

@@ -20,29 +20,29 @@ std::function<void()>& pokaz_zus() {
 }
 
 // The stored columns in the order they are written, with their fields.
-struct PoleTekstowe {
+struct TextField {
   const char* kolumna;
-  QString DaneZus::*pole;
+  QString ZusBuffer::*pole;
 };
-const PoleTekstowe kPolaTekstowe[] = {
-    {"lkkontozus", &DaneZus::lkkontozus},
-    {"rachkontozus", &DaneZus::rachkontozus},
-    {"celkontozus", &DaneZus::celkontozus},
-    {"nazwaplatnik", &DaneZus::nazwaplatnik},
-    {"nazwacdplatnik", &DaneZus::nazwacdplatnik},
-    {"nipplatnik", &DaneZus::nipplatnik},
-    {"lkplatnik", &DaneZus::lkplatnik},
-    {"bankplatnik", &DaneZus::bankplatnik},
-    {"rachunekplatnik", &DaneZus::rachunekplatnik},
-    {"iduzup", &DaneZus::iduzup},
-    {"numeriduzup", &DaneZus::numeriduzup},
-    {"deklaracja1", &DaneZus::deklaracja1},
-    {"deklaracja2", &DaneZus::deklaracja2},
-    {"nrdeklaracji", &DaneZus::nrdeklaracji},
-    {"typwplaty", &DaneZus::typwplaty},
-    {"symbol", &DaneZus::symbol},
-    {"kwota", &DaneZus::kwota},
-    {"tytul", &DaneZus::tytul},
+const TextField kPolaTekstowe[] = {
+    {"lkkontozus", &ZusBuffer::lkkontozus},
+    {"rachkontozus", &ZusBuffer::rachkontozus},
+    {"celkontozus", &ZusBuffer::celkontozus},
+    {"nazwaplatnik", &ZusBuffer::nazwaplatnik},
+    {"nazwacdplatnik", &ZusBuffer::nazwacdplatnik},
+    {"nipplatnik", &ZusBuffer::nipplatnik},
+    {"lkplatnik", &ZusBuffer::lkplatnik},
+    {"bankplatnik", &ZusBuffer::bankplatnik},
+    {"rachunekplatnik", &ZusBuffer::rachunekplatnik},
+    {"iduzup", &ZusBuffer::iduzup},
+    {"numeriduzup", &ZusBuffer::numeriduzup},
+    {"deklaracja1", &ZusBuffer::deklaracja1},
+    {"deklaracja2", &ZusBuffer::deklaracja2},
+    {"nrdeklaracji", &ZusBuffer::nrdeklaracji},
+    {"typwplaty", &ZusBuffer::typwplaty},
+    {"symbol", &ZusBuffer::symbol},
+    {"kwota", &ZusBuffer::kwota},
+    {"tytul", &ZusBuffer::tytul},
 };
 
 // The payer's id as the long column takes it; an empty one stays NULL.
@@ -81,8 +81,8 @@ void ZusRecord::wczytaj(const QString& tabela, qint32 nr_id, const QString& funk
 void ZusRecord::edytuj_do_zmiennej(QSqlQuery& q, qint32 nr_id, bool szablon) {
   try {
     if (!q.next()) throw brak_rekordu(nr_id);
-    DaneZus d;
-    for (const PoleTekstowe& p : kPolaTekstowe) {
+    ZusBuffer d;
+    for (const TextField& p : kPolaTekstowe) {
       const QString v = q.value(QLatin1String(p.kolumna)).toString();
       if (!v.isEmpty()) d.*p.pole = v;
     }
@@ -107,7 +107,7 @@ void ZusRecord::edytuj_do_zmiennej(QSqlQuery& q, qint32 nr_id, bool szablon) {
 
 bool ZusRecord::zapisz_kartoteka() { return zapisz_kartoteka(stan_zus_us().biezacy_zus); }
 
-bool ZusRecord::zapisz_kartoteka(const DaneZus& d) {
+bool ZusRecord::zapisz_kartoteka(const ZusBuffer& d) {
   return zapisz_nowy_rekord(QStringLiteral("kartotekazus"), d, QStringLiteral("Zapisz kartoteka"));
 }
 
@@ -116,13 +116,13 @@ bool ZusRecord::zapisz_kartoteka_cykl() {
                             QStringLiteral("zapisz_kartoteka_cykl"));
 }
 
-bool ZusRecord::zapisz_nowy_rekord(const QString& tabela, const DaneZus& d, const QString& funkcja) {
+bool ZusRecord::zapisz_nowy_rekord(const QString& tabela, const ZusBuffer& d, const QString& funkcja) {
   // The values first: a field the row cannot take stops the save before
   // anything is written.
   QStringList kolumny;
   QVariantList wartosci;
   try {
-    for (const PoleTekstowe& p : kPolaTekstowe) {
+    for (const TextField& p : kPolaTekstowe) {
       kolumny << QLatin1String(p.kolumna);
       wartosci << tekst_lub_null(d.*p.pole);
     }

@@ -60,7 +60,7 @@ QPointer<ZusWindow>& otwarty_ekran() {
   return e;
 }
 
-void wybierz_kod(QComboBox* c, const std::vector<PozycjaListy>& l, const QString& kod) {
+void wybierz_kod(QComboBox* c, const std::vector<ChoiceEntry>& l, const QString& kod) {
   const int i = pozycja_kodu(l, kod);
   if (i >= 0) c->setCurrentIndex(i);
 }
@@ -68,7 +68,7 @@ void wybierz_kod(QComboBox* c, const std::vector<PozycjaListy>& l, const QString
 // A printed ZUS document is stored as printed, with its "Do Bufora" state.
 // The record has shown its error; the failure still travels, so that a print
 // of several documents stops and rolls back.
-std::function<void()> zapis_po_wydruku(const DaneZus& d) {
+std::function<void()> zapis_po_wydruku(const ZusBuffer& d) {
   return [d] {
     if (!ZusRecord().zapisz_kartoteka(d)) {
       throw AppError(0, QStringLiteral("Dokument ZUS nie został zapisany w kartotece"));
@@ -87,7 +87,7 @@ ZusWindow::ZusWindow(QWidget* parent) : QWidget(parent) {
   // rows of the NRS and of the number marks are added below.
   setFixedSize(twipy(8235) - 8, twipy(5610) - 30 + 64);
   pokaz_dialog_wydruku = [](ZusWindow* ekran, PrintJob zadanie) {
-    EkranWolajacy wolajacy;
+    CallingScreen wolajacy;
     wolajacy.okno = ekran;
     PrintDialog::otworz(std::move(zadanie), wolajacy);
   };
@@ -168,7 +168,7 @@ void ZusWindow::utworz_kontrolki() {
           [this](const QString& tekst) { tytul_wpisany_ = !tekst.trimmed().isEmpty(); });
 
   // The payer, the amount, date, mode and options.
-  OpisCzesci opis;
+  PartDescription opis;
   opis.dlugosc_nazwy = 100;
   opis.nazwa_identyfikatora = "Text3";
   opis.nazwa_id_platnika = "Text11";
@@ -279,7 +279,7 @@ void ZusWindow::loadStartValues() {
     AppState& s = stan();
     // Every opening starts in transfer mode, also for the default payer's
     // account below.
-    stan_zus_us().tryb_wplaty_zus = TrybWplaty::Przelew;
+    stan_zus_us().tryb_wplaty_zus = PaymentMode::Transfer;
     const QDate dzis = s.data_startu.isValid() ? s.data_startu : QDate::currentDate();
     calendar = dodaj_kalendarz(this, dateBox, calendarButton, dzis);
 
@@ -295,8 +295,8 @@ void ZusWindow::loadStartValues() {
     paymentTypeCodeBox->setText(tekst_ini(QStringLiteral("nadruk_zus"), QStringLiteral("jakisymbol")));
 
     transferOption->setChecked(true);
-    stan_zus_us().tryb_wplaty_zus = TrybWplaty::Przelew;
-    ustaw_tryb_wplaty(czesci_, TrybWplaty::Przelew, nullptr);
+    stan_zus_us().tryb_wplaty_zus = PaymentMode::Transfer;
+    ustaw_tryb_wplaty(czesci_, PaymentMode::Transfer, nullptr);
 
     wypelnij_listy();
 
@@ -318,8 +318,8 @@ void ZusWindow::loadStartValues() {
 }
 
 void ZusWindow::wypelnij_listy() {
-  const auto wypelnij = [](QComboBox* c, const std::vector<PozycjaListy>& l) {
-    for (const PozycjaListy& p : l) c->addItem(p.tekst);
+  const auto wypelnij = [](QComboBox* c, const std::vector<ChoiceEntry>& l) {
+    for (const ChoiceEntry& p : l) c->addItem(p.tekst);
     c->setCurrentIndex(0);
   };
   wypelnij(fundBox, fundusze_zus());
@@ -382,7 +382,7 @@ void ZusWindow::zaproponuj_nrs() {
   const std::optional<QString> tekst =
       messages().askText(QStringLiteral("Numer rachunku składkowego (26 cyfr).\n") + kGdzieNrs, QStringLiteral("ZUS"));
   if (!tekst || tekst->trimmed().isEmpty()) return;
-  if (ocen_nrs(*tekst) == OcenaNrs::Bledny) {
+  if (ocen_nrs(*tekst) == NrsAssessment::Wrong) {
     messages().show(QStringLiteral("To nie jest numer rachunku: %1. NRS nie został zapisany.")
                         .arg(opis_nrs(*tekst).tekst),
                     QStringLiteral("Złe dane"), Messages::Icon::Warning);
@@ -411,7 +411,7 @@ bool ZusWindow::sprawdz_fundusz() {
 }
 
 void ZusWindow::wypelnij_z_kartoteki() {
-  const DaneZus& d = stan_zus_us().biezacy_zus;
+  const ZusBuffer& d = stan_zus_us().biezacy_zus;
   // The stored codes choose the list entries; the stored identifier stays.
   identyfikator_za_platnikiem_ = false;
   const QString fundusz = pozycja_kodu(fundusze_zus(), d.rachkontozus) >= 0 ? d.rachkontozus : d.celkontozus;
@@ -446,8 +446,8 @@ void ZusWindow::wypelnij_z_kartoteki() {
   odswiez_tytul();
 }
 
-PolaZus ZusWindow::pola() const {
-  PolaZus p;
+ZusEntry ZusWindow::pola() const {
+  ZusEntry p;
   p.lkzus = zusCheckDigitsBox->text();
   p.kontozus = zusAccountBox->text();
   p.nazwaplatnik = payerNameBox->text();
@@ -476,17 +476,17 @@ PolaZus ZusWindow::pola() const {
   return p;
 }
 
-CzesciKonta ZusWindow::konto_odbiorcy() const {
-  return optNrs->isChecked() ? rozbij_konto(txtNrs->text()) : CzesciKonta{};
+AccountParts ZusWindow::konto_odbiorcy() const {
+  return optNrs->isChecked() ? rozbij_konto(txtNrs->text()) : AccountParts{};
 }
 
 void ZusWindow::printDocument() {
   if (!sprawdz_kwote_platnosci(czesci_) || !sprawdz_nrs()) return;
-  KursorOczekiwania klepsydra;
+  WaitCursor klepsydra;
   try {
-    const PolaZus p = pola();
+    const ZusEntry p = pola();
     if (p.do_bufora && alsoPrintBox->checkState() != Qt::Checked) {
-      StanZusUs& s = stan_zus_us();
+      ZusTaxState& s = stan_zus_us();
       if (!numery_potwierdzone(czesci_, s.tryb_wplaty_zus, konto_odbiorcy(), true, identyfikatory_zus()))
         return;
       przepisz_dane(p, s.biezacy_zus);
@@ -504,9 +504,9 @@ void ZusWindow::printDocument() {
   }
 }
 
-bool ZusWindow::ustaw_zadanie_wydruku(const PolaZus& p, PrintJob& zadanie) {
-  StanZusUs& s = stan_zus_us();
-  const SprawdzeniePol sprawdzenie = sprawdz_pola(p, s.tryb_wplaty_zus);
+bool ZusWindow::ustaw_zadanie_wydruku(const ZusEntry& p, PrintJob& zadanie) {
+  ZusTaxState& s = stan_zus_us();
+  const FieldCheck sprawdzenie = sprawdz_pola(p, s.tryb_wplaty_zus);
   if (!sprawdzenie.komunikat.isEmpty()) {
     messages().show(sprawdzenie.komunikat, QStringLiteral("Złe dane"), Messages::Icon::Warning);
   }
@@ -516,7 +516,7 @@ bool ZusWindow::ustaw_zadanie_wydruku(const PolaZus& p, PrintJob& zadanie) {
   }
   if (!numery_potwierdzone(czesci_, s.tryb_wplaty_zus, konto_odbiorcy(), false, identyfikatory_zus()))
     return false;
-  zadanie.kind = RodzajDokumentu::Zus;
+  zadanie.kind = DocumentKind::Zus;
   przepisz_dane(p, s.biezacy_zus);
   s.DrukujDateZus = printDateBox->isChecked() ? 1 : 0;
   s.DataDoWydrukuZus = dateBox->text();
@@ -538,14 +538,14 @@ bool ZusWindow::przygotuj_wydruk_zatwierdzonego(PrintJob& zadanie) {
     pokaz_blad(e.opis(), e.numer(), kEkran, QStringLiteral("przygotuj_wydruk_zatwierdzonego"));
     return false;
   }
-  stan_zus_us().biezacy_zus.bufor = StanDokumentu::Zatwierdzony;
+  stan_zus_us().biezacy_zus.bufor = DocumentState::Approved;
   zadanie.store = zapis_po_wydruku(stan_zus_us().biezacy_zus);
   return true;
 }
 
 void ZusWindow::exportToBank() {
   if (!sprawdz_kwote_platnosci(czesci_) || !sprawdz_nrs()) return;
-  DaneZus d;
+  ZusBuffer d;
   try {
     przepisz_dane(pola(), d);
   } catch (const AppError& e) {

@@ -41,7 +41,7 @@ class ZusWindow : public QWidget {
   const Contractor& platnik() const { return platnik_; }
 
   // The controls as they stand.
-  PolaZus pola() const;
+  ZusEntry pola() const;
 
   // Print (and store afterwards) or store for later printing.
   void printDocument();
@@ -110,7 +110,7 @@ class ZusWindow : public QWidget {
   void utworz_kontrolki();
   // Checks the fields and makes the print job of "Drukuj"; false when a
   // required field is missing (the user was told). Throws AppError.
-  bool ustaw_zadanie_wydruku(const PolaZus& p, PrintJob& zadanie);
+  bool ustaw_zadanie_wydruku(const ZusEntry& p, PrintJob& zadanie);
   void loadStartValues();
   // Store as a template.
   void saveAsCyclic();
@@ -132,9 +132,9 @@ class ZusWindow : public QWidget {
   // the screen and into the own company.
   void zaproponuj_nrs();
   // The NRS split as an account in the NRS mode; none for a fund.
-  CzesciKonta konto_odbiorcy() const;
+  AccountParts konto_odbiorcy() const;
 
-  CzesciPlatnosci czesci_;
+  PaymentParts czesci_;
   QWidget* wierszFunduszy_ = nullptr;
   QWidget* wierszNrs_ = nullptr;
   bool tytul_wpisany_ = false;

@@ -245,7 +245,7 @@ class RestoreTest : public ArchiverTest {
 TEST_F(RestoreTest, RestoresTheDatabaseAndTheSettingsKeepingTheCurrentOnesBeside) {
   const QByteArray before = file_hash(databaseFile());
   const QString folderBefore = czytaj_ini(QStringLiteral("sciezka_bazy"), QStringLiteral("baza"), ini());
-  const Przywrocenie p = przywroc_z_archiwum(archive, databaseFile(), ini(), now);
+  const ArchiveRestore p = przywroc_z_archiwum(archive, databaseFile(), ini(), now);
   EXPECT_EQ(currencies("NOK"), 1);
   EXPECT_EQ(currencies("SEK"), 0);
   EXPECT_EQ(czytaj_ini(QStringLiteral("wydruk"), QStringLiteral("waluta"), ini()), "NOK");
@@ -550,18 +550,18 @@ TEST_F(HostileArchiveTest, AnotherServerInTheSettingsIsTakenOnlyWhenChosen) {
   ASSERT_TRUE(shown.has_value());
   EXPECT_TRUE(shown->contains(QStringLiteral("host=obcy.example"))) << shown->toStdString();
 
-  const Przywrocenie kept = przywroc_z_archiwum(other, databaseFile(), ini(), now);
+  const ArchiveRestore kept = przywroc_z_archiwum(other, databaseFile(), ini(), now);
   EXPECT_FALSE(kept.server_taken);
-  EXPECT_EQ(czytaj_ustawienia_bazy(ini()).rodzaj, RodzajBazy::Plik);
+  EXPECT_EQ(czytaj_ustawienia_bazy(ini()).rodzaj, DatabaseKind::File);
   EXPECT_EQ(czytaj_ini(QStringLiteral("wydruk"), QStringLiteral("waluta"), ini()), "NOK");
   EXPECT_EQ(czytaj_ini(QStringLiteral("serwer_bazy"), QStringLiteral("host"), ini(), QString()), QString());
   EXPECT_FALSE(other_server_in_archive(archive, databaseFile(), ini()).has_value());
 
-  const Przywrocenie taken =
+  const ArchiveRestore taken =
       przywroc_z_archiwum(other, databaseFile(), ini(), now.addSecs(1), ArchivedServer::TakeArchived);
   EXPECT_TRUE(taken.server_taken);
-  const UstawieniaBazy u = czytaj_ustawienia_bazy(ini());
-  EXPECT_EQ(u.rodzaj, RodzajBazy::Serwer);
+  const DatabaseServerSettings u = czytaj_ustawienia_bazy(ini());
+  EXPECT_EQ(u.rodzaj, DatabaseKind::Server);
   EXPECT_EQ(u.serwer.host, "obcy.example");
   EXPECT_TRUE(
       opis_przywrocenia(other, taken).contains(QStringLiteral("serwer bazy danych zapisany w archiwum")));
@@ -569,11 +569,11 @@ TEST_F(HostileArchiveTest, AnotherServerInTheSettingsIsTakenOnlyWhenChosen) {
   // Back on another server, the archive's server section is replaced by the
   // current one in place, the rest kept.
   ASSERT_TRUE(zapisz_ustawienia_bazy(
-      {RodzajBazy::Serwer,
+      {DatabaseKind::Server,
        {QStringLiteral("nasz.example"), 5433, QStringLiteral("biuro"), QStringLiteral("ewa")}},
       ini()));
   przywroc_z_archiwum(other, databaseFile(), ini(), now.addSecs(2));
-  const UstawieniaBazy ours = czytaj_ustawienia_bazy(ini());
+  const DatabaseServerSettings ours = czytaj_ustawienia_bazy(ini());
   EXPECT_EQ(ours.serwer.host, "nasz.example");
   EXPECT_EQ(ours.serwer.port, 5433);
   EXPECT_EQ(czytaj_ini(QStringLiteral("wydruk"), QStringLiteral("waluta"), ini()), "NOK");
@@ -743,7 +743,7 @@ TEST_F(ArchiverWindowTest, AskedBeforeAnotherServerIsTaken) {
     EXPECT_TRUE(msgs.shown[1].text.contains(QStringLiteral("host=obcy.example")))
         << msgs.shown[1].text.toStdString();
     EXPECT_TRUE(msgs.shown[2].text.startsWith("Przywrócono z archiwum ")) << msgs.shown[2].text.toStdString();
-    EXPECT_EQ(czytaj_ustawienia_bazy(ini()).rodzaj, take ? RodzajBazy::Serwer : RodzajBazy::Plik);
+    EXPECT_EQ(czytaj_ustawienia_bazy(ini()).rodzaj, take ? DatabaseKind::Server : DatabaseKind::File);
     // The folder kept the restored database; the next restore keeps another copy.
     QTest::qWait(1100);
   }
@@ -780,7 +780,7 @@ TEST_F(ArchiverWindowTest, AServerDatabaseIsArchivedAsAFileThatRestoresIntoAnEmp
     db.exec(QStringLiteral("INSERT INTO waluty (symbol) VALUES ('NOK')"));
     przed = wiersze(db);
   }
-  ASSERT_TRUE(zapisz_ustawienia_bazy({RodzajBazy::Serwer, serwer.server()}, ini()));
+  ASSERT_TRUE(zapisz_ustawienia_bazy({DatabaseKind::Server, serwer.server()}, ini()));
 
   const QString text = archive();
   ASSERT_TRUE(text.startsWith(QStringLiteral("Koniec - zapisano jako: "))) << text.toStdString();

@@ -160,7 +160,7 @@ TEST_P(AuctionRecordTest, HandsTheAuctionToTheTransfer) {
   a.Aukcje_kth_kodP.clear();
   a.zapisz_nowa_aukcja();
 
-  WybranaAukcja w;
+  ChosenAuction w;
   przekaz_aukcje(wiersz_aukcji(a.Aukcje_id), w);
   EXPECT_EQ(w.aukcje_nick, "kupiec_77");
   EXPECT_EQ(w.aukcje_nr, "123456789");
@@ -168,7 +168,7 @@ TEST_P(AuctionRecordTest, HandsTheAuctionToTheTransfer) {
   // Without a postal code the address starts with the blank before the city.
   EXPECT_EQ(w.adres, " Kraków ul. Długa 5");
 
-  const PrzelewZAukcji p = przelew_z_aukcji(w);
+  const AuctionHandOver p = przelew_z_aukcji(w);
   EXPECT_EQ(p.tytulem, "Aukcja nr:123456789");
   EXPECT_EQ(p.dost_nazwa, "Stanisław Żółkiewski");
   EXPECT_EQ(p.dost_adres, " Kraków ul. Długa 5");
@@ -181,7 +181,7 @@ TEST_P(AuctionRecordTest, HandsTheAuctionToTheTransfer) {
 TEST_P(AuctionRecordTest, NullColumnsLeaveTheHandOverAsItWas) {
   stan().baza_danych.exec(
       "INSERT INTO tb_aukcje (aukcje_id, aukcje_nr, aukcje_kth_miejscowosc) VALUES (9, '77', 'Gdańsk')");
-  WybranaAukcja w;
+  ChosenAuction w;
   w.aukcje_nick = "poprzedni";
   w.aukcje_kwota = "5,00";
   w.adres = "stary adres";

@@ -111,7 +111,7 @@ class AuctionListTest : public ProgramFolderTest {
   QTreeWidget* lista = nullptr;
   QLineEdit* szukaj = nullptr;
   int wywolania_przelewu = 0;
-  WybranaAukcja przekazana;
+  ChosenAuction przekazana;
 };
 
 TEST_F(AuctionListTest, ListsEveryAuctionByTitleAndSearchesByItsBeginning) {

@@ -17,8 +17,8 @@ const QStringList kTabeleBankowe{"kartoteka", "kartotekawplywy", "kartotekacykl"
 
 // A buffer with every field filled, with texts that would break SQL built
 // by pasting values.
-DaneDokumentu pelny_bufor() {
-  DaneDokumentu d;
+DocumentBuffer pelny_bufor() {
+  DocumentBuffer d;
   d.id_kontrah = 7;
   d.id_my = 3;
   d.my_nazwa = QStringLiteral("O'Brien & Syn; sp. z o.o.");
@@ -35,7 +35,7 @@ DaneDokumentu pelny_bufor() {
   d.tytulemcd = QStringLiteral("zaliczka \"marzec\"");
   d.kwota = QStringLiteral("1234,56");
   d.data = QDate(2009, 3, 5);
-  d.bufor = StanDokumentu::KopiaRobocza;
+  d.bufor = DocumentState::WorkingCopy;
   return d;
 }
 
@@ -62,26 +62,26 @@ qint32 dodaj_dokument(const QString& tabela) {
 
 // Each text column with the buffer field written into it and the property
 // loaded from it.
-struct Pole {
+struct Field {
   const char* kolumna;
-  QString DaneDokumentu::*bufor;
+  QString DocumentBuffer::*bufor;
   QString BankDocument::*wlasciwosc;
 };
 
-const std::vector<Pole> kPola{
-    {"my_nazwa", &DaneDokumentu::my_nazwa, &BankDocument::NazwaMy},
-    {"my_adres", &DaneDokumentu::my_adres, &BankDocument::AdresMy},
-    {"my_konto", &DaneDokumentu::my_konto, &BankDocument::KontoMy},
-    {"my_lk", &DaneDokumentu::my_lk, &BankDocument::my_lk},
-    {"my_bank", &DaneDokumentu::my_bank, &BankDocument::my_bank},
-    {"dost_nazwa", &DaneDokumentu::dost_nazwa, &BankDocument::NazwaKontrach},
-    {"dost_adres", &DaneDokumentu::dost_adres, &BankDocument::AdresKontrach},
-    {"dost_konto", &DaneDokumentu::dost_konto, &BankDocument::KontoKontrach},
-    {"dost_lk", &DaneDokumentu::dost_lk, &BankDocument::dost_lk},
-    {"dost_bank", &DaneDokumentu::dost_bank, &BankDocument::dost_bank},
-    {"tytulem", &DaneDokumentu::tytulem, &BankDocument::tytulem},
-    {"tytulemcd", &DaneDokumentu::tytulemcd, &BankDocument::tytulemcd},
-    {"kwota", &DaneDokumentu::kwota, &BankDocument::Kwota},
+const std::vector<Field> kPola{
+    {"my_nazwa", &DocumentBuffer::my_nazwa, &BankDocument::NazwaMy},
+    {"my_adres", &DocumentBuffer::my_adres, &BankDocument::AdresMy},
+    {"my_konto", &DocumentBuffer::my_konto, &BankDocument::KontoMy},
+    {"my_lk", &DocumentBuffer::my_lk, &BankDocument::my_lk},
+    {"my_bank", &DocumentBuffer::my_bank, &BankDocument::my_bank},
+    {"dost_nazwa", &DocumentBuffer::dost_nazwa, &BankDocument::NazwaKontrach},
+    {"dost_adres", &DocumentBuffer::dost_adres, &BankDocument::AdresKontrach},
+    {"dost_konto", &DocumentBuffer::dost_konto, &BankDocument::KontoKontrach},
+    {"dost_lk", &DocumentBuffer::dost_lk, &BankDocument::dost_lk},
+    {"dost_bank", &DocumentBuffer::dost_bank, &BankDocument::dost_bank},
+    {"tytulem", &DocumentBuffer::tytulem, &BankDocument::tytulem},
+    {"tytulemcd", &DocumentBuffer::tytulemcd, &BankDocument::tytulemcd},
+    {"kwota", &DocumentBuffer::kwota, &BankDocument::Kwota},
 };
 
 class BankDocumentTest : public EngineTest {};
@@ -110,7 +110,7 @@ TEST_P(BankDocumentTest, StoresTheBufferIntoTheTableOfEachOperationAndLoadsItBac
       {"zapisz_wplywy(1)", [](BankDocument& d) { d.zapisz_wplywy(BankDocument::kKartoteka); }, "kartoteka",
        [](BankDocument& d, qint32 nr) { d.edytuj_wybrany(nr); }},
   };
-  const DaneDokumentu b = pelny_bufor();
+  const DocumentBuffer b = pelny_bufor();
   for (const Zapis& z : zapisy) {
     SCOPED_TRACE(z.nazwa);
     stan_banku().bufor_dokumentu = b;
@@ -122,7 +122,7 @@ TEST_P(BankDocumentTest, StoresTheBufferIntoTheTableOfEachOperationAndLoadsItBac
 
     const QVariantMap r = wiersz(z.tabela, ostatni(z.tabela));
     EXPECT_EQ(r["data"].toString(), "2009-03-05");
-    for (const Pole& p : kPola) EXPECT_EQ(r[p.kolumna].toString(), b.*p.bufor) << p.kolumna;
+    for (const Field& p : kPola) EXPECT_EQ(r[p.kolumna].toString(), b.*p.bufor) << p.kolumna;
     EXPECT_EQ(r["id_kontrah"].toInt(), 7);
     EXPECT_EQ(r["id_my"].toInt(), 3);
     EXPECT_EQ(r["bufor"].toInt(), 1);
@@ -130,7 +130,7 @@ TEST_P(BankDocumentTest, StoresTheBufferIntoTheTableOfEachOperationAndLoadsItBac
     if (!z.wczytaj) continue;
     BankDocument w;
     z.wczytaj(w, ostatni(z.tabela));
-    for (const Pole& p : kPola) EXPECT_EQ(w.*p.wlasciwosc, b.*p.bufor) << p.kolumna;
+    for (const Field& p : kPola) EXPECT_EQ(w.*p.wlasciwosc, b.*p.bufor) << p.kolumna;
     EXPECT_EQ(w.id_kontrach, 7);
     EXPECT_EQ(w.id_my, 3);
   }
@@ -143,7 +143,7 @@ TEST_P(BankDocumentTest, StoresTheBufferIntoTheTableOfEachOperationAndLoadsItBac
 TEST_P(BankDocumentTest, SplitPaymentFieldsGoToTheTransferStored) {
   stan().baza_danych.exec(QStringLiteral(
       "INSERT INTO kartoteka (nr_id, data, kwota, bufor) VALUES (900, '2009-03-05', '1,00', 0)"));
-  DaneDokumentu b = pelny_bufor();
+  DocumentBuffer b = pelny_bufor();
   b.mpp_vat = QStringLiteral("230,00");
   b.mpp_nip = QStringLiteral("5261040828");
   b.mpp_faktura = QStringLiteral("FV 7/2009");
@@ -166,7 +166,7 @@ TEST_P(BankDocumentTest, EmptyTextsStayNullAndLoadingKeepsTheirProperties) {
   dok.zapisz_kartoteka();
   const qint32 nr = ostatni("kartoteka");
   const QVariantMap r = wiersz("kartoteka", nr);
-  for (const Pole& p : kPola) {
+  for (const Field& p : kPola) {
     if ((stan_banku().bufor_dokumentu.*p.bufor).isEmpty()) {
       EXPECT_TRUE(r[p.kolumna].isNull()) << p.kolumna;
     }
@@ -210,15 +210,15 @@ TEST_P(BankDocumentTest, LoadingAMissingDocumentReportsItAndChangesNothing) {
   }
 }
 
-struct Rodzaj {
+struct Kind {
   qint16 pzs;
   QString tabela;
   QString tabela_cykl;
 };
 
-const std::vector<Rodzaj> kRodzaje{{0, "kartoteka", "kartotekacykl"},
-                                   {1, "kartotekazus", "kartotekazuscykl"},
-                                   {2, "kartotekaskarbowy", "kartotekaskarbowycykl"}};
+const std::vector<Kind> kRodzaje{{0, "kartoteka", "kartotekacykl"},
+                                 {1, "kartotekazus", "kartotekazuscykl"},
+                                 {2, "kartotekaskarbowy", "kartotekaskarbowycykl"}};
 
 const QStringList kWszystkieTabele{"kartoteka",        "kartotekacykl",     "kartotekazus",
                                    "kartotekazuscykl", "kartotekaskarbowy", "kartotekaskarbowycykl"};
@@ -231,7 +231,7 @@ TEST_P(BankDocumentTest, DeletesFromTheTableOfTheKindOnly) {
     for (const QString& t : kWszystkieTabele) m[t] = db_count(t);
     return m;
   };
-  for (const Rodzaj& r : kRodzaje) {
+  for (const Kind& r : kRodzaje) {
     SCOPED_TRACE(r.pzs);
     auto oczekiwane = stan_tabel();
     BankDocument dok;
@@ -259,7 +259,7 @@ TEST_P(BankDocumentTest, DeletesFromTheTableOfTheKindOnly) {
 }
 
 TEST_P(BankDocumentTest, ApprovingSetsTheStateAndOnRequestTodaysDate) {
-  for (const Rodzaj& r : kRodzaje) {
+  for (const Kind& r : kRodzaje) {
     SCOPED_TRACE(r.pzs);
     const qint32 zachowuje = dodaj_dokument(r.tabela);
     const qint32 dzisiaj = dodaj_dokument(r.tabela);

@@ -18,9 +18,9 @@ namespace {
 
 using CurrenciesTest = ProgramFolderTest;
 
-QStringList symbole(const QList<Waluta>& lista) {
+QStringList symbole(const QList<Currency>& lista) {
   QStringList s;
-  for (const Waluta& w : lista) s << w.symbol;
+  for (const Currency& w : lista) s << w.symbol;
   return s;
 }
 
@@ -36,12 +36,12 @@ TEST_F(CurrenciesTest, StoresListsAndDeletesRows) {
     w.nazwa = nazwa;
     w.zapisz_waluty();
   }
-  const QList<Waluta> lista = w.edytuj_waluty();
+  const QList<Currency> lista = w.edytuj_waluty();
   EXPECT_EQ(symbole(lista), zainstalowane + QStringList({"EUR", "O'B", "SEK"}));
   EXPECT_EQ(lista[6].nazwa, "50%; funt");
   EXPECT_TRUE(db_row("SELECT nazwa FROM waluty WHERE symbol = 'SEK'")["nazwa"].isNull());
 
-  const std::optional<Waluta> jedna = w.edytuj_wybrany(lista[6].nr_id);
+  const std::optional<Currency> jedna = w.edytuj_wybrany(lista[6].nr_id);
   ASSERT_TRUE(jedna);
   EXPECT_EQ(jedna->symbol, "O'B");
   w.usun(lista[6].nr_id);

@@ -34,7 +34,7 @@ class IncomingPaymentTest : public ProgramFolderTest {
     otworz();
   }
   void otworz() {
-    ZestawienieDlaWplywu z;
+    IncomingPaymentLink z;
     z.konto = [this] { return konto; };
     z.odswiez_listy = [this] { ++odswiezenia; };
     okno = new IncomingPaymentWindow(z);
@@ -47,7 +47,7 @@ class IncomingPaymentTest : public ProgramFolderTest {
     ProgramFolderTest::TearDown();
   }
 
-  KontoZestawienia konto;
+  StatementAccount konto;
   int odswiezenia = 0;
   QPointer<IncomingPaymentWindow> okno;
 };

@@ -12,9 +12,9 @@ class PrintedTransferTest : public ProgramFolderTest {};
 // What the transfer screen's print job stores after a print: the document
 // as the screen filled it, a working copy or approved.
 TEST_F(PrintedTransferTest, ThePrintedDocumentIsStoredAsTheScreenFilledIt) {
-  for (const StanDokumentu bufor : {StanDokumentu::KopiaRobocza, StanDokumentu::Zatwierdzony}) {
+  for (const DocumentState bufor : {DocumentState::WorkingCopy, DocumentState::Approved}) {
     SCOPED_TRACE(bufor_sql(bufor));
-    stan_banku().bufor_dokumentu = DaneDokumentu{};
+    stan_banku().bufor_dokumentu = DocumentBuffer{};
     stan_banku().bufor_dokumentu.dost_nazwa = QStringLiteral("Odbiorca %1").arg(bufor_sql(bufor));
     stan_banku().bufor_dokumentu.kwota = QStringLiteral("12,50");
     stan_banku().bufor_dokumentu.data = QDate(2024, 3, 1);

@@ -140,12 +140,12 @@ TEST_F(TransferPrintingTest, APrintedTransferIsStoredApprovedAndTheRecipientClea
   EXPECT_TRUE(d->isEnabled());
   EXPECT_EQ(okno->progressBar->value(), 90);
   const PrintJob& zadanie = d->zadanie();
-  EXPECT_EQ(zadanie.kind, RodzajDokumentu::Przelew);
+  EXPECT_EQ(zadanie.kind, DocumentKind::Transfer);
   EXPECT_EQ(zadanie.transfer.text.dost_nazwa, "Jan Kowalski");
   EXPECT_EQ(zadanie.transfer.text.dost_bank_konto, "114020040000320201234567");
   EXPECT_EQ(zadanie.transfer.text.my_bank_konto, "109010140000000112233445");
   EXPECT_EQ(zadanie.transfer.characters.dost_bank, "11402004");
-  EXPECT_EQ(stan_banku().bufor_dokumentu.bufor, StanDokumentu::Zatwierdzony);
+  EXPECT_EQ(stan_banku().bufor_dokumentu.bufor, DocumentState::Approved);
   EXPECT_TRUE(zadanie.transfer.printDate);
   EXPECT_EQ(zadanie.transfer.date, QDate(2024, 3, 15));
   EXPECT_EQ(db_count(QStringLiteral("kartoteka")), 0);
@@ -202,7 +202,7 @@ TEST_F(TransferPrintingTest, TheJobAloneDrawsThePageThePrintThroughTheScreenSent
   stan().RodzajWydruku = 1;
   stan().WydrukKolorowy = 1;
   RecordingSurface kartka{297, 210};
-  for (PlanWydruku::Krok krok : plan_wydruku(zadanie.kind, sciezka_ini()).kopie) {
+  for (PrintPlan::Step krok : plan_wydruku(zadanie.kind, sciezka_ini()).kopie) {
     krok.kopia.PodgladCzyWydruk = 1;
     BankTransferForm().DrukujZamow(zadanie, krok.kopia, kartka);
   }

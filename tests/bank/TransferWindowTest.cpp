@@ -430,7 +430,7 @@ TEST_F(TransferWindowTest, DepositModeShowsTheAmountInWordsAndTransferModeGivesT
   TransferWindow& w = otworz();
 
   w.kindButtons[1]->click();
-  EXPECT_EQ(w.tryb_wplaty(), TrybWplaty::Wplata);
+  EXPECT_EQ(w.tryb_wplaty(), PaymentMode::Deposit);
   EXPECT_TRUE(w.payerAccountBox->isReadOnly());
   EXPECT_EQ(w.payerAccountBox->text(), "zer* 00/100");
   wpisz(w.amountBox, QStringLiteral("1500"));
@@ -445,7 +445,7 @@ TEST_F(TransferWindowTest, DepositModeShowsTheAmountInWordsAndTransferModeGivesT
   EXPECT_EQ(w.payerAccountBox->text(), "jed*dwa*trz*czt*pie*sze*sie*osi* 90/100");
 
   w.kindButtons[0]->click();
-  EXPECT_EQ(w.tryb_wplaty(), TrybWplaty::Przelew);
+  EXPECT_EQ(w.tryb_wplaty(), PaymentMode::Transfer);
   EXPECT_FALSE(w.payerAccountBox->isReadOnly());
   EXPECT_EQ(w.payerAccountBox->text(), "0000000112233445");
 }
@@ -617,7 +617,7 @@ TEST_F(TransferWindowTest, SwappingTwiceBringsBothSidesBack) {
   TransferWindow& w = otworz();
   wypelnij(w);
   w.recipientIdBox->setText(QStringLiteral("9"));
-  const PolaPrzelewu przed = w.pola();
+  const TransferFields przed = w.pola();
 
   msgs.yesNo = {false};
   w.swapButton->click();
@@ -628,7 +628,7 @@ TEST_F(TransferWindowTest, SwappingTwiceBringsBothSidesBack) {
 
   msgs.yesNo = {true};
   w.swapButton->click();
-  const PolaPrzelewu po = w.pola();
+  const TransferFields po = w.pola();
   EXPECT_EQ(po.dost_nazwa, przed.my_nazwa);
   EXPECT_EQ(po.my_nazwa, przed.dost_nazwa);
   EXPECT_EQ(po.dost_adres, przed.my_adres);
@@ -640,18 +640,19 @@ TEST_F(TransferWindowTest, SwappingTwiceBringsBothSidesBack) {
 
   msgs.yesNo = {true};
   w.swapButton->click();
-  const PolaPrzelewu znow = w.pola();
-  for (const auto pole : {&PolaPrzelewu::dost_nazwa, &PolaPrzelewu::dost_adres, &PolaPrzelewu::dost_lk,
-                          &PolaPrzelewu::dost_bank, &PolaPrzelewu::dost_konto, &PolaPrzelewu::id_kontrah,
-                          &PolaPrzelewu::my_nazwa, &PolaPrzelewu::my_adres, &PolaPrzelewu::my_lk,
-                          &PolaPrzelewu::my_bank, &PolaPrzelewu::my_konto, &PolaPrzelewu::id_my}) {
+  const TransferFields znow = w.pola();
+  for (const auto pole :
+       {&TransferFields::dost_nazwa, &TransferFields::dost_adres, &TransferFields::dost_lk,
+        &TransferFields::dost_bank, &TransferFields::dost_konto, &TransferFields::id_kontrah,
+        &TransferFields::my_nazwa, &TransferFields::my_adres, &TransferFields::my_lk,
+        &TransferFields::my_bank, &TransferFields::my_konto, &TransferFields::id_my}) {
     EXPECT_EQ(znow.*pole, przed.*pole);
   }
 }
 
 TEST_F(TransferWindowTest, AReopenedDocumentKeepsTheStartDateTheCurrencyAndTheMode) {
-  stan_banku().bufor_dokumentu = DaneDokumentu{};
-  DaneDokumentu& d = stan_banku().bufor_dokumentu;
+  stan_banku().bufor_dokumentu = DocumentBuffer{};
+  DocumentBuffer& d = stan_banku().bufor_dokumentu;
   d.my_nazwa = QStringLiteral("Płatnik");
   d.my_adres = QStringLiteral("Adres płatnika");
   d.my_lk = QStringLiteral("11");
@@ -682,7 +683,7 @@ TEST_F(TransferWindowTest, AReopenedDocumentKeepsTheStartDateTheCurrencyAndTheMo
   // The register reopens it in the screen that is open already.
   EXPECT_EQ(ekrany::otworz_dokument(0, nr, false), &w);
 
-  const PolaPrzelewu p = w.pola();
+  const TransferFields p = w.pola();
   EXPECT_EQ(p.my_nazwa, "Płatnik");
   EXPECT_EQ(p.my_adres, "Adres płatnika");
   EXPECT_EQ(p.my_lk, "11");
@@ -826,7 +827,7 @@ TEST_F(TransferWindowTest, TheKeyNewOpensOneScreenAndTheAuctionIsTakenOver) {
   ekrany::otworz(QStringLiteral("new"));
   EXPECT_EQ(TransferWindow::otwarty(), w.data());
 
-  WybranaAukcja& a = stan_aukcji().wybrana_aukcja;
+  ChosenAuction& a = stan_aukcji().wybrana_aukcja;
   a.aukcje_nr = QStringLiteral("1234");
   a.aukcje_kth_nazwa = QStringLiteral("Nowak");
   a.aukcje_kth_nazwa1 = QStringLiteral("Anna");
@@ -935,7 +936,7 @@ TEST_F(TransferWindowTest, AReopenedSplitPaymentBringsItsFieldsBack) {
     TransferWindow* e = TransferWindow::otwarty();
     ASSERT_TRUE(e);
     if (okno.get() != e) okno.reset(e);
-    const PolaPrzelewu pola = e->pola();
+    const TransferFields pola = e->pola();
     EXPECT_EQ(pola.mpp, p.mpp);
     EXPECT_EQ(e->TextMppVat->isEnabled(), p.mpp);
     EXPECT_EQ(pola.mpp_vat, p.vat);
@@ -964,11 +965,11 @@ TEST_F(TransferWindowTest, AStoredTransferIsPreparedForAPrintWithoutItsDialog) {
   PrintJob zadanie;
   ASSERT_TRUE(ekrany::przygotuj_wydruk_dokumentu(0, 1, zadanie));
   EXPECT_TRUE(msgs.shown.empty()) << msgs.texts_shown().join(QLatin1Char('\n')).toStdString();
-  EXPECT_EQ(zadanie.kind, RodzajDokumentu::Przelew);
+  EXPECT_EQ(zadanie.kind, DocumentKind::Transfer);
   EXPECT_EQ(zadanie.transfer.text.dost_nazwa, "Odbiorca");
   EXPECT_TRUE(zadanie.store);
   EXPECT_EQ(stan_banku().bufor_dokumentu.dost_nazwa, "Odbiorca");
-  EXPECT_EQ(stan_banku().bufor_dokumentu.bufor, StanDokumentu::Zatwierdzony);
+  EXPECT_EQ(stan_banku().bufor_dokumentu.bufor, DocumentState::Approved);
   EXPECT_EQ(db_count(QStringLiteral("kartoteka")), 2);
   for (QWidget* okno : QApplication::topLevelWidgets()) EXPECT_FALSE(qobject_cast<PrintDialog*>(okno));
 
@@ -1063,11 +1064,11 @@ TEST_F(TransferWindowTest, TheWhiteListAnswersForTheRecipientAndAPaymentAbove150
   EXPECT_EQ(odpowiedz_bialej_listy(nullptr, QDate(2024, 3, 15), QString::fromLatin1(nip),
                                    QString::fromLatin1(konto))
                 .stan,
-            OdpowiedzBialejListy::Stan::Brak);
+            WhiteListAnswer::Status::None);
   EXPECT_EQ(
       odpowiedz_bialej_listy(biala_lista(), QDate(2024, 3, 15), "8567346216", QString::fromLatin1(konto))
           .stan,
-      OdpowiedzBialejListy::Stan::Brak);
+      WhiteListAnswer::Status::None);
 }
 
 }  // namespace

@@ -29,7 +29,7 @@ class OknoEksportu : public ProgramFolderTest {
  protected:
   Database& db() { return stan().baza_danych; }
 
-  DokumentBankowy przelew(const QString& kwota, const QString& tytul) {
+  StoredDocument przelew(const QString& kwota, const QString& tytul) {
     db().exec(
         QStringLiteral("INSERT INTO kartoteka (data, my_nazwa, my_lk, my_bank, my_konto, dost_nazwa, "
                        "dost_lk, dost_bank, dost_konto, tytulem, kwota, bufor) "
@@ -38,7 +38,7 @@ class OknoEksportu : public ProgramFolderTest {
         {QDate::currentDate().addDays(1).toString(Qt::ISODate), tytul, kwota});
     QSqlQuery q = db().exec(QStringLiteral("SELECT max(nr_id) FROM kartoteka"));
     q.next();
-    return {RodzajDokumentu::Przelew, q.value(0).toInt()};
+    return {DocumentKind::Transfer, q.value(0).toInt()};
   }
 
   QString plikWyniku(const char* nazwa) const { return folder() + QLatin1Char('/') + QLatin1String(nazwa); }
@@ -50,11 +50,11 @@ class OknoEksportu : public ProgramFolderTest {
 };
 
 TEST_F(OknoEksportu, ListsTheLeftOutOrderAndWritesTheRestWithTheMark) {
-  const DokumentBankowy dobry = przelew(QStringLiteral("100,00"), QStringLiteral("Faktura 1"));
-  const DokumentBankowy zly = przelew(QStringLiteral("0"), QStringLiteral("Faktura 2"));
+  const StoredDocument dobry = przelew(QStringLiteral("100,00"), QStringLiteral("Faktura 1"));
+  const StoredDocument zly = przelew(QStringLiteral("0"), QStringLiteral("Faktura 2"));
   BankExportDialog okno(db(), {dobry, zly});
   auto* kodowanie = okno.findChild<QComboBox*>(QStringLiteral("kodowanie"));
-  kodowanie->setCurrentIndex(kodowanie->findData(static_cast<int>(KodowaniePliku::Cp852)));
+  kodowanie->setCurrentIndex(kodowanie->findData(static_cast<int>(FileEncoding::Cp852)));
   const QString tekst = okno.findChild<QPlainTextEdit*>(QStringLiteral("podsumowanie"))->toPlainText();
   EXPECT_TRUE(tekst.startsWith(QStringLiteral("Zleceń w pliku: 1, na kwotę 100,00 zł.")))
       << tekst.toStdString();
@@ -88,7 +88,7 @@ TEST_F(OknoEksportu, EveryButtonAndLabelledBoxHasALetterOfItsOwn) {
 }
 
 TEST_F(OknoEksportu, RemembersTheChoiceAndAsksBeforeASecondExport) {
-  const DokumentBankowy d = przelew(QStringLiteral("5,00"), QStringLiteral("Faktura 3"));
+  const StoredDocument d = przelew(QStringLiteral("5,00"), QStringLiteral("Faktura 3"));
   oznacz_eksport(db(), {d}, QDate(2026, 1, 2));
   zapisz_ini(QStringLiteral("eksport_bankowy"), QStringLiteral("format"), QStringLiteral("pain001"), ini());
   zapisz_ini(QStringLiteral("eksport_bankowy"), QStringLiteral("banki"), QStringLiteral("bic"), ini());
@@ -118,7 +118,7 @@ TEST_F(OknoEksportu, RemembersTheChoiceAndAsksBeforeASecondExport) {
 }
 
 TEST_F(OknoEksportu, UnwritableFileLeavesTheMarksAsTheyWere) {
-  const DokumentBankowy d = przelew(QStringLiteral("5,00"), QStringLiteral("Faktura 4"));
+  const StoredDocument d = przelew(QStringLiteral("5,00"), QStringLiteral("Faktura 4"));
   BankExportDialog okno(db(), {d});
   okno.findChild<QLineEdit*>(QStringLiteral("plik"))->setText(plikWyniku("brak/folderu/plik.pli"));
   EXPECT_FALSE(okno.zapisz());
@@ -131,14 +131,14 @@ TEST_F(OknoEksportu, UnwritableFileLeavesTheMarksAsTheyWere) {
 // below the file's): an error in Polish, no file under the name, no working
 // file left and no document marked. A written file is its owner's only.
 TEST_F(OknoEksportu, ADiskThatFillsLeavesNoFileAndNoMark) {
-  const DokumentBankowy d = przelew(QStringLiteral("5,00"), QStringLiteral("Faktura 5"));
+  const StoredDocument d = przelew(QStringLiteral("5,00"), QStringLiteral("Faktura 5"));
   const qint64 limit = QFileInfo(databaseFile()).size() + 64 * 1024;
   // The same order many times: a file larger than the limit.
-  const QList<DokumentBankowy> dokumenty(4000, d);
-  for (const FormatPliku format : {FormatPliku::ElixirO, FormatPliku::Pain001}) {
+  const QList<StoredDocument> dokumenty(4000, d);
+  for (const FileFormat format : {FileFormat::ElixirO, FileFormat::Pain001}) {
     SCOPED_TRACE(static_cast<int>(format));
-    const PlanEksportu plan =
-        przygotuj_eksport(db(), dokumenty, format, KodowaniePliku::Windows1250, QDateTime::currentDateTime());
+    const BankExportPlan plan =
+        przygotuj_eksport(db(), dokumenty, format, FileEncoding::Windows1250, QDateTime::currentDateTime());
     ASSERT_GT(plan.wynik.plik.size(), limit + 64 * 1024);
     const QString plik = plikWyniku("pelny.pli");
     const QStringList przed = pliki_w(folder());
@@ -154,16 +154,16 @@ TEST_F(OknoEksportu, ADiskThatFillsLeavesNoFileAndNoMark) {
     EXPECT_FALSE(data_eksportu(db(), d).isValid());
   }
 
-  const PlanEksportu plan = przygotuj_eksport(db(), {d}, FormatPliku::ElixirO, KodowaniePliku::Windows1250,
-                                              QDateTime::currentDateTime());
+  const BankExportPlan plan = przygotuj_eksport(db(), {d}, FileFormat::ElixirO, FileEncoding::Windows1250,
+                                                QDateTime::currentDateTime());
   EXPECT_EQ(zapisz_eksport(db(), plan, plikWyniku("wynik.pli"), QDate::currentDate()), QString());
   EXPECT_EQ(tryb_pliku(plikWyniku("wynik.pli")), 0600);
 }
 
 TEST_F(OknoEksportu, OrderOfAnEntryScreenGoesWithoutAStoredDocument) {
-  ZlecenieBankowe z = probki::podzielona_platnosc();
+  PaymentOrder z = probki::podzielona_platnosc();
   z.dataWykonania = QDate::currentDate().addDays(-3);
-  BankExportDialog okno(db(), QList<ZlecenieBankowe>{z});
+  BankExportDialog okno(db(), QList<PaymentOrder>{z});
   const QString tekst = okno.findChild<QPlainTextEdit*>(QStringLiteral("podsumowanie"))->toPlainText();
   EXPECT_TRUE(tekst.contains(QStringLiteral("dostaną dzisiejszą datę wykonania"))) << tekst.toStdString();
   okno.findChild<QLineEdit*>(QStringLiteral("plik"))->setText(plikWyniku("ekran.pli"));
@@ -211,7 +211,7 @@ class PlikMiesiaca : public OknoEksportu {
         {data_sql(poczatek.addDays(2))});
   }
 
-  DokumentBankowy dodaj_przelew(const QDate& data, int bufor) {
+  StoredDocument dodaj_przelew(const QDate& data, int bufor) {
     db().exec(
         QStringLiteral("INSERT INTO kartoteka (data, my_nazwa, my_lk, my_bank, my_konto, dost_nazwa, "
                        "dost_lk, dost_bank, dost_konto, tytulem, kwota, bufor) VALUES (?, 'Firma Łódź', "
@@ -220,10 +220,10 @@ class PlikMiesiaca : public OknoEksportu {
         {data_sql(data), bufor});
     QSqlQuery q = db().exec(QStringLiteral("SELECT max(nr_id) FROM kartoteka"));
     q.next();
-    return {RodzajDokumentu::Przelew, q.value(0).toInt()};
+    return {DocumentKind::Transfer, q.value(0).toInt()};
   }
 
-  DokumentBankowy dodaj_zus(const QString& lk, const QString& bank, const QString& rachunek) {
+  StoredDocument dodaj_zus(const QString& lk, const QString& bank, const QString& rachunek) {
     db().exec(
         QStringLiteral("INSERT INTO kartotekazus (data, lkkontozus, rachkontozus, nazwaplatnik, nipplatnik, "
                        "lkplatnik, bankplatnik, rachunekplatnik, kwota, tytul, bufor) VALUES (?, '21', "
@@ -232,11 +232,11 @@ class PlikMiesiaca : public OknoEksportu {
         {data_sql(poczatek.addDays(1)), lk, bank, rachunek});
     QSqlQuery q = db().exec(QStringLiteral("SELECT max(nr_id) FROM kartotekazus"));
     q.next();
-    return {RodzajDokumentu::Zus, q.value(0).toInt()};
+    return {DocumentKind::Zus, q.value(0).toInt()};
   }
 
   QDate poczatek;
-  DokumentBankowy przelewMiesiaca, zusMiesiaca, wplata;
+  StoredDocument przelewMiesiaca, zusMiesiaca, wplata;
 };
 
 TEST_F(PlikMiesiaca, TakesEveryKindOfThePeriodAndLeavesTheDepositOut) {

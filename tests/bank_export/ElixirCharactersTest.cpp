@@ -33,12 +33,12 @@ TEST(ZnakiElixir, OnlyTheListedCharactersPassTheRestAreChangedAndListed) {
   };
   for (const Przypadek& p : przypadki) {
     SCOPED_TRACE(p.tekst.toStdString());
-    QList<ZamianaZnaku> zamiany;
+    QList<CharReplacement> zamiany;
     const QString wynik = znaki_elixir(p.tekst, zamiany);
     EXPECT_EQ(wynik, p.wynik);
     for (const QChar c : wynik) EXPECT_TRUE(znak_elixir(c)) << QString(c).toStdString();
     QStringList znaki;
-    for (const ZamianaZnaku& z : zamiany) znaki << z.znak;
+    for (const CharReplacement& z : zamiany) znaki << z.znak;
     EXPECT_EQ(znaki, p.zamiany);
   }
 }
@@ -46,9 +46,9 @@ TEST(ZnakiElixir, OnlyTheListedCharactersPassTheRestAreChangedAndListed) {
 // A replacement that lengthens a text is made before the title is cut into
 // its 35-character parts, so the parts still hold 35 at most.
 TEST(ZnakiElixir, ChangedTextsAreCutAfterTheChange) {
-  ZlecenieBankowe z = probki::przelew();
+  PaymentOrder z = probki::przelew();
   z.tytul = {QString(33, QLatin1Char('a')) + QStringLiteral("%b")};
-  const WynikEksportu wynik = eksport_elixir({z}, {KodowaniePliku::Utf8});
+  const ExportResult wynik = eksport_elixir({z}, {FileEncoding::Utf8});
   ASSERT_EQ(wynik.zapisane, 1);
   const auto linie = linie_pliku_elixir(QString::fromUtf8(wynik.plik));
   ASSERT_TRUE(linie && linie->size() == 1);

@@ -8,7 +8,7 @@
 
 namespace {
 
-QList<PoleElixir> jedyna_linia(const WynikEksportu& wynik) {
+QList<PoleElixir> jedyna_linia(const ExportResult& wynik) {
   const auto linie = linie_pliku_elixir(QString::fromUtf8(wynik.plik));
   EXPECT_TRUE(linie.has_value()) << "every line ends in CR LF";
   if (!linie || linie->size() != 1) {
@@ -20,15 +20,15 @@ QList<PoleElixir> jedyna_linia(const WynikEksportu& wynik) {
   return pola.value_or(QList<PoleElixir>());
 }
 
-OpcjeElixir utf8() {
-  OpcjeElixir o;
-  o.kodowanie = KodowaniePliku::Utf8;
+ElixirOptions utf8() {
+  ElixirOptions o;
+  o.kodowanie = FileEncoding::Utf8;
   return o;
 }
 
 struct Przypadek {
   const char* nazwa;
-  ZlecenieBankowe zlecenie;
+  PaymentOrder zlecenie;
   QList<PoleElixir> pola;
 };
 
@@ -82,7 +82,7 @@ TEST(EksportElixir, EveryKindOfOrderReadsBackFieldByField) {
   };
   for (const Przypadek& p : przypadki) {
     SCOPED_TRACE(p.nazwa);
-    const WynikEksportu wynik = eksport_elixir({p.zlecenie}, utf8());
+    const ExportResult wynik = eksport_elixir({p.zlecenie}, utf8());
     EXPECT_EQ(wynik.zapisane, 1);
     EXPECT_TRUE(wynik.pominiete.isEmpty());
     EXPECT_TRUE(wynik.zamiany.isEmpty());
@@ -96,7 +96,7 @@ TEST(EksportElixir, EveryKindOfOrderReadsBackFieldByField) {
 }
 
 TEST(EksportElixir, SeveralOrdersOneLineEachInTheirOrder) {
-  const WynikEksportu wynik =
+  const ExportResult wynik =
       eksport_elixir({probki::przelew(), probki::podatek(), probki::podzielona_platnosc()}, utf8());
   const auto linie = linie_pliku_elixir(QString::fromUtf8(wynik.plik));
   ASSERT_TRUE(linie.has_value());
@@ -107,7 +107,7 @@ TEST(EksportElixir, SeveralOrdersOneLineEachInTheirOrder) {
 }
 
 TEST(EksportElixir, ClassificationCodesAreOptions) {
-  OpcjeElixir opcje = utf8();
+  ElixirOptions opcje = utf8();
   opcje.klasyfikacjaMpp = QStringLiteral("51");
   opcje.klasyfikacjaZus = QStringLiteral("53");
   EXPECT_EQ(jedyna_linia(eksport_elixir({probki::podzielona_platnosc()}, opcje)).at(14).tekst, "51");
@@ -122,11 +122,11 @@ TEST(EksportElixir, TitleGoesInPartsOf35Characters) {
   for (const Dlugi& d :
        QList<Dlugi>{{35, {35}}, {36, {35, 1}}, {100, {35, 35, 30}}, {140, {35, 35, 35, 35}}, {141, {}}}) {
     SCOPED_TRACE(d.znakow);
-    ZlecenieBankowe z = probki::przelew();
+    PaymentOrder z = probki::przelew();
     QString tytul;
     for (int i = 0; i < d.znakow; ++i) tytul.append(QChar(u'a' + i % 26));
     z.tytul = {tytul};
-    const WynikEksportu wynik = eksport_elixir({z}, utf8());
+    const ExportResult wynik = eksport_elixir({z}, utf8());
     if (d.czesci.isEmpty()) {
       EXPECT_EQ(wynik.zapisane, 0);
       ASSERT_EQ(wynik.pominiete.size(), 1);
@@ -143,7 +143,7 @@ TEST(EksportElixir, TitleGoesInPartsOf35Characters) {
 }
 
 TEST(EksportElixir, NamesAndAddressesAreCutToFourLinesOf35) {
-  ZlecenieBankowe z = probki::przelew();
+  PaymentOrder z = probki::przelew();
   const QString nazwa = QStringLiteral("Przedsiębiorstwo Handlowo-Usługowe „Żuraw” Spółka Jawna");
   z.odbiorca.nazwa = nazwa;
   z.odbiorca.adres = {QStringLiteral("ul. Generała Władysława Andersa 123 lok. 45"), QString(),
@@ -156,10 +156,10 @@ TEST(EksportElixir, NamesAndAddressesAreCutToFourLinesOf35) {
 }
 
 TEST(EksportElixir, QuotesAndBarsInTextsAreReplacedAndListed) {
-  ZlecenieBankowe z = probki::przelew();
+  PaymentOrder z = probki::przelew();
   z.odbiorca.nazwa = QStringLiteral("Sklep \"Pod Lipą\"");
   z.tytul = {QStringLiteral("FV 1|2")};
-  const WynikEksportu wynik = eksport_elixir({z}, utf8());
+  const ExportResult wynik = eksport_elixir({z}, utf8());
   const QList<PoleElixir> pola = jedyna_linia(wynik);
   ASSERT_EQ(pola.size(), 16);
   EXPECT_EQ(pola[8].linie().first(), "Sklep 'Pod Lipą'");
@@ -168,12 +168,12 @@ TEST(EksportElixir, QuotesAndBarsInTextsAreReplacedAndListed) {
 }
 
 TEST(EksportElixir, FaultyOrderIsLeftOutWithItsReasonsTheOthersWritten) {
-  ZlecenieBankowe zly = probki::przelew();
+  PaymentOrder zly = probki::przelew();
   zly.identyfikator = QStringLiteral("P/7");
   zly.odbiorca.rachunek = QStringLiteral("47114020040000350200000001");  // one check digit off
   zly.kwotaGrosze = 0;
   zly.tytul.clear();
-  const WynikEksportu wynik = eksport_elixir({probki::przelew(), zly, probki::podatek()}, utf8());
+  const ExportResult wynik = eksport_elixir({probki::przelew(), zly, probki::podatek()}, utf8());
   EXPECT_EQ(wynik.zapisane, 2);
   EXPECT_EQ(linie_pliku_elixir(QString::fromUtf8(wynik.plik))->size(), 2);
   ASSERT_EQ(wynik.pominiete.size(), 1);
@@ -183,11 +183,11 @@ TEST(EksportElixir, FaultyOrderIsLeftOutWithItsReasonsTheOthersWritten) {
 }
 
 TEST(EksportElixir, AmountAboveFifteenDigitsIsLeftOut) {
-  ZlecenieBankowe z = probki::przelew();
+  PaymentOrder z = probki::przelew();
   z.kwotaGrosze = kMaksKwotaElixir;
   EXPECT_EQ(eksport_elixir({z}, utf8()).zapisane, 1);
   z.kwotaGrosze = kMaksKwotaElixir + 1;
-  const WynikEksportu wynik = eksport_elixir({z}, utf8());
+  const ExportResult wynik = eksport_elixir({z}, utf8());
   EXPECT_EQ(wynik.zapisane, 0);
   ASSERT_EQ(wynik.pominiete.size(), 1);
   EXPECT_EQ(wynik.pominiete[0].powody,

@@ -23,44 +23,44 @@ QByteArray iconv(const QString& tekst, const char* kodowanie) {
 }
 
 struct Strona {
-  KodowaniePliku kodowanie;
+  FileEncoding kodowanie;
   const char* iconv;
 };
 
-const QList<Strona> kStrony = {{KodowaniePliku::Windows1250, "WINDOWS-1250"},
-                               {KodowaniePliku::Cp852, "CP852"},
-                               {KodowaniePliku::Iso8859_2, "ISO-8859-2"},
-                               {KodowaniePliku::Utf8, "UTF-8"}};
+const QList<Strona> kStrony = {{FileEncoding::Windows1250, "WINDOWS-1250"},
+                               {FileEncoding::Cp852, "CP852"},
+                               {FileEncoding::Iso8859_2, "ISO-8859-2"},
+                               {FileEncoding::Utf8, "UTF-8"}};
 
-TEST(KodowaniePliku, WholeElixirFileInEachCodePage) {
-  ZlecenieBankowe z = probki::przelew();
+TEST(FileEncoding, WholeElixirFileInEachCodePage) {
+  PaymentOrder z = probki::przelew();
   z.odbiorca.nazwa = QStringLiteral("ąćęłńóśźż");
   z.tytul = {QStringLiteral("Zażółć gęślą jaźń ĄĆĘŁŃÓŚŹŻ")};
-  OpcjeElixir utf8;
-  utf8.kodowanie = KodowaniePliku::Utf8;
+  ElixirOptions utf8;
+  utf8.kodowanie = FileEncoding::Utf8;
   const QString wzorzec = QString::fromUtf8(eksport_elixir({z}, utf8).plik);
   ASSERT_TRUE(wzorzec.contains(z.odbiorca.nazwa) && wzorzec.contains(z.tytul.first()));
   for (const Strona& s : kStrony) {
     SCOPED_TRACE(s.iconv);
-    OpcjeElixir opcje;
+    ElixirOptions opcje;
     opcje.kodowanie = s.kodowanie;
     EXPECT_EQ(eksport_elixir({z}, opcje).plik, iconv(wzorzec, s.iconv));
   }
 }
 
 // The one-byte pages are tested with domain/CodePages.h; UTF-8 changes nothing.
-TEST(KodowaniePliku, Utf8TakesEveryCharacterAsItIs) {
+TEST(FileEncoding, Utf8TakesEveryCharacterAsItIs) {
   const QString tekst = QStringLiteral("Café Müller – „Straße” € 😀 żółć");
-  const ZakodowanyTekst z = zakoduj(tekst, KodowaniePliku::Utf8);
+  const EncodedText z = zakoduj(tekst, FileEncoding::Utf8);
   EXPECT_EQ(z.bajty, tekst.toUtf8());
   EXPECT_TRUE(z.zamiany.isEmpty());
 }
 
-TEST(KodowaniePliku, NamesRoundTripForTheSettingsFile) {
-  for (const KodowaniePliku k : wszystkie_kodowania()) {
+TEST(FileEncoding, NamesRoundTripForTheSettingsFile) {
+  for (const FileEncoding k : wszystkie_kodowania()) {
     EXPECT_EQ(kodowanie_z_nazwy(nazwa_kodowania(k)), k);
   }
-  EXPECT_EQ(kodowanie_z_nazwy(QStringLiteral(" CP852 ")), KodowaniePliku::Cp852);
+  EXPECT_EQ(kodowanie_z_nazwy(QStringLiteral(" CP852 ")), FileEncoding::Cp852);
   EXPECT_FALSE(kodowanie_z_nazwy(QStringLiteral("latin-1")).has_value());
 }
 

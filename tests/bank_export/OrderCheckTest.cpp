@@ -32,7 +32,7 @@ TEST(RachunekNrb, ChecksDigitsCountCheckDigitsAndSortCode) {
            {QStringLiteral("83101010230000261395100O00"), false},   // a letter O
            {QStringLiteral("DE83101010230000261395100000"), false},
        }) {
-    ZlecenieBankowe z = probki::przelew();
+    PaymentOrder z = probki::przelew();
     z.odbiorca.rachunek = p.rachunek;
     EXPECT_EQ(bledy_zlecenia(z, 999999999).contains(blad), !p.poprawny) << p.rachunek.toStdString();
   }
@@ -40,7 +40,7 @@ TEST(RachunekNrb, ChecksDigitsCountCheckDigitsAndSortCode) {
 
 struct Wada {
   const char* nazwa;
-  std::function<ZlecenieBankowe()> zlecenie;
+  std::function<PaymentOrder()> zlecenie;
   QStringList powody;
 };
 
@@ -48,7 +48,7 @@ TEST(SprawdzenieZlecenia, EachFaultGivesItsPolishReason) {
   const QList<Wada> wady = {
       {"bez nazw i rachunków",
        [] {
-         ZlecenieBankowe z = probki::przelew();
+         PaymentOrder z = probki::przelew();
          z.platnik.nazwa = QStringLiteral("  ");
          z.odbiorca.rachunek.clear();
          return z;
@@ -56,7 +56,7 @@ TEST(SprawdzenieZlecenia, EachFaultGivesItsPolishReason) {
        {"brak nazwy zleceniodawcy", "brak numeru rachunku odbiorcy"}},
       {"bez daty, kwota ujemna",
        [] {
-         ZlecenieBankowe z = probki::przelew();
+         PaymentOrder z = probki::przelew();
          z.dataWykonania = QDate();
          z.kwotaGrosze = -5;
          return z;
@@ -64,7 +64,7 @@ TEST(SprawdzenieZlecenia, EachFaultGivesItsPolishReason) {
        {"kwota musi być większa od zera", "brak daty wykonania"}},
       {"podatek bez identyfikatora i formularza",
        [] {
-         ZlecenieBankowe z = probki::podatek();
+         PaymentOrder z = probki::podatek();
          z.podatek.typIdentyfikatora = QLatin1Char('X');
          z.podatek.identyfikator = QStringLiteral("123456789012345");
          z.podatek.symbolFormularza.clear();
@@ -74,14 +74,14 @@ TEST(SprawdzenieZlecenia, EachFaultGivesItsPolishReason) {
         "identyfikator podatnika musi mieć od 1 do 14 znaków", "brak symbolu formularza"}},
       {"podatek z za długim opisem zobowiązania",
        [] {
-         ZlecenieBankowe z = probki::podatek();
+         PaymentOrder z = probki::podatek();
          z.podatek.identyfikacjaZobowiazania = QString(110, QLatin1Char('x'));
          return z;
        },
        {"tytuł nie mieści się w 4 częściach po 35 znaków"}},
       {"płatność podzielona z VAT większym od kwoty",
        [] {
-         ZlecenieBankowe z = probki::podzielona_platnosc();
+         PaymentOrder z = probki::podzielona_platnosc();
          z.mpp.kwotaVatGrosze = z.kwotaGrosze + 1;
          z.mpp.numerFaktury.clear();
          return z;
@@ -89,7 +89,7 @@ TEST(SprawdzenieZlecenia, EachFaultGivesItsPolishReason) {
        {"kwota VAT większa od kwoty przelewu", "numer faktury musi mieć od 1 do 35 znaków"}},
       {"płatność podzielona bez VAT, z za długim tekstem",
        [] {
-         ZlecenieBankowe z = probki::podzielona_platnosc();
+         PaymentOrder z = probki::podzielona_platnosc();
          z.mpp.kwotaVatGrosze = 0;
          z.mpp.nipDostawcy.clear();
          z.tytul = {QString(34, QLatin1Char('t'))};
@@ -99,7 +99,7 @@ TEST(SprawdzenieZlecenia, EachFaultGivesItsPolishReason) {
         "dodatkowy tekst płatności podzielonej ma więcej niż 33 znaki"}},
       {"ZUS na fundusze z błędnymi danymi płatnika",
        [] {
-         ZlecenieBankowe z = probki::zus_fundusze();
+         PaymentOrder z = probki::zus_fundusze();
          z.zus.nip = QStringLiteral("525-224-84-81");
          z.zus.typIdentyfikatora = QLatin1Char('N');
          z.zus.typWplaty = QChar();
@@ -113,8 +113,8 @@ TEST(SprawdzenieZlecenia, EachFaultGivesItsPolishReason) {
   for (const Wada& w : wady) {
     EXPECT_EQ(bledy_zlecenia(w.zlecenie(), 999999999), w.powody) << w.nazwa;
   }
-  for (const ZlecenieBankowe& z : {probki::przelew(), probki::zus_nrs(), probki::zus_fundusze(),
-                                   probki::podatek(), probki::podzielona_platnosc()}) {
+  for (const PaymentOrder& z : {probki::przelew(), probki::zus_nrs(), probki::zus_fundusze(),
+                                probki::podatek(), probki::podzielona_platnosc()}) {
     EXPECT_EQ(bledy_zlecenia(z, 999999999), QStringList()) << z.identyfikator.toStdString();
   }
 }

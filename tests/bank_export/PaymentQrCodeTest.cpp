@@ -14,7 +14,7 @@
 
 namespace {
 
-DaneKoduQr dane() {
+QrCodeData dane() {
   return {QStringLiteral("525-224-84-81"), probki::kRachunekHurtowni, 123456,
           QStringLiteral("Hurtownia Żółw"), QStringLiteral("Faktura FV 12/2026")};
 }
@@ -33,7 +33,7 @@ TEST(KodQr, NineFieldsJoinedByBars) {
   EXPECT_EQ(tresc_kodu_qr(dane()),
             "5252248481|PL|46114020040000350200000001|123456|Hurtownia Żółw|Faktura FV 12/2026|||");
 
-  DaneKoduQr d = dane();
+  QrCodeData d = dane();
   d.nip = QStringLiteral("123");  // not a NIP: the field stays empty
   d.kwotaGrosze = 5;
   d.nazwaOdbiorcy = QStringLiteral("Przedsiębiorstwo Wielobranżowe | Kowalski");
@@ -50,7 +50,7 @@ TEST(KodQr, NineFieldsJoinedByBars) {
 }
 
 TEST(KodQr, NoCodeAboveTheAmountLimitOrWithoutAnAccount) {
-  DaneKoduQr d = dane();
+  QrCodeData d = dane();
   d.kwotaGrosze = kMaksKwotaKoduQr;
   EXPECT_TRUE(tresc_kodu_qr(d).has_value());
   d.kwotaGrosze = kMaksKwotaKoduQr + 1;

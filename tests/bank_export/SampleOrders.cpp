@@ -4,8 +4,8 @@ namespace probki {
 
 namespace {
 
-ZlecenieBankowe podstawa(const QString& id) {
-  ZlecenieBankowe z;
+PaymentOrder podstawa(const QString& id) {
+  PaymentOrder z;
   z.identyfikator = id;
   z.platnik = {QStringLiteral("Firma Łódź Sp. z o.o."),
                {QStringLiteral("ul. Piotrkowska 1"), QStringLiteral("90-001 Łódź")},
@@ -16,8 +16,8 @@ ZlecenieBankowe podstawa(const QString& id) {
 
 }  // namespace
 
-ZlecenieBankowe przelew() {
-  ZlecenieBankowe z = podstawa(QStringLiteral("P/1"));
+PaymentOrder przelew() {
+  PaymentOrder z = podstawa(QStringLiteral("P/1"));
   z.odbiorca = {QStringLiteral("Hurtownia Żółw"),
                 {QStringLiteral("ul. Długa 5"), QStringLiteral("00-950 Warszawa")},
                 kRachunekHurtowni};
@@ -26,18 +26,18 @@ ZlecenieBankowe przelew() {
   return z;
 }
 
-ZlecenieBankowe zus_nrs() {
-  ZlecenieBankowe z = podstawa(QStringLiteral("Z/1"));
-  z.rodzaj = RodzajZlecenia::ZusNrs;
+PaymentOrder zus_nrs() {
+  PaymentOrder z = podstawa(QStringLiteral("Z/1"));
+  z.rodzaj = OrderKind::ZusNrs;
   z.odbiorca = {QStringLiteral("Zakład Ubezpieczeń Społecznych"), {}, kRachunekNrs};
   z.kwotaGrosze = 173298;
   z.tytul = {QStringLiteral("Składki 11/2026")};
   return z;
 }
 
-ZlecenieBankowe zus_fundusze() {
-  ZlecenieBankowe z = podstawa(QStringLiteral("Z/2"));
-  z.rodzaj = RodzajZlecenia::ZusFundusze;
+PaymentOrder zus_fundusze() {
+  PaymentOrder z = podstawa(QStringLiteral("Z/2"));
+  z.rodzaj = OrderKind::ZusFunds;
   z.odbiorca = {QStringLiteral("ZUS"), {}, kRachunekZus};
   z.kwotaGrosze = 50000;
   z.zus = {QStringLiteral("5252248481"), QLatin1Char('R'), QStringLiteral("012345678"), QLatin1Char('S'),
@@ -45,9 +45,9 @@ ZlecenieBankowe zus_fundusze() {
   return z;
 }
 
-ZlecenieBankowe podatek() {
-  ZlecenieBankowe z = podstawa(QStringLiteral("US/1"));
-  z.rodzaj = RodzajZlecenia::Podatek;
+PaymentOrder podatek() {
+  PaymentOrder z = podstawa(QStringLiteral("US/1"));
+  z.rodzaj = OrderKind::Tax;
   z.odbiorca = {QStringLiteral("Urząd Skarbowy Łódź-Bałuty"), {}, kRachunekUrzedu};
   z.kwotaGrosze = 987600;
   z.podatek = {QLatin1Char('N'), QStringLiteral("5252248481"), QStringLiteral("26M11"),
@@ -55,10 +55,10 @@ ZlecenieBankowe podatek() {
   return z;
 }
 
-ZlecenieBankowe podzielona_platnosc() {
-  ZlecenieBankowe z = przelew();
+PaymentOrder podzielona_platnosc() {
+  PaymentOrder z = przelew();
   z.identyfikator = QStringLiteral("MPP/1");
-  z.rodzaj = RodzajZlecenia::PodzielonaPlatnosc;
+  z.rodzaj = OrderKind::SplitPayment;
   z.kwotaGrosze = 123000;
   z.tytul = {QStringLiteral("zapłata")};
   z.mpp = {23000, QStringLiteral("1234563218"), QStringLiteral("FV 1/12/2026")};

@@ -11,10 +11,10 @@ inline const QString kRachunekZus = QStringLiteral("83101010230000261395100000")
 inline const QString kRachunekUrzedu = QStringLiteral("75105000861000009012345678");
 inline const QString kRachunekNrs = QStringLiteral("21124000010000000000000001");
 
-ZlecenieBankowe przelew();
-ZlecenieBankowe zus_nrs();
-ZlecenieBankowe zus_fundusze();
-ZlecenieBankowe podatek();
-ZlecenieBankowe podzielona_platnosc();
+PaymentOrder przelew();
+PaymentOrder zus_nrs();
+PaymentOrder zus_fundusze();
+PaymentOrder podatek();
+PaymentOrder podzielona_platnosc();
 
 }  // namespace probki

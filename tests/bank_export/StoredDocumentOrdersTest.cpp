@@ -38,9 +38,9 @@ class DokumentyDoEksportu : public ProgramFolderTest {
 };
 
 TEST_F(DokumentyDoEksportu, BankTransferAndSplitPaymentRead) {
-  const auto z = zlecenie_z_dokumentu(db(), {RodzajDokumentu::Przelew, przelew(QStringLiteral("1234,5"))});
+  const auto z = zlecenie_z_dokumentu(db(), {DocumentKind::Transfer, przelew(QStringLiteral("1234,5"))});
   ASSERT_TRUE(z.has_value());
-  EXPECT_EQ(z->rodzaj, RodzajZlecenia::Przelew);
+  EXPECT_EQ(z->rodzaj, OrderKind::Transfer);
   EXPECT_EQ(z->platnik.nazwa, "Firma Łódź Sp. z o.o.");
   EXPECT_EQ(z->platnik.adres, QStringList{"90-001 Łódź"});
   EXPECT_EQ(z->platnik.rachunek, "60102010260000042270201111");
@@ -52,16 +52,16 @@ TEST_F(DokumentyDoEksportu, BankTransferAndSplitPaymentRead) {
   EXPECT_EQ(z->dataWykonania, QDate(2026, 12, 16));
   EXPECT_EQ(z->identyfikator.left(2), "P-");
 
-  const auto mpp = zlecenie_z_dokumentu(db(), {RodzajDokumentu::Przelew, przelew("123,00", "23,00")});
+  const auto mpp = zlecenie_z_dokumentu(db(), {DocumentKind::Transfer, przelew("123,00", "23,00")});
   ASSERT_TRUE(mpp.has_value());
-  EXPECT_EQ(mpp->rodzaj, RodzajZlecenia::PodzielonaPlatnosc);
+  EXPECT_EQ(mpp->rodzaj, OrderKind::SplitPayment);
   EXPECT_EQ(mpp->mpp.kwotaVatGrosze, 2300);
   EXPECT_EQ(mpp->mpp.nipDostawcy, "1234563218");
   EXPECT_EQ(mpp->mpp.numerFaktury, "FV 1/2026");
   EXPECT_EQ(eksport_elixir({*z, *mpp}).zapisane, 2);
 
-  EXPECT_FALSE(zlecenie_z_dokumentu(db(), {RodzajDokumentu::Przelew, 999}).has_value());
-  const auto zla = zlecenie_z_dokumentu(db(), {RodzajDokumentu::Przelew, przelew(QStringLiteral("12.50"))});
+  EXPECT_FALSE(zlecenie_z_dokumentu(db(), {DocumentKind::Transfer, 999}).has_value());
+  const auto zla = zlecenie_z_dokumentu(db(), {DocumentKind::Transfer, przelew(QStringLiteral("12.50"))});
   EXPECT_EQ(zla->kwotaGrosze, 0) << "an amount that is no amount is left out by the checks";
 }
 
@@ -78,9 +78,9 @@ TEST_F(DokumentyDoEksportu, ZusDocumentToAFundOrToAContributionAccount) {
     return ostatni("kartotekazus");
   };
   const auto fundusz =
-      zlecenie_z_dokumentu(db(), {RodzajDokumentu::Zus, dodaj({}, "83101010230000261395100000")});
+      zlecenie_z_dokumentu(db(), {DocumentKind::Zus, dodaj({}, "83101010230000261395100000")});
   ASSERT_TRUE(fundusz.has_value());
-  EXPECT_EQ(fundusz->rodzaj, RodzajZlecenia::ZusFundusze);
+  EXPECT_EQ(fundusz->rodzaj, OrderKind::ZusFunds);
   EXPECT_EQ(fundusz->zus.nip, "5252248481");
   EXPECT_EQ(fundusz->zus.typIdentyfikatora, QLatin1Char('P'));
   EXPECT_EQ(fundusz->zus.identyfikator, "80010112345");
@@ -91,30 +91,29 @@ TEST_F(DokumentyDoEksportu, ZusDocumentToAFundOrToAContributionAccount) {
 
   // A template's split account (check digits apart) reads as the whole account.
   const auto podzielony =
-      zlecenie_z_dokumentu(db(), {RodzajDokumentu::Zus, dodaj("78", "101010230000261395200000")});
+      zlecenie_z_dokumentu(db(), {DocumentKind::Zus, dodaj("78", "101010230000261395200000")});
   EXPECT_EQ(podzielony->odbiorca.rachunek, "78101010230000261395200000");
-  EXPECT_EQ(podzielony->rodzaj, RodzajZlecenia::ZusFundusze);
+  EXPECT_EQ(podzielony->rodzaj, OrderKind::ZusFunds);
 
-  const auto nrs =
-      zlecenie_z_dokumentu(db(), {RodzajDokumentu::Zus, dodaj({}, "21124000010000000000000001")});
-  EXPECT_EQ(nrs->rodzaj, RodzajZlecenia::ZusNrs);
+  const auto nrs = zlecenie_z_dokumentu(db(), {DocumentKind::Zus, dodaj({}, "21124000010000000000000001")});
+  EXPECT_EQ(nrs->rodzaj, OrderKind::ZusNrs);
   EXPECT_EQ(nrs->tytul, (QStringList{"Składki ZUS, NIP 5252248481", "deklaracja 20261101, typ wpłaty S"}));
   // A payment with its own title sends that title.
   const qint32 zTytulem = dodaj({}, "21124000010000000000000001");
   db().exec(QStringLiteral("UPDATE kartotekazus SET tytul = 'Składki ZUS 11/2026' WHERE nr_id = ?"),
             {zTytulem});
-  EXPECT_EQ(zlecenie_z_dokumentu(db(), {RodzajDokumentu::Zus, zTytulem})->tytul,
+  EXPECT_EQ(zlecenie_z_dokumentu(db(), {DocumentKind::Zus, zTytulem})->tytul,
             QStringList{"Składki ZUS 11/2026"});
   // The fund accounts were closed on 1 January 2018: a document of later
   // date does not go to the bank, and says why; an older one may.
-  const WynikEksportu wynik = eksport_elixir({*fundusz, *podzielony, *nrs});
+  const ExportResult wynik = eksport_elixir({*fundusz, *podzielony, *nrs});
   EXPECT_EQ(wynik.zapisane, 1);
   ASSERT_EQ(wynik.pominiete.size(), 2);
   EXPECT_TRUE(wynik.pominiete[0].opis().contains("rachunki funduszy ZUS zamknięto 1 stycznia 2018"))
       << wynik.pominiete[0].opis().toStdString();
   const qint32 stary = dodaj({}, "83101010230000261395100000");
   db().exec(QStringLiteral("UPDATE kartotekazus SET data = '2017-12-15' WHERE nr_id = ?"), {stary});
-  EXPECT_TRUE(zlecenie_z_dokumentu(db(), {RodzajDokumentu::Zus, stary})->odmowa.isEmpty());
+  EXPECT_TRUE(zlecenie_z_dokumentu(db(), {DocumentKind::Zus, stary})->odmowa.isEmpty());
 }
 
 TEST_F(DokumentyDoEksportu, TaxDocumentRead) {
@@ -126,9 +125,9 @@ TEST_F(DokumentyDoEksportu, TaxDocumentRead) {
       "'10500086', '1000009012345678', 'Firma', '60', '10201026', '0000042270201111', '5252248481', 'N', "
       "'26', "
       "'M', '11', 'VAT7', '', '9876', 0)"));
-  const auto z = zlecenie_z_dokumentu(db(), {RodzajDokumentu::Skarbowy, ostatni("kartotekaskarbowy")});
+  const auto z = zlecenie_z_dokumentu(db(), {DocumentKind::Tax, ostatni("kartotekaskarbowy")});
   ASSERT_TRUE(z.has_value());
-  EXPECT_EQ(z->rodzaj, RodzajZlecenia::Podatek);
+  EXPECT_EQ(z->rodzaj, OrderKind::Tax);
   EXPECT_EQ(z->odbiorca.rachunek, "75105000861000009012345678");
   EXPECT_EQ(z->podatek.typIdentyfikatora, QLatin1Char('N'));
   EXPECT_EQ(z->podatek.okres, "26M11");
@@ -143,7 +142,7 @@ TEST_F(DokumentyDoEksportu, TaxDocumentRead) {
       "rachunekplatnik, iduzup, typiduzup, symbolformularza, kwota, bufor) VALUES ('2026-12-20', '88', "
       "'10100071', '2222856734621500', 'Firma', '60', '10201026', '0000042270201111', '8567346215', 'N', "
       "'PIT-4R ', '100', 0)"));
-  const auto mikro = zlecenie_z_dokumentu(db(), {RodzajDokumentu::Skarbowy, ostatni("kartotekaskarbowy")});
+  const auto mikro = zlecenie_z_dokumentu(db(), {DocumentKind::Tax, ostatni("kartotekaskarbowy")});
   ASSERT_TRUE(mikro.has_value());
   EXPECT_EQ(mikro->odbiorca.nazwa, "Urząd Skarbowy");
   EXPECT_EQ(mikro->odbiorca.adres, QStringList{"Mikrorachunek podatkowy"});
@@ -153,8 +152,8 @@ TEST_F(DokumentyDoEksportu, TaxDocumentRead) {
 }
 
 TEST_F(DokumentyDoEksportu, ExportDateMarkedTogetherOrNotAtAll) {
-  const DokumentBankowy a{RodzajDokumentu::Przelew, przelew("1,00")};
-  const DokumentBankowy b{RodzajDokumentu::Przelew, przelew("2,00")};
+  const StoredDocument a{DocumentKind::Transfer, przelew("1,00")};
+  const StoredDocument b{DocumentKind::Transfer, przelew("2,00")};
   EXPECT_FALSE(data_eksportu(db(), a).isValid());
   oznacz_eksport(db(), {a, b}, QDate(2026, 12, 15));
   EXPECT_EQ(data_eksportu(db(), a), QDate(2026, 12, 15));
@@ -162,7 +161,7 @@ TEST_F(DokumentyDoEksportu, ExportDateMarkedTogetherOrNotAtAll) {
 
   // A table that cannot take the mark rolls the whole action back.
   db().exec(QStringLiteral("ALTER TABLE kartotekazus DROP COLUMN eksport"));
-  EXPECT_THROW(oznacz_eksport(db(), {a, {RodzajDokumentu::Zus, 1}}, QDate(2026, 12, 16)), AppError);
+  EXPECT_THROW(oznacz_eksport(db(), {a, {DocumentKind::Zus, 1}}, QDate(2026, 12, 16)), AppError);
   EXPECT_EQ(data_eksportu(db(), a), QDate(2026, 12, 15));
 }
 

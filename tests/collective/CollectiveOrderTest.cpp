@@ -67,16 +67,16 @@ TEST_F(CollectiveOrderTest, ListsTheApprovedPaymentsOfThePayerTaxFirstThenBankTh
   przelew(firma, QDate(2023, 4, 1), "1000,00", "Kwiecień", "");
   otworz();
 
-  const ListaOperacji* lista = okno->Lista;
-  EXPECT_EQ(kolumna(lista, ListaOperacji::kKontrahent),
+  const MovementList* lista = okno->Lista;
+  EXPECT_EQ(kolumna(lista, MovementList::kKontrahent),
             QStringList({kUrzadSkarbowy, "Jan Nowak", kNazwaZus, kNazwaZus}));
-  EXPECT_EQ(kolumna(lista, ListaOperacji::kTytulem),
+  EXPECT_EQ(kolumna(lista, MovementList::kTytulem),
             QStringList({"VAT-7 03/2023", "Faktura 1", "", "Zus - FUS"}));
   EXPECT_EQ(lista->Wszystkie->text(), "100,00");
   EXPECT_EQ(lista->Zaznaczone->text(), "100,00");
 
   // Unticking lowers only "Zaznaczone".
-  lista->LvwDB->model()->setData(lista->LvwDB->model()->index(1, 0), Qt::Unchecked, Qt::CheckStateRole);
+  lista->rowList->model()->setData(lista->rowList->model()->index(1, 0), Qt::Unchecked, Qt::CheckStateRole);
   EXPECT_EQ(lista->Wszystkie->text(), "100,00");
   EXPECT_EQ(lista->Zaznaczone->text(), "80,00");
 
@@ -85,7 +85,7 @@ TEST_F(CollectiveOrderTest, ListsTheApprovedPaymentsOfThePayerTaxFirstThenBankTh
   platnik.id1 = inna;
   platnik.nazwa = "Inny płatnik";
   okno->przepisznas(platnik);
-  EXPECT_EQ(kolumna(lista, ListaOperacji::kKontrahent), QStringList({"Inny"}));
+  EXPECT_EQ(kolumna(lista, MovementList::kKontrahent), QStringList({"Inny"}));
   EXPECT_EQ(lista->Zaznaczone->text(), "7,00");
   EXPECT_TRUE(msgs.shown.empty());
 }
@@ -95,7 +95,7 @@ TEST_F(CollectiveOrderTest, AReversedPeriodIsRefused) {
   otworz();
   okno->fromDate->ustaw_date(QDate(2023, 4, 2));
   EXPECT_EQ(msgs.texts_shown(), QStringList({"zły zakres dat - popraw to"}));
-  EXPECT_EQ(okno->Lista->LvwDB->model()->rowCount(), 1);
+  EXPECT_EQ(okno->Lista->rowList->model()->rowCount(), 1);
 }
 
 // Every ticked row counts, the lines are the ticked rows with an amount;
@@ -106,19 +106,19 @@ TEST_F(CollectiveOrderTest, PrintTakesTheTickedRows) {
   przelew(firma, QDate(2023, 3, 7), "8,50", "Nie zaznaczony", "");
   przelew(firma, QDate(2023, 3, 8), "1,25", "Ostatni", "");
   otworz();
-  okno->Lista->LvwDB->model()->setData(okno->Lista->LvwDB->model()->index(2, 0), Qt::Unchecked,
+  okno->Lista->rowList->model()->setData(okno->Lista->rowList->model()->index(2, 0), Qt::Unchecked,
                                        Qt::CheckStateRole);
   QTest::mouseClick(okno->printButton, Qt::LeftButton);
 
   PrintDialog* dialog = otwarty_dialog_wydruku();
   ASSERT_TRUE(dialog);
-  EXPECT_EQ(dialog->zadanie().kind, RodzajDokumentu::Zbiorczy);
-  const NaglowekZbiorczego& n = stan_zbiorczego().zbiorczy_naglowek;
+  EXPECT_EQ(dialog->zadanie().kind, DocumentKind::Collective);
+  const CollectiveHeader& n = stan_zbiorczego().zbiorczy_naglowek;
   EXPECT_EQ(n.liczba, 3);
   EXPECT_EQ(n.suma, "8,25");
   EXPECT_EQ(n.data, QDate(2023, 3, 31));
   EXPECT_EQ(n.lk + " " + n.nr_banku + " " + n.rachunek, "12 34567890 1111222233334444");
-  const std::vector<PozycjaZbiorczego>& p = stan_zbiorczego().zbiorcze_pozycje;
+  const std::vector<CollectiveItem>& p = stan_zbiorczego().zbiorcze_pozycje;
   ASSERT_EQ(p.size(), 4u);
   EXPECT_EQ(p[0].kwota, "7,00");
   EXPECT_EQ(p[0].kontrahent, "Pierwszy");
@@ -152,8 +152,8 @@ TEST_F(CollectiveOrderTest, ExportTakesTheTickedLinesAsBankOrders) {
   const qint32 bez_konta = podatek(firma, QDate(2023, 3, 6), "10,00", "VAT-7 03/2023");
   otworz();
   // Tax first, then the two transfers: the second transfer is unticked.
-  ASSERT_EQ(okno->Lista->LvwDB->model()->rowCount(), 3);
-  okno->Lista->LvwDB->model()->setData(okno->Lista->LvwDB->model()->index(2, 0), Qt::Unchecked,
+  ASSERT_EQ(okno->Lista->rowList->model()->rowCount(), 3);
+  okno->Lista->rowList->model()->setData(okno->Lista->rowList->model()->index(2, 0), Qt::Unchecked,
                                        Qt::CheckStateRole);
 
   const QString plik = folder() + QStringLiteral("/zbiorcze.pli");
@@ -174,14 +174,14 @@ TEST_F(CollectiveOrderTest, ExportTakesTheTickedLinesAsBankOrders) {
   QFile f(plik);
   ASSERT_TRUE(f.open(QIODevice::ReadOnly));
   EXPECT_EQ(f.readAll().split('\n').size(), 2) << "one line and the end";
-  EXPECT_TRUE(data_eksportu(stan().baza_danych, {RodzajDokumentu::Przelew, nr[0]}).isValid());
-  EXPECT_FALSE(data_eksportu(stan().baza_danych, {RodzajDokumentu::Przelew, nr[1]}).isValid());
-  EXPECT_FALSE(data_eksportu(stan().baza_danych, {RodzajDokumentu::Skarbowy, bez_konta}).isValid());
+  EXPECT_TRUE(data_eksportu(stan().baza_danych, {DocumentKind::Transfer, nr[0]}).isValid());
+  EXPECT_FALSE(data_eksportu(stan().baza_danych, {DocumentKind::Transfer, nr[1]}).isValid());
+  EXPECT_FALSE(data_eksportu(stan().baza_danych, {DocumentKind::Tax, bez_konta}).isValid());
 
   // Nothing ticked: nothing to export.
   msgs.shown.clear();
   for (int w = 0; w < 3; ++w) {
-    okno->Lista->LvwDB->model()->setData(okno->Lista->LvwDB->model()->index(w, 0), Qt::Unchecked,
+    okno->Lista->rowList->model()->setData(okno->Lista->rowList->model()->index(w, 0), Qt::Unchecked,
                                          Qt::CheckStateRole);
   }
   okno->exportToBank();

@@ -215,7 +215,7 @@ TEST_F(CyclicDocumentsWindowTest, ATemplateOpenedAndPrintedAddsADocumentAndStays
     otwarte.emplace_back(nr, cykl);
     BankDocument d;
     d.edytuj_wybrany_cykl(nr);
-    stan_banku().bufor_dokumentu = DaneDokumentu{};
+    stan_banku().bufor_dokumentu = DocumentBuffer{};
     stan_banku().bufor_dokumentu.dost_nazwa = d.NazwaKontrach;
     stan_banku().bufor_dokumentu.tytulem = d.tytulem;
     stan_banku().bufor_dokumentu.kwota = d.Kwota;

@@ -62,8 +62,8 @@ void sprawdz_napisy(const std::vector<DrawCall>& kroki, const std::vector<Oczeki
   }
 }
 
-Kopia kopia(double x, double y, bool ostatnia = false) {
-  Kopia k;
+PrintCopy kopia(double x, double y, bool ostatnia = false) {
+  PrintCopy k;
   k.rozX = x;
   k.rozY = y;
   k.ostatnia = ostatnia;
@@ -80,7 +80,7 @@ std::vector<PdfWord> drukuj_na_kolejce(const PrintJob& zadanie, const KolejkaPdf
                                        QRectF& obszar) {
   zarejestruj_ekrany_zbiorcze();
   SystemPrintService usluga;
-  PrzebiegWydruku przebieg;
+  PrintPass przebieg;
   przebieg.cel = &usluga;
   przebieg.drukarka = kolejka.nazwa;
   przebieg.kopie = "1";
@@ -97,7 +97,7 @@ class CollectiveOrderPrintTest : public ProgramFolderTest {
  protected:
   // `ile` ticked rows of 1,00 each, with the total as the screen shows it.
   void pozycje(int ile) {
-    NaglowekZbiorczego& n = stan_zbiorczego().zbiorczy_naglowek;
+    CollectiveHeader& n = stan_zbiorczego().zbiorczy_naglowek;
     n.liczba = static_cast<qint16>(ile);
     n.lk = "12";
     n.nr_banku = "34567890";
@@ -210,10 +210,10 @@ TEST_F(CollectiveOrderPrintTest, ManyRowsMoveTheSignatureLine) {
 TEST_F(CollectiveOrderPrintTest, ALongOrderGoesOnOverPagesWithBothCopies) {
   zarejestruj_ekrany_zbiorcze();
   pozycje(150);
-  const PlanWydruku plan = plan_wydruku(RodzajDokumentu::Zbiorczy, ini());
+  const PrintPlan plan = plan_wydruku(DocumentKind::Collective, ini());
   ASSERT_EQ(plan.kopie.size(), 6u);
-  for (const PlanWydruku::Krok& krok : plan.kopie) {
-    Kopia k = krok.kopia;
+  for (const PrintPlan::Step& krok : plan.kopie) {
+    PrintCopy k = krok.kopia;
     k.PodgladCzyWydruk = 1;
     klasa_wydruku(krok.klasa)(zadanie, k, drukarka);
   }
@@ -262,7 +262,7 @@ class StatementPrintTest : public ProgramFolderTest {
  protected:
   void SetUp() override {
     ProgramFolderTest::SetUp();
-    NaglowekZestawienia& n = zadanie.statementHeader;
+    StatementHeader& n = zadanie.statementHeader;
     n.lk = "12";
     n.nr_banku = "34567890";
     n.rachunek = "1111222233334444";
@@ -401,7 +401,7 @@ TEST_F(StatementPrintTest, LongStatementsBreakIntoPagesWithTheHeaderRepeated) {
   // The preview adds its pages.
   PrintPreviewWindow& podglad = PrintPreviewWindow::zaladuj();
   podglad.nowy_przebieg();
-  Kopia k = kopia(20, 0);
+  PrintCopy k = kopia(20, 0);
   k.PodgladCzyWydruk = 0;
   StatementPrint::DrukujZbiorowka(zadanie, k, drukarka);
   ASSERT_EQ(podglad.liczba_stron(), 2);
@@ -425,7 +425,7 @@ TEST_F(StatementPrintTest, PrintsOverTwoPagesThroughTheSystemQueue) {
                                             QStringLiteral("Kontrahent%1").arg(i + 1), i % 2 ? "-" : "1,00",
                                             i % 2 ? "3,00" : "-");
   }
-  zadanie.kind = RodzajDokumentu::Zestawienie;
+  zadanie.kind = DocumentKind::Statement;
   QRectF obszar;
   const std::vector<PdfWord> slowa = drukuj_na_kolejce(zadanie, *kolejka, znacznik, obszar);
   ASSERT_FALSE(slowa.empty()) << "no PDF with the statement in " << kolejka->katalog.toStdString();
@@ -470,7 +470,7 @@ TEST_F(CollectiveOrderPrintTest, PrintsTwoCopiesThroughTheSystemQueue) {
   const QString znacznik = QString::number(QDateTime::currentMSecsSinceEpoch());
   stan_zbiorczego().zbiorczy_naglowek.rachunek = znacznik;
   stan_zbiorczego().zbiorczy_naglowek.suma = "1234,56";
-  zadanie.kind = RodzajDokumentu::Zbiorczy;
+  zadanie.kind = DocumentKind::Collective;
   QRectF obszar;
   const std::vector<PdfWord> slowa = drukuj_na_kolejce(zadanie, *kolejka, znacznik, obszar);
   ASSERT_FALSE(slowa.empty()) << "no PDF with the order in " << kolejka->katalog.toStdString();

@@ -23,7 +23,7 @@ namespace {
 using K = ContractorRecord;
 
 // A contractor as the test wrote it.
-struct Zapisany {
+struct SavedRow {
   qint32 id1 = 0;
   QString skrot;
   QString nazwa;
@@ -35,7 +35,7 @@ struct Zapisany {
 
 class ContractorListTest : public EngineTest {
  protected:
-  Zapisany zapisz(K::Tabela t, Zapisany z) {
+  SavedRow zapisz(K::Table t, SavedRow z) {
     K k;
     k.set_skrot(z.skrot);
     k.set_nazwa(z.nazwa);
@@ -50,16 +50,16 @@ class ContractorListTest : public EngineTest {
 
   // The ids the model lists, read from the first row to the last, and
   // checked the same when read from the last to the first.
-  static std::vector<qint32> lista(K::Tabela t, const Sito& s) {
-    KontrahenciModel m;
+  static std::vector<qint32> lista(K::Table t, const ContractorListFilter& s) {
+    ContractorListModel m;
     m.ustaw(t, s);
     std::vector<qint32> w;
-    for (int i = 0; i < m.rowCount(); ++i) w.push_back(m.index(i, KontrahenciModel::kId).data().toInt());
-    KontrahenciModel od_konca;
+    for (int i = 0; i < m.rowCount(); ++i) w.push_back(m.index(i, ContractorListModel::kId).data().toInt());
+    ContractorListModel od_konca;
     od_konca.ustaw(t, s);
     std::vector<qint32> wstecz(static_cast<size_t>(od_konca.rowCount()));
     for (int i = od_konca.rowCount() - 1; i >= 0; --i) {
-      wstecz[static_cast<size_t>(i)] = od_konca.index(i, KontrahenciModel::kId).data().toInt();
+      wstecz[static_cast<size_t>(i)] = od_konca.index(i, ContractorListModel::kId).data().toInt();
     }
     EXPECT_EQ(wstecz, w);
     return w;
@@ -86,18 +86,18 @@ bool zawiera(const QString& wartosc, const QString& tekst, bool ciag) {
 
 // The same list made plainly from the rows written: filtered by folded
 // texts, sorted by the collator, ties in id order.
-std::vector<qint32> wzor(const std::vector<Zapisany>& wiersze, const Sito& s) {
-  std::vector<Zapisany> w;
-  for (const Zapisany& z : wiersze) {
-    if (s.wybor == Sito::Wybor::Urzedy && z.urzad != 1) continue;
-    if (s.wybor == Sito::Wybor::Pracownicy && z.pracownik != 1) continue;
+std::vector<qint32> wzor(const std::vector<SavedRow>& wiersze, const ContractorListFilter& s) {
+  std::vector<SavedRow> w;
+  for (const SavedRow& z : wiersze) {
+    if (s.wybor == ContractorListFilter::Selection::TaxOffices && z.urzad != 1) continue;
+    if (s.wybor == ContractorListFilter::Selection::Employees && z.pracownik != 1) continue;
     if (s.kolumna) {
       bool tak = true;
       switch (*s.kolumna) {
-        case Sito::Kolumna::Nazwa: tak = zawiera(z.nazwa, s.tekst, s.ciag); break;
-        case Sito::Kolumna::Skrot: tak = zawiera(z.skrot, s.tekst, s.ciag); break;
-        case Sito::Kolumna::Miasto: tak = zawiera(z.miasto, s.tekst, s.ciag); break;
-        case Sito::Kolumna::Nip:
+        case ContractorListFilter::Column::Name: tak = zawiera(z.nazwa, s.tekst, s.ciag); break;
+        case ContractorListFilter::Column::ShortName: tak = zawiera(z.skrot, s.tekst, s.ciag); break;
+        case ContractorListFilter::Column::City: tak = zawiera(z.miasto, s.tekst, s.ciag); break;
+        case ContractorListFilter::Column::Nip:
           tak = zawiera(normalizuj_identyfikator(z.nip), normalizuj_identyfikator(s.tekst), s.ciag);
           break;
       }
@@ -105,14 +105,14 @@ std::vector<qint32> wzor(const std::vector<Zapisany>& wiersze, const Sito& s) {
     }
     w.push_back(z);
   }
-  if (s.porzadek != Sito::Porzadek::Id) {
-    const bool skrot = s.porzadek == Sito::Porzadek::Skrot;
-    std::stable_sort(w.begin(), w.end(), [skrot](const Zapisany& a, const Zapisany& b) {
+  if (s.porzadek != ContractorListFilter::SortOrder::Id) {
+    const bool skrot = s.porzadek == ContractorListFilter::SortOrder::ShortName;
+    std::stable_sort(w.begin(), w.end(), [skrot](const SavedRow& a, const SavedRow& b) {
       return kolator().compare(skrot ? a.skrot : a.nazwa, skrot ? b.skrot : b.nazwa) < 0;
     });
   }
   std::vector<qint32> ids;
-  for (const Zapisany& z : w) ids.push_back(z.id1);
+  for (const SavedRow& z : w) ids.push_back(z.id1);
   return ids;
 }
 
@@ -131,7 +131,7 @@ TEST_P(ContractorListTest, ListsTheRowsOfEachOrderAndFilterAcrossPages) {
     for (int i = 0; i < ile; ++i) t += kawalki[static_cast<int>(los.bounded(kawalki.size()))];
     return t;
   };
-  std::vector<Zapisany> wiersze;
+  std::vector<SavedRow> wiersze;
   {
     Transaction tx(stan().baza_danych);
     for (int i = 0; i < 600; ++i) {
@@ -149,9 +149,13 @@ TEST_P(ContractorListTest, ListsTheRowsOfEachOrderAndFilterAcrossPages) {
     tx.commit();
   }
 
-  for (Sito::Porzadek p : {Sito::Porzadek::Id, Sito::Porzadek::Skrot, Sito::Porzadek::Nazwa}) {
-    for (Sito::Wybor w : {Sito::Wybor::Wszyscy, Sito::Wybor::Urzedy, Sito::Wybor::Pracownicy}) {
-      Sito s;
+  for (ContractorListFilter::SortOrder p :
+       {ContractorListFilter::SortOrder::Id, ContractorListFilter::SortOrder::ShortName,
+        ContractorListFilter::SortOrder::Name}) {
+    for (ContractorListFilter::Selection w :
+         {ContractorListFilter::Selection::All, ContractorListFilter::Selection::TaxOffices,
+          ContractorListFilter::Selection::Employees}) {
+      ContractorListFilter s;
       s.porzadek = p;
       s.wybor = w;
       SCOPED_TRACE(::testing::Message() << "porzadek " << int(p) << " wybor " << int(w));
@@ -160,21 +164,27 @@ TEST_P(ContractorListTest, ListsTheRowsOfEachOrderAndFilterAcrossPages) {
   }
 
   const struct {
-    Sito::Kolumna kolumna;
+    ContractorListFilter::Column kolumna;
     const char* tekst;
   } filtry[] = {
-      {Sito::Kolumna::Nazwa, "ł"},     {Sito::Kolumna::Nazwa, "ŁÓ"}, {Sito::Kolumna::Nazwa, "a "},
-      {Sito::Kolumna::Nazwa, "źr"},    {Sito::Kolumna::Nazwa, "1"},  {Sito::Kolumna::Nazwa, ""},
-      {Sito::Kolumna::Skrot, "L"},     {Sito::Kolumna::Skrot, "żA"}, {Sito::Kolumna::Skrot, "ż"},
-      {Sito::Kolumna::Nip, "856-7"},   {Sito::Kolumna::Nip, "PL 1"}, {Sito::Kolumna::Nip, "3-4"},
-      {Sito::Kolumna::Nip, "1%2"},     {Sito::Kolumna::Nip, "1_2"},  {Sito::Kolumna::Nip, "1x2"},
-      {Sito::Kolumna::Miasto, "100%"}, {Sito::Kolumna::Miasto, "%"}, {Sito::Kolumna::Miasto, "a_"},
-      {Sito::Kolumna::Miasto, "łÓDŹ"}, {Sito::Kolumna::Miasto, "_"}, {Sito::Kolumna::Miasto, "ŻARY"},
+      {ContractorListFilter::Column::Name, "ł"},      {ContractorListFilter::Column::Name, "ŁÓ"},
+      {ContractorListFilter::Column::Name, "a "},     {ContractorListFilter::Column::Name, "źr"},
+      {ContractorListFilter::Column::Name, "1"},      {ContractorListFilter::Column::Name, ""},
+      {ContractorListFilter::Column::ShortName, "L"}, {ContractorListFilter::Column::ShortName, "żA"},
+      {ContractorListFilter::Column::ShortName, "ż"}, {ContractorListFilter::Column::Nip, "856-7"},
+      {ContractorListFilter::Column::Nip, "PL 1"},    {ContractorListFilter::Column::Nip, "3-4"},
+      {ContractorListFilter::Column::Nip, "1%2"},     {ContractorListFilter::Column::Nip, "1_2"},
+      {ContractorListFilter::Column::Nip, "1x2"},     {ContractorListFilter::Column::City, "100%"},
+      {ContractorListFilter::Column::City, "%"},      {ContractorListFilter::Column::City, "a_"},
+      {ContractorListFilter::Column::City, "łÓDŹ"},   {ContractorListFilter::Column::City, "_"},
+      {ContractorListFilter::Column::City, "ŻARY"},
   };
   for (const auto& f : filtry) {
     for (bool ciag : {false, true}) {
-      for (Sito::Porzadek p : {Sito::Porzadek::Id, Sito::Porzadek::Nazwa, Sito::Porzadek::Skrot}) {
-        Sito s;
+      for (ContractorListFilter::SortOrder p :
+           {ContractorListFilter::SortOrder::Id, ContractorListFilter::SortOrder::Name,
+            ContractorListFilter::SortOrder::ShortName}) {
+        ContractorListFilter s;
         s.kolumna = f.kolumna;
         s.tekst = QString::fromUtf8(f.tekst);
         s.ciag = ciag;
@@ -219,8 +229,8 @@ TEST_P(ContractorListTest, TypedTextIsLiteralAndCaseBlind) {
   for (const Przypadek& p : przypadki) ids << zapisz(K::kKontrach, {0, "X", p.wartosc, "", "", 0, 0}).id1;
   for (size_t i = 0; i < przypadki.size(); ++i) {
     const Przypadek& p = przypadki[i];
-    Sito s;
-    s.kolumna = Sito::Kolumna::Nazwa;
+    ContractorListFilter s;
+    s.kolumna = ContractorListFilter::Column::Name;
     s.tekst = p.tekst;
     s.ciag = p.ciag;
     const std::vector<qint32> w = lista(K::kKontrach, s);
@@ -234,21 +244,21 @@ TEST_P(ContractorListTest, OwnCompaniesSortAndFilterTheirOwnColumns) {
   const qint32 a = zapisz(K::kMy, {0, "ALFA", "łąka", "", "Lublin", 0, 0}).id1;
   const qint32 l = zapisz(K::kMy, {0, "LAMBDA", "Lambda", "", "Łomża", 0, 0}).id1;
   zapisz(K::kKontrach, {0, "ALFA", "Alfa", "856-734-62-15", "Łódź", 0, 0});
-  Sito s;
+  ContractorListFilter s;
   EXPECT_EQ(lista(K::kMy, s), (std::vector<qint32>{z, a, l}));
-  s.porzadek = Sito::Porzadek::Skrot;
+  s.porzadek = ContractorListFilter::SortOrder::ShortName;
   EXPECT_EQ(lista(K::kMy, s), (std::vector<qint32>{a, l, z}));
-  s.porzadek = Sito::Porzadek::Nazwa;
+  s.porzadek = ContractorListFilter::SortOrder::Name;
   EXPECT_EQ(lista(K::kMy, s), (std::vector<qint32>{l, a, z}));
-  s.kolumna = Sito::Kolumna::Nip;
+  s.kolumna = ContractorListFilter::Column::Nip;
   s.tekst = "PL856";
   EXPECT_EQ(lista(K::kMy, s), std::vector<qint32>{z});
-  s.kolumna = Sito::Kolumna::Miasto;
+  s.kolumna = ContractorListFilter::Column::City;
   s.tekst = "ł";
   EXPECT_EQ(lista(K::kMy, s), (std::vector<qint32>{l, z}));
   // Own companies are neither tax offices nor employees.
   s = {};
-  s.wybor = Sito::Wybor::Urzedy;
+  s.wybor = ContractorListFilter::Selection::TaxOffices;
   EXPECT_TRUE(lista(K::kMy, s).empty());
 }
 
@@ -258,24 +268,27 @@ TEST_P(ContractorListTest, OwnCompaniesSortAndFilterTheirOwnColumns) {
 TEST_P(ContractorListTest, TheOrderAndATypedBeginningAreServedByAnIndex) {
   if (onServer()) return;
   const struct {
-    Sito::Porzadek porzadek;
-    std::optional<Sito::Kolumna> kolumna;
+    ContractorListFilter::SortOrder porzadek;
+    std::optional<ContractorListFilter::Column> kolumna;
     bool ciag;
     const char* indeks;
     const char* szukanie;
   } przypadki[] = {
-      {Sito::Porzadek::Skrot, std::nullopt, false, "ix_kontrach_klucz_skrotu", nullptr},
-      {Sito::Porzadek::Nazwa, Sito::Kolumna::Nazwa, false, "ix_kontrach_klucz_nazwy", "klucz_nazwy>?"},
-      {Sito::Porzadek::Nazwa, Sito::Kolumna::Skrot, true, "ix_kontrach_klucz_nazwy", nullptr},
-      {Sito::Porzadek::Skrot, Sito::Kolumna::Skrot, false, "ix_kontrach_klucz_skrotu", "klucz_skrotu>?"},
+      {ContractorListFilter::SortOrder::ShortName, std::nullopt, false, "ix_kontrach_klucz_skrotu", nullptr},
+      {ContractorListFilter::SortOrder::Name, ContractorListFilter::Column::Name, false,
+       "ix_kontrach_klucz_nazwy", "klucz_nazwy>?"},
+      {ContractorListFilter::SortOrder::Name, ContractorListFilter::Column::ShortName, true,
+       "ix_kontrach_klucz_nazwy", nullptr},
+      {ContractorListFilter::SortOrder::ShortName, ContractorListFilter::Column::ShortName, false,
+       "ix_kontrach_klucz_skrotu", "klucz_skrotu>?"},
   };
   for (const auto& p : przypadki) {
-    Sito s;
+    ContractorListFilter s;
     s.porzadek = p.porzadek;
     s.kolumna = p.kolumna;
     s.tekst = QStringLiteral("Łó");
     s.ciag = p.ciag;
-    const PagedRows::Czesc c = czesc_listy(K::kKontrach, s, sqlengine::Engine::Sqlite);
+    const PagedRows::Part c = czesc_listy(K::kKontrach, s, sqlengine::Engine::Sqlite);
     const QString sql =
         QStringLiteral("EXPLAIN QUERY PLAN SELECT %1 FROM %2 WHERE (%3) ORDER BY %4 ASC, id1 ASC LIMIT 256")
             .arg(c.kolumny, c.tabela, c.warunek, c.klucz.first());
@@ -305,11 +318,11 @@ TEST_P(ContractorListTest, AddedAndChangedRowsShowOnceBesideThePages) {
     }
     tx.commit();
   }
-  KontrahenciModel m;
-  Sito s;
-  s.porzadek = Sito::Porzadek::Nazwa;
+  ContractorListModel m;
+  ContractorListFilter s;
+  s.porzadek = ContractorListFilter::SortOrder::Name;
   m.ustaw(K::kKontrach, s);
-  ASSERT_EQ(m.index(0, KontrahenciModel::kId).data().toInt(), ids[0]);
+  ASSERT_EQ(m.index(0, ContractorListModel::kId).data().toInt(), ids[0]);
 
   // Changed on the card, two rows now sort elsewhere in the table: one to
   // its end, one to its start.
@@ -336,22 +349,22 @@ TEST_P(ContractorListTest, AddedAndChangedRowsShowOnceBesideThePages) {
   ASSERT_EQ(m.rowCount(), 701);
   std::vector<qint32> pokazane(701, 0);
   for (int i = m.rowCount() - 1; i >= 0; --i) {
-    pokazane[size_t(i)] = m.index(i, KontrahenciModel::kId).data().toInt();
+    pokazane[size_t(i)] = m.index(i, ContractorListModel::kId).data().toInt();
   }
   std::vector<qint32> oczekiwane = ids;
   oczekiwane.push_back(nowy);
   EXPECT_EQ(pokazane, oczekiwane);
-  EXPECT_EQ(m.index(5, KontrahenciModel::kSkrot).data().toString(), "ZMIANA");
-  EXPECT_EQ(m.index(5, KontrahenciModel::kNazwa).data().toString(), "Zmieniona");
-  EXPECT_EQ(m.index(6, KontrahenciModel::kNazwa).data().toString(), "Nazwa 006");
-  EXPECT_EQ(m.index(600, KontrahenciModel::kNazwa).data().toString(), "Aaa na początek");
-  EXPECT_EQ(m.index(700, KontrahenciModel::kNazwa).data().toString(), "Nowa nazwa");
+  EXPECT_EQ(m.index(5, ContractorListModel::kSkrot).data().toString(), "ZMIANA");
+  EXPECT_EQ(m.index(5, ContractorListModel::kNazwa).data().toString(), "Zmieniona");
+  EXPECT_EQ(m.index(6, ContractorListModel::kNazwa).data().toString(), "Nazwa 006");
+  EXPECT_EQ(m.index(600, ContractorListModel::kNazwa).data().toString(), "Aaa na początek");
+  EXPECT_EQ(m.index(700, ContractorListModel::kNazwa).data().toString(), "Nowa nazwa");
 
   // Read again, the rows take their places in the order.
   m.ustaw(K::kKontrach, s);
   ASSERT_EQ(m.rowCount(), 701);
-  EXPECT_EQ(m.index(0, KontrahenciModel::kId).data().toInt(), ids[600]);
-  EXPECT_EQ(m.index(700, KontrahenciModel::kId).data().toInt(), ids[5]);
+  EXPECT_EQ(m.index(0, ContractorListModel::kId).data().toInt(), ids[600]);
+  EXPECT_EQ(m.index(700, ContractorListModel::kId).data().toInt(), ids[5]);
 }
 
 }  // namespace

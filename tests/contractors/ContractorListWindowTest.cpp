@@ -46,7 +46,7 @@ class ContractorListWindowTest : public ProgramFolderTest {
   }
 
   // A row stored through the record; the lambda sets more properties.
-  qint32 dodaj(ContractorRecord::Tabela t, const QString& skrot, const QString& nazwa,
+  qint32 dodaj(ContractorRecord::Table t, const QString& skrot, const QString& nazwa,
                const std::function<void(ContractorRecord&)>& reszta = {}) {
     ContractorRecord k;
     k.set_skrot(skrot);
@@ -77,7 +77,7 @@ class ContractorListWindowTest : public ProgramFolderTest {
   }
   QAction* akcja(const char* klucz) { return w<QAction>(klucz); }
   void kliknij(const char* klucz) { akcja(klucz)->trigger(); }
-  WidokListy* lista() { return w<WidokListy>("LvwDB"); }
+  RowListView* lista() { return w<RowListView>("LvwDB"); }
 
   // The short names the list shows, top to bottom.
   QStringList skroty() {
@@ -208,7 +208,7 @@ TEST_F(ContractorListWindowTest, WrongNumbersAreMarkedOnTheCardAndSavingAsks) {
 }
 
 TEST_F(ContractorListWindowTest, TheBankBoxNamesTheBankOfTheAccountAndKeepsTypedTextOnlyForAnUnknownBank) {
-  ListaBankow banki;
+  BankList banki;
   banki.data = QDate(2026, 12, 15);
   banki.nazwy.insert(1090, QStringLiteral("Erste Bank Polska S.A."));
   banki.nazwy.insert(1140, QStringLiteral("mBank S.A."));

@@ -17,13 +17,13 @@ using K = ContractorRecord;
 
 // Every text property with its column in kontrach; in my the column is "m"
 // and the name in lower case.
-struct Pole {
+struct Field {
   void (K::*ustaw)(const QString&);
   const QString& (K::*czytaj)() const;
   const char* kolumna;
 };
 
-const std::vector<Pole> kPola{
+const std::vector<Field> kPola{
     {&K::set_skrot, &K::skrot, "skrot"},
     {&K::set_nazwa, &K::nazwa, "nazwa"},
     {&K::set_ulica, &K::ulica, "ulica"},
@@ -56,13 +56,13 @@ const std::vector<Pole> kPola{
     {&K::set_notatki, &K::notatki, "notatki"},
 };
 
-QString kolumna(const char* k, K::Tabela t) {
+QString kolumna(const char* k, K::Table t) {
   return t == K::kMy ? QLatin1Char('m') + QString::fromLatin1(k).toLower() : QString::fromLatin1(k);
 }
 
-QString tabela(K::Tabela t) { return t == K::kMy ? "my" : "kontrach"; }
+QString tabela(K::Table t) { return t == K::kMy ? "my" : "kontrach"; }
 
-QVariantMap wiersz(K::Tabela t, qint64 id1) {
+QVariantMap wiersz(K::Table t, qint64 id1) {
   const QVariantMap r = db_row(QStringLiteral("SELECT * FROM %1 WHERE id1 = ?").arg(tabela(t)), {id1});
   // The server names its columns in lower case; a file as they were made.
   QVariantMap w = r;
@@ -79,7 +79,7 @@ QString wartosc(int i) { return QStringLiteral("O'Brien %1%; ż").arg(i); }
 class ContractorRecordTest : public EngineTest {
  protected:
   // A row stored through the record in the table.
-  qint32 dodaj(K::Tabela t, const QString& skrot, qint16 domyslnafirma = 0) {
+  qint32 dodaj(K::Table t, const QString& skrot, qint16 domyslnafirma = 0) {
     K k;
     k.set_skrot(skrot);
     k.set_nazwa(skrot + " sp. z o.o.");
@@ -154,7 +154,7 @@ TEST(ContractorProperties, CheckNeedsNameAndShortName) {
 }
 
 TEST_P(ContractorRecordTest, StoresEveryPropertyInItsColumnOfEitherTable) {
-  for (const K::Tabela t : {K::kKontrach, K::kMy}) {
+  for (const K::Table t : {K::kKontrach, K::kMy}) {
     SCOPED_TRACE(tabela(t).toStdString());
     K k;
     for (size_t i = 0; i < kPola.size(); ++i) (k.*kPola[i].ustaw)(wartosc(int(i)));
@@ -163,14 +163,14 @@ TEST_P(ContractorRecordTest, StoresEveryPropertyInItsColumnOfEitherTable) {
     k.set_domyslnekonto(1);
     k.set_domyslnafirma(1);
     const int inne = db_count(tabela(t == K::kMy ? K::kKontrach : K::kMy));
-    const K::Zapisany z = k.Zapisz_nowego_kontrahenta(t);
+    const K::SavedRow z = k.Zapisz_nowego_kontrahenta(t);
     EXPECT_EQ(z.nazwa, wartosc(1).left(100));
     EXPECT_EQ(z.skrot, wartosc(0).left(15));
     EXPECT_EQ(db_count(tabela(t == K::kMy ? K::kKontrach : K::kMy)), inne);
 
     const QVariantMap r = wiersz(t, z.id1);
     ASSERT_FALSE(r.isEmpty());
-    for (const Pole& p : kPola) EXPECT_EQ(r[kolumna(p.kolumna, t)].toString(), (k.*p.czytaj)()) << p.kolumna;
+    for (const Field& p : kPola) EXPECT_EQ(r[kolumna(p.kolumna, t)].toString(), (k.*p.czytaj)()) << p.kolumna;
     EXPECT_EQ(r[kolumna("domyslnekonto", t)].toInt(), 1);
     if (t == K::kKontrach) {
       EXPECT_EQ(r["czypracownik"].toInt(), 1);
@@ -183,7 +183,7 @@ TEST_P(ContractorRecordTest, StoresEveryPropertyInItsColumnOfEitherTable) {
 }
 
 TEST_P(ContractorRecordTest, EditingRewritesTheRowWithEmptyTextsAsEmptyStrings) {
-  for (const K::Tabela t : {K::kKontrach, K::kMy}) {
+  for (const K::Table t : {K::kKontrach, K::kMy}) {
     SCOPED_TRACE(tabela(t).toStdString());
     const qint32 id = dodaj(t, "PIERWSZY");
     const qint32 sasiad = dodaj(t, "SASIAD");
@@ -198,7 +198,7 @@ TEST_P(ContractorRecordTest, EditingRewritesTheRowWithEmptyTextsAsEmptyStrings) 
     const QVariantMap r = wiersz(t, id);
     EXPECT_EQ(r[kolumna("nazwa", t)].toString(), "Drugi; 100% O'Brien");
     EXPECT_EQ(r[kolumna("regon", t)].toString(), "123456785");
-    for (const Pole& p : kPola) {
+    for (const Field& p : kPola) {
       const QVariant v = r[kolumna(p.kolumna, t)];
       EXPECT_FALSE(v.isNull()) << p.kolumna;
     }

@@ -12,13 +12,13 @@ const QString k26 = QStringLiteral("12123456780000000012345678");
 TEST(RozbijKonto, SplitsTwentySixDigitsInAnyForm) {
   for (const QString& t : {k26, QStringLiteral("PL 12 1234 5678-0000 0000 1234 5678"),
                            QStringLiteral("12-1234-5678 0000.0000/1234 5678")}) {
-    const CzesciKonta k = rozbij_konto(t);
+    const AccountParts k = rozbij_konto(t);
     EXPECT_EQ(k.lk, "12") << t.toStdString();
     EXPECT_EQ(k.bank, "12345678");
     EXPECT_EQ(k.rachunek, "0000000012345678");
   }
   for (const QString& t : {k26 + QLatin1Char('1'), k26.left(25), QString(), QStringLiteral("konto")}) {
-    const CzesciKonta k = rozbij_konto(t);
+    const AccountParts k = rozbij_konto(t);
     EXPECT_EQ(k.dlugosc(), 0) << t.toStdString();
   }
 }

@@ -51,13 +51,13 @@ TEST_F(ListaBankowTest, TheShippedListNamesTheBanksOfAccounts) {
   for (const char* id : {"1050", "1160", "1320", "1750", "1870", "2490"}) {
     EXPECT_FALSE(lista_bankow().nazwy.value(static_cast<quint16>(QByteArray(id).toUInt())).isEmpty()) << id;
   }
-  EXPECT_EQ(nazwa_banku(CzesciKonta{"27", "11402004", "0000300201355387"}), "mBank S.A.");
+  EXPECT_EQ(nazwa_banku(AccountParts{"27", "11402004", "0000300201355387"}), "mBank S.A.");
   // Not a whole account, or no such bank: no name.
   EXPECT_EQ(nazwa_banku(u"27 1140 2004"), "");
   EXPECT_EQ(nazwa_banku(u"12 9999 0000 0000 0000 0000 0000"), "");
 }
 
-TEST(ListaBankow, TheNewerOfTheShippedAndTheImportedListIsUsed) {
+TEST(BankList, TheNewerOfTheShippedAndTheImportedListIsUsed) {
   QTemporaryDir dir;
   const QDir d(dir.path());
   zapisz(d.filePath(kPlikBankow), "data\t2026-01-01\n1020\tBank dostarczony\n");
@@ -74,7 +74,7 @@ TEST(ListaBankow, TheNewerOfTheShippedAndTheImportedListIsUsed) {
   ustaw_liste_bankow({});
 }
 
-TEST(ListaBankow, ReadsOnlyItsOwnFormat) {
+TEST(BankList, ReadsOnlyItsOwnFormat) {
   EXPECT_TRUE(czytaj_liste_bankow("# komentarz\ndata\t2026-12-15\n\n1020\tPKO\n"));
   for (const char* zly :
        {"1020\tPKO\n", "data\t2026-12-15\n102\tPKO\n", "data\t2026-12-15\n1020 PKO\n", "data\t15.12.2026\n",
@@ -82,7 +82,7 @@ TEST(ListaBankow, ReadsOnlyItsOwnFormat) {
         "data\t2026-12-15\n1020\tPKO\tBPKOPLPW\tx\n", "data\t2026-12-15\n1020\tPKO\tbpkoplpw\n"}) {
     EXPECT_FALSE(czytaj_liste_bankow(zly)) << zly;
   }
-  ListaBankow l;
+  BankList l;
   l.data = QDate(2026, 12, 15);
   l.nazwy = {{1020, QStringLiteral("PKO Bank Polski S.A.")}, {1010, QStringLiteral("Narodowy Bank Polski")}};
   l.bic = {{1020, QStringLiteral("BPKOPLPW")}};
@@ -106,7 +106,7 @@ QString wiersz(const QString& nazwa, const QString& numer, const QString& bic = 
 
 // Written with the program's own table, not Qt's converter: a Qt built
 // without ICU knows no code page 852, and the register must read there too.
-QByteArray cp852(const QString& tekst) { return zakoduj(tekst, StronaKodowa::Cp852).bajty; }
+QByteArray cp852(const QString& tekst) { return zakoduj(tekst, CodePage::Cp852).bajty; }
 
 const QString kPko = QStringLiteral("Powszechna Kasa Oszczędności Bank Polski Spółka Akcyjna");
 

@@ -20,15 +20,14 @@ QByteArray iconv(const QByteArray& bajty, const QStringList& argumenty) {
 }
 
 struct Strona {
-  StronaKodowa strona;
+  CodePage strona;
   const char* iconv;
 };
 
-const Strona kStrony[] = {{StronaKodowa::Cp852, "CP852"},
-                          {StronaKodowa::Windows1250, "WINDOWS-1250"},
-                          {StronaKodowa::Iso8859_2, "ISO-8859-2"}};
+const Strona kStrony[] = {
+    {CodePage::Cp852, "CP852"}, {CodePage::Windows1250, "WINDOWS-1250"}, {CodePage::Iso8859_2, "ISO-8859-2"}};
 
-TEST(StronaKodowa, EveryByteDecodesAsTheSystemConverterReadsIt) {
+TEST(CodePage, EveryByteDecodesAsTheSystemConverterReadsIt) {
   QByteArray wszystkie;
   for (int b = 128; b < 256; ++b) wszystkie.append(static_cast<char>(b));
   for (const Strona& s : kStrony) {
@@ -43,12 +42,12 @@ TEST(StronaKodowa, EveryByteDecodesAsTheSystemConverterReadsIt) {
   }
 }
 
-TEST(StronaKodowa, PolishLettersEncodeAsTheSystemConverterWritesThemAndReadBack) {
+TEST(CodePage, PolishLettersEncodeAsTheSystemConverterWritesThemAndReadBack) {
   int liter = 0;
   for (const QChar c : kPolskie) liter += c.unicode() >= 0x80;
   for (const Strona& s : kStrony) {
     SCOPED_TRACE(s.iconv);
-    const ZakodowanyTekst z = zakoduj(kPolskie, s.strona);
+    const EncodedText z = zakoduj(kPolskie, s.strona);
     EXPECT_EQ(z.bajty, iconv(kPolskie.toUtf8(), {"-f", "UTF-8", "-t", QString::fromLatin1(s.iconv)}));
     EXPECT_TRUE(z.zamiany.isEmpty());
     EXPECT_EQ(dekoduj(z.bajty, s.strona), kPolskie);
@@ -56,27 +55,27 @@ TEST(StronaKodowa, PolishLettersEncodeAsTheSystemConverterWritesThemAndReadBack)
   }
   // The letters of one page read as few or none in the others, which is how
   // a file's page is told.
-  const QByteArray cp852 = zakoduj(kPolskie, StronaKodowa::Cp852).bajty;
-  EXPECT_LT(polskich_liter(cp852, StronaKodowa::Windows1250), liter / 2);
-  const QByteArray cp1250 = zakoduj(kPolskie, StronaKodowa::Windows1250).bajty;
-  EXPECT_LT(polskich_liter(cp1250, StronaKodowa::Cp852), liter / 2);
+  const QByteArray cp852 = zakoduj(kPolskie, CodePage::Cp852).bajty;
+  EXPECT_LT(polskich_liter(cp852, CodePage::Windows1250), liter / 2);
+  const QByteArray cp1250 = zakoduj(kPolskie, CodePage::Windows1250).bajty;
+  EXPECT_LT(polskich_liter(cp1250, CodePage::Cp852), liter / 2);
 }
 
-TEST(StronaKodowa, OtherCharactersAreTransliteratedAndListedOnce) {
+TEST(CodePage, OtherCharactersAreTransliteratedAndListedOnce) {
   const QString tekst = QStringLiteral("Café Müller – „Straße” € 😀 café");
   for (const Strona& s : kStrony) {
     SCOPED_TRACE(s.iconv);
-    const ZakodowanyTekst z = zakoduj(tekst, s.strona);
+    const EncodedText z = zakoduj(tekst, s.strona);
     EXPECT_EQ(z.bajty, QByteArray("Cafe Muller - \"Strasse\" EUR ? cafe"));
     QStringList opisy;
-    for (const ZamianaZnaku& zm : z.zamiany) opisy.append(opis_zamiany(zm));
+    for (const CharReplacement& zm : z.zamiany) opisy.append(opis_zamiany(zm));
     EXPECT_EQ(opisy, (QStringList{"Znak „é” zapisano jako „e”", "Znak „ü” zapisano jako „u”",
                                   "Znak „–” zapisano jako „-”", "Znak „„” zapisano jako „\"”",
                                   "Znak „ß” zapisano jako „ss”", "Znak „”” zapisano jako „\"”",
                                   "Znak „€” zapisano jako „EUR”", "Znak „😀” zapisano jako „?”"}));
   }
   // Nothing with an ASCII form at all.
-  EXPECT_EQ(zakoduj(QStringLiteral("中"), StronaKodowa::Cp852).bajty, "?");
+  EXPECT_EQ(zakoduj(QStringLiteral("中"), CodePage::Cp852).bajty, "?");
 }
 
 }  // namespace

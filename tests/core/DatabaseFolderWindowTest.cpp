@@ -129,10 +129,10 @@ TEST_F(DatabaseFolderWindowTest, ServerTabWritesTheServerButNoPassword) {
 
   okno.bazaSerwera()->setText(QStringLiteral("formulant"));
   click(okno, "zapisz_serwer");
-  const UstawieniaBazy u = czytaj_ustawienia_bazy(ini());
-  EXPECT_EQ(u.rodzaj, RodzajBazy::Serwer);
-  EXPECT_EQ(u.serwer, (SerwerBazy{QStringLiteral("serwer.biuro"), 5433, QStringLiteral("formulant"),
-                                  QStringLiteral("ksiegowa")}));
+  const DatabaseServerSettings u = czytaj_ustawienia_bazy(ini());
+  EXPECT_EQ(u.rodzaj, DatabaseKind::Server);
+  EXPECT_EQ(u.serwer, (DatabaseServer{QStringLiteral("serwer.biuro"), 5433, QStringLiteral("formulant"),
+                                      QStringLiteral("ksiegowa")}));
   QFile f(ini());
   ASSERT_TRUE(f.open(QIODevice::ReadOnly));
   EXPECT_FALSE(f.readAll().toLower().contains("haslo"));
@@ -144,7 +144,7 @@ TEST_F(DatabaseFolderWindowTest, ServerTabWritesTheServerButNoPassword) {
 
   znowu.rodzajPlik()->setChecked(true);
   click(znowu, "zapisz_serwer");
-  EXPECT_EQ(czytaj_ustawienia_bazy(ini()).rodzaj, RodzajBazy::Plik);
+  EXPECT_EQ(czytaj_ustawienia_bazy(ini()).rodzaj, DatabaseKind::File);
 }
 
 // The connection's encryption is chosen in the server tab and kept in
@@ -183,7 +183,7 @@ TEST_F(DatabaseFolderWindowTest, TheServerTabKeepsTheConnectionsEncryption) {
 // A file of an earlier release, with no [serwer_bazy], stays a file.
 TEST_F(DatabaseFolderWindowTest, SettingsOfAnEarlierReleaseMeanTheFile) {
   EXPECT_EQ(czytaj_ini(kSekcjaSerweraBazy, QStringLiteral("rodzaj"), ini()), kBrakKlucza);
-  EXPECT_EQ(czytaj_ustawienia_bazy(ini()).rodzaj, RodzajBazy::Plik);
+  EXPECT_EQ(czytaj_ustawienia_bazy(ini()).rodzaj, DatabaseKind::File);
   DatabaseFolderWindow okno;
   EXPECT_TRUE(okno.rodzajPlik()->isChecked());
 }
@@ -204,7 +204,7 @@ TEST_F(DatabaseFolderWindowTest, MovesTheDatabaseToTheServerAndGoesOnWithIt) {
   // "Nie" leaves everything as it was.
   msgs.yesNo.push_back(false);
   click(okno, "przenies_na_serwer");
-  EXPECT_EQ(czytaj_ustawienia_bazy(ini()).rodzaj, RodzajBazy::Plik);
+  EXPECT_EQ(czytaj_ustawienia_bazy(ini()).rodzaj, DatabaseKind::File);
   EXPECT_FALSE(stan().baza_danych.isServer());
 
   msgs.yesNo.push_back(true);
@@ -212,7 +212,7 @@ TEST_F(DatabaseFolderWindowTest, MovesTheDatabaseToTheServerAndGoesOnWithIt) {
   ASSERT_FALSE(msgs.shown.empty());
   EXPECT_TRUE(msgs.shown.back().text.startsWith(QStringLiteral("Baza danych została przeniesiona na serwer")))
       << msgs.shown.back().text.toStdString();
-  EXPECT_EQ(czytaj_ustawienia_bazy(ini()).rodzaj, RodzajBazy::Serwer);
+  EXPECT_EQ(czytaj_ustawienia_bazy(ini()).rodzaj, DatabaseKind::Server);
   EXPECT_TRUE(okno.rodzajSerwer()->isChecked());
   ASSERT_TRUE(stan().baza_danych.isServer());
   QSqlQuery q = stan().baza_danych.exec(QStringLiteral("SELECT count(*) FROM waluty WHERE symbol = 'NOK'"));
@@ -221,12 +221,12 @@ TEST_F(DatabaseFolderWindowTest, MovesTheDatabaseToTheServerAndGoesOnWithIt) {
 
   // A second move finds the server's database no longer empty.
   stan().baza_danych.close();
-  ASSERT_TRUE(zapisz_ustawienia_bazy({RodzajBazy::Plik, serwer.server()}, ini()));
+  ASSERT_TRUE(zapisz_ustawienia_bazy({DatabaseKind::File, serwer.server()}, ini()));
   ASSERT_TRUE(stan().baza_danych.open(databaseFile()));
   msgs.yesNo.push_back(true);
   click(okno, "przenies_na_serwer");
   EXPECT_TRUE(msgs.shown.back().text.contains(QStringLiteral("nie jest pusta")));
-  EXPECT_EQ(czytaj_ustawienia_bazy(ini()).rodzaj, RodzajBazy::Plik);
+  EXPECT_EQ(czytaj_ustawienia_bazy(ini()).rodzaj, DatabaseKind::File);
   EXPECT_TRUE(stan().baza_danych.isOpen());
   EXPECT_FALSE(stan().baza_danych.isServer());
 }
@@ -252,7 +252,7 @@ TEST_F(DatabaseFolderWindowTest, MovesTheServerDatabaseIntoANewFileAndGoesOnWith
     tx.commit();
   }
   const QStringList naSerwerze = all_rows(db);
-  ASSERT_TRUE(zapisz_ustawienia_bazy({RodzajBazy::Serwer, serwer.server()}, ini()));
+  ASSERT_TRUE(zapisz_ustawienia_bazy({DatabaseKind::Server, serwer.server()}, ini()));
 
   DatabaseFolderWindow okno;
   ASSERT_TRUE(okno.rodzajSerwer()->isChecked());
@@ -296,7 +296,7 @@ TEST_F(DatabaseFolderWindowTest, MovesTheServerDatabaseIntoANewFileAndGoesOnWith
             QStringLiteral("Baza danych została przeniesiona do pliku %1. Ustaw ten sam plik na pozostałych "
                            "stanowiskach.")
                 .arg(nowy));
-  EXPECT_EQ(czytaj_ustawienia_bazy(ini()).rodzaj, RodzajBazy::Plik);
+  EXPECT_EQ(czytaj_ustawienia_bazy(ini()).rodzaj, DatabaseKind::File);
   EXPECT_EQ(baza(), *wybrany);
   EXPECT_TRUE(okno.rodzajPlik()->isChecked());
   EXPECT_FALSE(przycisk->isEnabled());

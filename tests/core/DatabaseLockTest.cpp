@@ -16,12 +16,14 @@ TEST_F(DatabaseLockTest, AnOpenConnectionKeepsToolsOut) {
   EXPECT_FALSE(OtherProgramLock(databaseFile(), Mode::Exclusive).held());
   EXPECT_TRUE(OtherProgramLock(databaseFile(), Mode::Shared).held());
 
-  BlokadaBazy wylaczna;
-  EXPECT_EQ(wylaczna.zaloz(databaseFile(), BlokadaBazy::Tryb::Wylaczna), BlokadaBazy::Wynik::Zajeta);
+  DatabaseFileLock wylaczna;
+  EXPECT_EQ(wylaczna.zaloz(databaseFile(), DatabaseFileLock::Mode::Exclusive),
+            DatabaseFileLock::Result::Busy);
 
   stan().baza_danych.close();
   EXPECT_TRUE(OtherProgramLock(databaseFile(), Mode::Exclusive).held());
-  EXPECT_EQ(wylaczna.zaloz(databaseFile(), BlokadaBazy::Tryb::Wylaczna), BlokadaBazy::Wynik::Zalozona);
+  EXPECT_EQ(wylaczna.zaloz(databaseFile(), DatabaseFileLock::Mode::Exclusive),
+            DatabaseFileLock::Result::Taken);
 }
 
 TEST_F(DatabaseLockTest, ADatabaseHeldByAToolDoesNotOpen) {
@@ -39,8 +41,9 @@ TEST_F(DatabaseLockTest, ADatabaseHeldByAToolDoesNotOpen) {
 
 TEST_F(DatabaseLockTest, TheProcessHoldingTheFileExclusivelyMayStillOpenIt) {
   stan().baza_danych.close();
-  BlokadaBazy wylaczna;
-  ASSERT_EQ(wylaczna.zaloz(databaseFile(), BlokadaBazy::Tryb::Wylaczna), BlokadaBazy::Wynik::Zalozona);
+  DatabaseFileLock wylaczna;
+  ASSERT_EQ(wylaczna.zaloz(databaseFile(), DatabaseFileLock::Mode::Exclusive),
+            DatabaseFileLock::Result::Taken);
   {
     Database own(QStringLiteral("wlasne"));
     EXPECT_TRUE(own.open(databaseFile()));

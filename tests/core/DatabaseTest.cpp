@@ -160,7 +160,7 @@ TEST_P(DatabaseTest, DateRangeIncludesBothEnds) {
   for (const char* d : {"2009-03-04", "2009-03-05", "2009-03-20", "2009-03-31", "2009-04-01"}) {
     db.exec(QStringLiteral("INSERT INTO kartoteka (data, bufor) VALUES (?, 0)"), {QString::fromLatin1(d)});
   }
-  const ZakresDat zakres{QDate(2009, 3, 5), QDate(2009, 3, 31)};
+  const DateRange zakres{QDate(2009, 3, 5), QDate(2009, 3, 31)};
   QSqlQuery q = db.exec(QStringLiteral("SELECT data FROM kartoteka WHERE ") +
                             zakres.warunek(QStringLiteral("data")) + QStringLiteral(" ORDER BY data"),
                         zakres.wartosci());

@@ -57,7 +57,7 @@ class DatabaseTransferTest : public ProgramFolderTest {
     serwer_.reset();
   }
 
-  const SerwerBazy& server() const { return serwer_->server(); }
+  const DatabaseServer& server() const { return serwer_->server(); }
 
   std::unique_ptr<test_server::FreshDatabase> serwer_;
   QStringList przed_;
@@ -67,12 +67,12 @@ TEST_F(DatabaseTransferTest, MovesTheFileToTheServerAndBackWithEveryRow) {
   QString blad;
   ASSERT_TRUE(przenoszenie::przenies_na_serwer(databaseFile(), server(), {}, ini(), &blad))
       << blad.toStdString();
-  const UstawieniaBazy u = czytaj_ustawienia_bazy(ini());
-  EXPECT_EQ(u.rodzaj, RodzajBazy::Serwer);
+  const DatabaseServerSettings u = czytaj_ustawienia_bazy(ini());
+  EXPECT_EQ(u.rodzaj, DatabaseKind::Server);
   EXPECT_EQ(u.serwer, server());
 
   // The program starts on the server and finds what the file held.
-  ASSERT_EQ(jak_tam_baza(ini()), StanBazy::Przyjeta);
+  ASSERT_EQ(jak_tam_baza(ini()), DatabaseState::Accepted);
   Database& db = stan().baza_danych;
   ASSERT_TRUE(db.isServer());
   QStringList naSerwerze = all_rows(db);
@@ -94,9 +94,9 @@ TEST_F(DatabaseTransferTest, MovesTheFileToTheServerAndBackWithEveryRow) {
   const QString folder = this->folder() + QStringLiteral("/z_serwera");
   ASSERT_TRUE(QDir().mkpath(folder));
   ASSERT_TRUE(przenoszenie::przenies_do_pliku(server(), {}, folder, ini(), &blad)) << blad.toStdString();
-  EXPECT_EQ(czytaj_ustawienia_bazy(ini()).rodzaj, RodzajBazy::Plik);
+  EXPECT_EQ(czytaj_ustawienia_bazy(ini()).rodzaj, DatabaseKind::File);
   EXPECT_EQ(czytaj_ini(QStringLiteral("sciezka_bazy"), QStringLiteral("baza"), ini()), folder);
-  ASSERT_EQ(jak_tam_baza(ini()), StanBazy::Przyjeta);
+  ASSERT_EQ(jak_tam_baza(ini()), DatabaseState::Accepted);
   EXPECT_FALSE(stan().baza_danych.isServer());
   EXPECT_EQ(all_rows(stan().baza_danych), naSerwerze);
   EXPECT_TRUE(msgs.shown.empty());
@@ -167,7 +167,7 @@ TEST_F(DatabaseTransferTest, RefusesAFileAnotherProgramHasOpen) {
   QString blad;
   EXPECT_FALSE(przenoszenie::przenies_na_serwer(databaseFile(), server(), {}, ini(), &blad));
   EXPECT_TRUE(blad.contains(QStringLiteral("otwarta w innym programie"))) << blad.toStdString();
-  EXPECT_EQ(czytaj_ustawienia_bazy(ini()).rodzaj, RodzajBazy::Plik);
+  EXPECT_EQ(czytaj_ustawienia_bazy(ini()).rodzaj, DatabaseKind::File);
 }
 
 }  // namespace

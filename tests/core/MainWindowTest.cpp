@@ -110,7 +110,7 @@ TEST_F(MainWindowTest, ToolbarHasEveryKeyWithItsHintInOrder) {
 // A picture is drawn at the size shown, once, the same as its file picture;
 // a disabled key shows it greyed.
 TEST(ToolbarPicturesTest, DrawnAtTheSizeAskedForOnceAndGreyedWhenDisabled) {
-  for (const KlawiszPaska& k : klawisze_paska()) {
+  for (const ToolbarKey& k : klawisze_paska()) {
     if (k.podpowiedz.isEmpty()) continue;
     const QIcon ikona = ikona_paska(k.klucz);
     for (const int bok : {16, 32, 48}) {

@@ -14,7 +14,7 @@ namespace {
 class EtykietaTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    ListaBankow l;
+    BankList l;
     l.data = QDate(2026, 12, 15);
     l.nazwy.insert(1090, QStringLiteral("Erste Bank Polska S.A."));
     ustaw_liste_bankow(l);

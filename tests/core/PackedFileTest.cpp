@@ -51,7 +51,7 @@ void zapisz(const QString& sciezka, const QByteArray& tresc) {
   f.write(tresc);
 }
 
-TEST(PlikWArchiwum, ReadsTheFirstFileWithTheEndingOrSaysWhyNot) {
+TEST(PackedFile, ReadsTheFirstFileWithTheEndingOrSaysWhyNot) {
   const QByteArray json = plik_bialej_listy("20261214");
   struct Przypadek {
     const char* opis;
@@ -67,7 +67,7 @@ TEST(PlikWArchiwum, ReadsTheFirstFileWithTheEndingOrSaysWhyNot) {
   };
   for (const Przypadek& p : przypadki) {
     SCOPED_TRACE(p.opis);
-    PlikWArchiwum plik(p.archiwum);
+    PackedFile plik(p.archiwum);
     EXPECT_EQ(plik.otworz(QStringLiteral(".json")), p.otwarty);
     if (p.otwarty) {
       EXPECT_EQ(plik.nazwa(), "20261214.json");
@@ -81,10 +81,10 @@ TEST(PlikWArchiwum, ReadsTheFirstFileWithTheEndingOrSaysWhyNot) {
   EXPECT_FALSE(naglowek_7z(json));
 }
 
-TEST(PlikWArchiwum, ACutArchiveEndsTheStreamWithItsReason) {
+TEST(PackedFile, ACutArchiveEndsTheStreamWithItsReason) {
   QByteArray uciety = archiwum_7z({{"20261214.json", QByteArray(200000, 'a')}});
   uciety.truncate(uciety.size() / 2);
-  PlikWArchiwum plik(uciety);
+  PackedFile plik(uciety);
   if (plik.otworz(QStringLiteral(".json"))) {
     plik.readAll();
     EXPECT_FALSE(plik.uszkodzenie().isEmpty());
@@ -96,7 +96,7 @@ TEST(PlikWArchiwum, ACutArchiveEndsTheStreamWithItsReason) {
 // "Biała lista…" takes the 7z file as the Ministry ships it and tells the day
 // of the file in use; "Lista banków…" tells what file it wants and where it
 // comes from.
-TEST(PlikWArchiwum, TheWhiteListOpensPackedAndItsDayIsShown) {
+TEST(PackedFile, TheWhiteListOpensPackedAndItsDayIsShown) {
   QTemporaryDir dir;
   RecordingMessages msgs;
   const QString plik = dir.filePath(QStringLiteral("20261214.7z"));
@@ -112,7 +112,7 @@ TEST(PlikWArchiwum, TheWhiteListOpensPackedAndItsDayIsShown) {
   EXPECT_TRUE(opis_bialej_listy(nullptr, QDate(2026, 12, 15))
                   .endsWith(QStringLiteral("Plik w użyciu: nie wczytano żadnego.")));
 
-  ListaBankow banki;
+  BankList banki;
   banki.data = QDate(2026, 12, 1);
   banki.nazwy.insert(1020, QStringLiteral("PKO BP"));
   const QString oBankach = opis_listy_bankow(banki);

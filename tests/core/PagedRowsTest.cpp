@@ -39,8 +39,8 @@ class PagedRowsTest : public EngineTest {
     tx.commit();
   }
 
-  static PagedRows::Czesc czesc(const QString& warunek, const QVariantList& wartosci, bool po_dacie) {
-    PagedRows::Czesc c;
+  static PagedRows::Part czesc(const QString& warunek, const QVariantList& wartosci, bool po_dacie) {
+    PagedRows::Part c;
     c.kolumny = QStringLiteral("opis, data, nr_id");
     c.liczba_kolumn = 3;
     c.tabela = QStringLiteral("proba");
@@ -53,16 +53,16 @@ class PagedRowsTest : public EngineTest {
   }
 
   // The rows of the parts read whole, one after another.
-  static std::vector<QStringList> calosc(const std::vector<PagedRows::Czesc>& czesci) {
+  static std::vector<QStringList> calosc(const std::vector<PagedRows::Part>& czesci) {
     std::vector<QStringList> w;
-    for (const PagedRows::Czesc& c : czesci) {
+    for (const PagedRows::Part& c : czesci) {
       PagedRows::dla_kazdego(stan().baza_danych, c, [&](const QStringList& t) { w.push_back(t); });
     }
     return w;
   }
 
   // Reads the rows in the order given and compares each with the whole.
-  static void porownaj(const std::vector<PagedRows::Czesc>& czesci, const std::vector<int>& kolejnosc) {
+  static void porownaj(const std::vector<PagedRows::Part>& czesci, const std::vector<int>& kolejnosc) {
     const std::vector<QStringList> wzor = calosc(czesci);
     PagedRows strony;
     strony.ustaw(stan().baza_danych, czesci);
@@ -96,11 +96,11 @@ std::vector<std::vector<int>> kolejnosci(int n) {
 }
 
 TEST_P(PagedRowsTest, PagesGiveTheRowsOfTheWholeQueryInItsOrderHoweverTheyAreRead) {
-  const std::vector<std::vector<PagedRows::Czesc>> listy = {
+  const std::vector<std::vector<PagedRows::Part>> listy = {
       // Ordered by nr_id; the group with and without its long-list filter.
       {czesc(QStringLiteral("grupa = ?"), {0}, false)},
       {[] {
-        PagedRows::Czesc c = czesc(QStringLiteral("grupa = ?"), {0}, false);
+        PagedRows::Part c = czesc(QStringLiteral("grupa = ?"), {0}, false);
         c.warunek_dlugi = sqlengine::withoutIndex(QStringLiteral("grupa"), stan().baza_danych.engine()) +
                           QStringLiteral(" = ?");
         return c;

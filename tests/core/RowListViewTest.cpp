@@ -41,7 +41,7 @@ class Liczby : public QAbstractTableModel {
 struct Okno {
   explicit Okno(Liczby& m) {
     auto* uklad = new QVBoxLayout(&okno);
-    widok = new WidokListy(&okno);
+    widok = new RowListView(&okno);
     widok->setModel(&m);
     uklad->addWidget(widok);
     dalej = new QLineEdit(&okno);
@@ -55,7 +55,7 @@ struct Okno {
   }
   int biezacy() const { return widok->currentIndex().row(); }
   QWidget okno;
-  WidokListy* widok;
+  RowListView* widok;
   QLineEdit* dalej;
 };
 

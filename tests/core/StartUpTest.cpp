@@ -57,7 +57,7 @@ class SplashTest : public ProgramFolderTest {
     return s;
   }
   void click(SplashWindow& s, const char* name) {
-    auto* etykieta = s.findChild<EtykietaKlikana*>(QString::fromLatin1(name));
+    auto* etykieta = s.findChild<ClickableLabel*>(QString::fromLatin1(name));
     ASSERT_NE(etykieta, nullptr);
     QTest::mouseClick(etykieta, Qt::LeftButton);
   }
@@ -92,7 +92,7 @@ TEST_F(SplashTest, FirstStartPointsAtTheOwnDataFolderOnce) {
   EXPECT_EQ(ini_value("baza"), QStringLiteral("/gdzie/indziej"));
   EXPECT_EQ(msgs.texts_shown(),
             QStringList{kPolaczenie + "\n\n" +
-                        opis_odrzucenia(PowodOdrzucenia::NieZnaleziona, "/gdzie/indziej/przelewy.mdb")});
+                        opis_odrzucenia(RejectionReason::NotFound, "/gdzie/indziej/przelewy.mdb")});
 }
 
 TEST_F(SplashTest, AcceptedDatabaseHandsOverToTheMainWindow) {
@@ -131,7 +131,7 @@ TEST_F(SplashTest, WejdzOpensTheMainWindowAtOnceAndOnlyOnce) {
 struct BadFolder {
   const char* name;
   std::function<QString(const QString& folder, const QString& database)> prepare;
-  PowodOdrzucenia reason;
+  RejectionReason reason;
 };
 
 // Another program keeps the database busy while the test runs.
@@ -188,10 +188,10 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         BadFolder{"MissingFolder",
                   [](const QString& root, const QString&) { return root + QStringLiteral("/nie/ma"); },
-                  PowodOdrzucenia::NieZnaleziona},
+                  RejectionReason::NotFound},
         BadFolder{"FolderWithoutDatabase",
                   [](const QString& root, const QString&) { return bare_folder(root, "pusty"); },
-                  PowodOdrzucenia::NieZnaleziona},
+                  RejectionReason::NotFound},
         BadFolder{"ForeignFile",
                   [](const QString& root, const QString&) {
                     const QString k = bare_folder(root, "obcy");
@@ -200,17 +200,17 @@ INSTANTIATE_TEST_SUITE_P(
                     f.write(QByteArray("Standard Jet DB\0\0\0 obcy plik", 28));
                     return k;
                   },
-                  PowodOdrzucenia::ObcyPlik},
+                  RejectionReason::ForeignFile},
         BadFolder{"OtherMark",
                   [](const QString& root, const QString& db) {
                     return folder_with_copy(root, db, "UPDATE \"123\" SET \"123\" = 1");
                   },
-                  PowodOdrzucenia::ObcyPlik},
+                  RejectionReason::ForeignFile},
         BadFolder{"WrittenByANewerVersion",
                   [](const QString& root, const QString& db) {
                     return folder_with_copy(root, db, "PRAGMA user_version = 2");
                   },
-                  PowodOdrzucenia::NowszaWersja},
+                  RejectionReason::NewerVersion},
         BadFolder{"Damaged",
                   [](const QString& root, const QString& db) {
                     const QString k = folder_with_copy(root, db, "SELECT 1");
@@ -220,7 +220,7 @@ INSTANTIATE_TEST_SUITE_P(
                     f.write(QByteArray(400, '\xff'));
                     return k;
                   },
-                  PowodOdrzucenia::Nieczytelna},
+                  RejectionReason::Unreadable},
         BadFolder{"LockedByAnotherProgram",
                   [](const QString& root, const QString& db) {
                     const QString k = folder_with_copy(root, db, "SELECT 1");
@@ -228,7 +228,7 @@ INSTANTIATE_TEST_SUITE_P(
                     stan().baza_danych.close();
                     return k;
                   },
-                  PowodOdrzucenia::Zajeta}),
+                  RejectionReason::Busy}),
     [](const ::testing::TestParamInfo<BadFolder>& i) { return std::string(i.param.name); });
 
 TEST_F(SplashTest, AnulujAfterARejectedDatabaseEndsWithoutTheMainWindow) {
@@ -254,7 +254,7 @@ TEST_F(SplashTest, DecimalSeparatorOtherThanTheCommaIsReportedAndStartGoesOn) {
 
 TEST_F(SplashTest, UpToDateDatabaseIsNotReopenedNorWritten) {
   const QByteArray before = file_hash(databaseFile());
-  EXPECT_EQ(jak_tam_baza(ini()), StanBazy::Przyjeta);
+  EXPECT_EQ(jak_tam_baza(ini()), DatabaseState::Accepted);
   EXPECT_TRUE(stan().baza_danych.isOpen());
   EXPECT_EQ(file_hash(databaseFile()), before);
 }
@@ -276,7 +276,7 @@ TEST_F(SplashTest, DatabaseWithoutTheDecisionNumberIsUpgradedAndOpenedAgain) {
   stan().baza_danych.exec(QStringLiteral("INSERT INTO kartotekazus (nrdecyzji, bufor) VALUES ('', 1)"));
   EXPECT_TRUE(msgs.shown.empty());
   // Nothing is left to upgrade at the next start.
-  EXPECT_EQ(jak_tam_baza(ini()), StanBazy::Przyjeta);
+  EXPECT_EQ(jak_tam_baza(ini()), DatabaseState::Accepted);
 }
 
 // The statements that write (schema, rows, a write transaction) a connection
@@ -330,7 +330,7 @@ TEST_F(SplashTest, AReadOnlyDatabaseIsRejectedSayingSoAndWhatToDo) {
   QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("-i"), databaseFile()});
   ASSERT_EQ(msgs.shown.size(), 1u);
   EXPECT_EQ(msgs.shown[0].text,
-            kPolaczenie + "\n\n" + opis_odrzucenia(PowodOdrzucenia::TylkoDoOdczytu, databaseFile()));
+            kPolaczenie + "\n\n" + opis_odrzucenia(RejectionReason::ReadOnly, databaseFile()));
   EXPECT_TRUE(msgs.shown[0].text.contains("tylko do odczytu"));
   EXPECT_TRUE(msgs.shown[0].text.contains("nadaj prawo zapisu"));
 }
@@ -363,22 +363,22 @@ TEST_F(SplashTest, ServerDatabaseIsCheckedAndUpgradedAtStart) {
     schema::create(nowa);
     nowa.exec(QStringLiteral("ALTER TABLE kartotekazus DROP COLUMN nrdecyzji"));
   }
-  ASSERT_TRUE(zapisz_ustawienia_bazy({RodzajBazy::Serwer, serwer.server()}, ini()));
+  ASSERT_TRUE(zapisz_ustawienia_bazy({DatabaseKind::Server, serwer.server()}, ini()));
   stan().baza_danych.close();
-  EXPECT_EQ(jak_tam_baza(ini()), StanBazy::Uaktualniona);
+  EXPECT_EQ(jak_tam_baza(ini()), DatabaseState::Upgraded);
   ASSERT_TRUE(stan().baza_danych.isServer());
   EXPECT_FALSE(vertabel::brak_kolumny(stan().baza_danych, QStringLiteral("kartotekazus"),
                                       QStringLiteral("nrdecyzji")));
-  EXPECT_EQ(jak_tam_baza(ini()), StanBazy::Przyjeta);
+  EXPECT_EQ(jak_tam_baza(ini()), DatabaseState::Accepted);
   EXPECT_TRUE(msgs.shown.empty());
 
-  SerwerBazy brak = serwer.server();
+  DatabaseServer brak = serwer.server();
   brak.baza += QStringLiteral("_brak");
-  ASSERT_TRUE(zapisz_ustawienia_bazy({RodzajBazy::Serwer, brak}, ini()));
-  PowodOdrzucenia odrzucenie = PowodOdrzucenia::Brak;
+  ASSERT_TRUE(zapisz_ustawienia_bazy({DatabaseKind::Server, brak}, ini()));
+  RejectionReason odrzucenie = RejectionReason::None;
   QString opis;
-  EXPECT_EQ(jak_tam_baza(ini(), &odrzucenie, &opis), StanBazy::Odrzucona);
-  EXPECT_EQ(odrzucenie, PowodOdrzucenia::Serwer);
+  EXPECT_EQ(jak_tam_baza(ini(), &odrzucenie, &opis), DatabaseState::Rejected);
+  EXPECT_EQ(odrzucenie, RejectionReason::Server);
   EXPECT_FALSE(stan().baza_danych.isOpen());
   EXPECT_TRUE(opis.startsWith(QStringLiteral("Nie można połączyć się z serwerem bazy danych")))
       << opis.toStdString();
@@ -405,8 +405,8 @@ class ServerStartTest : public SplashTest {
     EXPECT_TRUE(db.openServer(serwer_->server()));
     return db.tables();
   }
-  void use_server(const SerwerBazy& s) {
-    ASSERT_TRUE(zapisz_ustawienia_bazy({RodzajBazy::Serwer, s}, ini()));
+  void use_server(const DatabaseServer& s) {
+    ASSERT_TRUE(zapisz_ustawienia_bazy({DatabaseKind::Server, s}, ini()));
   }
 
   std::unique_ptr<test_server::FreshDatabase> serwer_;
@@ -441,7 +441,7 @@ TEST_F(ServerStartTest, AnEmptyServerDatabaseBecomesFormulantsWithTheUsersYes) {
   stan().baza_danych.exec(QStringLiteral("INSERT INTO tb_aukcje (aukcje_id, aukcje_tytul) VALUES (1, 'x')"));
   // The next start takes it without a question.
   msgs.shown.clear();
-  EXPECT_EQ(jak_tam_baza(ini()), StanBazy::Przyjeta);
+  EXPECT_EQ(jak_tam_baza(ini()), DatabaseState::Accepted);
   EXPECT_TRUE(msgs.shown.empty());
 }
 
@@ -455,10 +455,10 @@ TEST_F(ServerStartTest, AServerDatabaseOfAnotherProgramIsRefusedWithItsReason) {
   }
   use_server(serwer_->server());
   msgs.yesNo = {true};
-  PowodOdrzucenia powod = PowodOdrzucenia::Brak;
+  RejectionReason powod = RejectionReason::None;
   QString opis;
-  EXPECT_EQ(jak_tam_baza(ini(), &powod, &opis), StanBazy::Odrzucona);
-  EXPECT_EQ(powod, PowodOdrzucenia::Serwer);
+  EXPECT_EQ(jak_tam_baza(ini(), &powod, &opis), DatabaseState::Rejected);
+  EXPECT_EQ(powod, RejectionReason::Server);
   EXPECT_TRUE(msgs.shown.empty());
   EXPECT_TRUE(opis.contains(QStringLiteral("innego programu"))) << opis.toStdString();
   EXPECT_TRUE(opis.contains(QStringLiteral("faktury")));
@@ -472,7 +472,7 @@ TEST_F(ServerStartTest, AWrongPasswordIsToldForTheServerAndUser) {
   const QString powod = test_server::control_skip_reason();
   if (!powod.isEmpty()) GTEST_SKIP() << powod.toStdString();
   test_server::PasswordRole rola;
-  SerwerBazy s = serwer_->server();
+  DatabaseServer s = serwer_->server();
   s.uzytkownik = rola.name();
   use_server(s);
   // No password file of the user running the tests answers for the role.
@@ -509,7 +509,7 @@ TEST_F(ServerStartTest, AWrongPasswordIsToldForTheServerAndUser) {
 // The connection asks the encryption chosen: a server without it is
 // refused when it is required, saying so; without it the same server serves.
 TEST_F(ServerStartTest, TheChosenEncryptionIsAskedOfTheServer) {
-  SerwerBazy s = serwer_->server();
+  DatabaseServer s = serwer_->server();
   s.sslmode = QStringLiteral("require");
   Database db(QStringLiteral("szyfrowane"));
   QString blad;

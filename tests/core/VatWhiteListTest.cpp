@@ -47,23 +47,23 @@ QByteArray plik_plaski(const QByteArray& dzien = "20261215", int wypelnienie = 3
          ",\n  \"maski\": " + lista({kMaska}) + "\n}\n";
 }
 
-std::optional<BialaLista> wczytaj(QByteArray tresc, QString* blad = nullptr) {
+std::optional<VatWhiteList> wczytaj(QByteArray tresc, QString* blad = nullptr) {
   QString b;
   QBuffer bufor(&tresc);
   bufor.open(QIODevice::ReadOnly);
-  auto l = BialaLista::wczytaj(bufor, &b);
+  auto l = VatWhiteList::wczytaj(bufor, &b);
   if (blad) *blad = b;
   return l;
 }
 
-TEST(BialaLista, TheHashOfThePublishedRule) {
+TEST(VatWhiteList, TheHashOfThePublishedRule) {
   // Computed apart from this program, with Python's hashlib.
   EXPECT_EQ(skrot_bialej_listy("20261215" + kNip + kKonto, 3),
             "19f19734baea4fd3a7bf84a63327098c55a9250fa85f62d40e56ea0ac801f390"
             "f1e3db85c30b0453bdf8316b5f8bbd9530f217256e2c86f09c64d2743e6aa732");
 }
 
-TEST(BialaLista, ChecksAccountsOfTheDay) {
+TEST(VatWhiteList, ChecksAccountsOfTheDay) {
   QString blad;
   const auto l = wczytaj(plik_plaski(), &blad);
   ASSERT_TRUE(l) << blad.toStdString();
@@ -73,45 +73,45 @@ TEST(BialaLista, ChecksAccountsOfTheDay) {
   EXPECT_EQ(l->liczba_masek(), 1);
 
   EXPECT_EQ(l->sprawdz(kDzien, u"856-734-62-15", u"PL61 1090 1014 0000 0712 1981 2874"),
-            WynikBialejListy::Czynny);
+            WhiteListResult::Active);
   EXPECT_EQ(l->sprawdz(kDzien, QString::fromLatin1(kNipZwolnionego), QString::fromLatin1(kKontoZwolnionego)),
-            WynikBialejListy::Zwolniony);
+            WhiteListResult::Exempt);
   // The account of another firm, and the firm's account with another NIP.
   EXPECT_EQ(l->sprawdz(kDzien, QString::fromLatin1(kNip), QString::fromLatin1(kKontoZwolnionego)),
-            WynikBialejListy::BrakNaLiscie);
+            WhiteListResult::NotListed);
   EXPECT_EQ(l->sprawdz(kDzien, QString::fromLatin1(kNipZwolnionego), QString::fromLatin1(kKonto)),
-            WynikBialejListy::BrakNaLiscie);
+            WhiteListResult::NotListed);
   // A virtual account through its bank's mask; one with other kept digits is not.
   EXPECT_EQ(l->sprawdz(kDzien, QString::fromLatin1(kNip), QString::fromLatin1(kKontoWirtualne)),
-            WynikBialejListy::RachunekWirtualny);
+            WhiteListResult::VirtualAccount);
   EXPECT_EQ(l->sprawdz(kDzien, QString::fromLatin1(kNip), QString::fromLatin1(kInneKontoWirtualne)),
-            WynikBialejListy::BrakNaLiscie);
-  EXPECT_EQ(l->sprawdz(kDzien, u"85673462", QString::fromLatin1(kKonto)), WynikBialejListy::BrakNaLiscie);
+            WhiteListResult::NotListed);
+  EXPECT_EQ(l->sprawdz(kDzien, u"85673462", QString::fromLatin1(kKonto)), WhiteListResult::NotListed);
 }
 
-TEST(BialaLista, AFileOfAnotherDayAnswersForNoOtherDay) {
+TEST(VatWhiteList, AFileOfAnotherDayAnswersForNoOtherDay) {
   const auto l = wczytaj(plik_plaski("20261214"));
   ASSERT_TRUE(l);
   EXPECT_EQ(l->data(), QDate(2026, 12, 14));
   EXPECT_TRUE(l->nieaktualna(kDzien));
   EXPECT_FALSE(l->nieaktualna(QDate(2026, 12, 14)));
   EXPECT_EQ(l->sprawdz(kDzien, QString::fromLatin1(kNip), QString::fromLatin1(kKonto)),
-            WynikBialejListy::InnyDzien);
+            WhiteListResult::OtherDay);
   // Its hashes were made with the 15th: for the 14th the account is not there.
   EXPECT_EQ(l->sprawdz(QDate(2026, 12, 14), QString::fromLatin1(kNip), QString::fromLatin1(kKonto)),
-            WynikBialejListy::BrakNaLiscie);
+            WhiteListResult::NotListed);
 }
 
-TEST(BialaLista, ALargeFileIsReadInPieces) {
+TEST(VatWhiteList, ALargeFileIsReadInPieces) {
   // Some 9,000 hashes (1.2 MB), past the reader's piece of a megabyte.
   const auto l = wczytaj(plik_plaski("20261215", 9000));
   ASSERT_TRUE(l);
   EXPECT_EQ(l->liczba_skrotow(), 9003);
   EXPECT_EQ(l->sprawdz(kDzien, QString::fromLatin1(kNip), QString::fromLatin1(kKonto)),
-            WynikBialejListy::Czynny);
+            WhiteListResult::Active);
 }
 
-TEST(BialaLista, OtherLayoutsOfTheSameContent) {
+TEST(VatWhiteList, OtherLayoutsOfTheSameContent) {
   QByteArray bom = "\xEF\xBB\xBF" + plik_plaski();
   EXPECT_TRUE(wczytaj(bom));
   QByteArray inne = plik_plaski();
@@ -121,10 +121,10 @@ TEST(BialaLista, OtherLayoutsOfTheSameContent) {
   const auto l = wczytaj(inne);
   ASSERT_TRUE(l);
   EXPECT_EQ(l->sprawdz(kDzien, QString::fromLatin1(kNip), QString::fromLatin1(kKonto)),
-            WynikBialejListy::Czynny);
+            WhiteListResult::Active);
 }
 
-TEST(BialaLista, ADamagedFileIsRefused) {
+TEST(VatWhiteList, ADamagedFileIsRefused) {
   const QByteArray dobry = plik_plaski();
   const QByteArray skrot127 = skrot("x").left(127);
   const struct {
@@ -157,7 +157,7 @@ TEST(BialaLista, ADamagedFileIsRefused) {
 // A field longer than the format allows (a hash of a million digits) is
 // refused with its line, read no further than the longest text the format
 // has.
-TEST(BialaLista, AFieldLongerThanTheFormatIsRefusedWithItsLine) {
+TEST(VatWhiteList, AFieldLongerThanTheFormatIsRefusedWithItsLine) {
   QString blad;
   EXPECT_FALSE(wczytaj(plik_plaski().replace(skrot(QByteArray::number(0)), QByteArray(1000000, 'a')), &blad));
   EXPECT_EQ(
@@ -165,7 +165,7 @@ TEST(BialaLista, AFieldLongerThanTheFormatIsRefusedWithItsLine) {
       QStringLiteral("To nie jest plik płaski białej listy podatników VAT albo jest uszkodzony (wiersz 9)."));
 }
 
-TEST(BialaLista, TheListInUseStaysWhenAnotherFileFails) {
+TEST(VatWhiteList, TheListInUseStaysWhenAnotherFileFails) {
   QTemporaryDir dir;
   const QString dobry = dir.filePath(QStringLiteral("20261215.json"));
   const QString zly = dir.filePath(QStringLiteral("zly.json"));

@@ -324,11 +324,11 @@ TEST_F(OptionsWindowTest, AFailingGroupStopsOnlyItself) {
   EXPECT_FALSE(find<QCheckBox>("parametry_nadruku_pw")->isChecked());
   // Colours: the own colours before the missing one, none of the tax colours
   // after the bad one, and the later groups all loaded.
-  EXPECT_EQ(find<ProbkaKoloru>("wlasny_2")->kolor(), 14737632);
-  EXPECT_EQ(find<ProbkaKoloru>("wlasny_4")->kolor(), 0xFFFFFF);
-  EXPECT_EQ(find<ProbkaKoloru>("us_1")->kolor(), 14474495);
-  EXPECT_EQ(find<ProbkaKoloru>("us_4")->kolor(), 0xFFFFFF);
-  EXPECT_EQ(find<ProbkaKoloru>("zus_2")->kolor(), 204);
+  EXPECT_EQ(find<ColourSwatch>("wlasny_2")->kolor(), 14737632);
+  EXPECT_EQ(find<ColourSwatch>("wlasny_4")->kolor(), 0xFFFFFF);
+  EXPECT_EQ(find<ColourSwatch>("us_1")->kolor(), 14474495);
+  EXPECT_EQ(find<ColourSwatch>("us_4")->kolor(), 0xFFFFFF);
+  EXPECT_EQ(find<ColourSwatch>("zus_2")->kolor(), 204);
   EXPECT_TRUE(find<QCheckBox>("nadruk_us_pw")->isChecked());
   EXPECT_EQ(find<QLineEdit>("wydruk_czcionkarodzaj")->text(), "Arial CE");
 }
@@ -399,7 +399,7 @@ TEST_F(OptionsWindowTest, EverySettingIsWrittenWhereItWasRead) {
 
 TEST_F(OptionsWindowTest, ColourSwatchesAndTheFontGoThroughTheirDialogs) {
   open();
-  auto* swatch = find<ProbkaKoloru>("wlasny_1");
+  auto* swatch = find<ColourSwatch>("wlasny_1");
   QTest::mouseClick(swatch, Qt::LeftButton);
   EXPECT_EQ(dialogs.colourDialogs, 0) << "read-only until Popraw";
 
@@ -410,7 +410,7 @@ TEST_F(OptionsWindowTest, ColourSwatchesAndTheFontGoThroughTheirDialogs) {
   EXPECT_EQ(swatch->palette().color(QPalette::Window), QColor(255, 0, 0));
   ASSERT_EQ(msgs.shown.size(), 1u);
   EXPECT_EQ(msgs.shown[0].text, "Kolor spoza zakresu RGB - wybierz jeszcze raz");
-  QTest::mouseClick(find<ProbkaKoloru>("us_5"), Qt::LeftButton);
+  QTest::mouseClick(find<ColourSwatch>("us_5"), Qt::LeftButton);
 
   dialogs.fonts = {QFont("Liberation Serif", 12), std::nullopt};
   dialogs.fonts.front()->setPointSizeF(12.5);
@@ -474,7 +474,7 @@ TEST_F(OptionsWindowTest, ArrowsStepOnceAClickAndRepeatWhileHeld) {
 
   // Held down, a bank spacing arrow repeats and its bar blinks; the release
   // stops both and adds the click's own step.
-  auto* drawing = find<RysunekOdstepow>("rysunek_odstepow");
+  auto* drawing = find<SpacingDrawing>("rysunek_odstepow");
   const QColor face = drawing->kolor_paska(22);
   auto* down = find<QToolButton>("parametry_nadruku_22_dol");
   auto* spacing = box("parametry_nadruku", 22);
@@ -618,7 +618,7 @@ TEST_F(OptionsWindowTest, TheCalibrationSheetButtonPrintsTheGroupsCellsAndShowsT
   struct Case {
     const char* section;
     int key;  // a row's calibration value
-    SiatkaKalibracji (*siatka)(const QString&);
+    CalibrationSheet (*siatka)(const QString&);
     const char* title;
   };
   for (const Case& c : {Case{"parametry_nadruku", 3, siatka_nadruku_przelewu, "nadruk przelewu"},

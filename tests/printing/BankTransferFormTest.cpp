@@ -33,7 +33,7 @@ class BankTransferFormTest : public ProgramFolderTest {
     stan().RodzajWydruku = 1;
     stan().WydrukKolorowy = 1;
     zadanie.cells = 1;
-    zadanie.transfer.mode = TrybWplaty::Przelew;
+    zadanie.transfer.mode = PaymentMode::Transfer;
     zadanie.transfer.printDate = true;
     zadanie.transfer.date = QDate(2024, 3, 15);
     TransferPrintText& b = zadanie.transfer.text;
@@ -57,8 +57,8 @@ class BankTransferFormTest : public ProgramFolderTest {
     z.znaki_waluty = QStringLiteral("PLN");
   }
 
-  Kopia kopia(int przebiegt = 1, bool ostatnia = false) const {
-    Kopia k;
+  PrintCopy kopia(int przebiegt = 1, bool ostatnia = false) const {
+    PrintCopy k;
     k.rozX = X0;
     k.rozY = Y0;
     k.skok = s;
@@ -70,7 +70,7 @@ class BankTransferFormTest : public ProgramFolderTest {
     return k;
   }
 
-  const std::vector<DrawCall>& rysuj(const Kopia& k) {
+  const std::vector<DrawCall>& rysuj(const PrintCopy& k) {
     BankTransferForm().DrukujZamow(zadanie, k, kartka);
     return kartka.calls();
   }
@@ -217,7 +217,7 @@ TEST_F(BankTransferFormTest, EveryCopyHasItsOwnRightEdgeTitle) {
     SCOPED_TRACE(p.tytul);
     kartka.clear();
     stan().RodzajWydruku = p.rodzaj;
-    Kopia k = kopia(p.przebiegt);
+    PrintCopy k = kopia(p.przebiegt);
     k.CzyToPocztowy = p.pocztowy;
     rysuj(k);
     EXPECT_EQ(tytuly(W + 1), QStringList{QString::fromUtf8(p.tytul)});
@@ -286,7 +286,7 @@ TEST_F(BankTransferFormTest, TheFieldsGoCellByCellWithTheMarkersTheCurrencyAndTh
 }
 
 TEST_F(BankTransferFormTest, ADepositWritesTheWordsFromCellFourAndAZeroAmountNothing) {
-  zadanie.transfer.mode = TrybWplaty::Wplata;
+  zadanie.transfer.mode = PaymentMode::Deposit;
   zadanie.transfer.text.my_lk.clear();
   zadanie.transfer.text.my_bank_konto = QStringLiteral("jed*dwa* 50/100");
   rysuj(kopia());
@@ -399,7 +399,7 @@ TEST_F(BankTransferFormTest, ThePostalFormHasItsStubWithTheReceiptTexts) {
   stan().RodzajWydruku = 6;
   zadanie.transfer.text.dost_nazwa = QStringLiteral("Przedsiębiorstwo Wodociągów i Kanalizacji");
   zadanie.transfer.text.dost_adres = QStringLiteral("Sp. z o.o. w Łodzi (ZWiK)");
-  Kopia k = kopia(1);
+  PrintCopy k = kopia(1);
   k.CzyToPocztowy = true;
   rysuj(k);
 
@@ -497,7 +497,7 @@ TEST_F(BankTransferFormTest, LayoutSwitchAddsTheQrCodeThatDecodesToTheTransfer) 
   b.kwota = QStringLiteral("10000,00");
   EXPECT_EQ(odczytaj(rysuj()), QString()) << "above the code's limit";
   b.kwota = QStringLiteral("1250,40");
-  zadanie.transfer.mode = TrybWplaty::Wplata;
+  zadanie.transfer.mode = PaymentMode::Deposit;
   EXPECT_EQ(odczytaj(rysuj()), QString()) << "a cash deposit";
 }
 

@@ -24,7 +24,7 @@ class BankTransferOverprintTest : public ProgramFolderTest {
       ustaw(QString::fromLatin1(klucz), QStringLiteral("0"));
     // "Drukuj w kratkach": one character per cell, as on the full form.
     zadanie.cells = 1;
-    zadanie.transfer.mode = TrybWplaty::Przelew;
+    zadanie.transfer.mode = PaymentMode::Transfer;
     zadanie.transfer.printDate = false;
     TransferCharacters& z = zadanie.transfer.characters;
     z.dost_nazwa = QStringLiteral("Jan Kowalski z Łodzi i okolic bez końca");
@@ -49,7 +49,7 @@ class BankTransferOverprintTest : public ProgramFolderTest {
   }
 
   void drukuj() {
-    Kopia k;
+    PrintCopy k;
     k.rozX = X0;
     k.rozY = Y0;
     k.PodgladCzyWydruk = 1;
@@ -126,7 +126,7 @@ TEST_F(BankTransferOverprintTest, ALongRecipientAccountContinuesOnTheSecondRowAn
 }
 
 TEST_F(BankTransferOverprintTest, ADepositPrintsTheWordsFromCellElevenCutAfter27) {
-  zadanie.transfer.mode = TrybWplaty::Wplata;
+  zadanie.transfer.mode = PaymentMode::Deposit;
   TransferCharacters& z = zadanie.transfer.characters;
   z.my_lk.clear();
   z.my_bank.clear();

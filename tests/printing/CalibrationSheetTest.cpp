@@ -50,7 +50,7 @@ class CalibrationSheetTest : public ProgramFolderTest {
 // outline is as tall as the 9-point character.
 TEST_F(CalibrationSheetTest, EveryCharacterOfTheBankOverprintLandsInACellOfTheSheet) {
   zadanie.cells = 1;
-  zadanie.transfer.mode = TrybWplaty::Przelew;
+  zadanie.transfer.mode = PaymentMode::Transfer;
   zadanie.transfer.printDate = false;
   TransferCharacters& z = zadanie.transfer.characters;
   z.dost_nazwa = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ0");
@@ -68,7 +68,7 @@ TEST_F(CalibrationSheetTest, EveryCharacterOfTheBankOverprintLandsInACellOfTheSh
   z.kwota = QStringLiteral("1250,40");
 
   RecordingSurface nadruk;
-  Kopia k;
+  PrintCopy k;
   k.rozX = 7;
   k.rozY = 12;
   k.PodgladCzyWydruk = 1;

@@ -20,8 +20,8 @@ class DispatcherTest : public ProgramFolderTest {
     ProgramFolderTest::TearDown();
   }
 
-  PrzebiegWydruku przebieg(const QString& drukarka = QStringLiteral("Druga")) {
-    PrzebiegWydruku p;
+  PrintPass przebieg(const QString& drukarka = QStringLiteral("Druga")) {
+    PrintPass p;
     p.cel = &drukarki;
     p.drukarka = drukarka;
     p.kopie = QStringLiteral("2");
@@ -34,8 +34,8 @@ class DispatcherTest : public ProgramFolderTest {
 };
 
 TEST_F(DispatcherTest, PrintRunDrawsEveryCopyOnThePrinterAndSendsOneDocument) {
-  zadanie.kind = RodzajDokumentu::Przelew;
-  PrzebiegWydruku p = przebieg();
+  zadanie.kind = DocumentKind::Transfer;
+  PrintPass p = przebieg();
   p.ObslugujeKopie = true;
 
   ASSERT_TRUE(wyslij_do_wydruku(1, p, zadanie));
@@ -54,7 +54,7 @@ TEST_F(DispatcherTest, PrintRunDrawsEveryCopyOnThePrinterAndSendsOneDocument) {
 }
 
 TEST_F(DispatcherTest, PreviewRunDrawsOnThePreviewPageAndSendsNothing) {
-  zadanie.kind = RodzajDokumentu::Zbiorczy;
+  zadanie.kind = DocumentKind::Collective;
 
   ASSERT_TRUE(wyslij_do_wydruku(0, przebieg(), zadanie));
 
@@ -73,7 +73,7 @@ TEST_F(DispatcherTest, PreviewRunDrawsOnThePreviewPageAndSendsNothing) {
 TEST_F(DispatcherTest, TaxOverprintTwoCopiesEndsOnAPortraitPage) {
   zapisz_ini(QStringLiteral("wydruk_nadruk"), QStringLiteral("wnpodatek"), QStringLiteral("1"), ini());
   zapisz_ini(QStringLiteral("nadruk_us"), QStringLiteral("jakinadruk"), QStringLiteral("0"), ini());
-  zadanie.kind = RodzajDokumentu::Skarbowy;
+  zadanie.kind = DocumentKind::Tax;
 
   ASSERT_TRUE(wyslij_do_wydruku(0, przebieg(), zadanie));
 
@@ -84,7 +84,7 @@ TEST_F(DispatcherTest, TaxOverprintTwoCopiesEndsOnAPortraitPage) {
 
 TEST_F(DispatcherTest, RefusedOrientationIsReportedAndThePreviewStillTakesItsShape) {
   drukarki.przyjmujeOrientacje = false;
-  zadanie.kind = RodzajDokumentu::Raport;
+  zadanie.kind = DocumentKind::Report;
 
   ASSERT_TRUE(wyslij_do_wydruku(0, przebieg(), zadanie));
 
@@ -94,15 +94,15 @@ TEST_F(DispatcherTest, RefusedOrientationIsReportedAndThePreviewStillTakesItsSha
 }
 
 TEST_F(DispatcherTest, MissingPrinterIsErrorNine) {
-  zadanie.kind = RodzajDokumentu::Przelew;
+  zadanie.kind = DocumentKind::Transfer;
   EXPECT_FALSE(wyslij_do_wydruku(1, przebieg(QStringLiteral("Usunięta")), zadanie));
   EXPECT_EQ(msgs.texts_shown(), QStringList{"Błąd nr: 9 Opis: Brak poprawnie zainstalowanej drukarki"});
   EXPECT_TRUE(klasy.wywolania.empty());
 }
 
 TEST_F(DispatcherTest, AFailingCopyStopsTheRunAndSendsNothing) {
-  zadanie.kind = RodzajDokumentu::Przelew;
-  klasy.zepsuta = KlasaWydruku::BankTransferForm;
+  zadanie.kind = DocumentKind::Transfer;
+  klasy.zepsuta = PrintingClass::BankTransferForm;
   klasy.zepsutaKopia = 2;
 
   EXPECT_FALSE(wyslij_do_wydruku(1, przebieg(), zadanie));
@@ -121,7 +121,7 @@ TEST_F(DispatcherTest, AFailingCopyStopsTheRunAndSendsNothing) {
 
 TEST_F(DispatcherTest, AClassThatIsNotThereIsReported) {
   wyczysc_klasy_wydruku();
-  zadanie.kind = RodzajDokumentu::Zestawienie;
+  zadanie.kind = DocumentKind::Statement;
   EXPECT_FALSE(wyslij_do_wydruku(1, przebieg(), zadanie));
   EXPECT_EQ(
       msgs.texts_shown(),
@@ -130,7 +130,7 @@ TEST_F(DispatcherTest, AClassThatIsNotThereIsReported) {
 }
 
 TEST_F(DispatcherTest, ReportPagesBreakOnThePrinterAndAddPreviewPages) {
-  zadanie.kind = RodzajDokumentu::Raport;
+  zadanie.kind = DocumentKind::Report;
   klasy.stronRaportu = 3;
 
   ASSERT_TRUE(wyslij_do_wydruku(1, przebieg(), zadanie));
@@ -158,14 +158,15 @@ namespace {
 // texts on white boxes, and the overprint that follows on the same printer
 // (onto a tinted blank) must draw only the glyphs.
 TEST_F(DispatcherTest, AnOverprintAfterAFullFormDrawsNoTextBackground) {
-  zarejestruj_klase_wydruku(KlasaWydruku::BankTransferForm,
-                            [](const PrintJob& z, const Kopia& k, PrintSurface& s) {
+  zarejestruj_klase_wydruku(PrintingClass::BankTransferForm,
+                            [](const PrintJob& z, const PrintCopy& k, PrintSurface& s) {
                               BankTransferForm().DrukujZamow(z, k, s);
                             });
-  zarejestruj_klase_wydruku(KlasaWydruku::BankTransferOverprint, [](const PrintJob& z, const Kopia& k, PrintSurface& s) {
-    BankTransferOverprint().DrukujSameZnaki(z, k, s);
-  });
-  zadanie.kind = RodzajDokumentu::Przelew;
+  zarejestruj_klase_wydruku(PrintingClass::BankTransferOverprint,
+                            [](const PrintJob& z, const PrintCopy& k, PrintSurface& s) {
+                              BankTransferOverprint().DrukujSameZnaki(z, k, s);
+                            });
+  zadanie.kind = DocumentKind::Transfer;
   zadanie.transfer.text.dost_nazwa = QStringLiteral("Jan Kowalski");
   zadanie.transfer.text.kwota = QStringLiteral("12,50");
   zadanie.transfer.characters.dost_nazwa = QStringLiteral("Jan Kowalski");

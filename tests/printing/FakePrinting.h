@@ -32,8 +32,8 @@ class FakePrinters final : public PrintService {
 
 // One call of a printing class.
 struct WywolanieKlasy {
-  KlasaWydruku klasa;
-  Kopia kopia;
+  PrintingClass klasa;
+  PrintCopy kopia;
   PrintSurface* printerk;
 };
 
@@ -46,7 +46,7 @@ class FakeClasses {
   ~FakeClasses();
 
   std::vector<WywolanieKlasy> wywolania;
-  KlasaWydruku zepsuta = KlasaWydruku::ReportPrint;
+  PrintingClass zepsuta = PrintingClass::ReportPrint;
   int zepsutaKopia = 0;
   // The report stand-in draws this many preview pages (or printer pages).
   int stronRaportu = 1;

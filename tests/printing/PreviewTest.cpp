@@ -115,9 +115,9 @@ TEST_F(PreviewTest, EscapeClosesThePreview) {
 
 TEST_F(PreviewTest, PageBufferHoldsALandscapePageAndSendsItAsOnePicture) {
   FullPageBuffer& bufor = FullPageBuffer::zaladuj();
-  EXPECT_GE(bufor.Picture1().ScaleWidth(), 297);
-  EXPECT_GE(bufor.Picture1().ScaleHeight(), 210);
-  bufor.Picture1().Print(QStringLiteral("x"));
+  EXPECT_GE(bufor.pageSurface().ScaleWidth(), 297);
+  EXPECT_GE(bufor.pageSurface().ScaleHeight(), 210);
+  bufor.pageSurface().Print(QStringLiteral("x"));
 
   RecordingSurface drukarka;
   bufor.zrob_wydruk(drukarka);

@@ -57,8 +57,8 @@ class PrintDialogTest : public ProgramFolderTest {
   FakePrinters drukarki;
   FakeClasses klasy;
   QWidget okno;
-  EkranWolajacy ekran;
-  std::map<RodzajDokumentu, int> zapisy;
+  CallingScreen ekran;
+  std::map<DocumentKind, int> zapisy;
   PrintJob zadanie;
   // The kinds of the documents reported to the register as printed.
   std::vector<int> wydrukowane;
@@ -98,7 +98,7 @@ TEST_F(PrintDialogTest, ChoosingAPrinterRemembersItAndTriesTheCopies) {
 
 TEST_F(PrintDialogTest, WithoutPrintersTheListSaysSoAndPrintingIsErrorNine) {
   drukarki.nazwy.clear();
-  zadanie.kind = RodzajDokumentu::Przelew;
+  zadanie.kind = DocumentKind::Transfer;
   auto d = dialog();
   ASSERT_EQ(d->printerList()->count(), 1);
   EXPECT_EQ(d->printerList()->item(0)->text(), "Brak Drukarek");
@@ -115,14 +115,14 @@ TEST_F(PrintDialogTest, WithoutPrintersTheListSaysSoAndPrintingIsErrorNine) {
 
 TEST_F(PrintDialogTest, APrinterWithoutCopiesGetsTheJobOncePerCopyAndTheDocumentIsStoredOnce) {
   drukarki.przyjmujeKopie = false;
-  zadanie.kind = RodzajDokumentu::Przelew;
+  zadanie.kind = DocumentKind::Transfer;
   auto d = dialog();
   d->copiesBox()->setText(QStringLiteral("3"));
 
   d->print();
 
   EXPECT_EQ(wyslane(), 3u);
-  EXPECT_EQ(zapisy[RodzajDokumentu::Przelew], 1);
+  EXPECT_EQ(zapisy[DocumentKind::Transfer], 1);
   EXPECT_EQ(wyczyszczono, 1);
   EXPECT_EQ(postep.front(), 100);
   EXPECT_EQ(postep.back(), 0.0001);
@@ -133,7 +133,7 @@ TEST_F(PrintDialogTest, APrinterWithoutCopiesGetsTheJobOncePerCopyAndTheDocument
 // The dialog is worked from the keyboard: Alt with the letter of the copies'
 // label puts the cursor into its box, with the letter of "Drukuj" prints.
 TEST_F(PrintDialogTest, AltWithTheUnderlinedLettersReachesTheCopiesAndPrints) {
-  zadanie.kind = RodzajDokumentu::Przelew;
+  zadanie.kind = DocumentKind::Transfer;
   auto d = dialog();
   d->show();
   d->activateWindow();
@@ -153,11 +153,11 @@ TEST_F(PrintDialogTest, AltWithTheUnderlinedLettersReachesTheCopiesAndPrints) {
   EXPECT_EQ(bez_skrotu(d->printButton()->text()), "Drukuj");
   QTest::keyClick(d.get(), klawisz(d->printButton()->text()), Qt::AltModifier);
   EXPECT_TRUE(QTest::qWaitFor([&] { return wyslane() == 1; }, 2000));
-  EXPECT_EQ(zapisy[RodzajDokumentu::Przelew], 1);
+  EXPECT_EQ(zapisy[DocumentKind::Transfer], 1);
 }
 
 TEST_F(PrintDialogTest, APrinterThatMakesTheCopiesGetsTheJobOnce) {
-  zadanie.kind = RodzajDokumentu::Zbiorczy;
+  zadanie.kind = DocumentKind::Collective;
   auto d = dialog();
   d->copiesBox()->setText(QStringLiteral("3"));
   d->print();
@@ -168,14 +168,14 @@ TEST_F(PrintDialogTest, APrinterThatMakesTheCopiesGetsTheJobOnce) {
 
 TEST_F(PrintDialogTest, StoringAfterAPrintFollowsTheKindAndTheBox) {
   const struct {
-    RodzajDokumentu JakiDokument;
+    DocumentKind JakiDokument;
     bool zapiszDoKartoteki;
     int zapisow;
-  } przypadki[] = {{RodzajDokumentu::Przelew, true, 1},
-                   {RodzajDokumentu::Przelew, false, 0},
-                   {RodzajDokumentu::Zus, false, 1},
-                   {RodzajDokumentu::Skarbowy, false, 1},
-                   {RodzajDokumentu::Raport, true, 0}};
+  } przypadki[] = {{DocumentKind::Transfer, true, 1},
+                   {DocumentKind::Transfer, false, 0},
+                   {DocumentKind::Zus, false, 1},
+                   {DocumentKind::Tax, false, 1},
+                   {DocumentKind::Report, true, 0}};
   for (const auto& p : przypadki) {
     SCOPED_TRACE(static_cast<int>(p.JakiDokument));
     zapisy.clear();
@@ -191,7 +191,7 @@ TEST_F(PrintDialogTest, StoringAfterAPrintFollowsTheKindAndTheBox) {
 // The register learns of every real print, so that a working copy it marked
 // gives way to the printed document (register/AfterPrintMark.h).
 TEST_F(PrintDialogTest, APrintedTransferIsReportedToTheRegister) {
-  zadanie.kind = RodzajDokumentu::Przelew;
+  zadanie.kind = DocumentKind::Transfer;
   dialog()->print();
   EXPECT_EQ(wydrukowane, std::vector<int>{0});
 }
@@ -200,7 +200,7 @@ TEST_F(PrintDialogTest, APrintedTransferIsReportedToTheRegister) {
 // as a bank transfer does: the register gets the mark with the printed kind
 // (it removes the copy only when the mark names that kind).
 TEST_F(PrintDialogTest, AZusOrTaxPrintHandsTheMarkToTheRegisterWithItsKind) {
-  for (const RodzajDokumentu rodzaj : {RodzajDokumentu::Zus, RodzajDokumentu::Skarbowy}) {
+  for (const DocumentKind rodzaj : {DocumentKind::Zus, DocumentKind::Tax}) {
     SCOPED_TRACE(static_cast<int>(rodzaj));
     zadanie.kind = rodzaj;
     dialog()->print();
@@ -210,8 +210,8 @@ TEST_F(PrintDialogTest, AZusOrTaxPrintHandsTheMarkToTheRegisterWithItsKind) {
 }
 
 TEST_F(PrintDialogTest, ARunThatFailsStoresNothingAndLeavesTheMark) {
-  zadanie.kind = RodzajDokumentu::Przelew;
-  klasy.zepsuta = KlasaWydruku::BankTransferForm;
+  zadanie.kind = DocumentKind::Transfer;
+  klasy.zepsuta = PrintingClass::BankTransferForm;
   klasy.zepsutaKopia = 3;
   auto d = dialog();
   d->print();
@@ -249,7 +249,7 @@ TEST_F(PrintDialogTest, ClosingEnablesTheCallerAndDropsTheStatementTable) {
   QSqlRecord wiersz;
   wiersz.append(QSqlField(QStringLiteral("data")));
   zadanie.rows.append(wiersz);
-  zadanie.kind = RodzajDokumentu::Przelew;
+  zadanie.kind = DocumentKind::Transfer;
   FullPageBuffer::zaladuj();
   okno.setEnabled(false);
 
@@ -266,7 +266,7 @@ TEST_F(PrintDialogTest, ClosingEnablesTheCallerAndDropsTheStatementTable) {
 TEST_F(PrintDialogTest, PrintKindDotGoesThroughThePageBuffer) {
   zapisz_ini(QStringLiteral("wydruk"), QStringLiteral("rodzaj"), QStringLiteral("5"), ini());
   stan().RodzajWydruku = 5;
-  zadanie.kind = RodzajDokumentu::Przelew;
+  zadanie.kind = DocumentKind::Transfer;
   {
     auto d = dialog();
     d->preview();
@@ -282,7 +282,7 @@ TEST_F(PrintDialogTest, PrintKindDotGoesThroughThePageBuffer) {
     const auto& dokument = drukarki.powierzchnia.documents()[0];
     ASSERT_EQ(dokument.size(), 1u);
     EXPECT_EQ(dokument[0].kind, DrawCall::Kind::Picture);
-    EXPECT_EQ(zapisy[RodzajDokumentu::Przelew], 1);
+    EXPECT_EQ(zapisy[DocumentKind::Transfer], 1);
   }
   EXPECT_EQ(FullPageBuffer::zaladowany(), nullptr);
 
@@ -295,7 +295,7 @@ TEST_F(PrintDialogTest, PrintKindDotGoesThroughThePageBuffer) {
 }
 
 TEST_F(PrintDialogTest, PreviewPagesThroughTheRunAndLeavesTheDialogOpen) {
-  zadanie.kind = RodzajDokumentu::Raport;
+  zadanie.kind = DocumentKind::Report;
   klasy.stronRaportu = 3;
   auto d = dialog();
   d->show();
@@ -328,7 +328,7 @@ TEST_F(PrintDialogTest, PreviewPagesThroughTheRunAndLeavesTheDialogOpen) {
 
 TEST_F(PrintDialogTest, SavePdfRunsThePrintIntoAFileEvenWithoutPrinters) {
   drukarki.nazwy.clear();
-  zadanie.kind = RodzajDokumentu::Przelew;
+  zadanie.kind = DocumentKind::Transfer;
   QTemporaryDir dir;
   const QString plik = dir.filePath(QStringLiteral("przelew.pdf"));
   QString proponowany;
@@ -352,7 +352,7 @@ TEST_F(PrintDialogTest, SavePdfRunsThePrintIntoAFileEvenWithoutPrinters) {
   }
   EXPECT_EQ(kopii, 8);
   EXPECT_EQ(ostatniaStrona, 1);
-  EXPECT_EQ(zapisy[RodzajDokumentu::Przelew], 1);
+  EXPECT_EQ(zapisy[DocumentKind::Transfer], 1);
   EXPECT_EQ(wyczyszczono, 1);
   EXPECT_EQ(wyslane(), 0u);
   EXPECT_EQ(d->result(), QDialog::Accepted);
@@ -404,11 +404,11 @@ TEST_F(PrintDialogTest, UstawOpensThePageSetupOfTheChosenPrinter) {
 // was given: a job made in that time (another kind, another recipient)
 // never reaches the printout or the store.
 TEST_F(PrintDialogTest, TheRunPrintsAndStoresTheJobAsItStoodWhenTheDialogOpened) {
-  zadanie.kind = RodzajDokumentu::Przelew;
+  zadanie.kind = DocumentKind::Transfer;
   zadanie.transfer.text.dost_nazwa = QStringLiteral("Pierwszy odbiorca");
   QStringList wydrukowani;
-  for (KlasaWydruku klasa : {KlasaWydruku::BankTransferForm, KlasaWydruku::BankTransferOverprint}) {
-    zarejestruj_klase_wydruku(klasa, [&](const PrintJob& z, const Kopia&, PrintSurface&) {
+  for (PrintingClass klasa : {PrintingClass::BankTransferForm, PrintingClass::BankTransferOverprint}) {
+    zarejestruj_klase_wydruku(klasa, [&](const PrintJob& z, const PrintCopy&, PrintSurface&) {
       wydrukowani << z.transfer.text.dost_nazwa;
     });
   }
@@ -417,14 +417,14 @@ TEST_F(PrintDialogTest, TheRunPrintsAndStoresTheJobAsItStoodWhenTheDialogOpened)
   auto d = dialog();
   EXPECT_EQ(d->windowModality(), Qt::ApplicationModal);
 
-  zadanie.kind = RodzajDokumentu::Zbiorczy;
+  zadanie.kind = DocumentKind::Collective;
   zadanie.transfer.text.dost_nazwa = QStringLiteral("Drugi odbiorca");
   d->print();
 
   ASSERT_FALSE(wydrukowani.isEmpty());
   EXPECT_EQ(wydrukowani.filter(QStringLiteral("Drugi")), QStringList{});
   EXPECT_TRUE(std::none_of(klasy.wywolania.begin(), klasy.wywolania.end(), [](const WywolanieKlasy& w) {
-    return w.klasa == KlasaWydruku::CollectiveOrderPrint;
+    return w.klasa == PrintingClass::CollectiveOrderPrint;
   }));
   EXPECT_EQ(zapisany, "Pierwszy odbiorca");
 }
@@ -432,14 +432,14 @@ TEST_F(PrintDialogTest, TheRunPrintsAndStoresTheJobAsItStoodWhenTheDialogOpened)
 // A printing class that reports an error of its own (a calibration value
 // that is no number) fails the run: nothing is sent and nothing stored.
 TEST_F(PrintDialogTest, AClassThatReportsItsOwnErrorFailsTheRunAndNothingIsStored) {
-  for (KlasaWydruku klasa : {KlasaWydruku::BankTransferForm, KlasaWydruku::BankTransferOverprint,
-                             KlasaWydruku::ZusFormPrint, KlasaWydruku::ZusOverprint}) {
-    zarejestruj_klase_wydruku(klasa, [](const PrintJob&, const Kopia& k, PrintSurface& s) {
+  for (PrintingClass klasa : {PrintingClass::BankTransferForm, PrintingClass::BankTransferOverprint,
+                              PrintingClass::ZusFormPrint, PrintingClass::ZusOverprint}) {
+    zarejestruj_klase_wydruku(klasa, [](const PrintJob&, const PrintCopy& k, PrintSurface& s) {
       s.Print(QStringLiteral("połowa"));
       oznacz_blad_wydruku(k);
     });
   }
-  for (const RodzajDokumentu rodzaj : {RodzajDokumentu::Przelew, RodzajDokumentu::Zus}) {
+  for (const DocumentKind rodzaj : {DocumentKind::Transfer, DocumentKind::Zus}) {
     SCOPED_TRACE(static_cast<int>(rodzaj));
     msgs.shown.clear();
     zadanie.kind = rodzaj;
@@ -456,7 +456,7 @@ TEST_F(PrintDialogTest, PrintKindDotWithAnOverprintPrintsAndPreviewsTheOverprint
   zapisz_ini(QStringLiteral("wydruk"), QStringLiteral("rodzaj"), QStringLiteral("5"), ini());
   zapisz_ini(QStringLiteral("wydruk_nadruk"), QStringLiteral("wn"), QStringLiteral("1"), ini());
   stan().RodzajWydruku = 5;
-  zadanie.kind = RodzajDokumentu::Przelew;
+  zadanie.kind = DocumentKind::Transfer;
   auto d = dialog();
   d->preview();
   const auto bez_obrazu = [](const std::vector<DrawCall>& kroki) {
@@ -470,5 +470,5 @@ TEST_F(PrintDialogTest, PrintKindDotWithAnOverprintPrintsAndPreviewsTheOverprint
   d->print();
   ASSERT_EQ(wyslane(), 1u);
   EXPECT_TRUE(bez_obrazu(drukarki.powierzchnia.documents()[0]));
-  EXPECT_EQ(zapisy[RodzajDokumentu::Przelew], 1);
+  EXPECT_EQ(zapisy[DocumentKind::Transfer], 1);
 }

@@ -12,7 +12,7 @@
 
 namespace {
 
-using K = KlasaWydruku;
+using K = PrintingClass;
 
 // One expected copy: class, origin, copy number, last, colours, pitch,
 // postal form.
@@ -28,7 +28,7 @@ struct Oczekiwana {
 
 struct Przypadek {
   const char* nazwa;
-  RodzajDokumentu JakiDokument;
+  DocumentKind JakiDokument;
   // Settings as "section/key=value".
   QStringList ustawienia;
   std::vector<bool> orientacje;
@@ -43,7 +43,7 @@ double P(int i) { return i + 0.5; }
 const std::vector<Przypadek>& przypadki() {
   static const std::vector<Przypadek> p = {
       {"bank_szybki_bw",
-       RodzajDokumentu::Przelew,
+       DocumentKind::Transfer,
        {"wydruk/rodzaj=0"},
        {true},
        {{K::BankTransferForm, px, py, 1, false, 0, 0, 0, s},
@@ -51,7 +51,7 @@ const std::vector<Przypadek>& przypadki() {
         {K::BankTransferForm, px, py + 100, 3, false, 0, 0, 0, s},
         {K::BankTransferForm, px + 29 * s, py + 100, 4, true, 0, 0, 0, s}}},
       {"bank_szary",
-       RodzajDokumentu::Przelew,
+       DocumentKind::Transfer,
        {"wydruk/rodzaj=1"},
        {true},
        {{K::BankTransferForm, px, py, 1, false, 105, 107, 0, s},
@@ -59,7 +59,7 @@ const std::vector<Przypadek>& przypadki() {
         {K::BankTransferForm, px, py + 100, 3, false, 105, 107, 0, s},
         {K::BankTransferForm, px + 136.3, py + 100, 4, true, 105, 107, 0, s}}},
       {"bank_czerwony",
-       RodzajDokumentu::Przelew,
+       DocumentKind::Transfer,
        {"wydruk/rodzaj=2"},
        {true},
        {{K::BankTransferForm, px, py, 1, false, 106, 108, 0, s},
@@ -67,7 +67,7 @@ const std::vector<Przypadek>& przypadki() {
         {K::BankTransferForm, px, py + 100, 3, false, 106, 108, 0, s},
         {K::BankTransferForm, px + 136.3, py + 100, 4, true, 106, 108, 0, s}}},
       {"bank_szaro_czerwony",
-       RodzajDokumentu::Przelew,
+       DocumentKind::Transfer,
        {"wydruk/rodzaj=3"},
        {true},
        {{K::BankTransferForm, px, py, 1, false, 105, 107, 0, s},
@@ -75,7 +75,7 @@ const std::vector<Przypadek>& przypadki() {
         {K::BankTransferForm, px, py + 100, 3, false, 105, 107, 0, s},
         {K::BankTransferForm, px + 136.3, py + 100, 4, true, 106, 108, 0, s}}},
       {"bank_wlasny",
-       RodzajDokumentu::Przelew,
+       DocumentKind::Transfer,
        {"wydruk/rodzaj=4"},
        {true},
        {{K::BankTransferForm, px, py, 1, false, 101, 109, 0, s},
@@ -83,7 +83,7 @@ const std::vector<Przypadek>& przypadki() {
         {K::BankTransferForm, px, py + 100, 3, false, 103, 111, 0, s},
         {K::BankTransferForm, px + 136.3, py + 100, 4, true, 104, 112, 0, s}}},
       {"bank_kropka",
-       RodzajDokumentu::Przelew,
+       DocumentKind::Transfer,
        {"wydruk/rodzaj=5"},
        {true},
        {{K::BankTransferForm, px, py, 1, false, 105, 107, 0, s},
@@ -91,25 +91,25 @@ const std::vector<Przypadek>& przypadki() {
         {K::BankTransferForm, px, py + 100, 3, false, 105, 107, 0, s},
         {K::BankTransferForm, px + 136.3, py + 100, 4, true, 105, 107, 0, s}}},
       {"bank_poczta",
-       RodzajDokumentu::Przelew,
+       DocumentKind::Transfer,
        {"wydruk/rodzaj=6"},
        {false},
        {{K::BankTransferForm, 68.62, 0, 1, false, 106, 108, 0, s, true},
         {K::BankTransferForm, 68.62, 102, 2, true, 106, 108, 0, s, true}}},
       {"bank_szary_2k",
-       RodzajDokumentu::Przelew,
+       DocumentKind::Transfer,
        {"wydruk/rodzaj=7"},
        {true},
        {{K::BankTransferForm, px + 5, py, 1, false, 105, 107, 0, s},
         {K::BankTransferForm, px + 5, py + 100, 3, true, 105, 107, 0, s}}},
       {"bank_nowy_wzor",
-       RodzajDokumentu::Przelew,
+       DocumentKind::Transfer,
        {"wydruk/rodzaj=8"},
        {false},
        {{K::BankTransferForm, px + 5, py, 1, false, 105, 107, 0, s},
         {K::BankTransferForm, px + 5, py + 100, 3, true, 105, 107, 0, s}}},
       {"nadruk_4k",
-       RodzajDokumentu::Przelew,
+       DocumentKind::Transfer,
        {"wydruk_nadruk/wn=1", "wydruk/rodzajnadruk=0"},
        {true},
        {{K::BankTransferOverprint, P(0), P(1), 1, false, 0, 0, 0, 0},
@@ -117,31 +117,31 @@ const std::vector<Przypadek>& przypadki() {
         {K::BankTransferOverprint, P(0), P(23), 3, false, 0, 0, 0, 0},
         {K::BankTransferOverprint, P(22), P(23), 4, true, 0, 0, 0, 0}}},
       {"nadruk_2k",
-       RodzajDokumentu::Przelew,
+       DocumentKind::Transfer,
        {"wydruk_nadruk/wn=1", "wydruk/rodzajnadruk=1"},
        {false},
        {{K::BankTransferOverprint, P(24) + P(0), P(25) + P(1), 1, false, 0, 0, 0, 0},
         {K::BankTransferOverprint, P(24) + P(0), P(25) + P(23), 2, false, 0, 0, 0, 0}}},
       {"zus_formularz",
-       RodzajDokumentu::Zus,
+       DocumentKind::Zus,
        {},
        {false},
        {{K::ZusFormPrint, 10, 10, 1, false, 201, 0, 0, K_},
         {K::ZusFormPrint, 10, 116, 2, false, 202, 0, 0, K_}}},
       {"zus_nadruk",
-       RodzajDokumentu::Zus,
+       DocumentKind::Zus,
        {"wydruk_nadruk/wnzus=1", "nadruk_zus/10=7,25"},
        {false},
        {{K::ZusOverprint, 10, 10, 1, false, 201, 0, 0, K_},
         {K::ZusOverprint, 10, 107.25, 2, false, 202, 0, 0, K_}}},
       {"us_formularz_2k",
-       RodzajDokumentu::Skarbowy,
+       DocumentKind::Tax,
        {"nadruk_us/jakiwydruk=0"},
        {true},
        {{K::TaxFormPrint, K_, 0, 1, false, 301, 304, 0, K_},
         {K::TaxFormPrint, K_, 101, 3, false, 302, 305, 0, K_}}},
       {"us_formularz_4k",
-       RodzajDokumentu::Skarbowy,
+       DocumentKind::Tax,
        {"nadruk_us/jakiwydruk=1"},
        {true},
        {{K::TaxFormPrint, K_, 0, 1, false, 301, 304, 0, K_},
@@ -149,14 +149,14 @@ const std::vector<Przypadek>& przypadki() {
         {K::TaxFormPrint, K_, 101, 3, false, 301, 304, 0, K_},
         {K::TaxFormPrint, 145.8, 101, 4, false, 302, 305, 0, K_}}},
       {"us_nadruk_2k",
-       RodzajDokumentu::Skarbowy,
+       DocumentKind::Tax,
        {"wydruk_nadruk/wnpodatek=1", "nadruk_us/jakinadruk=0", "nadruk_us/13=2,5", "nadruk_us/15=3,5",
         "nadruk_us/16=4.5"},
        {true, false},
        {{K::TaxOverprint, K_ + 3.5, 4.5, 1, false, 301, 0, 0, K_},
         {K::TaxOverprint, K_ + 3.5, 4.5 + 92.5, 3, false, 301, 0, 0, K_}}},
       {"us_nadruk_4k",
-       RodzajDokumentu::Skarbowy,
+       DocumentKind::Tax,
        {"wydruk_nadruk/wnpodatek=1", "nadruk_us/jakinadruk=1", "nadruk_us/12=1,5", "nadruk_us/13=2,5"},
        {true},
        {{K::TaxOverprint, K_, 0, 1, false, 301, 0, 0, K_},
@@ -164,17 +164,17 @@ const std::vector<Przypadek>& przypadki() {
         {K::TaxOverprint, K_, 92.5, 3, false, 301, 0, 0, K_},
         {K::TaxOverprint, 147.3, 92.5, 4, false, 302, 0, 0, K_}}},
       {"zbiorowka",
-       RodzajDokumentu::Zbiorczy,
+       DocumentKind::Collective,
        {},
        {false},
        {{K::CollectiveOrderPrint, 20, 0, 1, false, 0, 108, 0, 0},
         {K::CollectiveOrderPrint, 90, 0, 2, true, 0, 108, 0, 0}}},
       {"zestawienie",
-       RodzajDokumentu::Zestawienie,
+       DocumentKind::Statement,
        {},
        {false},
        {{K::StatementPrint, 20, 0, 1, false, 0, 108, 0, 0}}},
-      {"raport", RodzajDokumentu::Raport, {}, {true}, {{K::ReportPrint, 20, 0, 1, false, 0, 108, 0, 0}}},
+      {"raport", DocumentKind::Report, {}, {true}, {{K::ReportPrint, 20, 0, 1, false, 0, 108, 0, 0}}},
   };
   return p;
 }
@@ -215,14 +215,14 @@ TEST_P(PrintPlanTest, PlacesEveryCopyOfTheLayout) {
   const Przypadek& c = GetParam();
   zapisz(c.ustawienia);
 
-  const PlanWydruku plan = plan_wydruku(c.JakiDokument, ini());
+  const PrintPlan plan = plan_wydruku(c.JakiDokument, ini());
 
   EXPECT_EQ(plan.orientacje, c.orientacje);
   ASSERT_EQ(plan.kopie.size(), c.kopie.size());
   for (size_t i = 0; i < c.kopie.size(); ++i) {
     SCOPED_TRACE(i);
     const Oczekiwana& o = c.kopie[i];
-    const Kopia& k = plan.kopie[i].kopia;
+    const PrintCopy& k = plan.kopie[i].kopia;
     EXPECT_EQ(plan.kopie[i].klasa, o.klasa);
     EXPECT_NEAR(k.rozX, o.x, 1e-9);
     EXPECT_NEAR(k.rozY, o.y, 1e-9);
@@ -244,7 +244,7 @@ class PrintPlanErrorTest : public ProgramFolderTest {};
 TEST_F(PrintPlanErrorTest, OverprintLoadsItsCalibrationValues) {
   zapisz_ini(QStringLiteral("wydruk_nadruk"), QStringLiteral("wn"), QStringLiteral("1"), ini());
   zapisz_ini(QStringLiteral("parametry_nadruku"), QStringLiteral("20"), QStringLiteral("5,08"), ini());
-  const PlanWydruku plan = plan_wydruku(RodzajDokumentu::Przelew, ini());
+  const PrintPlan plan = plan_wydruku(DocumentKind::Transfer, ini());
   EXPECT_DOUBLE_EQ(plan.kalibracja[20], 5.08);
   EXPECT_DOUBLE_EQ(plan.kalibracja[3], 3);
   EXPECT_DOUBLE_EQ(plan.kopie.front().kopia.kalibracja[20], 5.08);
@@ -255,13 +255,13 @@ TEST_F(PrintPlanErrorTest, UnknownLayoutOrNonNumericSettingIsAnError) {
     const char* sekcja;
     const char* klucz;
     const char* wartosc;
-    RodzajDokumentu JakiDokument;
+    DocumentKind JakiDokument;
     int numer;
   } przypadki[] = {
-      {"wydruk", "rodzaj", "9", RodzajDokumentu::Przelew, 5},
-      {"wydruk", "rodzaj", "", RodzajDokumentu::Przelew, 13},
-      {"nadruk_us", "jakiwydruk", "-999", RodzajDokumentu::Skarbowy, 5},
-      {"wydruk", "poczatekx", "dwa", RodzajDokumentu::Przelew, 13},
+      {"wydruk", "rodzaj", "9", DocumentKind::Transfer, 5},
+      {"wydruk", "rodzaj", "", DocumentKind::Transfer, 13},
+      {"nadruk_us", "jakiwydruk", "-999", DocumentKind::Tax, 5},
+      {"wydruk", "poczatekx", "dwa", DocumentKind::Transfer, 13},
   };
   for (const auto& p : przypadki) {
     SCOPED_TRACE(p.klucz);

@@ -37,8 +37,8 @@ class StaticLayerTest : public ProgramFolderTest {
     z.znaki_waluty = QStringLiteral("PLN");
   }
 
-  static Kopia kopia() {
-    Kopia k;
+  static PrintCopy kopia() {
+    PrintCopy k;
     k.rozX = 12;
     k.rozY = 2;
     k.skok = 4.7;

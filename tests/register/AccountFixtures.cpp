@@ -19,9 +19,9 @@ QVariant albo_null(const QString& t) { return tekst_lub_null(t); }
 
 }  // namespace
 
-QStringList kolumna(const ListaOperacji* lista, int k) {
+QStringList kolumna(const MovementList* lista, int k) {
   QStringList t;
-  const QAbstractItemModel* m = lista->LvwDB->model();
+  const QAbstractItemModel* m = lista->rowList->model();
   for (int i = 0; i < m->rowCount(); ++i) t << m->index(i, k).data().toString();
   return t;
 }

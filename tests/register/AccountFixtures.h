@@ -5,10 +5,10 @@
 #include <QStringList>
 #include <QtGlobal>
 
-class ListaOperacji;
+class MovementList;
 
 // The texts of one column of a movement list, top to bottom.
-QStringList kolumna(const ListaOperacji* lista, int k);
+QStringList kolumna(const MovementList* lista, int k);
 
 // Stored documents of an own account for the statement and collective order
 // tests. Each returns the new document's nr_id; bufor 0 is approved, 1 a

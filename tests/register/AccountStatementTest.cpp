@@ -89,8 +89,8 @@ TEST_P(AccountStatementTest, ACashDepositIsListedApartAndNeverDebitsTheAccount) 
 
   otworz();
 
-  EXPECT_EQ(kolumna(okno->Obciazenia, ListaOperacji::kKontrahent), QStringList({"Jan Nowak"}));
-  EXPECT_EQ(kolumna(okno->WplatyGotowkowe, ListaOperacji::kKontrahent),
+  EXPECT_EQ(kolumna(okno->Obciazenia, MovementList::kKontrahent), QStringList({"Jan Nowak"}));
+  EXPECT_EQ(kolumna(okno->WplatyGotowkowe, MovementList::kKontrahent),
             QStringList({"Urząd Gminy", kNazwaZus}));
   EXPECT_EQ(okno->WplatyGotowkowe->Wszystkie->text(), "57,00");
   EXPECT_EQ(okno->SumaObciazen->text(), "20,00");
@@ -119,22 +119,22 @@ TEST_P(AccountStatementTest, ListsTheApprovedDocumentsOfTheCompanyAndPeriodTaxFi
 
   otworz();
 
-  const ListaOperacji* obc = okno->Obciazenia;
-  EXPECT_EQ(kolumna(obc, ListaOperacji::kKontrahent),
+  const MovementList* obc = okno->Obciazenia;
+  EXPECT_EQ(kolumna(obc, MovementList::kKontrahent),
             QStringList({kUrzadSkarbowy, kUrzadSkarbowy, "Jan Nowak", kNazwaZus, kNazwaZus}));
-  EXPECT_EQ(kolumna(obc, ListaOperacji::kTytulem),
+  EXPECT_EQ(kolumna(obc, MovementList::kTytulem),
             QStringList({"PIT-4R 03/2023", "", "Faktura 1", "", "Zus - FUS"}));
-  EXPECT_EQ(kolumna(obc, ListaOperacji::kKwota), QStringList({"10,00", "5,00", "20,00", "30,00", "40,00"}));
-  EXPECT_EQ(kolumna(obc, ListaOperacji::kData),
+  EXPECT_EQ(kolumna(obc, MovementList::kKwota), QStringList({"10,00", "5,00", "20,00", "30,00", "40,00"}));
+  EXPECT_EQ(kolumna(obc, MovementList::kData),
             QStringList({"01.03.2023", "20.03.2023", "31.03.2023", "15.03.2023", "16.03.2023"}));
   EXPECT_EQ(kolumna(obc, 4), QStringList({"2", "2", "0", "1", "1"}));
   EXPECT_EQ(obc->Wszystkie->text(), "105,00");
   EXPECT_EQ(obc->Zaznaczone->text(), "105,00");
-  EXPECT_EQ(kolumna(okno->Wplywy, ListaOperacji::kKontrahent), QStringList({"Klient"}));
+  EXPECT_EQ(kolumna(okno->Wplywy, MovementList::kKontrahent), QStringList({"Klient"}));
   EXPECT_EQ(okno->SumaObciazen->text(), "105,00");
   EXPECT_EQ(okno->SumaWplywow->text(), "100,00");
   EXPECT_EQ(okno->Saldo->text(), "-5,00");
-  EXPECT_EQ(obc->LvwDB->selectionModel()->selectedRows().size(), 0);
+  EXPECT_EQ(obc->rowList->selectionModel()->selectedRows().size(), 0);
   EXPECT_TRUE(msgs.shown.empty()) << msgs.texts_shown().join('|').toStdString();
 }
 
@@ -148,7 +148,7 @@ TEST_P(AccountStatementTest, BalanceFollowsTheTickedRowsAndTheStartingBalance) {
 
   // Unticking lowers the ticked sum, the debit total and the balance, not
   // the sum of all.
-  okno->Obciazenia->LvwDB->model()->setData(okno->Obciazenia->LvwDB->model()->index(1, 0), Qt::Unchecked,
+  okno->Obciazenia->rowList->model()->setData(okno->Obciazenia->rowList->model()->index(1, 0), Qt::Unchecked,
                                             Qt::CheckStateRole);
   EXPECT_EQ(okno->Obciazenia->Wszystkie->text(), "42,34");
   EXPECT_EQ(okno->Obciazenia->Zaznaczone->text(), "30,00");
@@ -188,7 +188,7 @@ TEST_P(AccountStatementTest, APeriodWithoutCreditsShowsZeroAfterOneThatHadThem) 
   ASSERT_EQ(okno->Wplywy->Wszystkie->text(), "100,00");
   okno->fromDate->ustaw_date(QDate(2023, 4, 1));
   okno->toDate->ustaw_date(QDate(2023, 4, 30));
-  EXPECT_EQ(okno->Wplywy->LvwDB->model()->rowCount(), 0);
+  EXPECT_EQ(okno->Wplywy->rowList->model()->rowCount(), 0);
   EXPECT_EQ(okno->Wplywy->Wszystkie->text(), "0,00");
   EXPECT_EQ(okno->Wplywy->Zaznaczone->text(), "0,00");
   EXPECT_EQ(okno->SumaWplywow->text(), "0,00");
@@ -219,7 +219,7 @@ TEST_P(AccountStatementTest, AReversedPeriodIsToldOnceAndLeavesTheLists) {
   otworz();
   okno->fromDate->ustaw_date(QDate(2023, 4, 1));
   EXPECT_EQ(msgs.texts_shown(), QStringList({"zły zakres dat - popraw to"}));
-  EXPECT_EQ(okno->Obciazenia->LvwDB->model()->rowCount(), 1);
+  EXPECT_EQ(okno->Obciazenia->rowList->model()->rowCount(), 1);
 
   // An unfinished typed date does not refresh; "Pokaż !" with an empty one
   // reaches back for the debits and complains for the credits.
@@ -228,7 +228,7 @@ TEST_P(AccountStatementTest, AReversedPeriodIsToldOnceAndLeavesTheLists) {
   EXPECT_TRUE(msgs.shown.empty());
   okno->fromDate->tekst->clear();
   QTest::mouseClick(okno->showButton, Qt::LeftButton);
-  EXPECT_EQ(okno->Obciazenia->LvwDB->model()->rowCount(), 1);
+  EXPECT_EQ(okno->Obciazenia->rowList->model()->rowCount(), 1);
   EXPECT_EQ(msgs.texts_shown(), QStringList({"13 - frmWnMa.przetworz_rsNiezgodność typów"}));
 }
 
@@ -236,13 +236,13 @@ TEST_P(AccountStatementTest, WithoutADefaultCompanyTheListsWaitForOneToBePicked)
   const qint32 firma = nasza_firma("Wybrana", false);
   przelew(firma, QDate(2023, 3, 5), "30,00", "Dostawca", "");
   okno = std::make_unique<AccountStatementWindow>();
-  EXPECT_EQ(okno->Obciazenia->LvwDB->model()->rowCount(), 0);
+  EXPECT_EQ(okno->Obciazenia->rowList->model()->rowCount(), 0);
   EXPECT_TRUE(msgs.shown.empty());
   // Until a company is chosen every refresh says that it cannot read.
   okno->fromDate->ustaw_date(QDate(2023, 3, 1));
   EXPECT_EQ(msgs.texts_shown(), QStringList({"3075 - frmWnMa.GetTitles-Nie wybrano firmy"}));
   okno->toDate->ustaw_date(QDate(2023, 3, 31));
-  EXPECT_EQ(okno->Obciazenia->LvwDB->model()->rowCount(), 0);
+  EXPECT_EQ(okno->Obciazenia->rowList->model()->rowCount(), 0);
 
   Contractor k;
   k.id1 = firma;
@@ -257,7 +257,7 @@ TEST_P(AccountStatementTest, WithoutADefaultCompanyTheListsWaitForOneToBePicked)
   okno->przepisznas(k);
   EXPECT_EQ(okno->Ramka->nameBoxes[1]->text(), "Kraków Długa 5/3");
   EXPECT_EQ(okno->Ramka->accountBoxes[2]->text(), "1111222233334444");
-  EXPECT_EQ(kolumna(okno->Obciazenia, ListaOperacji::kKontrahent), QStringList({"Dostawca"}));
+  EXPECT_EQ(kolumna(okno->Obciazenia, MovementList::kKontrahent), QStringList({"Dostawca"}));
 }
 
 TEST_P(AccountStatementTest, DeletesTheSelectedDocumentAfterTheQuestion) {
@@ -272,7 +272,7 @@ TEST_P(AccountStatementTest, DeletesTheSelectedDocumentAfterTheQuestion) {
   EXPECT_EQ(msgs.shown[0].text, "Musisz zaznaczyć dokument do usunięcia");
   EXPECT_EQ(msgs.shown[0].title, "Brak zaznaczonego dokumentu");
 
-  WidokListy* lista = okno->Obciazenia->LvwDB;
+  RowListView* lista = okno->Obciazenia->rowList;
   lista->setCurrentIndex(lista->model()->index(1, 0));
   msgs.yesNo = {false};
   QTest::mouseClick(okno->UsunObciazenie, Qt::LeftButton);
@@ -283,10 +283,10 @@ TEST_P(AccountStatementTest, DeletesTheSelectedDocumentAfterTheQuestion) {
   EXPECT_EQ(msgs.shown.back().title, "Kasowanie dokumentu");
   EXPECT_TRUE(db_row("SELECT * FROM kartotekazus WHERE nr_id = ?", {z}).isEmpty());
   EXPECT_EQ(db_count("kartoteka"), 1);
-  EXPECT_EQ(kolumna(okno->Obciazenia, ListaOperacji::kKontrahent), QStringList({"Dostawca"}));
+  EXPECT_EQ(kolumna(okno->Obciazenia, MovementList::kKontrahent), QStringList({"Dostawca"}));
   EXPECT_EQ(okno->SumaObciazen->text(), "30,00");
 
-  WidokListy* wplywy = okno->Wplywy->LvwDB;
+  RowListView* wplywy = okno->Wplywy->rowList;
   wplywy->setCurrentIndex(wplywy->model()->index(0, 0));
   msgs.yesNo = {true};
   QTest::mouseClick(okno->UsunWplyw, Qt::LeftButton);
@@ -303,7 +303,7 @@ TEST_P(AccountStatementTest, AddOnEachTabStoresIntoItsTableAndRefreshes) {
   const struct {
     QPushButton* przycisk;
     const char* tabela;
-    const ListaOperacji* lista;
+    const MovementList* lista;
   } przypadki[] = {{okno->DodajWplyw, "kartotekawplywy", okno->Wplywy},
                    {okno->DodajObciazenie, "kartoteka", okno->Obciazenia}};
   for (const auto& p : przypadki) {
@@ -324,7 +324,7 @@ TEST_P(AccountStatementTest, AddOnEachTabStoresIntoItsTableAndRefreshes) {
     EXPECT_EQ(r["my_konto"].toString(), "1111222233334444");
     EXPECT_EQ(r["id_my"].toInt(), firma);
     EXPECT_EQ(r["bufor"].toInt(), 0);
-    EXPECT_EQ(kolumna(p.lista, ListaOperacji::kKontrahent), QStringList({"Kontrahent"}));
+    EXPECT_EQ(kolumna(p.lista, MovementList::kKontrahent), QStringList({"Kontrahent"}));
     EXPECT_EQ(p.lista->Zaznaczone->text(), "25,50");
   }
   EXPECT_EQ(okno->Saldo->text(), "0,00");
@@ -339,7 +339,7 @@ TEST_P(AccountStatementTest, PrintPreparesTheTickedRowsAndTheHeader) {
   przelew(firma, QDate(2023, 3, 7), "", "Bez kwoty", "Bez kwoty");
   wplyw(firma, QDate(2023, 3, 8), "100,00", "", "Wpłata");
   otworz();
-  okno->Obciazenia->LvwDB->model()->setData(okno->Obciazenia->LvwDB->model()->index(1, 0), Qt::Unchecked,
+  okno->Obciazenia->rowList->model()->setData(okno->Obciazenia->rowList->model()->index(1, 0), Qt::Unchecked,
                                             Qt::CheckStateRole);
   QTest::mouseClick(okno->openingBalanceBox, Qt::LeftButton);
   okno->SaldoPoczatkowe->setText("10,00");
@@ -349,7 +349,7 @@ TEST_P(AccountStatementTest, PrintPreparesTheTickedRowsAndTheHeader) {
   auto* dialog = otwarte_okno<PrintDialog>();
   ASSERT_TRUE(dialog);
   const PrintJob& zadanie = dialog->zadanie();
-  EXPECT_EQ(zadanie.kind, RodzajDokumentu::Zestawienie);
+  EXPECT_EQ(zadanie.kind, DocumentKind::Statement);
   const QList<QSqlRecord>& wiersze = zadanie.rows;
   ASSERT_EQ(wiersze.size(), 2);
   EXPECT_EQ(wiersze[0].value("kontrahent").toString(), "Dostawca");
@@ -361,7 +361,7 @@ TEST_P(AccountStatementTest, PrintPreparesTheTickedRowsAndTheHeader) {
   EXPECT_EQ(wiersze[1].value("KwotaWyplata").toString(), "-");
   EXPECT_EQ(wiersze[1].value("KwotaWplata").toString(), "100,00");
 
-  const NaglowekZestawienia& n = zadanie.statementHeader;
+  const StatementHeader& n = zadanie.statementHeader;
   EXPECT_EQ(n.liczba_pozycji, 3);
   EXPECT_EQ(n.suma_obciazen, "30,00");
   EXPECT_EQ(n.suma_wplywow, "100,00");

@@ -35,8 +35,9 @@ class AfterPrintMarkTest : public RegisterTest {
   void SetUp() override {
     RegisterTest::SetUp();
     zarejestruj_ekrany_rejestr();
-    for (int k = 0; k <= static_cast<int>(KlasaWydruku::ReportPrint); ++k) {
-      zarejestruj_klase_wydruku(static_cast<KlasaWydruku>(k), [](const PrintJob&, const Kopia&, PrintSurface&) {});
+    for (int k = 0; k <= static_cast<int>(PrintingClass::ReportPrint); ++k) {
+      zarejestruj_klase_wydruku(static_cast<PrintingClass>(k),
+                                [](const PrintJob&, const PrintCopy&, PrintSurface&) {});
     }
     // The entry screens: one screen per kind, shown again for each document.
     for (int rodzaj : {0, 1, 2}) {
@@ -65,7 +66,7 @@ class AfterPrintMarkTest : public RegisterTest {
   }
 
   // A real print of a document of the kind through the print dialog.
-  void drukuj(RodzajDokumentu JakiDokument) {
+  void drukuj(DocumentKind JakiDokument) {
     PrintJob zadanie;
     zadanie.kind = JakiDokument;
     PrintDialog dialog(drukarka_, zadanie);
@@ -91,7 +92,7 @@ TEST_F(AfterPrintMarkTest, APrintedWorkingCopyLeavesTheRegisterAndNothingElseDoe
   otworz(0, 10, kopia);
   EXPECT_TRUE(usun_po_wydruku_nr());
   EXPECT_EQ(usun_po_wydruku_nr(), kopia);
-  drukuj(RodzajDokumentu::Przelew);
+  drukuj(DocumentKind::Transfer);
 
   EXPECT_FALSE(jest("kartoteka", kopia));
   EXPECT_TRUE(jest("kartoteka", inny));
@@ -101,7 +102,7 @@ TEST_F(AfterPrintMarkTest, APrintedWorkingCopyLeavesTheRegisterAndNothingElseDoe
   EXPECT_EQ(lista(), std::vector<qint32>{inny});
 
   // The mark is spent: printing again removes nothing.
-  drukuj(RodzajDokumentu::Przelew);
+  drukuj(DocumentKind::Transfer);
   EXPECT_TRUE(jest("kartoteka", inny));
 }
 
@@ -119,8 +120,8 @@ TEST_F(AfterPrintMarkTest, TheMarkIsDroppedBeforeItCanRemoveAnything) {
        }},
       {"opened another document", [this](qint32, qint32 inny) { otworz(0, 2, inny); }},
       {"closed the entry screen", [this](qint32, qint32) { ekrany_[0].reset(); }},
-      {"printed a ZUS document", [this](qint32, qint32) { drukuj(RodzajDokumentu::Zus); }},
-      {"printed a tax document", [this](qint32, qint32) { drukuj(RodzajDokumentu::Skarbowy); }},
+      {"printed a ZUS document", [this](qint32, qint32) { drukuj(DocumentKind::Zus); }},
+      {"printed a tax document", [this](qint32, qint32) { drukuj(DocumentKind::Tax); }},
       {"approved it",
        [this](qint32, qint32) {
          msgs.yesNo = {true};
@@ -136,7 +137,7 @@ TEST_F(AfterPrintMarkTest, TheMarkIsDroppedBeforeItCanRemoveAnything) {
 
     p.potem(kopia, inny);
     EXPECT_FALSE(usun_po_wydruku_nr());
-    drukuj(RodzajDokumentu::Przelew);
+    drukuj(DocumentKind::Transfer);
     EXPECT_TRUE(jest("kartoteka", kopia));
     EXPECT_TRUE(jest("kartoteka", inny));
     okno_.reset();
@@ -149,8 +150,7 @@ TEST_F(AfterPrintMarkTest, TheMarkIsDroppedBeforeItCanRemoveAnything) {
 TEST_F(AfterPrintMarkTest, APrintedZusOrTaxWorkingCopyLeavesTheBuffer) {
   const qint32 nr[] = {0, dodaj_zus(0, 1, QStringLiteral("52")), dodaj_podatek(0, 1, QStringLiteral("VAT"))};
   const char* tabele[] = {"", "kartotekazus", "kartotekaskarbowy"};
-  const RodzajDokumentu rodzaje[] = {RodzajDokumentu::Przelew, RodzajDokumentu::Zus,
-                                     RodzajDokumentu::Skarbowy};
+  const DocumentKind rodzaje[] = {DocumentKind::Transfer, DocumentKind::Zus, DocumentKind::Tax};
   for (const int rodzaj : {1, 2}) {
     SCOPED_TRACE(rodzaj);
     otworz(rodzaj, 10, nr[rodzaj]);
@@ -170,7 +170,7 @@ TEST_F(AfterPrintMarkTest, AMarkOnAZusOrTaxDocumentNeverRemovesABankTransfer) {
     SCOPED_TRACE(rodzaj);
     otworz(rodzaj, 10, nr[rodzaj]);
     EXPECT_TRUE(usun_po_wydruku_nr());
-    drukuj(RodzajDokumentu::Przelew);
+    drukuj(DocumentKind::Transfer);
     EXPECT_TRUE(jest("kartoteka", przelew));
     EXPECT_TRUE(jest("kartotekazus", nr[1]));
     EXPECT_TRUE(jest("kartotekaskarbowy", nr[2]));

@@ -32,8 +32,7 @@ using Dok = std::pair<int, qint32>;
 
 const char* const kTabele[] = {"kartoteka", "kartotekazus", "kartotekaskarbowy"};
 const char* const kKolumnyNazwy[] = {"dost_nazwa", "celkontozus", "identyfikacjazobowiazania"};
-const RodzajDokumentu kRodzaje[] = {RodzajDokumentu::Przelew, RodzajDokumentu::Zus,
-                                    RodzajDokumentu::Skarbowy};
+const DocumentKind kRodzaje[] = {DocumentKind::Transfer, DocumentKind::Zus, DocumentKind::Tax};
 
 // The entry screens of the three kinds stand in as functions: preparing a
 // document makes it the job of its kind, its printing class notes which
@@ -43,15 +42,16 @@ class BatchPrintTest : public RegisterTest {
  protected:
   void SetUp() override {
     RegisterTest::SetUp();
-    for (int k = 0; k <= static_cast<int>(KlasaWydruku::ReportPrint); ++k) {
-      zarejestruj_klase_wydruku(static_cast<KlasaWydruku>(k), [this](const PrintJob&, const Kopia& kopia,
-                                                                      PrintSurface&) {
-        if (awaria_ == Awaria::Wydruk && biezacy_ == wadliwy_) {
-          oznacz_blad_wydruku(kopia);
-          return;
-        }
-        if (wydrukowane_.empty() || wydrukowane_.back() != biezacy_) wydrukowane_.push_back(biezacy_);
-      });
+    for (int k = 0; k <= static_cast<int>(PrintingClass::ReportPrint); ++k) {
+      zarejestruj_klase_wydruku(static_cast<PrintingClass>(k),
+                                [this](const PrintJob&, const PrintCopy& kopia, PrintSurface&) {
+                                  if (awaria_ == Awaria::Wydruk && biezacy_ == wadliwy_) {
+                                    oznacz_blad_wydruku(kopia);
+                                    return;
+                                  }
+                                  if (wydrukowane_.empty() || wydrukowane_.back() != biezacy_)
+                                    wydrukowane_.push_back(biezacy_);
+                                });
     }
     for (const int rodzaj : {0, 1, 2}) {
       ekrany::zarejestruj_wydruk_dokumentu(rodzaj, [this, rodzaj](qint32 nr, PrintJob& zadanie) {
@@ -97,8 +97,8 @@ class BatchPrintTest : public RegisterTest {
         .toInt();
   }
 
-  PrzebiegWydruku przebieg() {
-    PrzebiegWydruku p;
+  PrintPass przebieg() {
+    PrintPass p;
     p.cel = &drukarka_;
     p.drukarka = QStringLiteral("Testowa");
     p.kopie = QStringLiteral("1");
@@ -137,7 +137,7 @@ TEST_F(BatchPrintTest, CopiesSendEachDocumentAgainBeforeTheNext) {
   const qint32 b = dodaj(0, QStringLiteral("B"), 1);
   std::vector<qint32> kolejnosc;
   ekrany::zarejestruj_wydruk_dokumentu(0, [&](qint32 nr, PrintJob& zadanie) {
-    zadanie.kind = RodzajDokumentu::Przelew;
+    zadanie.kind = DocumentKind::Transfer;
     zadanie.store = zapis(0);
     biezacy_ = {0, nr};
     kolejnosc.push_back(nr);
@@ -205,7 +205,7 @@ TEST_F(BatchPrintTest, TheRegisterPrintsTheSelectedRowsOfTheKindShownThroughOneP
   EXPECT_EQ(rejestr().printSelected(), nullptr);
   ASSERT_EQ(msgs.shown.size(), 1u);
 
-  rejestr().LvwDB->selectAll();
+  rejestr().rowList->selectAll();
   PrintDialog* dialog = rejestr().printSelected();
   ASSERT_NE(dialog, nullptr);
   EXPECT_FALSE(dialog->pdfButton()->isVisibleTo(dialog));

@@ -76,7 +76,7 @@ TEST_F(DocumentMarksTest, TheRegisterMarksSplitPaymentsAndWrongAccounts) {
   przelew(kDobre, QStringLiteral("Faktura 7"), QStringLiteral("23,00"));
   wybierz_rodzaj(0);
   wybierz_grupe(2);
-  const QAbstractItemModel* m = rejestr().LvwDB->model();
+  const QAbstractItemModel* m = rejestr().rowList->model();
   ASSERT_EQ(m->rowCount(), 3);
 
   EXPECT_EQ(komorka(0, 3), "Zwykły");
@@ -111,9 +111,9 @@ TEST_F(DocumentMarksTest, TheReportsMarkWrongAccountsToo) {
                      "id_platnik, id_us) VALUES (?, '30,00', 'Urząd', ?, ?, ?, 0, 1, 9)"),
       {data_sql(dzis()), kDobre.left(2), kDobre.mid(2, 8), kDobre.mid(10)});
 
-  ListaRaportu lista;
-  KryteriaRaportu k;
-  k.zakres = ZakresDat{dzis().addDays(-1), dzis()};
+  ReportListModel lista;
+  ReportCriteria k;
+  k.zakres = DateRange{dzis().addDays(-1), dzis()};
   lista.ustaw(czesci_raportu(k));
   // Tax first, then the transfers, then ZUS.
   ASSERT_EQ(lista.rowCount(), 4);
@@ -121,8 +121,8 @@ TEST_F(DocumentMarksTest, TheReportsMarkWrongAccountsToo) {
   for (int w = 0; w < 4; ++w) {
     SCOPED_TRACE(w);
     EXPECT_EQ(lista.wiersz(w).bledny_rachunek, bledne[w]);
-    EXPECT_EQ(czerwony(lista.index(w, ListaRaportu::Tytulem)), bledne[w]);
-    EXPECT_EQ(lista.index(w, ListaRaportu::Kwota).data(Qt::ToolTipRole).toString() == kBlednyRachunek,
+    EXPECT_EQ(czerwony(lista.index(w, ReportListModel::Tytulem)), bledne[w]);
+    EXPECT_EQ(lista.index(w, ReportListModel::Kwota).data(Qt::ToolTipRole).toString() == kBlednyRachunek,
               bledne[w]);
   }
 }

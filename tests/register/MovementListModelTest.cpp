@@ -10,10 +10,10 @@ namespace {
 
 // A list of more rows than a screen shows, with amounts in both kinds of
 // text and one that is no amount.
-std::vector<Operacja> operacje(int n) {
-  std::vector<Operacja> w;
+std::vector<Movement> operacje(int n) {
+  std::vector<Movement> w;
   for (int i = 0; i < n; ++i) {
-    Operacja o;
+    Movement o;
     o.data = QDate(2026, 1, 1).addDays(i % 300);
     o.kwota = i == 5 ? QStringLiteral("brak")
                      : QStringLiteral("%1,%2").arg(i % 997).arg(i % 100, 2, 10, QChar('0'));
@@ -31,32 +31,32 @@ struct Zaznaczenie {
   Money suma;
   std::vector<QString> nr_id;
 };
-Zaznaczenie z_wierszy(const ModelOperacji& m) {
+Zaznaczenie z_wierszy(const MovementListModel& m) {
   Zaznaczenie z;
   for (int i = 0; i < m.rowCount(); ++i) {
-    if (m.index(i, ModelOperacji::kData).data(Qt::CheckStateRole).value<Qt::CheckState>() != Qt::Checked)
+    if (m.index(i, MovementListModel::kData).data(Qt::CheckStateRole).value<Qt::CheckState>() != Qt::Checked)
       continue;
     ++z.liczba;
-    z.suma += Money::parseOrZero(m.index(i, ModelOperacji::kKwota).data().toString());
+    z.suma += Money::parseOrZero(m.index(i, MovementListModel::kKwota).data().toString());
     z.nr_id.push_back(m.index(i, m.kolumna_nr_id()).data().toString());
   }
   return z;
 }
 
-void zgodne(const ModelOperacji& m) {
+void zgodne(const MovementListModel& m) {
   const Zaznaczenie z = z_wierszy(m);
   ASSERT_EQ(m.liczba_zaznaczonych(), z.liczba);
   ASSERT_EQ(m.suma_zaznaczonych().units(), z.suma.units());
   std::vector<QString> nr;
-  for (const Operacja& o : m.zaznaczone()) nr.push_back(o.nr_id);
+  for (const Movement& o : m.zaznaczone()) nr.push_back(o.nr_id);
   ASSERT_EQ(nr, z.nr_id);
 }
 
 TEST(MovementListModelTest, TheTickedCountSumAndRowsFollowEveryTickAsRowByRow) {
-  ModelOperacji m(true);
+  MovementListModel m(true);
   m.ustaw(operacje(3000));
   Money wszystko;
-  for (const Operacja& o : operacje(3000)) wszystko += Money::parseOrZero(o.kwota);
+  for (const Movement& o : operacje(3000)) wszystko += Money::parseOrZero(o.kwota);
   EXPECT_EQ(m.suma().units(), wszystko.units());
   EXPECT_EQ(m.suma_zaznaczonych().units(), wszystko.units());
   zgodne(m);
@@ -64,15 +64,15 @@ TEST(MovementListModelTest, TheTickedCountSumAndRowsFollowEveryTickAsRowByRow) {
   // Ticks and unticks through the view's setData, rows far apart (as if
   // scrolled between), every "tick all" and "untick all" between them.
   QRandomGenerator los(11);
-  QSignalSpy zmiany(&m, &ModelOperacji::zaznaczenie_zmienione);
+  QSignalSpy zmiany(&m, &MovementListModel::zaznaczenie_zmienione);
   for (int krok = 0; krok < 400; ++krok) {
     if (krok % 100 == 50) {
       m.zaznacz_wszystkie(krok % 200 == 50);
     } else {
       const int i = los.bounded(m.rowCount());
       const bool tak = los.bounded(2) == 0;
-      ASSERT_TRUE(
-          m.setData(m.index(i, ModelOperacji::kData), tak ? Qt::Checked : Qt::Unchecked, Qt::CheckStateRole));
+      ASSERT_TRUE(m.setData(m.index(i, MovementListModel::kData), tak ? Qt::Checked : Qt::Unchecked,
+                            Qt::CheckStateRole));
       ASSERT_EQ(m.zaznaczony(i), tak);
     }
     zgodne(m);
@@ -93,11 +93,11 @@ TEST(MovementListModelTest, TheTickedCountSumAndRowsFollowEveryTickAsRowByRow) {
 }
 
 TEST(MovementListModelTest, OnlyTheDateColumnHasACheckBox) {
-  ModelOperacji m(false);
+  MovementListModel m(false);
   m.ustaw(operacje(3));
-  EXPECT_TRUE(m.flags(m.index(0, ModelOperacji::kData)) & Qt::ItemIsUserCheckable);
-  EXPECT_FALSE(m.flags(m.index(0, ModelOperacji::kKwota)) & Qt::ItemIsUserCheckable);
-  EXPECT_FALSE(m.setData(m.index(0, ModelOperacji::kKwota), Qt::Unchecked, Qt::CheckStateRole));
+  EXPECT_TRUE(m.flags(m.index(0, MovementListModel::kData)) & Qt::ItemIsUserCheckable);
+  EXPECT_FALSE(m.flags(m.index(0, MovementListModel::kKwota)) & Qt::ItemIsUserCheckable);
+  EXPECT_FALSE(m.setData(m.index(0, MovementListModel::kKwota), Qt::Unchecked, Qt::CheckStateRole));
   EXPECT_EQ(m.liczba_zaznaczonych(), 3);
   EXPECT_EQ(m.columnCount(), 5);
   EXPECT_EQ(m.headerData(4, Qt::Horizontal).toString(), "Nr ID");

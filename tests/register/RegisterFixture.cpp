@@ -63,7 +63,7 @@ RegisterWindow& RegisterTest::rejestr() {
 void RegisterTest::wybierz_rodzaj(int rodzaj) { rejestr().kindBox->setCurrentIndex(rodzaj); }
 
 void RegisterTest::wybierz_grupe(int grupa) {
-  QTreeWidget* drzewo = rejestr().TreeView1;
+  QTreeWidget* drzewo = rejestr().groupTree;
   for (QTreeWidgetItemIterator it(drzewo); *it; ++it) {
     if ((*it)->data(0, Qt::UserRole).toString() == QStringLiteral("%1ID").arg(grupa)) {
       drzewo->setCurrentItem(*it);
@@ -74,16 +74,16 @@ void RegisterTest::wybierz_grupe(int grupa) {
 }
 
 std::vector<qint32> RegisterTest::lista() const {
-  const QAbstractItemModel* m = okno_->LvwDB->model();
+  const QAbstractItemModel* m = okno_->rowList->model();
   std::vector<qint32> nr;
   for (int r = 0; r < m->rowCount(); ++r) nr.push_back(m->index(r, m->columnCount() - 1).data().toInt());
   return nr;
 }
 
 QString RegisterTest::komorka(int wiersz, int kolumna) const {
-  return okno_->LvwDB->model()->index(wiersz, kolumna).data().toString();
+  return okno_->rowList->model()->index(wiersz, kolumna).data().toString();
 }
 
 void RegisterTest::zaznacz(int wiersz) {
-  okno_->LvwDB->setCurrentIndex(okno_->LvwDB->model()->index(wiersz, 0));
+  okno_->rowList->setCurrentIndex(okno_->rowList->model()->index(wiersz, 0));
 }

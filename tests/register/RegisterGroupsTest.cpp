@@ -6,13 +6,13 @@
 namespace {
 
 TEST(RegisterGroups, TheTreeIsBuiltLevelByLevelAndLeavesOutWhatHangsNowhere) {
-  const std::vector<WierszGrupy> wiersze{
+  const std::vector<GroupRow> wiersze{
       {1, "Zatwierdzone", 0}, {9, "Bufor", 0}, {2, "Dzisiaj", 1}, {20, "Wnuk", 2},       {10, "Dzisiaj", 9},
       {30, "Sierota", 77},    {40, "A", 41},   {41, "B", 40},     {2, "Dzisiaj bis", 1}, {1, "Znowu", 20},
   };
-  const std::vector<WezelGrupy> w = uklad_drzewa(wiersze);
+  const std::vector<GroupNode> w = uklad_drzewa(wiersze);
   QStringList opis;
-  for (const WezelGrupy& n : w) opis << n.klucz_rodzica + QLatin1Char('>') + n.klucz;
+  for (const GroupNode& n : w) opis << n.klucz_rodzica + QLatin1Char('>') + n.klucz;
   EXPECT_EQ(opis, (QStringList{">1ID", ">9ID", "1ID>2ID", "9ID>10ID", "2ID>20ID"}));
 }
 

@@ -24,8 +24,9 @@ class RegisterListPrintTest : public RegisterTest {
  protected:
   void SetUp() override {
     RegisterTest::SetUp();
-    zarejestruj_klase_wydruku(KlasaWydruku::RegisterListPrint,
-                              [](const PrintJob&, const Kopia& k, PrintSurface& s) { RegisterListPrint::DrukujListe(k, s); });
+    zarejestruj_klase_wydruku(
+        PrintingClass::RegisterListPrint,
+        [](const PrintJob&, const PrintCopy& k, PrintSurface& s) { RegisterListPrint::DrukujListe(k, s); });
     rejestr().drukarki = [this]() -> PrintService& { return drukarka_; };
   }
   void TearDown() override {
@@ -47,7 +48,7 @@ class RegisterListPrintTest : public RegisterTest {
 
   Drukarka drukarka_;
   // The kind of the job the list print handed its dialog.
-  RodzajDokumentu rodzaj_ = RodzajDokumentu::Przelew;
+  DocumentKind rodzaj_ = DocumentKind::Transfer;
 };
 
 // The text of each row's title column in the order drawn, with its page.
@@ -79,7 +80,7 @@ TEST_F(RegisterListPrintTest, TheRowsOfTheGroupShownPrintInTheListsOrderAndNothi
   EXPECT_TRUE(teksty.contains(QStringLiteral("DOKUMENTY - Przelewy bankowe")));
   EXPECT_TRUE(teksty.contains(QStringLiteral("Dokumentów: 3")));
   EXPECT_TRUE(teksty.contains(QStringLiteral("SUMA : 30,00")));
-  EXPECT_EQ(rodzaj_, RodzajDokumentu::ListaRejestru);
+  EXPECT_EQ(rodzaj_, DocumentKind::RegisterList);
   // A list printout stores no document: the working copies stay as they were.
   EXPECT_EQ(lista(), (std::vector<qint32>{c, a, b}));
 }

@@ -22,7 +22,7 @@ QDate dzis() { return QDate::currentDate(); }
 
 // Every row of the part read through the pages: from the end, from the
 // start, around every page boundary and at both ends again.
-std::vector<QStringList> czytaj_strony(const PagedRows::Czesc& czesc) {
+std::vector<QStringList> czytaj_strony(const PagedRows::Part& czesc) {
   PagedRows strony;
   strony.ustaw(stan().baza_danych, {czesc});
   const int n = strony.liczba();
@@ -62,7 +62,7 @@ TEST_P(RegisterRowsTest, LongAndShortGroupsGiveTheRowsOfThePlainQuery) {
   }
   for (const int grupa : {8, 4, 2, 16}) {
     SCOPED_TRACE(testing::Message() << "group " << grupa);
-    const KryteriaGrupy k = *kryteria_grupy(grupa);
+    const GroupCriteria k = *kryteria_grupy(grupa);
     QVariantList wartosci = k.zakres(dzis()).wartosci();
     wartosci << bufor_sql(k.bufor);
     std::vector<QStringList> wzor;
@@ -72,7 +72,7 @@ TEST_P(RegisterRowsTest, LongAndShortGroupsGiveTheRowsOfThePlainQuery) {
                     wzor.push_back({r.text(0), r.text(1), r.text(2), r.text(3), r.text(4)});
                   });
     ASSERT_FALSE(wzor.empty());
-    const std::optional<PagedRows::Czesc> czesc =
+    const std::optional<PagedRows::Part> czesc =
         dokumenty_rejestru(0, k.zakres(dzis()), k.bufor, db.engine());
     ASSERT_TRUE(czesc);
     // The list's own columns; the account and split payment columns after
@@ -102,25 +102,25 @@ TEST_P(RegisterRowsTest, EachKindListsItsOwnColumns) {
         QStringLiteral("INSERT INTO kartotekacykl (data, kwota, dost_nazwa, id_my) VALUES (?, '1,00', ?, ?)"),
         {dzisiaj, QStringLiteral("Szablon firmy %1").arg(firma), firma});
   }
-  const ZakresDat dzien{dzis(), dzis()};
+  const DateRange dzien{dzis(), dzis()};
   const auto jedyny = [&](int rodzaj) {
     const std::vector<QStringList> w =
-        czytaj_strony(*dokumenty_rejestru(rodzaj, dzien, StanDokumentu::Zatwierdzony, db.engine()));
+        czytaj_strony(*dokumenty_rejestru(rodzaj, dzien, DocumentState::Approved, db.engine()));
     EXPECT_EQ(w.size(), 1u);
-    return w.empty() ? WierszDokumentu{} : wiersz_dokumentu(rodzaj, w[0]);
+    return w.empty() ? DocumentRow{} : wiersz_dokumentu(rodzaj, w[0]);
   };
-  const WierszDokumentu bank = jedyny(0);
+  const DocumentRow bank = jedyny(0);
   EXPECT_EQ(bank.data, dzisiaj);
   EXPECT_EQ(bank.kwota, QStringLiteral("12,50"));
   EXPECT_EQ(bank.kolumna3, QStringLiteral("Łódzka Spółdzielnia"));
   EXPECT_EQ(bank.kolumna4, QStringLiteral("Czynsz"));
-  const WierszDokumentu zus = jedyny(1);
+  const DocumentRow zus = jedyny(1);
   EXPECT_EQ(zus.kwota, QStringLiteral("99,00"));
   EXPECT_EQ(zus.kolumna3, QStringLiteral("Zakład Ubezpieczeń Społecznych"));
   EXPECT_EQ(zus.kolumna4, QStringLiteral("ZUS-Ubezpieczenie Społeczne"));
-  const WierszDokumentu podatek = jedyny(2);
+  const DocumentRow podatek = jedyny(2);
   EXPECT_EQ(podatek.kolumna4, QStringLiteral("PIT-4R 2026"));
-  EXPECT_FALSE(dokumenty_rejestru(3, dzien, StanDokumentu::Zatwierdzony, db.engine()));
+  EXPECT_FALSE(dokumenty_rejestru(3, dzien, DocumentState::Approved, db.engine()));
 
   const std::vector<QStringList> szablony = czytaj_strony(*szablony_firmy(0, 1));
   ASSERT_EQ(szablony.size(), 2u);
@@ -136,13 +136,12 @@ namespace {
 // shows its own title; one to a fund shows the fund.
 TEST(RegisterRowTest, AZusPaymentToTheContributionAccountShowsItsTitle) {
   const QString nrs = QStringLiteral("19600000020000007251234561");
-  const WierszDokumentu doNrs = wiersz_dokumentu(
+  const DocumentRow doNrs = wiersz_dokumentu(
       1, {"2026-12-15", "10,00", "", nrs, "5", QStringLiteral("Składki ZUS 11/2026"), "19", "", nrs.mid(2)});
   EXPECT_EQ(doNrs.kolumna3, QStringLiteral("Zakład Ubezpieczeń Społecznych"));
   EXPECT_EQ(doNrs.kolumna4, QStringLiteral("Składki ZUS 11/2026"));
   EXPECT_FALSE(doNrs.mpp);
-  const WierszDokumentu doFunduszu =
-      wiersz_dokumentu(1, {"2026-12-15", "10,00", "", "51", "6", "", "", "", ""});
+  const DocumentRow doFunduszu = wiersz_dokumentu(1, {"2026-12-15", "10,00", "", "51", "6", "", "", "", ""});
   EXPECT_EQ(doFunduszu.kolumna4, QStringLiteral("ZUS-Ubezpieczenie Społeczne"));
 }
 
@@ -171,18 +170,19 @@ TEST_P(RegisterRowsTest, ATaxPaymentReadsAsItsFormAndPeriod) {
     wzor << QString::fromUtf8(p.opis);
   }
   wzor.sort();
-  const ZakresDat dzien{dzis(), dzis()};
+  const DateRange dzien{dzis(), dzis()};
   QStringList rejestr;
-  for (const QStringList& w : czytaj_strony(*dokumenty_rejestru(2, dzien, StanDokumentu::Zatwierdzony, db.engine())))
+  for (const QStringList& w :
+       czytaj_strony(*dokumenty_rejestru(2, dzien, DocumentState::Approved, db.engine())))
     rejestr << wiersz_dokumentu(2, w).kolumna4;
   rejestr.sort();
   EXPECT_EQ(rejestr, wzor);
   QStringList raport;
-  for (const WierszRaportu& w : operacje_raportu({dzien, std::nullopt, std::nullopt, false})) raport << w.tytulem;
+  for (const ReportRow& w : operacje_raportu({dzien, std::nullopt, std::nullopt, false})) raport << w.tytulem;
   raport.sort();
   EXPECT_EQ(raport, wzor);
   QStringList wyciag;
-  for (const Operacja& o : AccountMovements().obciazenia(7, dzien)) wyciag << o.tytulem;
+  for (const Movement& o : AccountMovements().obciazenia(7, dzien)) wyciag << o.tytulem;
   wyciag.sort();
   EXPECT_EQ(wyciag, wzor);
 }

@@ -75,7 +75,7 @@ TEST_F(RegisterWindowTest, LoadingShowsBankTransfersWithTheGroupTreeAndNoGroupCh
   EXPECT_EQ(r.kindBox->currentText(), "Bankowe");
   EXPECT_EQ(r.kindBox->count(), 3);
   EXPECT_EQ(stan_rejestru().rejestr_pzs, 0);
-  QTreeWidget* t = r.TreeView1;
+  QTreeWidget* t = r.groupTree;
   ASSERT_EQ(t->topLevelItemCount(), 2);
   // The headings sorted by label; the approved documents' heading, added
   // first, is open.
@@ -87,7 +87,7 @@ TEST_F(RegisterWindowTest, LoadingShowsBankTransfersWithTheGroupTreeAndNoGroupCh
   EXPECT_EQ(t->topLevelItem(1)->child(0)->data(0, Qt::UserRole).toString(), "2ID");
   EXPECT_EQ(t->topLevelItem(0)->child(6)->data(0, Qt::UserRole).toString(), "16ID");
   EXPECT_EQ(t->currentItem(), nullptr);
-  EXPECT_EQ(r.LvwDB->model()->rowCount(), 0);
+  EXPECT_EQ(r.rowList->model()->rowCount(), 0);
   EXPECT_EQ(r.wybrana_grupa(), 0);
 }
 
@@ -112,12 +112,12 @@ TEST_F(RegisterWindowTest, EveryKindListsItsCounterpartyAndTitleWithTheZusFundNa
     SCOPED_TRACE(p.rodzaj);
     wybierz_rodzaj(p.rodzaj);
     wybierz_grupe(2);
-    const QAbstractItemModel* m = rejestr().LvwDB->model();
+    const QAbstractItemModel* m = rejestr().rowList->model();
     QStringList naglowki;
     for (int k = 0; k < m->columnCount(); ++k) naglowki << m->headerData(k, Qt::Horizontal).toString();
     EXPECT_EQ(naglowki, QStringList({"Data", "Kwota", "Kontrahent", "Tytułem", "Nr ID"}));
-    EXPECT_TRUE(rejestr().LvwDB->isColumnHidden(m->columnCount() - 1));
-    EXPECT_FALSE(rejestr().LvwDB->isColumnHidden(0));
+    EXPECT_TRUE(rejestr().rowList->isColumnHidden(m->columnCount() - 1));
+    EXPECT_FALSE(rejestr().rowList->isColumnHidden(0));
     ASSERT_GE(m->rowCount(), 1);
     EXPECT_EQ(komorka(0, 0), dzis().toString(QStringLiteral("dd.MM.yyyy")));
     EXPECT_EQ(komorka(0, 2), p.kontrahent);
@@ -133,15 +133,15 @@ TEST_F(RegisterWindowTest, SwitchingTheKindClearsTheListAndCollapsesTheTree) {
   dodaj_przelew(0, 1);
   wybierz_grupe(10);
   ASSERT_EQ(lista().size(), 1u);
-  rejestr().TreeView1->topLevelItem(0)->setExpanded(true);
+  rejestr().groupTree->topLevelItem(0)->setExpanded(true);
 
   wybierz_rodzaj(1);
   EXPECT_EQ(stan_rejestru().rejestr_pzs, 1);
   EXPECT_TRUE(lista().empty());
-  EXPECT_EQ(rejestr().TreeView1->currentItem(), nullptr);
+  EXPECT_EQ(rejestr().groupTree->currentItem(), nullptr);
   EXPECT_EQ(rejestr().wybrana_grupa(), 0);
-  EXPECT_FALSE(rejestr().TreeView1->topLevelItem(0)->isExpanded());
-  EXPECT_TRUE(rejestr().TreeView1->topLevelItem(1)->isExpanded());
+  EXPECT_FALSE(rejestr().groupTree->topLevelItem(0)->isExpanded());
+  EXPECT_TRUE(rejestr().groupTree->topLevelItem(1)->isExpanded());
 }
 
 TEST_F(RegisterWindowTest, HeadingGroupsLeaveTheListAsItWas) {
@@ -246,9 +246,9 @@ TEST_F(RegisterWindowTest, OpeningHandsTheDocumentToTheEntryScreenOfItsKind) {
 
   // A double click on an approved document opens it without a question.
   wybierz_grupe(2);
-  const QRect wiersz = rejestr().LvwDB->visualRect(rejestr().LvwDB->model()->index(0, 0));
-  QTest::mouseClick(rejestr().LvwDB->viewport(), Qt::LeftButton, {}, wiersz.center());
-  QTest::mouseDClick(rejestr().LvwDB->viewport(), Qt::LeftButton, {}, wiersz.center());
+  const QRect wiersz = rejestr().rowList->visualRect(rejestr().rowList->model()->index(0, 0));
+  QTest::mouseClick(rejestr().rowList->viewport(), Qt::LeftButton, {}, wiersz.center());
+  QTest::mouseDClick(rejestr().rowList->viewport(), Qt::LeftButton, {}, wiersz.center());
   EXPECT_TRUE(msgs.shown.empty());
 
   // A working copy asks whether to take it out of the buffer after printing.
@@ -271,7 +271,7 @@ TEST_F(RegisterWindowTest, TheSmallToolbarRebuildsTheTreeWithNewGroups) {
   stan().baza_danych.exec(QStringLiteral(
       "INSERT INTO grupa_kartoteka (nr_id, nazwa, prev_id, poziom) VALUES (17, 'Pilne', 9, 1)"));
   rejestr().usunDrzewo->trigger();
-  EXPECT_EQ(rejestr().TreeView1->topLevelItem(0)->childCount(), 8);
+  EXPECT_EQ(rejestr().groupTree->topLevelItem(0)->childCount(), 8);
   wybierz_grupe(17);
   EXPECT_EQ(lista(), Lista{nr});
 }
@@ -279,16 +279,16 @@ TEST_F(RegisterWindowTest, TheSmallToolbarRebuildsTheTreeWithNewGroups) {
 TEST_F(RegisterWindowTest, TheTreeTakesAQuarterOfTheWidthBesideTheList) {
   RegisterWindow& r = rejestr();
   r.resize(1000, 600);
-  const QRect drzewo = r.TreeView1->geometry();
-  const QRect lista = r.LvwDB->geometry();
+  const QRect drzewo = r.groupTree->geometry();
+  const QRect lista = r.rowList->geometry();
   EXPECT_NEAR(drzewo.width(), 1000 / 4, 2);
   EXPECT_EQ(lista.top(), drzewo.top());
   EXPECT_GT(lista.left(), drzewo.right());
   EXPECT_NEAR(lista.right(), 999, 2);
-  EXPECT_EQ(r.Toolbar2->geometry().width(), drzewo.width());
-  EXPECT_LT(r.Toolbar1->geometry().bottom(), lista.top());
-  EXPECT_LT(lista.bottom(), r.StatusBar1->geometry().top());
-  EXPECT_EQ(r.StatusBar1->geometry().bottom(), 599);
+  EXPECT_EQ(r.groupToolbar->geometry().width(), drzewo.width());
+  EXPECT_LT(r.commandToolbar->geometry().bottom(), lista.top());
+  EXPECT_LT(lista.bottom(), r.statusLine->geometry().top());
+  EXPECT_EQ(r.statusLine->geometry().bottom(), 599);
 }
 
 // A group longer than a few pages, read by the list from its start, from
@@ -302,7 +302,7 @@ TEST_F(RegisterWindowTest, ALongGroupListsTheRowsOfThePlainQueryHoweverItIsScrol
   }
   for (const int grupa : {8, 4, 2, 16}) {
     SCOPED_TRACE(testing::Message() << "group " << grupa);
-    const KryteriaGrupy k = *kryteria_grupy(grupa);
+    const GroupCriteria k = *kryteria_grupy(grupa);
     QVariantList wartosci = k.zakres(dzis()).wartosci();
     wartosci << bufor_sql(k.bufor);
     Lista wzor;
@@ -313,7 +313,7 @@ TEST_F(RegisterWindowTest, ALongGroupListsTheRowsOfThePlainQueryHoweverItIsScrol
     ASSERT_FALSE(wzor.empty());
 
     wybierz_grupe(grupa);
-    const QAbstractItemModel* m = rejestr().LvwDB->model();
+    const QAbstractItemModel* m = rejestr().rowList->model();
     const int nr = m->columnCount() - 1;
     ASSERT_EQ(m->rowCount(), static_cast<int>(wzor.size()));
     std::vector<int> kolejnosc;
@@ -348,11 +348,11 @@ TEST_F(RegisterWindowTest, SelectedDocumentsGoToABankFile) {
   wybierz_grupe(2);
   ASSERT_EQ(lista().size(), 3u);
   RegisterWindow& r = rejestr();
-  QItemSelectionModel* wybor = r.LvwDB->selectionModel();
+  QItemSelectionModel* wybor = r.rowList->selectionModel();
   wybor->clearSelection();
   for (int w = 0; w < 3; ++w) {
     if (lista()[w] == nr[2]) continue;
-    wybor->select(r.LvwDB->model()->index(w, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    wybor->select(r.rowList->model()->index(w, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
   }
   const QString plik = folder() + QStringLiteral("/rejestr.pli");
   QTimer::singleShot(0, [&] {
@@ -367,9 +367,9 @@ TEST_F(RegisterWindowTest, SelectedDocumentsGoToABankFile) {
   ASSERT_TRUE(f.open(QIODevice::ReadOnly));
   const QList<QByteArray> linie = f.readAll().split('\n');
   EXPECT_EQ(linie.size(), 3) << "two lines and the end";
-  EXPECT_EQ(data_eksportu(stan().baza_danych, {RodzajDokumentu::Przelew, nr[0]}), dzis());
-  EXPECT_EQ(data_eksportu(stan().baza_danych, {RodzajDokumentu::Przelew, nr[1]}), dzis());
-  EXPECT_FALSE(data_eksportu(stan().baza_danych, {RodzajDokumentu::Przelew, nr[2]}).isValid());
+  EXPECT_EQ(data_eksportu(stan().baza_danych, {DocumentKind::Transfer, nr[0]}), dzis());
+  EXPECT_EQ(data_eksportu(stan().baza_danych, {DocumentKind::Transfer, nr[1]}), dzis());
+  EXPECT_FALSE(data_eksportu(stan().baza_danych, {DocumentKind::Transfer, nr[2]}).isValid());
 }
 
 }  // namespace

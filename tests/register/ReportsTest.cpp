@@ -131,14 +131,14 @@ class ReportsTest : public EngineTest {
   // (kind, nr_id) of every listed row, and the visible texts of a row.
   std::vector<std::pair<int, qint32>> lista() {
     std::vector<std::pair<int, qint32>> w;
-    const QAbstractItemModel* m = raporty().LvwDB->model();
+    const QAbstractItemModel* m = raporty().rowList->model();
     for (int i = 0; i < m->rowCount(); ++i) {
       w.emplace_back(m->index(i, 4).data().toInt(), m->index(i, 5).data().toInt());
     }
     return w;
   }
   QStringList wiersz(int i) {
-    const QAbstractItemModel* m = raporty().LvwDB->model();
+    const QAbstractItemModel* m = raporty().rowList->model();
     QStringList t;
     for (int k = 0; k < 4; ++k) t << m->index(i, k).data().toString();
     return t;
@@ -168,7 +168,7 @@ TEST_P(ReportsTest, OpensFromTheToolbarKeyWithTodayAndEverythingChosen) {
   EXPECT_EQ(bez_skrotu(r->NaszeKonta->Wybrany->text()), "Wybrane");
 
   // The boxes of a frame and its pick button follow its second choice.
-  for (RamkaFiltru* f : {r->NaszeKonta, r->Odbiorca}) {
+  for (ReportFilterFrame* f : {r->NaszeKonta, r->Odbiorca}) {
     EXPECT_FALSE(f->Ramka->nameBoxes[0]->isEnabled());
     EXPECT_FALSE(f->Ramka->pickButton->isEnabled());
     f->Wybrany->click();
@@ -205,9 +205,9 @@ TEST_P(ReportsTest, TodayApprovedDocumentsTaxFirstThenBankThenZus) {
   EXPECT_EQ(wiersz(1), (QStringList{dzis, "10,00", "Hurtownia", "Tytuł"}));
   EXPECT_EQ(wiersz(2), (QStringList{dzis, "10,00", "Zakład Ubezpieczeń Społecznych", "Zus - 51"}));
   EXPECT_EQ(wiersz(3)[3], "");
-  EXPECT_FALSE(raporty().LvwDB->selectionModel()->hasSelection());
-  EXPECT_TRUE(raporty().LvwDB->isColumnHidden(4));
-  EXPECT_TRUE(raporty().LvwDB->isColumnHidden(5));
+  EXPECT_FALSE(raporty().rowList->selectionModel()->hasSelection());
+  EXPECT_TRUE(raporty().rowList->isColumnHidden(4));
+  EXPECT_TRUE(raporty().rowList->isColumnHidden(5));
 
   // A second "Pokaż !" replaces the list and leaves no table behind.
   QTest::mouseClick(raporty().showButton, Qt::LeftButton);
@@ -288,7 +288,7 @@ TEST_P(ReportsTest, ALongReportListsTheRowsOfThePlainQueriesHoweverItIsScrolled)
     }
     raporty().withWorkingCopiesBox->setChecked(z_buforem);
     ASSERT_TRUE(raporty().GetTitles());
-    const QAbstractItemModel* m = raporty().LvwDB->model();
+    const QAbstractItemModel* m = raporty().rowList->model();
     ASSERT_EQ(m->rowCount(), static_cast<int>(wzor.size()));
     std::vector<int> kolejnosc;
     for (int i = m->rowCount() - 1; i >= 0; i -= 3) kolejnosc.push_back(i);
@@ -384,7 +384,7 @@ TEST_P(ReportsTest, DoubleClickOpensTheDocumentInTheScreenOfItsKind) {
   const qint32 z = zus({});
   raporty().withWorkingCopiesBox->setChecked(true);
   raporty().GetTitles();
-  WidokListy* v = raporty().LvwDB;
+  RowListView* v = raporty().rowList;
   for (int i = 0; i < 3; ++i) {
     const QRect w = v->visualRect(v->model()->index(i, 0));
     QTest::mouseClick(v->viewport(), Qt::LeftButton, {}, w.center());
@@ -410,7 +410,7 @@ TEST_P(ReportsTest, PrintingHandsTheRowsAndPeriodToThePrintDialog) {
   PrintDialog* dialog = otwarty_dialog_wydruku();
   ASSERT_TRUE(dialog);
   const PrintJob& zadanie = dialog->zadanie();
-  EXPECT_EQ(zadanie.kind, RodzajDokumentu::Raport);
+  EXPECT_EQ(zadanie.kind, DocumentKind::Report);
   EXPECT_EQ(zadanie.statementHeader.data_od, QDate::currentDate().addDays(-7));
   EXPECT_EQ(zadanie.statementHeader.data_do, QDate::currentDate());
   const QList<QSqlRecord>& w = zadanie.rows;
@@ -428,7 +428,7 @@ TEST_P(ReportsTest, PrintingHandsTheRowsAndPeriodToThePrintDialog) {
 // ---------------------------------------------------------------- printout
 
 QSqlRecord rekord(int i, const QString& tytul = QStringLiteral("Tytuł")) {
-  WierszRaportu w;
+  ReportRow w;
   w.data = QDate(2023, 3, 1 + i % 28);
   w.kwota = QStringLiteral("%1,25").arg(i + 1);
   w.kontrahent = QStringLiteral("Odbiorca %1").arg(i + 1);
@@ -451,8 +451,8 @@ class ReportPrintTest : public ProgramFolderTest {
     wyczysc_klasy_wydruku();
     ProgramFolderTest::TearDown();
   }
-  static Kopia kopia(int PodgladCzyWydruk = 1) {
-    Kopia k;
+  static PrintCopy kopia(int PodgladCzyWydruk = 1) {
+    PrintCopy k;
     k.rozX = 20;
     k.PodgladCzyWydruk = PodgladCzyWydruk;
     k.KolorLini = kKolorLini;
@@ -596,9 +596,9 @@ TEST_F(ReportPrintTest, PrintsLandscapeThroughTheSystemQueue) {
     zadanie.rows << rekord(i);
     zadanie.rows.back().setValue("my_nazwa", znacznik);
   }
-  zadanie.kind = RodzajDokumentu::Raport;
+  zadanie.kind = DocumentKind::Report;
   SystemPrintService usluga;
-  PrzebiegWydruku przebieg;
+  PrintPass przebieg;
   przebieg.cel = &usluga;
   przebieg.drukarka = kolejka->nazwa;
   przebieg.kopie = "1";

@@ -403,12 +403,12 @@ class BazologServerTest : public ProgramFolderTest {
     if (!powod.isEmpty()) GTEST_SKIP() << powod.toStdString();
     serwer_ = std::make_unique<test_server::FreshDatabase>();
     stan().baza_danych.close();
-    QFile::remove(BlokadaBazy::plik_blokady(databaseFile()));
+    QFile::remove(DatabaseFileLock::plik_blokady(databaseFile()));
     ASSERT_TRUE(stacja_.openServer(serwer_->server()));
     schema::create(stacja_);
     addTransfers(stacja_, 300);
     stacja_.exec(QStringLiteral("DELETE FROM kartoteka WHERE nr_id > 100"));
-    ASSERT_TRUE(zapisz_ustawienia_bazy({RodzajBazy::Serwer, serwer_->server()}, ini()));
+    ASSERT_TRUE(zapisz_ustawienia_bazy({DatabaseKind::Server, serwer_->server()}, ini()));
   }
   void TearDown() override {
     stacja_.close();
@@ -445,7 +445,7 @@ TEST_F(BazologServerTest, BothButtonsRunTheServersUpkeepWhileStationsWork) {
     EXPECT_EQ(msgs.shown.back().text, kGratulacje);
     EXPECT_EQ(known_rows(), 90);
   }
-  EXPECT_FALSE(QFile::exists(BlokadaBazy::plik_blokady(databaseFile())));
+  EXPECT_FALSE(QFile::exists(DatabaseFileLock::plik_blokady(databaseFile())));
   QSqlQuery q = stacja_.exec(QStringLiteral("SELECT count(*) FROM kartoteka"));
   ASSERT_TRUE(q.next());
   EXPECT_EQ(q.value(0).toInt(), 90);

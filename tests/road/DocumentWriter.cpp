@@ -40,8 +40,8 @@ void powiedz(const QString& tekst) {
 const QDate kDzien(2024, 3, 15);
 
 void dokument(const QString& tytul) {
-  DaneDokumentu& d = stan_banku().bufor_dokumentu;
-  d = DaneDokumentu{};
+  DocumentBuffer& d = stan_banku().bufor_dokumentu;
+  d = DocumentBuffer{};
   d.data = kDzien;
   d.my_nazwa = QStringLiteral("Nasza Firma");
   d.dost_nazwa = QStringLiteral("Odbiorca");
@@ -77,8 +77,8 @@ int rownolegle(int ile, const QString& znak) {
   }
   // The approved transfers of the day as the register lists them, read
   // again until the other program's are there too.
-  const std::optional<PagedRows::Czesc> czesc = dokumenty_rejestru(
-      0, ZakresDat{kDzien, kDzien}, StanDokumentu::Zatwierdzony, stan().baza_danych.engine());
+  const std::optional<PagedRows::Part> czesc =
+      dokumenty_rejestru(0, DateRange{kDzien, kDzien}, DocumentState::Approved, stan().baza_danych.engine());
   PagedRows rejestr;
   const QDeadlineTimer koniec(120000);
   for (;;) {

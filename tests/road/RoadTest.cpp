@@ -250,7 +250,7 @@ void RoadTest::start() {
   splash_->start();
   ASSERT_TRUE(stan().baza_danych.isOpen());
   ASSERT_EQ(splash_->ladowanie(), 1);
-  auto* wejdz = splash_->findChild<EtykietaKlikana*>(QStringLiteral("wejdz"));
+  auto* wejdz = splash_->findChild<ClickableLabel*>(QStringLiteral("wejdz"));
   ASSERT_TRUE(wejdz);
   QTest::mouseClick(wejdz, Qt::LeftButton);
   ASSERT_TRUE(glowne());
@@ -358,20 +358,20 @@ void RoadTest::kopia_robocza_zatwierdzona() {
   RegisterWindow* r = RegisterWindow::otwarty();
   ASSERT_TRUE(r);
   // The working copies of today.
-  for (QTreeWidgetItemIterator it(r->TreeView1); *it; ++it) {
-    if ((*it)->data(0, Qt::UserRole).toString() == QStringLiteral("10ID")) r->TreeView1->setCurrentItem(*it);
+  for (QTreeWidgetItemIterator it(r->groupTree); *it; ++it) {
+    if ((*it)->data(0, Qt::UserRole).toString() == QStringLiteral("10ID")) r->groupTree->setCurrentItem(*it);
   }
-  const QAbstractItemModel* m = r->LvwDB->model();
+  const QAbstractItemModel* m = r->rowList->model();
   ASSERT_EQ(m->rowCount(), 1);
   EXPECT_EQ(m->index(0, m->columnCount() - 1).data().toInt(), nr);
-  r->LvwDB->setCurrentIndex(m->index(0, 0));
+  r->rowList->setCurrentIndex(m->index(0, 0));
   msgs.yesNo = {true};
   r->DataAkt->trigger();
   EXPECT_EQ(msgs.texts_shown(), QStringList{"Czy chcesz zatwierdzić wybrany dokument ?"});
   msgs.shown.clear();
   EXPECT_EQ(
       db_row(QStringLiteral("SELECT bufor FROM kartoteka WHERE nr_id = ?"), {nr}).value("bufor").toInt(), 0);
-  EXPECT_EQ(r->LvwDB->model()->rowCount(), 0);
+  EXPECT_EQ(r->rowList->model()->rowCount(), 0);
   zamknij(r);
 }
 
@@ -489,7 +489,7 @@ void RoadTest::zestawienie_konta() {
   auto* z = okno_typu<AccountStatementWindow>();
   ASSERT_TRUE(z);
   // Debits: the three transfers, the ZUS and the tax payment.
-  EXPECT_EQ(z->Obciazenia->LvwDB->model()->rowCount(), 5);
+  EXPECT_EQ(z->Obciazenia->rowList->model()->rowCount(), 5);
   EXPECT_EQ(z->SumaObciazen->text(), "2300,00");
   EXPECT_EQ(z->SumaWplywow->text(), "2800,00");
   EXPECT_EQ(z->Saldo->text(), "500,00");
@@ -511,7 +511,7 @@ void RoadTest::polecenie_zbiorcze() {
   ASSERT_TRUE(z);
   z->fromDate->ustaw_date(QDate::currentDate().addDays(-1));
   z->toDate->ustaw_date(QDate::currentDate());
-  ASSERT_EQ(z->Lista->LvwDB->model()->rowCount(), 5);
+  ASSERT_EQ(z->Lista->rowList->model()->rowCount(), 5);
   // The register was shown maximized before; this screen still lies within
   // the area, so the area's scroll bars have nothing to chase.
   EXPECT_TRUE(miesci_sie(z));
@@ -577,7 +577,7 @@ void RoadTest::raport() {
                         ile("SELECT count(*) AS n FROM kartotekazus WHERE id_platnik = ?") +
                         ile("SELECT count(*) AS n FROM kartotekaskarbowy WHERE id_platnik = ?");
   EXPECT_GE(dokumenty, 5);
-  EXPECT_EQ(r->LvwDB->model()->rowCount(), dokumenty);
+  EXPECT_EQ(r->rowList->model()->rowCount(), dokumenty);
   EXPECT_TRUE(msgs.shown.empty()) << msgs.texts_shown().join('|').toStdString();
 
   r->Drukuj->click();

@@ -26,8 +26,8 @@ constexpr int kPrzelewow = 200;
 const char* const kStanowisko = "FORMULANT_TEST_STANOWISKO";
 const char* const kBazaStanowiska = "FORMULANT_TEST_BAZA_STANOWISKA";
 
-DaneDokumentu przelew(const QString& tytul) {
-  DaneDokumentu d;
+DocumentBuffer przelew(const QString& tytul) {
+  DocumentBuffer d;
   d.id_kontrah = 17;
   d.id_my = 1;
   d.my_nazwa = QStringLiteral("Biuro Rachunkowe Kowalski sp. z o.o.");
@@ -53,7 +53,7 @@ INSTANTIATE_TEST_SUITE_P(, ServerStoreTest, ::testing::Values(sqlengine::Engine:
 // the transfer screen stores them. Run alone it has nothing to do.
 TEST_F(ProgramFolderTest, OneStationOfManyStoresItsTransfers) {
   if (qEnvironmentVariableIsEmpty(kStanowisko)) GTEST_SKIP() << "started by the test of many stations only";
-  SerwerBazy s;
+  DatabaseServer s;
   s.host = qEnvironmentVariable("FORMULANT_PG_HOST");
   s.port = qEnvironmentVariableIntValue("FORMULANT_PG_PORT");
   s.uzytkownik = qEnvironmentVariable("FORMULANT_PG_USER");

@@ -51,7 +51,7 @@ FORMULANT_ON_BOTH_ENGINES(AccountStatementImportTest);
 
 TEST_P(AccountStatementImportTest, TheImportedMovementsAndTheBanksBalanceShowInTheStatement) {
   ASSERT_EQ(okno->Ramka->idBox->text().toInt(), firma_);
-  EXPECT_EQ(okno->Wplywy->LvwDB->model()->rowCount(), 0);
+  EXPECT_EQ(okno->Wplywy->rowList->model()->rowCount(), 0);
   EXPECT_TRUE(okno->SaldoBanku->isHidden());
 
   int pytania = 0;
@@ -71,7 +71,7 @@ TEST_P(AccountStatementImportTest, TheImportedMovementsAndTheBanksBalanceShowInT
   EXPECT_TRUE(podsumowanie->Podsumowanie->text().contains(QStringLiteral("Zapisane jako wpływy: 3")));
 
   // The lists are read again: the three incoming payments are there.
-  EXPECT_EQ(okno->Wplywy->LvwDB->model()->rowCount(), 3);
+  EXPECT_EQ(okno->Wplywy->rowList->model()->rowCount(), 3);
   EXPECT_FALSE(okno->SaldoBanku->isHidden());
   EXPECT_EQ(okno->SaldoBanku->text(), "10270,00");
   EXPECT_EQ(bez_skrotu(okno->EtykietaSaldaBanku->text()), "Saldo wg banku na 05.11.2024");

@@ -58,8 +58,8 @@ qint32 ImportFixture::wydrukowany_przelew(const QDate& data, const QString& kont
                                           const QString& tytul, qint32 id_my, const QString& wlasne) {
   const QString moje = wlasne.isEmpty() ? kKontoPko : wlasne;
   zarejestruj_ekrany_bank();
-  DaneDokumentu& d = stan_banku().bufor_dokumentu;
-  d = DaneDokumentu{};
+  DocumentBuffer& d = stan_banku().bufor_dokumentu;
+  d = DocumentBuffer{};
   d.id_my = id_my != 0 ? id_my : firma_;
   d.my_nazwa = QStringLiteral("Firma Testowa Sp. z o.o.");
   d.my_lk = moje.left(2);
@@ -72,7 +72,7 @@ qint32 ImportFixture::wydrukowany_przelew(const QDate& data, const QString& kont
   d.tytulem = tytul;
   d.kwota = kwota;
   d.data = data;
-  d.bufor = StanDokumentu::Zatwierdzony;
+  d.bufor = DocumentState::Approved;
   EXPECT_NO_THROW(BankDocument().zapisz_kartoteka(d));
   return ostatni_id(QStringLiteral("kartoteka"), QStringLiteral("nr_id"));
 }
@@ -91,6 +91,6 @@ QVariant ImportFixture::zaplacono(qint32 nr_id) {
       .value("zaplacono");
 }
 
-WynikImportu ImportFixture::importuj(const QByteArray& plik, const UstawieniaImportu& u) {
+ImportResult ImportFixture::importuj(const QByteArray& plik, const ImportSettings& u) {
   return importuj_wyciag(db(), plik, u);
 }

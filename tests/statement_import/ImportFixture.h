@@ -31,7 +31,7 @@ class ImportFixture : public EngineTest {
   qint32 ostatni_id(const QString& tabela, const QString& klucz);
   QVariantMap wplyw(const char* kwota);
   QVariant zaplacono(qint32 nr_id);
-  WynikImportu importuj(const QByteArray& plik, const UstawieniaImportu& u = {});
+  ImportResult importuj(const QByteArray& plik, const ImportSettings& u = {});
 
   qint32 firma_ = 0;
   qint32 firma_mbank_ = 0;

@@ -11,12 +11,12 @@
 
 namespace {
 
-SzczegolyOperacji szczegoly(const OdczytMt940& o, std::size_t strona, std::size_t nr) {
+StatementDetails szczegoly(const Mt940Reading& o, std::size_t strona, std::size_t nr) {
   return rozbij_szczegoly(o.wyciagi.at(strona).operacje.at(nr).szczegoly, *wybierz_profil(o.wyciagi).profil);
 }
 
 struct Ruch {
-  ZnakOperacji znak;
+  MovementSign znak;
   const char* kwota;
   QDate data;
   QString tytul;
@@ -32,83 +32,83 @@ TEST(Mt940Reader, ReadsEachBanksLayoutInItsCodePage) {
   const QDate d5(2024, 11, 5), d6(2024, 11, 6), d7(2024, 11, 7), d8(2024, 11, 8), d9(2024, 11, 9);
   const struct {
     const char* plik;
-    Kodowanie kodowanie;
+    TextEncoding kodowanie;
     const char* profil;
     const char* uklad;  // how the details are written, as shown
     std::vector<Ruch> ruchy;
   } przypadki[] = {
       // "~" sub-fields; a name continued on the next line keeps its blank.
       {"pko_bp_windows1250.sta",
-       Kodowanie::Windows1250,
+       TextEncoding::Windows1250,
        "PKO BP",
        "podpola „~” odczytane z pól :86:",
-       {{ZnakOperacji::Uznanie, "1500,00", d5, "Zapłata za fakturę FV/11/2024 dla Hurtowni",
+       {{MovementSign::Credit, "1500,00", d5, "Zapłata za fakturę FV/11/2024 dla Hurtowni",
          "HURTOWNIA ŻÓŁW SP. Z O.O. UL. KRÓTKA 5", kKontoHurtowni},
-        {ZnakOperacji::Obciazenie, "1230,00", d5, "Czynsz za listopad", "ZARZĄDCA NIERUCHOMOŚCI", kKontoZarzadcy},
-        {ZnakOperacji::Uznanie, "99,50", d5, "Zapłata FV 7/2024 NIP 526-025-02-74", "USŁUGI ŁĄKA", kKontoObce},
-        {ZnakOperacji::StornoUznania, "99,50", d5, "Storno: błędne uznanie", "", ""}}},
+        {MovementSign::Debit, "1230,00", d5, "Czynsz za listopad", "ZARZĄDCA NIERUCHOMOŚCI", kKontoZarzadcy},
+        {MovementSign::Credit, "99,50", d5, "Zapłata FV 7/2024 NIP 526-025-02-74", "USŁUGI ŁĄKA", kKontoObce},
+        {MovementSign::CreditReversal, "99,50", d5, "Storno: błędne uznanie", "", ""}}},
       // "^" sub-fields; the name and address cut inside words through ^32,
       // ^33 and ^62 are joined exactly as cut.
       {"pekao_cp852.sta",
-       Kodowanie::Cp852,
+       TextEncoding::Cp852,
        "Bank Pekao",
        "podpola „^” odczytane z pól :86:",
-       {{ZnakOperacji::Uznanie, "250,00", d6, "Opłata za szkolenie grudniowe FV 14/12/2024",
+       {{MovementSign::Credit, "250,00", d6, "Opłata za szkolenie grudniowe FV 14/12/2024",
          "HURTOWNIA ŻÓŁW SPÓŁKA Z OGRANICZONĄ ODPOWIEDZIALNOŚCIĄ UL. KRÓTKA 5 90-001 ŁÓDŹ", kKontoHurtowni},
-        {ZnakOperacji::Obciazenie, "40,00", d6, "Opłata za prowadzenie rachunku", "", ""}}},
+        {MovementSign::Debit, "40,00", d6, "Opłata za prowadzenie rachunku", "", ""}}},
       // Labelled text in capitals and in small letters, lines cut after a
       // blank that is kept.
       {"mbank_iso8859_2.sta",
-       Kodowanie::Iso8859_2,
+       TextEncoding::Iso8859_2,
        "mBank",
        "tekst z etykietami (OD:, Z RACH.:, TYT.: …)",
-       {{ZnakOperacji::Uznanie, "100,00", d7, "FAKTURA NR 12/2024", "JAN ŹDŹBŁO UL. POLNA 3 00-950 WARSZAWA",
+       {{MovementSign::Credit, "100,00", d7, "FAKTURA NR 12/2024", "JAN ŹDŹBŁO UL. POLNA 3 00-950 WARSZAWA",
          kKontoZdzbla},
-        {ZnakOperacji::StornoObciazenia, "20,00", d7, "Zwrot obciążenia za czynsz",
+        {MovementSign::DebitReversal, "20,00", d7, "Zwrot obciążenia za czynsz",
          "ZARZĄDCA NIERUCHOMOŚCI ŚWIĘTOKRZYSKA 1 00-001 WARSZAWA", kKontoZarzadcy}}},
       // The details in a second :86: after the code alone; ~20 ends in a
       // blank before ~21; the KSeF number runs on from ~20 into ~21.
       {"ing_cp852.sta",
-       Kodowanie::Cp852,
+       TextEncoding::Cp852,
        "ING Bank Śląski",
        "podpola „~” odczytane z pól :86:",
-       {{ZnakOperacji::Uznanie, "615,00", d8, "Zapłata za FV 3/11/2024 dziękujemy za współpracę",
+       {{MovementSign::Credit, "615,00", d8, "Zapłata za FV 3/11/2024 dziękujemy za współpracę",
          "ŁĄKOWA SPÓŁDZIELNIA MLECZARSKA", kKontoSpoldzielni},
-        {ZnakOperacji::Obciazenie, "861,00", d8, "FV 88/2024 " + kKsefDrukarni, "DRUKARNIA ŚWIT", ""}}},
+        {MovementSign::Debit, "861,00", d8, "FV 88/2024 " + kKsefDrukarni, "DRUKARNIA ŚWIT", ""}}},
       // "<" sub-fields with no operation code before them, on one long line;
       // an account of all zeros is no account.
       {"nestbank_utf8.sta",
-       Kodowanie::Utf8,
+       TextEncoding::Utf8,
        "Nest Bank",
        "podpola „<” odczytane z pól :86:",
-       {{ZnakOperacji::Uznanie, "45,00", d9, "\"Zapłata za FV 5/11/2024\"", "KOWALSKA ANNA", kKontoKowalskiej},
-        {ZnakOperacji::Obciazenie, "19,99", d9, "\"ŻABKA Z1234 Nr karty ...8107 19,99PLN\"", "", ""}}},
+       {{MovementSign::Credit, "45,00", d9, "\"Zapłata za FV 5/11/2024\"", "KOWALSKA ANNA", kKontoKowalskiej},
+        {MovementSign::Debit, "19,99", d9, "\"ŻABKA Z1234 Nr karty ...8107 19,99PLN\"", "", ""}}},
   };
   for (const auto& p : przypadki) {
     SCOPED_TRACE(p.plik);
     const QByteArray bajty = plik_testowy(p.plik);
     ASSERT_FALSE(bajty.isEmpty());
-    const OdczytMt940 o = czytaj_mt940(bajty);
+    const Mt940Reading o = czytaj_mt940(bajty);
     ASSERT_TRUE(o.ok()) << o.blad.toStdString();
     EXPECT_EQ(o.kodowanie, p.kodowanie);
     EXPECT_TRUE(o.kodowanie_wykryte);
-    const WyborProfilu wybor = wybierz_profil(o.wyciagi);
+    const ProfileChoice wybor = wybierz_profil(o.wyciagi);
     EXPECT_EQ(wybor.profil->nazwa, QString::fromUtf8(p.profil));
     EXPECT_EQ(wybor.powod, QStringLiteral("rozpoznany po numerze banku %1 w rachunku wyciągu")
                                .arg(numer_rachunku(o.wyciagi.front().rachunek).mid(2, 4)));
     EXPECT_EQ(opis_ukladu(o.wyciagi), QString::fromUtf8(p.uklad));
     EXPECT_TRUE(sprawdz_salda(o.wyciagi).isEmpty()) << sprawdz_salda(o.wyciagi).toStdString();
-    std::vector<const OperacjaWyciagu*> operacje;
-    for (const WyciagBankowy& w : o.wyciagi) {
+    std::vector<const StatementMovement*> operacje;
+    for (const Mt940Statement& w : o.wyciagi) {
       EXPECT_EQ(w.waluta(), "PLN");
-      for (const OperacjaWyciagu& op : w.operacje) operacje.push_back(&op);
+      for (const StatementMovement& op : w.operacje) operacje.push_back(&op);
     }
     ASSERT_EQ(operacje.size(), p.ruchy.size());
     for (std::size_t i = 0; i < operacje.size(); ++i) {
       SCOPED_TRACE(i);
       const Ruch& r = p.ruchy[i];
-      const OperacjaWyciagu& op = *operacje[i];
-      const SzczegolyOperacji s = rozbij_szczegoly(op.szczegoly, *wybor.profil);
+      const StatementMovement& op = *operacje[i];
+      const StatementDetails s = rozbij_szczegoly(op.szczegoly, *wybor.profil);
       EXPECT_EQ(op.znak, r.znak);
       EXPECT_EQ(op.kwota.toText(), QLatin1String(r.kwota));
       EXPECT_EQ(op.data_ksiegowania, r.data);
@@ -120,16 +120,16 @@ TEST(Mt940Reader, ReadsEachBanksLayoutInItsCodePage) {
 }
 
 TEST(Mt940Reader, ReadsEveryPartOfTheMovementLine) {
-  const OdczytMt940 o = czytaj_mt940(plik_testowy("pko_bp_windows1250.sta"));
+  const Mt940Reading o = czytaj_mt940(plik_testowy("pko_bp_windows1250.sta"));
   ASSERT_TRUE(o.ok()) << o.blad.toStdString();
-  const WyciagBankowy& w = o.wyciagi.front();
+  const Mt940Statement& w = o.wyciagi.front();
   EXPECT_EQ(w.referencja, "ST241105");
   EXPECT_EQ(w.numer, "215/1");
   EXPECT_EQ(w.otwarcia.data, QDate(2024, 11, 4));
   EXPECT_EQ(w.otwarcia.kwota.toText(), "10000,00");
   EXPECT_TRUE(w.dostepne.jest);
   ASSERT_EQ(w.operacje.size(), 4u);
-  const OperacjaWyciagu& pierwsza = w.operacje[0];
+  const StatementMovement& pierwsza = w.operacje[0];
   EXPECT_EQ(pierwsza.data_waluty, QDate(2024, 11, 5));
   EXPECT_EQ(pierwsza.data_ksiegowania, QDate(2024, 11, 5));
   EXPECT_EQ(pierwsza.typ, "N240");
@@ -138,8 +138,8 @@ TEST(Mt940Reader, ReadsEveryPartOfTheMovementLine) {
   EXPECT_EQ(pierwsza.szczegoly.size(), 3);
   EXPECT_EQ(szczegoly(o, 0, 0).kod, "020");
 
-  const ZnakOperacji znaki[] = {ZnakOperacji::Uznanie, ZnakOperacji::Obciazenie, ZnakOperacji::Uznanie,
-                                ZnakOperacji::StornoUznania};
+  const MovementSign znaki[] = {MovementSign::Credit, MovementSign::Debit, MovementSign::Credit,
+                                MovementSign::CreditReversal};
   const char* zmiany[] = {"1500,00", "-1230,00", "99,50", "-99,50"};
   for (std::size_t i = 0; i < 4; ++i) {
     EXPECT_EQ(w.operacje[i].znak, znaki[i]) << i;
@@ -149,13 +149,13 @@ TEST(Mt940Reader, ReadsEveryPartOfTheMovementLine) {
   EXPECT_EQ(szczegoly(o, 0, 2).nip, kNipLaki);
 
   // Without a booking date the value date stands for it.
-  const OdczytMt940 bez = czytaj_mt940(
+  const Mt940Reading bez = czytaj_mt940(
       ":20:X\n:25:1\n:60F:C241104PLN1,00\n:61:241106C1,00NTRFNONREF//PEK2\n:62F:C241106PLN2,00\n");
   ASSERT_TRUE(bez.ok()) << bez.blad.toStdString();
   EXPECT_EQ(bez.wyciagi.front().operacje[0].data_ksiegowania, QDate(2024, 11, 6));
   EXPECT_EQ(bez.wyciagi.front().operacje[0].referencja_banku, "PEK2");
   // mBank's second line of :61:.
-  const OdczytMt940 mbank = czytaj_mt940(plik_testowy("mbank_iso8859_2.sta"));
+  const Mt940Reading mbank = czytaj_mt940(plik_testowy("mbank_iso8859_2.sta"));
   ASSERT_TRUE(mbank.ok());
   EXPECT_EQ(mbank.wyciagi.front().operacje[0].uzupelnienie, "770-PRZELEW PRZYCHODZĄCY - ELIXIR");
 }
@@ -164,9 +164,9 @@ TEST(Mt940Reader, BookingDateInTheNextYearAndAFundsCode) {
   const QByteArray plik =
       ":20:X\r\n:25:/PL60102010260000123456789012\r\n:60F:C241231PLN0,00\r\n"
       ":61:2412310102DN5,81N511NONREF\r\n:86:Przelew\r\n:62F:D250102PLN5,81\r\n";
-  const OdczytMt940 o = czytaj_mt940(plik);
+  const Mt940Reading o = czytaj_mt940(plik);
   ASSERT_TRUE(o.ok()) << o.blad.toStdString();
-  const OperacjaWyciagu& op = o.wyciagi.front().operacje.front();
+  const StatementMovement& op = o.wyciagi.front().operacje.front();
   EXPECT_EQ(op.data_ksiegowania, QDate(2025, 1, 2));
   EXPECT_EQ(op.kwota.toText(), "5,81");
   EXPECT_EQ(o.wyciagi.front().zamkniecia.kwota.toText(), "-5,81");
@@ -176,12 +176,12 @@ TEST(Mt940Reader, BookingDateInTheNextYearAndAFundsCode) {
 
 TEST(Mt940Reader, ACodePageChosenByTheUserOverridesTheDetectedOne) {
   const QByteArray bajty = plik_testowy("pko_bp_windows1250.sta");
-  const OdczytMt940 wykryte = czytaj_mt940(bajty);
-  const OdczytMt940 wskazane = czytaj_mt940(bajty, Kodowanie::Cp852);
+  const Mt940Reading wykryte = czytaj_mt940(bajty);
+  const Mt940Reading wskazane = czytaj_mt940(bajty, TextEncoding::Cp852);
   ASSERT_TRUE(wskazane.ok());
-  EXPECT_EQ(wskazane.kodowanie, Kodowanie::Cp852);
+  EXPECT_EQ(wskazane.kodowanie, TextEncoding::Cp852);
   EXPECT_NE(szczegoly(wskazane, 0, 0).tytul, szczegoly(wykryte, 0, 0).tytul);
-  EXPECT_EQ(szczegoly(czytaj_mt940(bajty, Kodowanie::Windows1250), 0, 0).tytul,
+  EXPECT_EQ(szczegoly(czytaj_mt940(bajty, TextEncoding::Windows1250), 0, 0).tytul,
             szczegoly(wykryte, 0, 0).tytul);
 }
 
@@ -190,21 +190,21 @@ TEST(Mt940Reader, ACodePageChosenByTheUserOverridesTheDetectedOne) {
 TEST(TextEncoding, PolishLettersTellTheCodePage) {
   const QString tekst = QStringLiteral("ZAPŁATA ZA FAKTURĘ; Świętokrzyska, Łódź, Źdźbło, Ąb żółć gęślą jaźń");
   const struct {
-    StronaKodowa strona;
-    Kodowanie kodowanie;
+    CodePage strona;
+    TextEncoding kodowanie;
   } przypadki[] = {
-      {StronaKodowa::Cp852, Kodowanie::Cp852},
-      {StronaKodowa::Windows1250, Kodowanie::Windows1250},
-      {StronaKodowa::Iso8859_2, Kodowanie::Iso8859_2},
+      {CodePage::Cp852, TextEncoding::Cp852},
+      {CodePage::Windows1250, TextEncoding::Windows1250},
+      {CodePage::Iso8859_2, TextEncoding::Iso8859_2},
   };
   for (const auto& p : przypadki) {
     SCOPED_TRACE(nazwa_kodowania(p.kodowanie).toStdString());
     const QByteArray bajty = zakoduj(tekst, p.strona).bajty;
     EXPECT_EQ(wykryj_kodowanie(bajty), p.kodowanie);
-    EXPECT_EQ(dekoduj(bajty, Kodowanie::Wykryj), tekst);
+    EXPECT_EQ(dekoduj(bajty, TextEncoding::Detect), tekst);
   }
-  EXPECT_EQ(wykryj_kodowanie(tekst.toUtf8()), Kodowanie::Utf8);
-  EXPECT_EQ(dekoduj("\xEF\xBB\xBF" + tekst.toUtf8(), Kodowanie::Wykryj), tekst);
+  EXPECT_EQ(wykryj_kodowanie(tekst.toUtf8()), TextEncoding::Utf8);
+  EXPECT_EQ(dekoduj("\xEF\xBB\xBF" + tekst.toUtf8(), TextEncoding::Detect), tekst);
 }
 
 TEST(Mt940Reader, AFaultNamesItsLineAndReadsNothing) {
@@ -248,7 +248,7 @@ TEST(Mt940Reader, AFaultNamesItsLineAndReadsNothing) {
   };
   for (const auto& p : przypadki) {
     SCOPED_TRACE(p.opis);
-    const OdczytMt940 o = czytaj_mt940(p.plik);
+    const Mt940Reading o = czytaj_mt940(p.plik);
     EXPECT_FALSE(o.ok());
     EXPECT_TRUE(o.wyciagi.empty());
     EXPECT_TRUE(o.blad.contains(p.fragment)) << o.blad.toStdString();
@@ -282,9 +282,9 @@ class BezKonca : public QIODevice {
 };
 
 TEST(Mt940Reader, ALineWithoutEndIsRefusedWithoutReadingItWhole) {
-  for (const Kodowanie k : {Kodowanie::Wykryj, Kodowanie::Cp852}) {
+  for (const TextEncoding k : {TextEncoding::Detect, TextEncoding::Cp852}) {
     BezKonca plik;
-    const OdczytMt940 o = czytaj_mt940(plik, k);
+    const Mt940Reading o = czytaj_mt940(plik, k);
     EXPECT_EQ(o.wiersz_bledu, 3);
     EXPECT_TRUE(o.blad.startsWith(QStringLiteral("Wiersz 3 ma ponad 1000 znaków"))) << o.blad.toStdString();
     EXPECT_LT(plik.przeczytane, 1'000'000);
@@ -294,7 +294,7 @@ TEST(Mt940Reader, ALineWithoutEndIsRefusedWithoutReadingItWhole) {
 TEST(StatementChecks, ABalanceThatDoesNotAddUpNamesThePageAndLine) {
   QByteArray pko = plik_testowy("pko_bp_windows1250.sta");
   pko.replace(":62F:C241105PLN10270,00", ":62F:C241105PLN10270,01");
-  const OdczytMt940 o = czytaj_mt940(pko);
+  const Mt940Reading o = czytaj_mt940(pko);
   ASSERT_TRUE(o.ok());
   const QString blad = sprawdz_salda(o.wyciagi);
   EXPECT_TRUE(blad.contains(QStringLiteral("Wyciąg nr 215/1 się nie bilansuje"))) << blad.toStdString();
@@ -307,7 +307,7 @@ TEST(StatementChecks, ABalanceThatDoesNotAddUpNamesThePageAndLine) {
   QByteArray mbank = plik_testowy("mbank_iso8859_2.sta");
   mbank.replace(":60M:C241107PLN100,00", ":60M:C241107PLN90,00");
   mbank.replace(":62F:C241107PLN120,00", ":62F:C241107PLN110,00");
-  const OdczytMt940 m = czytaj_mt940(mbank);
+  const Mt940Reading m = czytaj_mt940(mbank);
   ASSERT_TRUE(m.ok());
   const QString luka = sprawdz_salda(m.wyciagi);
   EXPECT_TRUE(luka.contains(QStringLiteral("Wyciąg nr 8/2"))) << luka.toStdString();
@@ -320,20 +320,20 @@ TEST(BankProfiles, AnUnknownBankIsReadByTheSeparatorOfItsDetails) {
       ":61:241105C10,00NTRFNONREF\n:86:100^00PRZELEW^20Zaliczka^27Anna ^28Nowak^29ul. Polna 1^6000-950 "
       "Warszawa^38PL65105014451000002212345678\n"
       ":62F:C241105PLN10,00\n";
-  const OdczytMt940 o = czytaj_mt940(plik);
+  const Mt940Reading o = czytaj_mt940(plik);
   ASSERT_TRUE(o.ok()) << o.blad.toStdString();
-  const WyborProfilu w = wybierz_profil(o.wyciagi);
+  const ProfileChoice w = wybierz_profil(o.wyciagi);
   EXPECT_EQ(w.profil, &profile_bankow().back());
   EXPECT_EQ(w.powod, QStringLiteral("bank o numerze 1940 nie ma własnego profilu, więc układ ogólny"));
   EXPECT_EQ(opis_ukladu(o.wyciagi), QStringLiteral("podpola „^” odczytane z pól :86:"));
-  const SzczegolyOperacji s = szczegoly(o, 0, 0);
+  const StatementDetails s = szczegoly(o, 0, 0);
   EXPECT_EQ(s.kod, "100");
   EXPECT_EQ(s.tytul, "Zaliczka");
   EXPECT_EQ(s.nazwa, "Anna Nowak");
   EXPECT_EQ(s.adres, "ul. Polna 1 00-950 Warszawa");
   EXPECT_EQ(s.rachunek, kKontoHurtowni);
   // Every profile can be found by the name the user picks.
-  for (const ProfilBanku& q : profile_bankow()) EXPECT_EQ(profil_o_nazwie(q.nazwa), &q);
+  for (const BankProfile& q : profile_bankow()) EXPECT_EQ(profil_o_nazwie(q.nazwa), &q);
 }
 
 TEST(StatementDetails, TheSubFieldsCharacterIsTheOneAfterTheOperationCode) {
@@ -361,9 +361,9 @@ TEST(StatementDetails, TheSubFieldsCharacterIsTheOneAfterTheOperationCode) {
 }
 
 TEST(StatementDetails, LabelledTextIsReadByItsLabels) {
-  const ProfilBanku& ogolny = profile_bankow().back();
+  const BankProfile& ogolny = profile_bankow().back();
   // A title that holds "; " itself stays whole; labels in any case.
-  SzczegolyOperacji s = rozbij_szczegoly(
+  StatementDetails s = rozbij_szczegoly(
       {"944 przelew krajowy; na rach.: ", "61109010140000071219812874; dla: ZARZĄDCA; tyt.: czynsz; ",
        "media za XI; TNR: 1454.02"},
       ogolny);
@@ -398,7 +398,7 @@ TEST(StatementDetails, AnAccountIsOnlyOneWithRightCheckDigits) {
     EXPECT_EQ(numer_rachunku(QString::fromUtf8(p.tekst)), p.rachunek);
   }
   // A bank and account number whose check digits cannot make them whole.
-  const SzczegolyOperacji s =
+  const StatementDetails s =
       rozbij_szczegoly({"020~3000000000~310000000000000000"}, *profil_o_nazwie(QStringLiteral("PKO BP")));
   EXPECT_TRUE(s.rachunek.isEmpty());
 }

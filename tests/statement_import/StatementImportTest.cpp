@@ -19,7 +19,7 @@ TEST_P(StatementImportTest, CreditsBecomeIncomingPaymentsAndTheDebitPaysThePrint
       wydrukowany_przelew(QDate(2024, 10, 25), kKontoZarzadcy, QStringLiteral("1230,00"));
   const qint32 inny_odbiorca = wydrukowany_przelew(QDate(2024, 11, 5), kKontoObce, QStringLiteral("1230,00"));
 
-  const WynikImportu w = importuj(plik_testowy("pko_bp_windows1250.sta"));
+  const ImportResult w = importuj(plik_testowy("pko_bp_windows1250.sta"));
   EXPECT_EQ(w.profil, "PKO BP");
   EXPECT_EQ(w.przeczytane, 4);
   EXPECT_EQ(w.wplywy, 3);
@@ -66,7 +66,7 @@ TEST_P(StatementImportTest, CreditsBecomeIncomingPaymentsAndTheDebitPaysThePrint
 TEST_P(StatementImportTest, EveryMovementIsStoredOnceAcrossRepeatedAndOverlappingFiles) {
   const QByteArray pko = plik_testowy("pko_bp_windows1250.sta");
   importuj(pko);
-  const WynikImportu drugi = importuj(pko);
+  const ImportResult drugi = importuj(pko);
   EXPECT_EQ(drugi.przeczytane, 4);
   EXPECT_EQ(drugi.juz_byly, 4);
   EXPECT_EQ(drugi.wplywy + drugi.dopasowane + drugi.bez_pary(), 0);
@@ -80,7 +80,7 @@ TEST_P(StatementImportTest, EveryMovementIsStoredOnceAcrossRepeatedAndOverlappin
                               ":61:2411061106CN10,00N240NONREF\r\n:86:020~00ZWROT~20Zwrot karta\r\n"
                               ":61:2411061106CN10,00N240NONREF\r\n:86:020~00ZWROT~20Zwrot karta\r\n"
                               ":62F:C241106PLN10290,00\r\n";
-  const WynikImportu trzeci = importuj(nastepny);
+  const ImportResult trzeci = importuj(nastepny);
   EXPECT_EQ(trzeci.przeczytane, 6);
   EXPECT_EQ(trzeci.juz_byly, 4);
   EXPECT_EQ(trzeci.wplywy, 2);
@@ -122,7 +122,7 @@ TEST_P(StatementImportTest, ABadFileStoresNothingAndSaysWhy) {
     try {
       importuj(p.plik);
       ADD_FAILURE() << "imported";
-    } catch (const BladImportu& b) {
+    } catch (const ImportError& b) {
       EXPECT_TRUE(b.opis().contains(p.fragment)) << b.opis().toStdString();
       EXPECT_TRUE(b.opis().contains(QStringLiteral("ic nie zapisano"))) << b.opis().toStdString();
     }
@@ -142,7 +142,7 @@ TEST_P(StatementImportTest, ADatabaseFailureHalfwayUndoesTheWholeFile) {
 }
 
 TEST_P(StatementImportTest, OtherBanksFilesAndAnUnmatchedDebitThatALaterImportMayStillMatch) {
-  const WynikImportu pekao = importuj(plik_testowy("pekao_cp852.sta"));
+  const ImportResult pekao = importuj(plik_testowy("pekao_cp852.sta"));
   EXPECT_EQ(pekao.profil, "Bank Pekao");
   EXPECT_EQ(pekao.wplywy, 1);
   EXPECT_EQ(wplyw("250,00").value("id_kontrah").toInt(), hurtownia_);
@@ -150,11 +150,11 @@ TEST_P(StatementImportTest, OtherBanksFilesAndAnUnmatchedDebitThatALaterImportMa
   ASSERT_EQ(pekao.obciazenia_bez_dokumentu.size(), 1u);
   EXPECT_EQ(pekao.obciazenia_bez_dokumentu[0].kwota, "-40,00");
   EXPECT_EQ(pekao.obciazenia_bez_dokumentu[0].tytul, "Opłata za prowadzenie rachunku");
-  const WynikImportu znowu = importuj(plik_testowy("pekao_cp852.sta"));
+  const ImportResult znowu = importuj(plik_testowy("pekao_cp852.sta"));
   EXPECT_EQ(znowu.juz_byly, 1);
   EXPECT_EQ(znowu.obciazenia_bez_dokumentu.size(), 1u);
 
-  const WynikImportu mbank = importuj(plik_testowy("mbank_iso8859_2.sta"));
+  const ImportResult mbank = importuj(plik_testowy("mbank_iso8859_2.sta"));
   EXPECT_EQ(mbank.profil, "mBank");
   EXPECT_EQ(mbank.wplywy, 2);
   ASSERT_EQ(mbank.salda.size(), 1u);
@@ -165,9 +165,9 @@ TEST_P(StatementImportTest, OtherBanksFilesAndAnUnmatchedDebitThatALaterImportMa
 }
 
 TEST_P(StatementImportTest, AProfileChosenByTheUserReadsTheDetailsItsWay) {
-  UstawieniaImportu u;
+  ImportSettings u;
   u.profil = QStringLiteral("ING Bank Śląski");
-  const WynikImportu w = importuj(plik_testowy("pko_bp_windows1250.sta"), u);
+  const ImportResult w = importuj(plik_testowy("pko_bp_windows1250.sta"), u);
   EXPECT_EQ(w.profil, u.profil);
   EXPECT_TRUE(w.powod_profilu.isEmpty());
   // ING's sub-fields name the counterparty in ~27-~28, which PKO BP's file
@@ -175,11 +175,11 @@ TEST_P(StatementImportTest, AProfileChosenByTheUserReadsTheDetailsItsWay) {
   ASSERT_EQ(w.wplywy_bez_kontrahenta.size(), 1u);
   EXPECT_EQ(w.wplywy_bez_kontrahenta[0].nazwa, "");
   u.profil = QStringLiteral("Bank X");
-  EXPECT_THROW(importuj(plik_testowy("pko_bp_windows1250.sta"), u), BladImportu);
+  EXPECT_THROW(importuj(plik_testowy("pko_bp_windows1250.sta"), u), ImportError);
 }
 
 TEST_P(StatementImportTest, AnUnmatchedPaymentIsGivenItsPayerByHand) {
-  const WynikImportu w = importuj(plik_testowy("mbank_iso8859_2.sta"));
+  const ImportResult w = importuj(plik_testowy("mbank_iso8859_2.sta"));
   ASSERT_EQ(w.wplywy_bez_kontrahenta.size(), 2u);
   const qint32 nr = w.wplywy_bez_kontrahenta[0].nr_id;
   przypisz_platnika(db(), nr, laka_);
@@ -217,8 +217,8 @@ TEST_P(StatementImportTest, ADebitPaysTheDocumentOfItsAmountNearestInDateAndAgre
     db().exec(QStringLiteral("DELETE FROM kartoteka"));
     const qint32 nr =
         wydrukowany_przelew(dzien.addDays(-p.dni_przed), p.konto_dokumentu, QString::fromLatin1(p.kwota));
-    DopasowanieDokumentow d(db(), firma_, kKontoPko, dzien, dzien);
-    SzczegolyOperacji s;
+    DocumentMatcher d(db(), firma_, kKontoPko, dzien, dzien);
+    StatementDetails s;
     s.rachunek = p.konto_operacji;
     const auto dok = d.dopasuj(*Money::parse(QStringLiteral("10,00")), dzien, s);
     EXPECT_EQ(dok.has_value(), p.placi);
@@ -233,8 +233,8 @@ TEST_P(StatementImportTest, ADebitPaysTheDocumentOfItsAmountNearestInDateAndAgre
   db().exec(QStringLiteral("DELETE FROM kartoteka"));
   wydrukowany_przelew(dzien, QString(), QStringLiteral("10,00"));
   const qint32 zgodny = wydrukowany_przelew(dzien.addDays(-3), kKontoZarzadcy, QStringLiteral("10,00"));
-  DopasowanieDokumentow d(db(), firma_, kKontoPko, dzien, dzien);
-  SzczegolyOperacji s;
+  DocumentMatcher d(db(), firma_, kKontoPko, dzien, dzien);
+  StatementDetails s;
   s.rachunek = kKontoZarzadcy;
   EXPECT_EQ(d.dopasuj(*Money::parse(QStringLiteral("10,00")), dzien, s)->dokument.nr_id, zgodny);
 
@@ -247,9 +247,9 @@ TEST_P(StatementImportTest, ADebitPaysTheDocumentOfItsAmountNearestInDateAndAgre
       wydrukowany_przelew(dzien.addDays(-2), kKontoZarzadcy, QStringLiteral("10,00"), QStringLiteral("FV 12/11/2024"));
   const qint32 ksef = wydrukowany_przelew(dzien.addDays(-3), kKontoZarzadcy, QStringLiteral("10,00"),
                                           QStringLiteral("Faktura ") + kKsefDrukarni);
-  DopasowanieDokumentow bez_konta(db(), firma_, kKontoPko, dzien, dzien);
-  SzczegolyOperacji po_fakturze = rozbij_szczegoly({QStringLiteral("zapłata za fakturę nr FV/12/11/2024")},
-                                                   profile_bankow().back());
+  DocumentMatcher bez_konta(db(), firma_, kKontoPko, dzien, dzien);
+  StatementDetails po_fakturze =
+      rozbij_szczegoly({QStringLiteral("zapłata za fakturę nr FV/12/11/2024")}, profile_bankow().back());
   const auto f = bez_konta.dopasuj(*Money::parse(QStringLiteral("10,00")), dzien, po_fakturze);
   ASSERT_TRUE(f);
   EXPECT_EQ(f->dokument.nr_id, faktura);
@@ -276,10 +276,10 @@ TEST_P(StatementImportTest, FiveBanksStatementsImportWithTheirCounterparties) {
   int przeczytane = 0;
   for (const char* plik : pliki) {
     SCOPED_TRACE(plik);
-    const WynikImportu w = importuj(plik_testowy(plik));
+    const ImportResult w = importuj(plik_testowy(plik));
     przeczytane += w.przeczytane;
     EXPECT_TRUE(w.propozycje.empty());
-    for (const OperacjaBezPary& o : w.wplywy_bez_kontrahenta) {
+    for (const UnmatchedMovement& o : w.wplywy_bez_kontrahenta) {
       // Only those from accounts no contractor has.
       EXPECT_TRUE(o.rachunek.isEmpty() || o.rachunek == kKontoObce || o.rachunek == kKontoZarzadcy)
           << o.rachunek.toStdString();
@@ -316,11 +316,11 @@ TEST_P(StatementImportTest, ADebitWithoutAnAccountIsOnlyProposed) {
                                              QStringLiteral("Zakupy"), trzecia, kKontoNest);
   const qint32 dalszy = wydrukowany_przelew(QDate(2024, 11, 6), kKontoZarzadcy, QStringLiteral("19,99"),
                                             QStringLiteral("Zakupy"), trzecia, kKontoNest);
-  const WynikImportu w = importuj(plik_testowy("nestbank_utf8.sta"));
+  const ImportResult w = importuj(plik_testowy("nestbank_utf8.sta"));
   EXPECT_EQ(w.dopasowane, 0);
   EXPECT_TRUE(w.obciazenia_bez_dokumentu.empty());
   ASSERT_EQ(w.propozycje.size(), 1u);
-  const PropozycjaZaplaty& p = w.propozycje[0];
+  const PaymentProposal& p = w.propozycje[0];
   EXPECT_EQ(p.nr_id, blizszy);
   EXPECT_EQ(p.operacja.kwota, "-19,99");
   EXPECT_TRUE(p.operacja.rachunek.isEmpty());
@@ -331,8 +331,8 @@ TEST_P(StatementImportTest, ADebitWithoutAnAccountIsOnlyProposed) {
   potwierdz_zaplate(db(), p);
   EXPECT_EQ(zaplacono(blizszy).toString(), "2024-11-09");
   EXPECT_TRUE(zaplacono(dalszy).isNull());
-  EXPECT_THROW(potwierdz_zaplate(db(), p), BladImportu);
-  const WynikImportu znowu = importuj(plik_testowy("nestbank_utf8.sta"));
+  EXPECT_THROW(potwierdz_zaplate(db(), p), ImportError);
+  const ImportResult znowu = importuj(plik_testowy("nestbank_utf8.sta"));
   EXPECT_EQ(znowu.juz_byly, 2);
   EXPECT_TRUE(znowu.propozycje.empty());
   EXPECT_TRUE(zaplacono(dalszy).isNull());

@@ -33,8 +33,8 @@ class StatementImportWindowTest : public ImportFixture {
 FORMULANT_ON_BOTH_ENGINES(StatementImportWindowTest);
 
 TEST_P(StatementImportWindowTest, ImportsTheFileAndTellsWhatItDid) {
-  std::vector<WynikImportu> zgloszone;
-  StatementImportWindow okno([&zgloszone](const WynikImportu& w) { zgloszone.push_back(w); });
+  std::vector<ImportResult> zgloszone;
+  StatementImportWindow okno([&zgloszone](const ImportResult& w) { zgloszone.push_back(w); });
   okno.Plik->setText(kPko);
   QTest::mouseClick(okno.Importuj, Qt::LeftButton);
 
@@ -158,7 +158,7 @@ TEST_P(StatementImportWindowTest, OpeningAsksForTheFileAndImportsItAtOnce) {
   odpowiedz = kPko;
   int zgloszen = 0;
   StatementImportWindow* drugie =
-      StatementImportWindow::otworz([&zgloszen](const WynikImportu&) { ++zgloszen; });
+      StatementImportWindow::otworz([&zgloszen](const ImportResult&) { ++zgloszen; });
   EXPECT_EQ(drugie->Plik->text(), kPko);
   EXPECT_EQ(zgloszen, 1);
   EXPECT_EQ(db_count(QStringLiteral("kartotekawplywy")), 3);

@@ -23,7 +23,7 @@ class EngineTest : public ProgramFolderTest, public ::testing::WithParamInterfac
   // (or station) would.
   bool openAnother(Database& db) const;
   // The test server's database the test runs on; none on a file.
-  const SerwerBazy* server() const { return serwer_ ? &serwer_->server() : nullptr; }
+  const DatabaseServer* server() const { return serwer_ ? &serwer_->server() : nullptr; }
 
  private:
   std::unique_ptr<test_server::FreshDatabase> serwer_;

@@ -13,8 +13,8 @@ namespace test_server {
 
 namespace {
 
-SerwerBazy admin() {
-  SerwerBazy s;
+DatabaseServer admin() {
+  DatabaseServer s;
   s.host = qEnvironmentVariable("FORMULANT_PG_HOST");
   s.port = qEnvironmentVariableIntValue("FORMULANT_PG_PORT");
   s.uzytkownik = qEnvironmentVariable("FORMULANT_PG_USER");

@@ -50,10 +50,10 @@ class FreshDatabase {
   FreshDatabase(const FreshDatabase&) = delete;
   FreshDatabase& operator=(const FreshDatabase&) = delete;
 
-  const SerwerBazy& server() const { return serwer_; }
+  const DatabaseServer& server() const { return serwer_; }
 
  private:
-  SerwerBazy serwer_;
+  DatabaseServer serwer_;
 };
 
 }  // namespace test_server

@@ -19,11 +19,11 @@ class ReplayedFormsTest : public ProgramFolderTest {
  protected:
   void SetUp() override {
     ProgramFolderTest::SetUp();
-    StanZusUs& s = stan_zus_us();
+    ZusTaxState& s = stan_zus_us();
     s.biezacy_zus = przykladowy_zus();
     s.DrukujDateZus = 1;
     s.DataDoWydrukuZus = QStringLiteral("05.03.2009");
-    DaneSkarbowe& d = s.biezacy_skarbowy;
+    TaxBuffer& d = s.biezacy_skarbowy;
     d.nazwaus = QStringLiteral("Urząd Skarbowy Wola");
     d.kwota = QStringLiteral("150,00");
     d.symbolformularza = QStringLiteral("VAT7");

@@ -9,7 +9,7 @@ namespace {
 
 // The payment on the ZUS and tax screens becomes an order the bank file takes.
 TEST(ZleceniaZEkranu, ZusAndTaxPaymentsBecomeOrders) {
-  DaneZus zus;
+  ZusBuffer zus;
   zus.rachkontozus = QStringLiteral("83101010230000261395100000");
   zus.nazwaplatnik = QStringLiteral("Jan Kowalski");
   zus.nipplatnik = QStringLiteral("5252248481");
@@ -24,13 +24,13 @@ TEST(ZleceniaZEkranu, ZusAndTaxPaymentsBecomeOrders) {
   zus.typwplaty = QStringLiteral("S");
   zus.kwota = QStringLiteral("1732,98");
   zus.data = QDate(2026, 12, 15);
-  const ZlecenieBankowe z = zlecenie_z_ekranu_zus(zus);
-  EXPECT_EQ(z.rodzaj, RodzajZlecenia::ZusFundusze);
+  const PaymentOrder z = zlecenie_z_ekranu_zus(zus);
+  EXPECT_EQ(z.rodzaj, OrderKind::ZusFunds);
   EXPECT_EQ(z.kwotaGrosze, 173298);
   EXPECT_EQ(z.zus.deklaracja, "20261101");
   EXPECT_EQ(z.dataWykonania, QDate(2026, 12, 15));
 
-  DaneSkarbowe us;
+  TaxBuffer us;
   us.nazwaus = QStringLiteral("Urząd Skarbowy Łódź-Bałuty");
   us.uslk = QStringLiteral("75");
   us.usbank = QStringLiteral("10500086");
@@ -46,14 +46,14 @@ TEST(ZleceniaZEkranu, ZusAndTaxPaymentsBecomeOrders) {
   us.typokresu = QStringLiteral("M");
   us.nrokresu = QStringLiteral("11");
   us.symbolformularza = QStringLiteral("VAT7");
-  const ZlecenieBankowe p = zlecenie_z_ekranu_podatku(us, QDate(2026, 12, 20));
-  EXPECT_EQ(p.rodzaj, RodzajZlecenia::Podatek);
+  const PaymentOrder p = zlecenie_z_ekranu_podatku(us, QDate(2026, 12, 20));
+  EXPECT_EQ(p.rodzaj, OrderKind::Tax);
   EXPECT_EQ(p.podatek.okres, "26M11");
   EXPECT_EQ(p.dataWykonania, QDate(2026, 12, 20));
 
   // The ZUS fund accounts were closed in 2018: a payment to one dated
   // later stays out of the file with the reason; one before may go.
-  const WynikEksportu wynik = eksport_elixir({z, p});
+  const ExportResult wynik = eksport_elixir({z, p});
   EXPECT_EQ(wynik.zapisane, 1);
   ASSERT_EQ(wynik.pominiete.size(), 1);
   EXPECT_TRUE(wynik.pominiete[0].opis().contains("zamknięto 1 stycznia 2018")) << wynik.pominiete[0].opis().toStdString();

@@ -67,10 +67,10 @@ TEST(Mikrorachunek, IsDerivedFromTheNipOrPeselWithNrbCheckDigits) {
     }
     ASSERT_TRUE(konto.has_value());
     EXPECT_EQ(*konto, p.konto);
-    EXPECT_EQ(sprawdz_konto(*konto), BladNumeru::Brak);
+    EXPECT_EQ(sprawdz_konto(*konto), NumberError::None);
   }
   EXPECT_EQ(grupuj_konto("88101000712222856734621500").trimmed(), "88 1010 0071 2222 8567 3462 1500");
-  EXPECT_EQ(sprawdz_konto(u"89101000712222856734621500"), BladNumeru::BledneCyfryKontrolne);
+  EXPECT_EQ(sprawdz_konto(u"89101000712222856734621500"), NumberError::WrongCheckDigits);
 }
 
 // The list shipped in data/mikrorachunek.tsv, after the Minister of
@@ -186,7 +186,7 @@ TEST_F(TaxMicroAccountScreenTest, AVat7Of26M11IsPaidAndPrintedToThePayersMicroAc
   e.printButton->click();
   ASSERT_EQ(dialogi, 1) << msgs.texts_shown().join("|").toStdString();
 
-  const DaneSkarbowe& d = stan_zus_us().biezacy_skarbowy;
+  const TaxBuffer& d = stan_zus_us().biezacy_skarbowy;
   EXPECT_EQ(d.uslk + d.usbank + d.usrachunek, "88101000712222856734621500");
   EXPECT_EQ(d.rokokresu + d.typokresu + d.nrokresu, "26M11");
   constexpr double k = 4.86;
@@ -299,9 +299,9 @@ TEST_F(TaxMicroAccountScreenTest, APaymentChosenOnlyByItsSymbolIsCompleteAndExpo
   const qint32 pit = db_row("SELECT max(nr_id) AS id FROM kartotekaskarbowy")["id"].toInt();
   ASSERT_NE(vat, pit);
 
-  QList<ZlecenieBankowe> zlecenia;
+  QList<PaymentOrder> zlecenia;
   for (const qint32 nr : {vat, pit}) {
-    const auto z = zlecenie_z_dokumentu(stan().baza_danych, {RodzajDokumentu::Skarbowy, nr});
+    const auto z = zlecenie_z_dokumentu(stan().baza_danych, {DocumentKind::Tax, nr});
     ASSERT_TRUE(z.has_value());
     EXPECT_EQ(z->odbiorca.nazwa, "Urząd Skarbowy");
     EXPECT_EQ(z->odbiorca.rachunek, "88101000712222856734621500");
@@ -311,12 +311,13 @@ TEST_F(TaxMicroAccountScreenTest, APaymentChosenOnlyByItsSymbolIsCompleteAndExpo
   EXPECT_EQ(zlecenia[1].podatek.okres, "26M10");
   // Elixir-O as the banks' descriptions lay out a tax transfer, and
   // pain.001 as the Polish banks take it.
-  const WynikEksportu elixir = eksport_elixir(zlecenia);
+  const ExportResult elixir = eksport_elixir(zlecenia);
   EXPECT_EQ(elixir.zapisane, 2);
   EXPECT_TRUE(elixir.pominiete.isEmpty());
   EXPECT_TRUE(elixir.plik.contains("26M11"));
   EXPECT_TRUE(elixir.plik.contains("26M10"));
-  const WynikEksportu pain = eksport_pain001(zlecenia, {QStringLiteral("FORMULANT-1"), QDateTime(QDate(2026, 12, 15), QTime(9, 0))});
+  const ExportResult pain =
+      eksport_pain001(zlecenia, {QStringLiteral("FORMULANT-1"), QDateTime(QDate(2026, 12, 15), QTime(9, 0))});
   EXPECT_EQ(pain.zapisane, 2);
   const QString xml = QString::fromUtf8(pain.plik);
   EXPECT_TRUE(xml.contains("Urząd Skarbowy")) << xml.left(2000).toStdString();
@@ -332,7 +333,7 @@ TEST_F(TaxMicroAccountScreenTest, ARealPrintOfAVat7Of26M11PutsTheMicroAccountOnP
   ASSERT_TRUE(usluga.drukarki().contains(kolejka->nazwa));
   std::unique_ptr<PrintDialog> dialog;
   ekran->pokaz_dialog_wydruku = [&](TaxWindow* e, PrintJob zadanie) {
-    EkranWolajacy wolajacy;
+    CallingScreen wolajacy;
     wolajacy.okno = e;
     dialog = std::make_unique<PrintDialog>(usluga, std::move(zadanie), wolajacy);
   };

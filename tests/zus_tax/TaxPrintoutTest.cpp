@@ -37,8 +37,8 @@ constexpr double g = 27 * k;
 constexpr int kTlo = 0xC0C0FF;
 constexpr int kLinia = 0x0000A0;
 
-DaneSkarbowe przykladowy_skarbowy() {
-  DaneSkarbowe d;
+TaxBuffer przykladowy_skarbowy() {
+  TaxBuffer d;
   d.nazwaus = "Urząd Skarbowy Wola";
   d.nazwacdus = "Warszawa Skierniewicka 10";
   d.uslk = "53";
@@ -65,12 +65,12 @@ class TaxPrintoutTest : public PrintoutTest {
  protected:
   void SetUp() override {
     PrintoutTest::SetUp();
-    StanZusUs& s = stan_zus_us();
+    ZusTaxState& s = stan_zus_us();
     s.biezacy_skarbowy = przykladowy_skarbowy();
     s.DrukujDateUs = 1;
     s.DataDoWydrukuUs = "05.03.2009";
     s.us_w_kratkach = 0;
-    s.tryb_wplaty_us = TrybWplaty::Przelew;
+    s.tryb_wplaty_us = PaymentMode::Transfer;
     zapisz_ini("wydruk", "czcionkarodzaj", "Courier new CE", ini());
     zapisz_ini("wydruk", "czcionkarozmiar", "10", ini());
   }
@@ -128,7 +128,7 @@ TEST_F(TaxPrintoutTest, EachCopyHasItsStripAndTheModeMarkCrossesWOrP) {
   }
   for (const int tryb : {0, 1}) {
     SCOPED_TRACE(tryb);
-    stan_zus_us().tryb_wplaty_us = static_cast<TrybWplaty>(tryb);
+    stan_zus_us().tryb_wplaty_us = static_cast<PaymentMode>(tryb);
     rys.clear();
     pelny();
     EXPECT_EQ(teksty_w(10 + 8 * k + 0.3, 48.3), (tryb == 0 ? QStringList{"W", "X"} : QStringList{"W"}));
@@ -156,7 +156,7 @@ TEST_F(TaxPrintoutTest, TheDataGoIntoTheirCellsAndTheDepositSpellsFromTheRowStar
   // Whole fields, a deposit, capitals.
   zapisz_ini("wydruk", "duzelitery", "1", ini());
   stan_zus_us().us_w_kratkach = 0;
-  stan_zus_us().tryb_wplaty_us = TrybWplaty::Wplata;
+  stan_zus_us().tryb_wplaty_us = PaymentMode::Deposit;
   stan_zus_us().biezacy_skarbowy.lkplatnik.clear();
   stan_zus_us().biezacy_skarbowy.bankplatnik.clear();
   stan_zus_us().biezacy_skarbowy.rachunekplatnik = "sto pięćdziesiąt 00/100";
@@ -229,7 +229,7 @@ TEST_F(TaxPrintoutTest, TheOverprintPutsTheDataWhereTheCalibrationSays) {
 
   // In cells, a deposit: the mark on cell 9, the words from cell 0.
   stan_zus_us().us_w_kratkach = 1;
-  stan_zus_us().tryb_wplaty_us = TrybWplaty::Wplata;
+  stan_zus_us().tryb_wplaty_us = PaymentMode::Deposit;
   stan_zus_us().biezacy_skarbowy.lkplatnik.clear();
   stan_zus_us().biezacy_skarbowy.bankplatnik.clear();
   stan_zus_us().biezacy_skarbowy.rachunekplatnik = "sto";
@@ -260,7 +260,7 @@ class TaxSheetTest : public TaxPrintoutTest {
     stan_zus_us().dokument_skarbowy.bufor = 0;
     // The job as the tax screen makes it: stored as printed.
     PrintJob zadanie;
-    zadanie.kind = RodzajDokumentu::Skarbowy;
+    zadanie.kind = DocumentKind::Tax;
     zadanie.store = [dokument = stan_zus_us().dokument_skarbowy] { dokument.zapisz_kartoteka(); };
     PrintDialog dialog(drukarka, zadanie);
     dialog.print();
@@ -319,7 +319,7 @@ TEST_F(TaxPrintoutTest, ARealPrintThroughCupsPutsTheFormOnPaper) {
   stan_zus_us().biezacy_skarbowy.nazwaplatnik = znacznik;
   // The job as the tax screen makes it: stored as printed.
   PrintJob zadanie;
-  zadanie.kind = RodzajDokumentu::Skarbowy;
+  zadanie.kind = DocumentKind::Tax;
   zadanie.store = [dokument = stan_zus_us().dokument_skarbowy] { dokument.zapisz_kartoteka(); };
 
   SystemPrintService usluga;

@@ -197,7 +197,7 @@ TEST_F(TaxScreenTest, WithAChosenOfficeThePrintPathFillsTheBufferAndStoresNothin
   EXPECT_TRUE(msgs.shown.empty()) << msgs.texts_shown().join("|").toStdString();
   EXPECT_EQ(dialogi, 1);
   EXPECT_TRUE(e.isEnabled());
-  EXPECT_EQ(zadanie.kind, RodzajDokumentu::Skarbowy);
+  EXPECT_EQ(zadanie.kind, DocumentKind::Tax);
   EXPECT_EQ(stan_zus_us().us_w_kratkach, 1);
   EXPECT_EQ(stan_zus_us().biezacy_skarbowy.nazwaus, "Urząd Skarbowy Kraków-Podgórze");
   EXPECT_EQ(stan_zus_us().biezacy_skarbowy.iduzup, "1234567890");
@@ -213,7 +213,7 @@ TEST_F(TaxScreenTest, ADepositLocksThePayersAccountAndSpellsTheAmount) {
   TaxWindow& e = otworz();
   e.amountBox->setText("12,00");
   e.depositOption->click();
-  EXPECT_EQ(stan_zus_us().tryb_wplaty_us, TrybWplaty::Wplata);
+  EXPECT_EQ(stan_zus_us().tryb_wplaty_us, PaymentMode::Deposit);
   EXPECT_TRUE(e.payerCheckDigitsBox->text().isEmpty());
   EXPECT_TRUE(e.payerBankBox->isReadOnly());
   const QString slownie = e.payerAccountBox->text();
@@ -225,7 +225,7 @@ TEST_F(TaxScreenTest, ADepositLocksThePayersAccountAndSpellsTheAmount) {
   ASSERT_TRUE(lista.uzyj(e.platnik()));
   EXPECT_TRUE(e.payerCheckDigitsBox->text().isEmpty());
   e.transferOption->click();
-  EXPECT_EQ(stan_zus_us().tryb_wplaty_us, TrybWplaty::Przelew);
+  EXPECT_EQ(stan_zus_us().tryb_wplaty_us, PaymentMode::Transfer);
   EXPECT_EQ(e.payerAccountBox->text(), "0000111122223333");
 }
 
@@ -278,7 +278,7 @@ TEST_F(TaxScreenTest, AStoredDocumentIsPreparedForAPrintWithoutItsDialog) {
   EXPECT_TRUE(ekrany::przygotuj_wydruk_dokumentu(2, 1, zadanie)) << msgs.texts_shown().join("|").toStdString();
   EXPECT_EQ(dialogi, 0);
   EXPECT_EQ(db_count("kartotekaskarbowy"), 1);
-  EXPECT_EQ(zadanie.kind, RodzajDokumentu::Skarbowy);
+  EXPECT_EQ(zadanie.kind, DocumentKind::Tax);
   EXPECT_EQ(stan_zus_us().biezacy_skarbowy.nazwaus, "US Wola");
   EXPECT_EQ(stan_zus_us().dokument_skarbowy.bufor, 0);
 }

@@ -68,7 +68,7 @@ class ZusNrsPaymentTest : public PrintoutTest {
   ZusWindow& otworz(PrintService& usluga) {
     ekran = std::make_unique<ZusWindow>();
     ekran->pokaz_dialog_wydruku = [&usluga](ZusWindow* e, PrintJob zadanie) {
-      EkranWolajacy wolajacy;
+      CallingScreen wolajacy;
       wolajacy.okno = e;
       auto* d = new PrintDialog(usluga, std::move(zadanie), wolajacy);
       d->setAttribute(Qt::WA_DeleteOnClose);
@@ -171,11 +171,11 @@ TEST_F(ZusNrsPaymentTest, APayerWithAnNrsPaysToItOnTheTransferFormAndOverprintAn
 }
 
 TEST_F(ZusNrsPaymentTest, AFundDocumentReopensInTheFundModeAndAnNrsDocumentInTheNrsMode) {
-  DaneZus fundusz = przykladowy_zus();
-  DaneZus nrs = przykladowy_zus();
+  ZusBuffer fundusz = przykladowy_zus();
+  ZusBuffer nrs = przykladowy_zus();
   nrs.rachkontozus = nrs.celkontozus = kNrs;
   nrs.tytul = "Składki ZUS 02/2009";
-  for (const DaneZus& d : {fundusz, nrs}) {
+  for (const ZusBuffer& d : {fundusz, nrs}) {
     stan_zus_us().biezacy_zus = d;
     ASSERT_TRUE(ZusRecord().zapisz_kartoteka());
   }
@@ -275,7 +275,7 @@ TEST(PlatnoscNaNrs, OnlyAWholeAccountThatIsNoFundInBothColumnsPaysToTheNrs) {
       {"", "", "", false},
   };
   for (const auto& p : przypadki) {
-    DaneZus d;
+    ZusBuffer d;
     d.lkkontozus = p.lk;
     d.rachkontozus = p.rachunek;
     d.celkontozus = p.cel;

@@ -12,24 +12,24 @@ TEST(Nrs, FollowsZusBuildAndWarnsOfAnotherNip) {
   const struct {
     const char* nrs;
     const char* nip;
-    OcenaNrs ocena;
+    NrsAssessment ocena;
   } przypadki[] = {
-      {"33600000020260008567346215", "8567346215", OcenaNrs::Poprawny},
-      {"33 6000 0002 0260 0085 6734 6215", "856-734-62-15", OcenaNrs::Poprawny},
-      {"68600000020260018567346215", "PL8567346215", OcenaNrs::Poprawny},
+      {"33600000020260008567346215", "8567346215", NrsAssessment::Valid},
+      {"33 6000 0002 0260 0085 6734 6215", "856-734-62-15", NrsAssessment::Valid},
+      {"68600000020260018567346215", "PL8567346215", NrsAssessment::Valid},
       // Without a payer's NIP (or with a wrong one) only the build counts.
-      {"33600000020260008567346215", "", OcenaNrs::Poprawny},
-      {"33600000020260008567346215", "1234567890", OcenaNrs::Poprawny},
+      {"33600000020260008567346215", "", NrsAssessment::Valid},
+      {"33600000020260008567346215", "1234567890", NrsAssessment::Valid},
       // Another payer's NIP in the identifier part.
-      {"33600000020260001234563218", "8567346215", OcenaNrs::InnyNip},
+      {"33600000020260001234563218", "8567346215", NrsAssessment::OtherNip},
       // Valid check digits, but no fixed part 026 after ZUS's sort code.
-      {"87600000020000008567346215", "8567346215", OcenaNrs::NietypowaCzescStala},
+      {"87600000020000008567346215", "8567346215", NrsAssessment::UnusualFixedPart},
       // Valid check digits, another bank's sort code.
-      {"88101000712222856734621500", "8567346215", OcenaNrs::NietypowyNumerRozliczeniowy},
-      {"34600000020260008567346215", "8567346215", OcenaNrs::Bledny},
-      {"3360000002026000856734621", "", OcenaNrs::Bledny},
-      {"33600000020260008567346215x", "", OcenaNrs::Bledny},
-      {"", "", OcenaNrs::Bledny},
+      {"88101000712222856734621500", "8567346215", NrsAssessment::UnusualSortCode},
+      {"34600000020260008567346215", "8567346215", NrsAssessment::Wrong},
+      {"3360000002026000856734621", "", NrsAssessment::Wrong},
+      {"33600000020260008567346215x", "", NrsAssessment::Wrong},
+      {"", "", NrsAssessment::Wrong},
   };
   for (const auto& p : przypadki) {
     EXPECT_EQ(ocen_nrs(QString::fromLatin1(p.nrs), QString::fromLatin1(p.nip)), p.ocena)
@@ -39,7 +39,7 @@ TEST(Nrs, FollowsZusBuildAndWarnsOfAnotherNip) {
   // What the label beside an NRS box says.
   EXPECT_EQ(opis_nrs(u"33600000020260008567346215", u"8567346215").tekst, "rachunek składkowy ZUS");
   EXPECT_FALSE(opis_nrs(u"33600000020260008567346215").blad);
-  const OpisNumeru inny = opis_nrs(u"33600000020260001234563218", u"8567346215");
+  const NumberDescription inny = opis_nrs(u"33600000020260001234563218", u"8567346215");
   EXPECT_TRUE(inny.blad);
   EXPECT_EQ(inny.tekst, "NRS nie kończy się NIP-em płatnika");
   EXPECT_EQ(opis_nrs(u"87600000020000008567346215").tekst, "brak części stałej 026 po numerze ZUS");

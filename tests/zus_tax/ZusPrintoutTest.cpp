@@ -45,7 +45,7 @@ class ZusPrintoutTest : public PrintoutTest {
  protected:
   void SetUp() override {
     PrintoutTest::SetUp();
-    StanZusUs& s = stan_zus_us();
+    ZusTaxState& s = stan_zus_us();
     s.biezacy_zus = przykladowy_zus();
     s.DrukujDateZus = 1;
     s.DataDoWydrukuZus = "05.03.2009";
@@ -117,7 +117,7 @@ TEST_F(ZusPrintoutTest, TheFullFormDrawsItsFrameStripsAndCellRowsAtTheCopyOrigin
 TEST_F(ZusPrintoutTest, TheTransferOrDepositMarkCrossesWOrPAndTheCurrencyIsPln) {
   for (const int tryb : {0, 1}) {
     SCOPED_TRACE(tryb);
-    stan_zus_us().tryb_wplaty_zus = static_cast<TrybWplaty>(tryb);
+    stan_zus_us().tryb_wplaty_zus = static_cast<PaymentMode>(tryb);
     rys.clear();
     pelny();
     EXPECT_EQ(teksty_w(58, 41), (tryb == 0 ? QStringList{"W", "X"} : QStringList{"W"}));
@@ -214,10 +214,10 @@ TEST_F(ZusPrintoutTest, TheOverprintPutsTheDataWhereTheCalibrationSays) {
 
   // A document keeps the whole account; a template keeps it split. Both
   // print alike.
-  DaneZus szablon = przykladowy_zus();
+  ZusBuffer szablon = przykladowy_zus();
   szablon.lkkontozus = "83";
   szablon.rachkontozus = "101010230000261395100000";
-  for (const DaneZus& d : {przykladowy_zus(), szablon}) {
+  for (const ZusBuffer& d : {przykladowy_zus(), szablon}) {
     stan_zus_us().biezacy_zus = d;
     stan_zus_us().zus_w_kratkach = 0;
     rys.clear();
@@ -253,7 +253,7 @@ TEST_F(ZusPrintoutTest, TheOverprintPutsTheDataWhereTheCalibrationSays) {
 
   // In cells, a deposit: one character a cell, the mark on cell 10.
   stan_zus_us().zus_w_kratkach = 1;
-  stan_zus_us().tryb_wplaty_zus = TrybWplaty::Wplata;
+  stan_zus_us().tryb_wplaty_zus = PaymentMode::Deposit;
   rys.clear();
   nadruk();
   EXPECT_EQ(w_kratkach(kx(1), wy(5), 5.08, 14), "Firma Kowalski");
@@ -310,7 +310,7 @@ TEST_F(ZusPrintoutTest, TheScreenPreviewsAndPrintsBothCopiesOnOnePortraitSheetAn
   ZusWindow ekran;
   ekran.show();
   ekran.pokaz_dialog_wydruku = [&drukarka](ZusWindow* e, PrintJob zadanie) {
-    EkranWolajacy wolajacy;
+    CallingScreen wolajacy;
     wolajacy.okno = e;
     auto* d = new PrintDialog(drukarka, std::move(zadanie), wolajacy);
     d->setAttribute(Qt::WA_DeleteOnClose);
@@ -378,7 +378,7 @@ TEST_F(ZusPrintoutTest, ARealPrintThroughCupsPutsTheFormOnPaperWhereTheLayoutSay
   stan_zus_us().zus_w_kratkach = 0;
   // The job as the ZUS screen makes it: stored as printed.
   PrintJob zadanie;
-  zadanie.kind = RodzajDokumentu::Zus;
+  zadanie.kind = DocumentKind::Zus;
   zadanie.store = [dokument = stan_zus_us().biezacy_zus] { ZusRecord().zapisz_kartoteka(dokument); };
 
   SystemPrintService usluga;

@@ -17,12 +17,12 @@ class ZusRecordTest : public ProgramFolderTest {
   }
 
   // The sample as a template keeps it, with its state and payer.
-  static DaneZus pelny() {
-    DaneZus d = przykladowy_zus();
+  static ZusBuffer pelny() {
+    ZusBuffer d = przykladowy_zus();
     d.lkkontozus = "83";
     d.rachkontozus = "101010230000261395100000";
     d.celkontozus = "83101010230000261395100000";
-    d.bufor = StanDokumentu::KopiaRobocza;
+    d.bufor = DocumentState::WorkingCopy;
     d.id_platnik = "42";
     return d;
   }
@@ -46,13 +46,13 @@ TEST_F(ZusRecordTest, ADocumentAndATemplateAreStoredWholeAndLoadBackIntoTheBuffe
 
     int pokazano = 0;
     zarejestruj_pokaz_zus([&pokazano] { ++pokazano; });
-    stan_zus_us().biezacy_zus = DaneZus{};
-    stan_zus_us().biezacy_zus.bufor = StanDokumentu::KopiaRobocza;
+    stan_zus_us().biezacy_zus = ZusBuffer{};
+    stan_zus_us().biezacy_zus.bufor = DocumentState::WorkingCopy;
     const qint32 nr = r["nr_id"].toInt();
     cykl ? zus.edytuj_wybrany_cykl(nr) : zus.edytuj_wybrany(nr);
-    DaneZus oczekiwany = pelny();
-    oczekiwany.bufor = StanDokumentu::Zatwierdzony;  // the state is not loaded
-    const DaneZus& b = stan_zus_us().biezacy_zus;
+    ZusBuffer oczekiwany = pelny();
+    oczekiwany.bufor = DocumentState::Approved;  // the state is not loaded
+    const ZusBuffer& b = stan_zus_us().biezacy_zus;
     EXPECT_EQ(b.lkkontozus, oczekiwany.lkkontozus);
     EXPECT_EQ(b.celkontozus, oczekiwany.celkontozus);
     EXPECT_EQ(b.numeriduzup, oczekiwany.numeriduzup);
@@ -62,14 +62,14 @@ TEST_F(ZusRecordTest, ADocumentAndATemplateAreStoredWholeAndLoadBackIntoTheBuffe
     EXPECT_EQ(b.data, cykl ? QDate::currentDate() : oczekiwany.data);
     EXPECT_EQ(b.nrdecyzji, oczekiwany.nrdecyzji);
     EXPECT_EQ(b.id_platnik, "42");
-    EXPECT_EQ(b.bufor, StanDokumentu::Zatwierdzony);
+    EXPECT_EQ(b.bufor, DocumentState::Approved);
     EXPECT_EQ(pokazano, 1);
   }
   EXPECT_TRUE(msgs.shown.empty());
 }
 
 TEST_F(ZusRecordTest, EmptyTextsStayNullAndLoadingReplacesTheWholeBuffer) {
-  DaneZus d;
+  ZusBuffer d;
   d.nazwaplatnik = "Sam";
   d.data = QDate(2010, 1, 2);
   stan_zus_us().biezacy_zus = d;

@@ -4,8 +4,8 @@
 #include "storage/ContractorSearchKeys.h"
 #include "tests/support/DatabaseRows.h"
 
-DaneZus przykladowy_zus() {
-  DaneZus d;
+ZusBuffer przykladowy_zus() {
+  ZusBuffer d;
   d.rachkontozus = "83101010230000261395100000";
   d.nazwaplatnik = "Firma Kowalski";
   d.nazwacdplatnik = "Kraków Długa 5/7";

@@ -6,7 +6,7 @@
 
 // A ZUS document with every field filled: a transfer of the social
 // insurance fund by an own company, second identifier REGON.
-DaneZus przykladowy_zus();
+ZusBuffer przykladowy_zus();
 
 // Stores the default own company "Firma Kowalski" (NIP 123-456-78-90 with a
 // wrong check digit; REGON 351234565, PESEL 80010112340 and account

@@ -177,7 +177,7 @@ TEST_F(ZusScreenTest, DepositSpellsTheAmountInPlaceOfThePayersAccount) {
   domyslna_firma();
   ZusWindow& e = otworz();
   e.depositOption->click();
-  EXPECT_EQ(stan_zus_us().tryb_wplaty_zus, TrybWplaty::Wplata);
+  EXPECT_EQ(stan_zus_us().tryb_wplaty_zus, PaymentMode::Deposit);
   EXPECT_EQ(e.payerAccountBox->text(), "zer* 00/100");
   EXPECT_TRUE(e.payerCheckDigitsBox->text().isEmpty());
   EXPECT_TRUE(e.payerBankBox->text().isEmpty());
@@ -196,7 +196,7 @@ TEST_F(ZusScreenTest, DepositSpellsTheAmountInPlaceOfThePayersAccount) {
 
   // Back to transfer: the payer's account again.
   e.transferOption->click();
-  EXPECT_EQ(stan_zus_us().tryb_wplaty_zus, TrybWplaty::Przelew);
+  EXPECT_EQ(stan_zus_us().tryb_wplaty_zus, PaymentMode::Transfer);
   EXPECT_EQ(e.payerCheckDigitsBox->text() + "|" + e.payerBankBox->text() + "|" + e.payerAccountBox->text(),
             "38|10201026|0000111122223333");
   EXPECT_FALSE(e.payerCheckDigitsBox->isReadOnly());
@@ -293,12 +293,12 @@ TEST_F(ZusScreenTest, ThePrintCommandChecksTheFieldsAndStopsOnlyOnTheFailingOnes
     }
     EXPECT_EQ(dialogi, p.drukuje ? 1 : 0);
     EXPECT_EQ(e.isEnabled(), !p.drukuje);
-    EXPECT_EQ(zadanie.kind, p.drukuje ? RodzajDokumentu::Zus : RodzajDokumentu::Przelew);
+    EXPECT_EQ(zadanie.kind, p.drukuje ? DocumentKind::Zus : DocumentKind::Transfer);
     if (p.drukuje) {
       EXPECT_EQ(stan_zus_us().zus_w_kratkach, 1);
       EXPECT_EQ(stan_zus_us().biezacy_zus.nazwaplatnik, "Firma Kowalski");
       EXPECT_EQ(stan_zus_us().biezacy_zus.nipplatnik, "1234567890");
-      EXPECT_EQ(stan_zus_us().biezacy_zus.bufor, StanDokumentu::Zatwierdzony);
+      EXPECT_EQ(stan_zus_us().biezacy_zus.bufor, DocumentState::Approved);
     }
   }
   EXPECT_EQ(db_count("kartotekazus"), 0);
@@ -455,9 +455,9 @@ TEST_F(ZusScreenTest, AStoredDocumentIsPreparedForAPrintWithoutItsDialog) {
   EXPECT_TRUE(ekrany::przygotuj_wydruk_dokumentu(1, 1, zadanie)) << msgs.texts_shown().join('\n').toStdString();
   EXPECT_EQ(dialogi, 0);
   EXPECT_EQ(db_row("SELECT COUNT(*) AS n FROM kartotekazus")["n"].toInt(), 1);
-  EXPECT_EQ(zadanie.kind, RodzajDokumentu::Zus);
+  EXPECT_EQ(zadanie.kind, DocumentKind::Zus);
   EXPECT_EQ(stan_zus_us().biezacy_zus.nazwaplatnik, "Stara");
-  EXPECT_EQ(stan_zus_us().biezacy_zus.bufor, StanDokumentu::Zatwierdzony);
+  EXPECT_EQ(stan_zus_us().biezacy_zus.bufor, DocumentState::Approved);
 }
 
 TEST_F(ZusScreenTest, TheCalendarWritesTheClickedDayAndClosingClearsThePayer) {

@@ -60,7 +60,7 @@ void raport() {
 void lista_rejestru() {
   ekrany::otworz(QStringLiteral("drzewo"));
   RegisterWindow* r = znajdz<RegisterWindow>();
-  r->TreeView1->setCurrentItem(r->TreeView1->topLevelItem(1)->child(6));
+  r->groupTree->setCurrentItem(r->groupTree->topLevelItem(1)->child(6));
   r->printList();
 }
 

@@ -84,7 +84,7 @@ std::vector<Zdjecie> zdjecia_programu() {
       {QStringLiteral("rejestr"), klucz(QStringLiteral("drzewo")),
        [](QWidget*) {
          // The approved transfers of the last two years.
-         QTreeWidget* drzewo = znajdz<RegisterWindow>()->TreeView1;
+         QTreeWidget* drzewo = znajdz<RegisterWindow>()->groupTree;
          drzewo->setCurrentItem(drzewo->topLevelItem(1)->child(6));
        }},
       {QStringLiteral("cykliczne"), klucz(QStringLiteral("cykl"))},
