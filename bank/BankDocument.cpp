@@ -4,7 +4,7 @@
 #include <QSqlRecord>
 #include <QVariant>
 
-#include "bank/BankState.h"
+#include "bank/BankTransfer.h"
 #include "domain/AppError.h"
 #include "storage/AppState.h"
 #include "widgets/ErrorBox.h"
@@ -38,7 +38,7 @@ void usun_z(const QString& tabela, qint32 ktory, const QString& funkcja) {
 
 }  // namespace
 
-void BankDocument::zapisz_nowy_rekord(const QString& tabela, const DocumentBuffer& d) {
+void BankDocument::zapisz_nowy_rekord(const QString& tabela, const BankTransfer& d) {
   Database& db = stan().baza_danych;
   Transaction tx(db);
   const qint64 nr = db.insert(
@@ -61,15 +61,13 @@ void BankDocument::zapisz_nowy_rekord(const QString& tabela, const DocumentBuffe
   tx.commit();
 }
 
-void BankDocument::zapisz_kartoteka() { zapisz_kartoteka(stan_banku().bufor_dokumentu); }
-
-void BankDocument::zapisz_kartoteka(const DocumentBuffer& dokument) {
+void BankDocument::zapisz_kartoteka(const BankTransfer& dokument) {
   zapisz_nowy_rekord(QStringLiteral("kartoteka"), dokument);
 }
 
-bool BankDocument::zapisz_kartoteka_cykl() {
+bool BankDocument::zapisz_kartoteka_cykl(const BankTransfer& dokument) {
   try {
-    zapisz_nowy_rekord(QStringLiteral("kartotekacykl"), stan_banku().bufor_dokumentu);
+    zapisz_nowy_rekord(QStringLiteral("kartotekacykl"), dokument);
     return true;
   } catch (const AppError& e) {
     pokaz_blad(e.opis(), e.numer(), kKlasa, QStringLiteral("zapisz_kartoteka_cykl"));
@@ -77,11 +75,11 @@ bool BankDocument::zapisz_kartoteka_cykl() {
   }
 }
 
-bool BankDocument::zapisz_wplywy(qint16 varJakieWplywy) {
+bool BankDocument::zapisz_wplywy(const BankTransfer& dokument, qint16 varJakieWplywy) {
   try {
     zapisz_nowy_rekord(
         varJakieWplywy == kKartoteka ? QStringLiteral("kartoteka") : QStringLiteral("kartotekawplywy"),
-        stan_banku().bufor_dokumentu);
+        dokument);
     return true;
   } catch (const AppError& e) {
     pokaz_blad(e.opis(), e.numer(), kKlasa, QStringLiteral("zapisz_wplywy"));

@@ -4,13 +4,13 @@
 #include <QtGlobal>
 
 class QSqlQuery;
-struct DocumentBuffer;
+struct BankTransfer;
 
 // The record of the bank documents: transfers and deposits (kartoteka),
 // incoming payments (kartotekawplywy) and cyclic templates (kartotekacykl),
-// which share one set of columns. It stores the process-wide document
-// buffer, loads one stored row into its properties, and deletes and
-// approves documents of the bank, ZUS and tax tables alike.
+// which share one set of columns. It stores the document a screen hands it,
+// loads one stored row into its properties, and deletes and approves
+// documents of the bank, ZUS and tax tables alike.
 //
 // Every operation except zapisz_kartoteka shows its own database error in
 // the standard error box and returns; each write is one transaction, so a
@@ -45,16 +45,15 @@ class BankDocument {
   QString MppNip;
   QString MppFaktura;
 
-  // Inserts bufor_dokumentu (or the document given) into kartoteka. Throws
-  // AppError: the calling screen reports the failure.
-  void zapisz_kartoteka();
-  void zapisz_kartoteka(const DocumentBuffer& dokument);
-  // Inserts bufor_dokumentu into kartotekacykl; false when it failed (the
+  // Inserts the document into kartoteka. Throws AppError: the calling
+  // screen reports the failure.
+  void zapisz_kartoteka(const BankTransfer& dokument);
+  // Inserts the document into kartotekacykl; false when it failed (the
   // error is shown).
-  bool zapisz_kartoteka_cykl();
-  // Inserts bufor_dokumentu into kartotekawplywy (kWplywy) or kartoteka
+  bool zapisz_kartoteka_cykl(const BankTransfer& dokument);
+  // Inserts the document into kartotekawplywy (kWplywy) or kartoteka
   // (kKartoteka); false when it failed (the error is shown).
-  bool zapisz_wplywy(qint16 varJakieWplywy);
+  bool zapisz_wplywy(const BankTransfer& dokument, qint16 varJakieWplywy);
 
   // Loads a row of kartoteka / kartotekacykl. A column that is NULL or empty
   // leaves its property as it was, except the split payment's, which are
@@ -73,7 +72,7 @@ class BankDocument {
   void zatwierdz(qint32 ktory, qint16 drzewkoPZS, qint16 ktoradata);
 
  private:
-  static void zapisz_nowy_rekord(const QString& tabela, const DocumentBuffer& d);
+  static void zapisz_nowy_rekord(const QString& tabela, const BankTransfer& d);
   void edytuj_do_zmiennych(QSqlQuery& q, qint32 nr);
   void wczytaj(const QString& tabela, qint32 nr, const QString& funkcja);
 };

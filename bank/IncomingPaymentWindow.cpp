@@ -14,7 +14,6 @@
 #include <QVBoxLayout>
 
 #include "bank/BankDocument.h"
-#include "bank/BankState.h"
 #include "domain/AddressLine.h"
 #include "contractors/ContractorChooser.h"
 #include "storage/AppState.h"
@@ -48,8 +47,8 @@ qint32 liczba_z_tekstu(const QString& tekst) { return tekst.trimmed().toInt(); }
 
 }  // namespace
 
-DocumentBuffer dokument_wplywu(const StatementAccount& konto, const IncomingPaymentFields& pola) {
-  DocumentBuffer d;
+BankTransfer dokument_wplywu(const StatementAccount& konto, const IncomingPaymentFields& pola) {
+  BankTransfer d;
   d.my_nazwa = konto.nazwa;
   d.my_adres = konto.nazwa_cd;
   d.my_lk = konto.lk;
@@ -188,7 +187,6 @@ void IncomingPaymentWindow::przypisz_odbiorce(const Contractor& k) {
 
 void IncomingPaymentWindow::chooseContractor() {
   choose_contractor(ContractorPurpose::IncomingPaymentPayer, [ekran = QPointer(this)](const Contractor& k) {
-    wybor_do_dokumentu(ContractorPurpose::IncomingPaymentPayer, k.id1);
     if (ekran) ekran->przypisz_odbiorce(k);
   });
 }
@@ -223,9 +221,9 @@ IncomingPaymentFields IncomingPaymentWindow::pola() const {
 
 void IncomingPaymentWindow::saveAndClose() {
   const StatementAccount konto = zestawienie_.konto ? zestawienie_.konto() : StatementAccount{};
-  stan_banku().bufor_dokumentu = dokument_wplywu(konto, pola());
+  const BankTransfer wplyw = dokument_wplywu(konto, pola());
   // A failed store keeps the dialog with the entry as typed.
-  if (!BankDocument().zapisz_wplywy(static_cast<qint16>(stan().jakie_wplywy))) return;
+  if (!BankDocument().zapisz_wplywy(wplyw, static_cast<qint16>(stan().jakie_wplywy))) return;
   if (zestawienie_.odswiez_listy) zestawienie_.odswiez_listy();
   close();
 }

@@ -4,7 +4,7 @@
 #include <QWidget>
 #include <array>
 
-#include "bank/DocumentBuffer.h"
+#include "bank/BankTransfer.h"
 #include "domain/Contractor.h"
 #include "widgets/IncomingPaymentLink.h"
 
@@ -30,7 +30,7 @@ struct IncomingPaymentFields {
 
 // The document that stores the entry: the own account of the statement,
 // the counterparty, the title, the amount and the date, approved at once.
-DocumentBuffer dokument_wplywu(const StatementAccount& konto, const IncomingPaymentFields& pola);
+BankTransfer dokument_wplywu(const StatementAccount& konto, const IncomingPaymentFields& pola);
 
 // The dialog "Dodaj " in which the user adds one movement of the own account
 // the account statement shows: a credit into kartotekawplywy or a debit into

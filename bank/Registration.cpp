@@ -2,7 +2,6 @@
 
 #include "auctions/Registration.h"
 #include "bank/BankDocument.h"
-#include "bank/BankState.h"
 #include "bank/CurrenciesWindow.h"
 #include "bank/IncomingPaymentWindow.h"
 #include "bank/TransferWindow.h"

@@ -25,8 +25,8 @@ QString ostrzezenia(const TransferFields& p) {
   return msg;
 }
 
-DocumentBuffer dokument_z_pol(const TransferFields& p, bool cykl) {
-  DocumentBuffer d;
+BankTransfer dokument_z_pol(const TransferFields& p, bool cykl) {
+  BankTransfer d;
   d.my_nazwa = p.my_nazwa;
   d.my_adres = p.my_adres;
   d.my_konto = p.my_konto;

@@ -3,7 +3,7 @@
 #include <QDate>
 #include <QString>
 
-#include "bank/DocumentBuffer.h"
+#include "bank/BankTransfer.h"
 #include "bank_export/PaymentOrder.h"
 #include "printing/TransferPrintData.h"
 
@@ -52,7 +52,7 @@ QString ostrzezenia(const TransferFields& p);
 // The document to store: the boxes as they stand, the ids as numbers (0
 // when empty), a working copy with "Użyj bufora". A cyclic template is always
 // stored approved.
-DocumentBuffer dokument_z_pol(const TransferFields& p, bool cykl = false);
+BankTransfer dokument_z_pol(const TransferFields& p, bool cykl = false);
 
 // The order the screen shows, for the bank export (bank_export/), named
 // "przelew z ekranu".

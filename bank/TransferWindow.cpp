@@ -24,7 +24,6 @@
 #include "auctions/AuctionHandOver.h"
 #include "auctions/AuctionState.h"
 #include "auctions/Registration.h"
-#include "bank/BankState.h"
 #include "bank/Currencies.h"
 #include "bank/TransferAmount.h"
 #include "bank/BankExportDialog.h"
@@ -552,7 +551,6 @@ void TransferWindow::przypisz_odbiorce(ContractorPurpose strona, const Contracto
 
 void TransferWindow::wybierz_z_kartoteki(ContractorPurpose strona) {
   choose_contractor(strona, [strona, ekran = QPointer<TransferWindow>(this)](const Contractor& k) {
-    wybor_do_dokumentu(strona, k.id1);
     if (ekran) ekran->przypisz_odbiorce(strona, k);
   });
 }
@@ -726,11 +724,6 @@ void TransferWindow::sprawdz_pola() {
   if (!msg.isEmpty()) messages().show(msg, QStringLiteral("Złe dane"), Messages::Icon::Warning);
 }
 
-void TransferWindow::wypelnij_bufor_dokumentu() {
-  const TransferFields p = pola();
-  stan_banku().bufor_dokumentu = dokument_z_pol(p);
-}
-
 bool TransferWindow::konta_potwierdzone(bool zapis) const {
   const auto potwierdzone = [zapis](const AccountParts& k) {
     return zapis ? zapisac_mimo_blednego_konta(k) : drukowac_mimo_blednego_konta(k);
@@ -757,11 +750,9 @@ void TransferWindow::odswiez_biala_liste() {
 
 void TransferWindow::saveAsCyclic() {
   if (!waluta_z_listy() || !konta_potwierdzone(true)) return;
-  stan_banku().bufor_dokumentu = dokument_z_pol(pola(), true);
-  if (BankDocument().zapisz_kartoteka_cykl()) {
+  if (BankDocument().zapisz_kartoteka_cykl(dokument_z_pol(pola(), true))) {
     messages().show(QStringLiteral("Przelew został zapisany do dokumentów cyklicznych"), kTytulProgramu);
   }
-  stan_banku().bufor_dokumentu = DocumentBuffer{};
 }
 
 bool TransferWindow::waluta_z_listy() {
@@ -797,9 +788,8 @@ void TransferWindow::printDocument() {
     return;
   }
   if (!konta_potwierdzone(true)) return;
-  wypelnij_bufor_dokumentu();
   try {
-    BankDocument().zapisz_kartoteka();
+    BankDocument().zapisz_kartoteka(dokument_z_pol(pola()));
   } catch (const AppError& e) {
     pokaz_blad(e.opis(), e.numer(), kEkran, QStringLiteral("Command3_Click"));
     return;
@@ -837,9 +827,9 @@ bool TransferWindow::przygotuj_wydruk_zatwierdzonego(PrintJob& zadanie) {
     messages().show(kNieprawidlowyNumerBanku, kTytulProgramu, Messages::Icon::Warning);
     return false;
   }
-  wypelnij_bufor_dokumentu();
-  stan_banku().bufor_dokumentu.bufor = DocumentState::Approved;
-  zadanie.store = zapis_po_wydruku();
+  BankTransfer dokument = dokument_z_pol(pola());
+  dokument.bufor = DocumentState::Approved;
+  zadanie.store = zapis_po_wydruku(dokument);
   return true;
 }
 
@@ -885,11 +875,11 @@ bool TransferWindow::przygotuj_wydruk(PrintJob& zadanie) {
   return true;
 }
 
-std::function<void()> TransferWindow::zapis_po_wydruku() {
+std::function<void()> TransferWindow::zapis_po_wydruku(const BankTransfer& dokument) {
   // The transfer is stored as a working copy or approved as the document
-  // buffer says now. When that fails, the screen gets back the recipient it
-  // cleared after printing, so the user can store the transfer again.
-  return [dokument = stan_banku().bufor_dokumentu, e = QPointer<TransferWindow>(this)] {
+  // says. When that fails, the screen gets back the recipient it cleared
+  // after printing, so the user can store the transfer again.
+  return [dokument, e = QPointer<TransferWindow>(this)] {
     try {
       BankDocument().zapisz_kartoteka(dokument);
     } catch (...) {
@@ -915,8 +905,7 @@ void TransferWindow::drukuj() {
   PrintJob zadanie;
   const bool gotowe = przygotuj_wydruk(zadanie);
   if (gotowe) {
-    wypelnij_bufor_dokumentu();
-    zadanie.store = zapis_po_wydruku();
+    zadanie.store = zapis_po_wydruku(dokument_z_pol(pola()));
     ustaw_postep(80);
     ustaw_postep(90);
   }

@@ -160,13 +160,13 @@ class TransferWindow : public QWidget {
   // chosen auction to przyjmij_aukcje.
   void chooseAuction();
   void sprawdz_pola();
-  void wypelnij_bufor_dokumentu();
   // The print job of the transfer on screen: the print text (false when the
   // recipient's bank number is wrong), the characters, the mode and the
   // date.
   bool przygotuj_wydruk(PrintJob& zadanie);
-  // The storing after a print: the document buffer as it stands now.
-  std::function<void()> zapis_po_wydruku();
+  // The storing after a print: the document given, built from the boxes
+  // when the print was prepared.
+  std::function<void()> zapis_po_wydruku(const BankTransfer& dokument);
   void drukuj();
   // False (after the complaint) when the currency box holds a symbol that
   // is not on the currency list.

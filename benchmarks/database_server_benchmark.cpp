@@ -28,7 +28,7 @@
 #include <numeric>
 
 #include "bank/BankDocument.h"
-#include "bank/BankState.h"
+#include "bank/BankTransfer.h"
 #include "benchmarks/PsqlFloor.h"
 #include "benchmarks/SampleDatabase.h"
 #include "benchmarks/SqliteFloor.h"
@@ -234,9 +234,9 @@ void BM_RaportPodloga(benchmark::State& state) {
   podloga(state, p, kRund);
 }
 
-// A bank transfer as the transfer screen leaves it in the buffer.
-DocumentBuffer przelew() {
-  DocumentBuffer d;
+// A bank transfer as the transfer screen builds it.
+BankTransfer przelew() {
+  BankTransfer d;
   d.id_kontrah = 17;
   d.id_my = 1;
   d.my_nazwa = QStringLiteral("Biuro Rachunkowe Kowalski sp. z o.o.");
@@ -266,13 +266,13 @@ double percentyl99(std::vector<double> ms) {
 // user's store.
 void BM_Zapis(benchmark::State& state) {
   if (!na_silniku(state)) return;
-  stan_banku().bufor_dokumentu = przelew();
+  const BankTransfer przelew_do_zapisu = przelew();
   BankDocument dokument;
   std::vector<double> zapisy;
   for (auto _ : state) {
     for (int i = 0; i < kZapisow; ++i) {
       const auto start = std::chrono::steady_clock::now();
-      dokument.zapisz_kartoteka();
+      dokument.zapisz_kartoteka(przelew_do_zapisu);
       zapisy.push_back(
           std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
     }
@@ -287,7 +287,7 @@ void BM_Zapis(benchmark::State& state) {
 void BM_ZapisPodloga(benchmark::State& state) {
   if (!jest_serwer(state)) return;
   const sqlengine::Engine e = silnik(state);
-  const DocumentBuffer d = przelew();
+  const BankTransfer d = przelew();
   const Polecenie wstaw{
       sqlengine::insertReturningKey(
           QStringLiteral(

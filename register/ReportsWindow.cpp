@@ -11,7 +11,6 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "bank/BankState.h"
 #include "domain/AddressLine.h"
 #include "contractors/ContractorChooser.h"
 #include "contractors/ContractorRecord.h"
@@ -175,7 +174,6 @@ void ReportsWindow::przypisz_odbiorce(const Contractor& k) {
 
 void ReportsWindow::wybierz(ContractorPurpose cel) {
   choose_contractor(cel, [cel, ekran = QPointer(this)](const Contractor& k) {
-    if (cel == ContractorPurpose::ReportRecipient) wybor_do_dokumentu(cel, k.id1);
     if (!ekran) return;
     if (cel == ContractorPurpose::ReportCompany) ekran->przepisznas(k);
     if (cel == ContractorPurpose::ReportRecipient) ekran->przypisz_odbiorce(k);

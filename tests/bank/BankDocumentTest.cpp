@@ -4,7 +4,7 @@
 #include <functional>
 
 #include "bank/BankDocument.h"
-#include "bank/BankState.h"
+#include "bank/BankTransfer.h"
 #include "domain/AppError.h"
 #include "storage/AppState.h"
 #include "tests/support/DatabaseLock.h"
@@ -15,10 +15,10 @@ namespace {
 
 const QStringList kTabeleBankowe{"kartoteka", "kartotekawplywy", "kartotekacykl"};
 
-// A buffer with every field filled, with texts that would break SQL built
-// by pasting values.
-DocumentBuffer pelny_bufor() {
-  DocumentBuffer d;
+// A document with every field filled, with texts that would break SQL
+// built by pasting values.
+BankTransfer pelny_bufor() {
+  BankTransfer d;
   d.id_kontrah = 7;
   d.id_my = 3;
   d.my_nazwa = QStringLiteral("O'Brien & Syn; sp. z o.o.");
@@ -64,24 +64,24 @@ qint32 dodaj_dokument(const QString& tabela) {
 // loaded from it.
 struct Field {
   const char* kolumna;
-  QString DocumentBuffer::*bufor;
+  QString BankTransfer::*bufor;
   QString BankDocument::*wlasciwosc;
 };
 
 const std::vector<Field> kPola{
-    {"my_nazwa", &DocumentBuffer::my_nazwa, &BankDocument::NazwaMy},
-    {"my_adres", &DocumentBuffer::my_adres, &BankDocument::AdresMy},
-    {"my_konto", &DocumentBuffer::my_konto, &BankDocument::KontoMy},
-    {"my_lk", &DocumentBuffer::my_lk, &BankDocument::my_lk},
-    {"my_bank", &DocumentBuffer::my_bank, &BankDocument::my_bank},
-    {"dost_nazwa", &DocumentBuffer::dost_nazwa, &BankDocument::NazwaKontrach},
-    {"dost_adres", &DocumentBuffer::dost_adres, &BankDocument::AdresKontrach},
-    {"dost_konto", &DocumentBuffer::dost_konto, &BankDocument::KontoKontrach},
-    {"dost_lk", &DocumentBuffer::dost_lk, &BankDocument::dost_lk},
-    {"dost_bank", &DocumentBuffer::dost_bank, &BankDocument::dost_bank},
-    {"tytulem", &DocumentBuffer::tytulem, &BankDocument::tytulem},
-    {"tytulemcd", &DocumentBuffer::tytulemcd, &BankDocument::tytulemcd},
-    {"kwota", &DocumentBuffer::kwota, &BankDocument::Kwota},
+    {"my_nazwa", &BankTransfer::my_nazwa, &BankDocument::NazwaMy},
+    {"my_adres", &BankTransfer::my_adres, &BankDocument::AdresMy},
+    {"my_konto", &BankTransfer::my_konto, &BankDocument::KontoMy},
+    {"my_lk", &BankTransfer::my_lk, &BankDocument::my_lk},
+    {"my_bank", &BankTransfer::my_bank, &BankDocument::my_bank},
+    {"dost_nazwa", &BankTransfer::dost_nazwa, &BankDocument::NazwaKontrach},
+    {"dost_adres", &BankTransfer::dost_adres, &BankDocument::AdresKontrach},
+    {"dost_konto", &BankTransfer::dost_konto, &BankDocument::KontoKontrach},
+    {"dost_lk", &BankTransfer::dost_lk, &BankDocument::dost_lk},
+    {"dost_bank", &BankTransfer::dost_bank, &BankDocument::dost_bank},
+    {"tytulem", &BankTransfer::tytulem, &BankDocument::tytulem},
+    {"tytulemcd", &BankTransfer::tytulemcd, &BankDocument::tytulemcd},
+    {"kwota", &BankTransfer::kwota, &BankDocument::Kwota},
 };
 
 class BankDocumentTest : public EngineTest {};
@@ -91,7 +91,7 @@ FORMULANT_ON_BOTH_ENGINES(BankDocumentTest);
 
 struct Zapis {
   const char* nazwa;
-  std::function<void(BankDocument&)> zapisz;
+  std::function<void(BankDocument&, const BankTransfer&)> zapisz;
   QString tabela;
   // Loads a row into the properties; empty when nothing loads from the table.
   std::function<void(BankDocument&, qint32)> wczytaj;
@@ -99,25 +99,27 @@ struct Zapis {
 
 TEST_P(BankDocumentTest, StoresTheBufferIntoTheTableOfEachOperationAndLoadsItBack) {
   const std::vector<Zapis> zapisy{
-      {"zapisz_kartoteka", [](BankDocument& d) { d.zapisz_kartoteka(); }, "kartoteka",
+      {"zapisz_kartoteka", [](BankDocument& d, const BankTransfer& b) { d.zapisz_kartoteka(b); }, "kartoteka",
        [](BankDocument& d, qint32 nr) { d.edytuj_wybrany(nr); }},
-      {"zapisz_kartoteka_cykl", [](BankDocument& d) { d.zapisz_kartoteka_cykl(); }, "kartotekacykl",
+      {"zapisz_kartoteka_cykl", [](BankDocument& d, const BankTransfer& b) { d.zapisz_kartoteka_cykl(b); },
+       "kartotekacykl",
        [](BankDocument& d, qint32 nr) { d.edytuj_wybrany_cykl(nr); }},
       {"zapisz_wplywy(0)",
-       [](BankDocument& d) { d.zapisz_wplywy(BankDocument::kWplywy); },
+       [](BankDocument& d, const BankTransfer& b) { d.zapisz_wplywy(b, BankDocument::kWplywy); },
        "kartotekawplywy",
        {}},
-      {"zapisz_wplywy(1)", [](BankDocument& d) { d.zapisz_wplywy(BankDocument::kKartoteka); }, "kartoteka",
+      {"zapisz_wplywy(1)",
+       [](BankDocument& d, const BankTransfer& b) { d.zapisz_wplywy(b, BankDocument::kKartoteka); },
+       "kartoteka",
        [](BankDocument& d, qint32 nr) { d.edytuj_wybrany(nr); }},
   };
-  const DocumentBuffer b = pelny_bufor();
+  const BankTransfer b = pelny_bufor();
   for (const Zapis& z : zapisy) {
     SCOPED_TRACE(z.nazwa);
-    stan_banku().bufor_dokumentu = b;
     auto oczekiwane = liczby();
     oczekiwane[z.tabela] += 1;
     BankDocument dok;
-    z.zapisz(dok);
+    z.zapisz(dok, b);
     EXPECT_EQ(liczby(), oczekiwane);
 
     const QVariantMap r = wiersz(z.tabela, ostatni(z.tabela));
@@ -137,18 +139,51 @@ TEST_P(BankDocumentTest, StoresTheBufferIntoTheTableOfEachOperationAndLoadsItBac
   EXPECT_TRUE(msgs.shown.empty());
 }
 
+// A transfer handed over as a value comes back from the table equal in
+// every field: the texts and ids through the record's own loading, the date
+// and the state as stored; a split payment and an approved one alike.
+TEST_P(BankDocumentTest, ATransferValueStoredIsReadBackEqual) {
+  BankTransfer mpp = pelny_bufor();
+  mpp.mpp_vat = QStringLiteral("230,00");
+  mpp.mpp_nip = QStringLiteral("5261040828");
+  mpp.mpp_faktura = QStringLiteral("FV 7/2009");
+  mpp.bufor = DocumentState::Approved;
+  for (const BankTransfer& zapisany : {pelny_bufor(), mpp}) {
+    SCOPED_TRACE(zapisany.mpp_vat.toStdString());
+    BankDocument().zapisz_kartoteka(zapisany);
+    const qint32 nr = ostatni("kartoteka");
+    BankDocument w;
+    w.edytuj_wybrany(nr);
+    const QVariantMap r = wiersz("kartoteka", nr);
+
+    BankTransfer odczytany;
+    odczytany.id_kontrah = static_cast<qint32>(w.id_kontrach);
+    odczytany.id_my = static_cast<qint32>(w.id_my);
+    for (const Field& p : kPola) odczytany.*p.bufor = w.*p.wlasciwosc;
+    odczytany.mpp_vat = w.MppVat;
+    odczytany.mpp_nip = w.MppNip;
+    odczytany.mpp_faktura = w.MppFaktura;
+    odczytany.data = QDate::fromString(r["data"].toString(), Qt::ISODate);
+    odczytany.bufor = r["bufor"].toInt() == bufor_sql(DocumentState::WorkingCopy) ? DocumentState::WorkingCopy
+                                                                                   : DocumentState::Approved;
+    EXPECT_TRUE(odczytany == zapisany);
+    EXPECT_EQ(odczytany.dost_nazwa, zapisany.dost_nazwa);
+    EXPECT_EQ(odczytany.mpp_nip, zapisany.mpp_nip);
+  }
+  EXPECT_TRUE(msgs.shown.empty());
+}
+
 // The split payment's fields go to the transfer just stored, also when a
 // newer row is there already (another station's, on a server, whose key
 // its own sequence handed out after this one's).
 TEST_P(BankDocumentTest, SplitPaymentFieldsGoToTheTransferStored) {
   stan().baza_danych.exec(QStringLiteral(
       "INSERT INTO kartoteka (nr_id, data, kwota, bufor) VALUES (900, '2009-03-05', '1,00', 0)"));
-  DocumentBuffer b = pelny_bufor();
+  BankTransfer b = pelny_bufor();
   b.mpp_vat = QStringLiteral("230,00");
   b.mpp_nip = QStringLiteral("5261040828");
   b.mpp_faktura = QStringLiteral("FV 7/2009");
-  stan_banku().bufor_dokumentu = b;
-  BankDocument().zapisz_kartoteka();
+  BankDocument().zapisz_kartoteka(b);
   const QVariantMap zapisany =
       db_row(QStringLiteral("SELECT * FROM kartoteka WHERE tytulem = ?"), {b.tytulem});
   EXPECT_EQ(zapisany["mpp_vat"].toString(), "230,00");
@@ -158,16 +193,16 @@ TEST_P(BankDocumentTest, SplitPaymentFieldsGoToTheTransferStored) {
 }
 
 TEST_P(BankDocumentTest, EmptyTextsStayNullAndLoadingKeepsTheirProperties) {
-  stan_banku().bufor_dokumentu = {};
-  stan_banku().bufor_dokumentu.dost_nazwa = QStringLiteral("Nowy odbiorca");
-  stan_banku().bufor_dokumentu.kwota = QStringLiteral("5,00");
-  stan_banku().bufor_dokumentu.data = QDate(2009, 3, 31);
+  BankTransfer b;
+  b.dost_nazwa = QStringLiteral("Nowy odbiorca");
+  b.kwota = QStringLiteral("5,00");
+  b.data = QDate(2009, 3, 31);
   BankDocument dok;
-  dok.zapisz_kartoteka();
+  dok.zapisz_kartoteka(b);
   const qint32 nr = ostatni("kartoteka");
   const QVariantMap r = wiersz("kartoteka", nr);
   for (const Field& p : kPola) {
-    if ((stan_banku().bufor_dokumentu.*p.bufor).isEmpty()) {
+    if ((b.*p.bufor).isEmpty()) {
       EXPECT_TRUE(r[p.kolumna].isNull()) << p.kolumna;
     }
   }
@@ -292,17 +327,17 @@ TEST_P(BankDocumentTest, ApprovingSetsTheStateAndOnRequestTodaysDate) {
 
 TEST_F(BankDocumentTestOnAFile, FailedWritesLeaveTheDatabaseAsItWasAndAreReported) {
   const qint32 nr = dodaj_dokument("kartoteka");
-  stan_banku().bufor_dokumentu = pelny_bufor();
+  const BankTransfer b = pelny_bufor();
   const QByteArray przed = file_hash(databaseFile());
   {
     DatabaseLock lock(databaseFile());
     BankDocument dok;
     // The screens report a failed zapisz_kartoteka themselves.
-    EXPECT_THROW(dok.zapisz_kartoteka(), AppError);
+    EXPECT_THROW(dok.zapisz_kartoteka(b), AppError);
     EXPECT_TRUE(msgs.shown.empty());
 
-    dok.zapisz_kartoteka_cykl();
-    dok.zapisz_wplywy(0);
+    dok.zapisz_kartoteka_cykl(b);
+    dok.zapisz_wplywy(b, 0);
     dok.zatwierdz(nr, 0, 1);
     dok.usun(nr, 0);
     dok.NazwaMy = QStringLiteral("bez zmian");
@@ -322,9 +357,8 @@ TEST_F(BankDocumentTestOnAFile, FailedWritesLeaveTheDatabaseAsItWasAndAreReporte
   }
   // The program goes on: the same save works once the other program is done.
   BankDocument dok;
-  dok.zapisz_kartoteka_cykl();
-  EXPECT_EQ(wiersz("kartotekacykl", ostatni("kartotekacykl"))["dost_nazwa"].toString(),
-            stan_banku().bufor_dokumentu.dost_nazwa);
+  dok.zapisz_kartoteka_cykl(b);
+  EXPECT_EQ(wiersz("kartotekacykl", ostatni("kartotekacykl"))["dost_nazwa"].toString(), b.dost_nazwa);
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "bank/BankDocument.h"
-#include "bank/BankState.h"
+#include "bank/BankTransfer.h"
 #include "tests/support/DatabaseRows.h"
 #include "tests/support/ProgramFolderFixture.h"
 
@@ -14,16 +14,16 @@ class PrintedTransferTest : public ProgramFolderTest {};
 TEST_F(PrintedTransferTest, ThePrintedDocumentIsStoredAsTheScreenFilledIt) {
   for (const DocumentState bufor : {DocumentState::WorkingCopy, DocumentState::Approved}) {
     SCOPED_TRACE(bufor_sql(bufor));
-    stan_banku().bufor_dokumentu = DocumentBuffer{};
-    stan_banku().bufor_dokumentu.dost_nazwa = QStringLiteral("Odbiorca %1").arg(bufor_sql(bufor));
-    stan_banku().bufor_dokumentu.kwota = QStringLiteral("12,50");
-    stan_banku().bufor_dokumentu.data = QDate(2024, 3, 1);
-    stan_banku().bufor_dokumentu.bufor = bufor;
+    BankTransfer dokument;
+    dokument.dost_nazwa = QStringLiteral("Odbiorca %1").arg(bufor_sql(bufor));
+    dokument.kwota = QStringLiteral("12,50");
+    dokument.data = QDate(2024, 3, 1);
+    dokument.bufor = bufor;
 
-    ASSERT_NO_THROW(BankDocument().zapisz_kartoteka(stan_banku().bufor_dokumentu));
+    ASSERT_NO_THROW(BankDocument().zapisz_kartoteka(dokument));
 
     const QVariantMap w = db_row(QStringLiteral("SELECT * FROM kartoteka WHERE dost_nazwa = ?"),
-                                 {stan_banku().bufor_dokumentu.dost_nazwa});
+                                 {dokument.dost_nazwa});
     EXPECT_EQ(w.value("kwota").toString(), "12,50");
     EXPECT_EQ(w.value("bufor").toInt(), bufor_sql(bufor));
   }

@@ -14,7 +14,6 @@
 #include <map>
 #include <memory>
 
-#include "bank/BankState.h"
 #include "bank/Registration.h"
 #include "bank/TransferWindow.h"
 #include "contractors/ContractorRecord.h"
@@ -145,7 +144,6 @@ TEST_F(TransferPrintingTest, APrintedTransferIsStoredApprovedAndTheRecipientClea
   EXPECT_EQ(zadanie.transfer.text.dost_bank_konto, "114020040000320201234567");
   EXPECT_EQ(zadanie.transfer.text.my_bank_konto, "109010140000000112233445");
   EXPECT_EQ(zadanie.transfer.characters.dost_bank, "11402004");
-  EXPECT_EQ(stan_banku().bufor_dokumentu.bufor, DocumentState::Approved);
   EXPECT_TRUE(zadanie.transfer.printDate);
   EXPECT_EQ(zadanie.transfer.date, QDate(2024, 3, 15));
   EXPECT_EQ(db_count(QStringLiteral("kartoteka")), 0);

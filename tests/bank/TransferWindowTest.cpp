@@ -21,7 +21,7 @@
 #include "auctions/AuctionState.h"
 #include "auctions/Registration.h"
 #include "bank/BankDocument.h"
-#include "bank/BankState.h"
+#include "bank/BankTransfer.h"
 #include "bank/Registration.h"
 #include "bank/Currencies.h"
 #include "bank/TransferWindow.h"
@@ -241,21 +241,22 @@ TEST_F(TransferWindowTest, TheDocumentKeepsItsContractorIdsUpToDate) {
     wybrany(k);
     return std::optional<Contractor>();
   });
-  stan_banku().bufor_dokumentu = {};
-  stan_banku().bufor_dokumentu.id_kontrah = 99;
+  // A document naming contractor 99, as one the register reopened.
+  w.recipientIdBox->setText(QStringLiteral("99"));
   QTest::keyClick(w.titleBoxes[0], Qt::Key_F2);
-  EXPECT_EQ(stan_banku().bufor_dokumentu.id_kontrah, 41);
-  EXPECT_EQ(stan_banku().bufor_dokumentu.id_my, 0);
+  EXPECT_EQ(dokument_z_pol(w.pola()).id_kontrah, 41);
+  EXPECT_EQ(dokument_z_pol(w.pola()).id_my, 0);
   QTest::keyClick(w.titleBoxes[0], Qt::Key_F3);
-  EXPECT_EQ(stan_banku().bufor_dokumentu.id_my, 42);
-  EXPECT_EQ(stan_banku().bufor_dokumentu.id_kontrah, 41);
+  EXPECT_EQ(dokument_z_pol(w.pola()).id_my, 42);
+  EXPECT_EQ(dokument_z_pol(w.pola()).id_kontrah, 41);
   EXPECT_EQ(otwarte, (std::vector<ContractorPurpose>{ContractorPurpose::Recipient, ContractorPurpose::OwnCompany}));
 
-  // A new transfer names no contractor yet: choosing one leaves it so.
-  stan_banku().bufor_dokumentu = {};
+  // A new transfer names no contractor yet: the chosen one is the screen's
+  // own, and the document it builds names it.
+  w.recipientIdBox->clear();
   QTest::keyClick(w.titleBoxes[0], Qt::Key_F2);
-  EXPECT_EQ(stan_banku().bufor_dokumentu.id_kontrah, 0);
   EXPECT_EQ(w.recipientIdBox->text(), "41");
+  EXPECT_EQ(dokument_z_pol(w.pola()).id_kontrah, 41);
 }
 
 TEST_F(TransferWindowTest, TheAmountBoxFiltersKeysAndNormalisesOnLeaving) {
@@ -609,7 +610,6 @@ TEST_F(TransferWindowTest, DoCyklRightAfterOpeningStoresAZeroTemplate) {
   EXPECT_EQ(r.value("bufor").toInt(), 0);
   EXPECT_EQ(r.value("data").toString(), "2024-03-15");
   EXPECT_EQ(db_count(QStringLiteral("kartoteka")), 0);
-  EXPECT_TRUE(stan_banku().bufor_dokumentu.kwota.isEmpty());
 }
 
 TEST_F(TransferWindowTest, SwappingTwiceBringsBothSidesBack) {
@@ -651,8 +651,7 @@ TEST_F(TransferWindowTest, SwappingTwiceBringsBothSidesBack) {
 }
 
 TEST_F(TransferWindowTest, AReopenedDocumentKeepsTheStartDateTheCurrencyAndTheMode) {
-  stan_banku().bufor_dokumentu = DocumentBuffer{};
-  DocumentBuffer& d = stan_banku().bufor_dokumentu;
+  BankTransfer d;
   d.my_nazwa = QStringLiteral("Płatnik");
   d.my_adres = QStringLiteral("Adres płatnika");
   d.my_lk = QStringLiteral("11");
@@ -669,11 +668,11 @@ TEST_F(TransferWindowTest, AReopenedDocumentKeepsTheStartDateTheCurrencyAndTheMo
   d.id_kontrah = 5;
   d.id_my = 6;
   d.data = QDate(2023, 1, 2);
-  BankDocument().zapisz_kartoteka();
+  BankDocument().zapisz_kartoteka(d);
   const qint32 nr = db_row(QStringLiteral("SELECT nr_id FROM kartoteka")).value("nr_id").toInt();
 
-  stan_banku().bufor_dokumentu.tytulem = QStringLiteral("Szablon");
-  BankDocument().zapisz_kartoteka_cykl();
+  d.tytulem = QStringLiteral("Szablon");
+  BankDocument().zapisz_kartoteka_cykl(d);
   const qint32 szablon = db_row(QStringLiteral("SELECT nr_id FROM kartotekacykl")).value("nr_id").toInt();
 
   zarejestruj_ekrany_bank();
@@ -947,9 +946,9 @@ TEST_F(TransferWindowTest, AReopenedSplitPaymentBringsItsFieldsBack) {
 
 // The register's print of several documents asks the screen for the print
 // job of each stored transfer: it is loaded as the register reopens it and
-// checked as "Drukuj" checks it, the job and the document buffer filled
-// (stored approved whatever "Do bufora" says) with no print dialog and
-// nothing stored; a split payment is refused as "Drukuj" refuses it.
+// checked as "Drukuj" checks it, the job filled with its storing (approved
+// whatever "Do bufora" says) with no print dialog and nothing stored until
+// the job stores it; a split payment is refused as "Drukuj" refuses it.
 TEST_F(TransferWindowTest, AStoredTransferIsPreparedForAPrintWithoutItsDialog) {
   const QString kolumny = QStringLiteral(
       "INSERT INTO kartoteka (data, my_nazwa, my_adres, my_lk, my_bank, my_konto, dost_nazwa, dost_adres, "
@@ -968,10 +967,14 @@ TEST_F(TransferWindowTest, AStoredTransferIsPreparedForAPrintWithoutItsDialog) {
   EXPECT_EQ(zadanie.kind, DocumentKind::Transfer);
   EXPECT_EQ(zadanie.transfer.text.dost_nazwa, "Odbiorca");
   EXPECT_TRUE(zadanie.store);
-  EXPECT_EQ(stan_banku().bufor_dokumentu.dost_nazwa, "Odbiorca");
-  EXPECT_EQ(stan_banku().bufor_dokumentu.bufor, DocumentState::Approved);
   EXPECT_EQ(db_count(QStringLiteral("kartoteka")), 2);
   for (QWidget* okno : QApplication::topLevelWidgets()) EXPECT_FALSE(qobject_cast<PrintDialog*>(okno));
+  // The job's storing stores the transfer as loaded, approved.
+  zadanie.store();
+  const QVariantMap zapisany =
+      db_row(QStringLiteral("SELECT * FROM kartoteka WHERE nr_id = (SELECT max(nr_id) FROM kartoteka)"));
+  EXPECT_EQ(zapisany.value("dost_nazwa").toString(), "Odbiorca");
+  EXPECT_EQ(zapisany.value("bufor").toInt(), bufor_sql(DocumentState::Approved));
 
   EXPECT_FALSE(ekrany::przygotuj_wydruk_dokumentu(0, 2, zadanie));
   EXPECT_EQ(msgs.texts_shown(), QStringList{w.LabelMpp->text()});

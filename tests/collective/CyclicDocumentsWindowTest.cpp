@@ -6,7 +6,7 @@
 #include <QToolButton>
 
 #include "bank/BankDocument.h"
-#include "bank/BankState.h"
+#include "bank/BankTransfer.h"
 #include "collective/CollectiveState.h"
 #include "collective/CyclicDocumentsWindow.h"
 #include "contractors/ContractorChooser.h"
@@ -215,12 +215,12 @@ TEST_F(CyclicDocumentsWindowTest, ATemplateOpenedAndPrintedAddsADocumentAndStays
     otwarte.emplace_back(nr, cykl);
     BankDocument d;
     d.edytuj_wybrany_cykl(nr);
-    stan_banku().bufor_dokumentu = DocumentBuffer{};
-    stan_banku().bufor_dokumentu.dost_nazwa = d.NazwaKontrach;
-    stan_banku().bufor_dokumentu.tytulem = d.tytulem;
-    stan_banku().bufor_dokumentu.kwota = d.Kwota;
-    stan_banku().bufor_dokumentu.data = QDate::currentDate();
-    BankDocument().zapisz_kartoteka();
+    BankTransfer dokument;
+    dokument.dost_nazwa = d.NazwaKontrach;
+    dokument.tytulem = d.tytulem;
+    dokument.kwota = d.Kwota;
+    dokument.data = QDate::currentDate();
+    BankDocument().zapisz_kartoteka(dokument);
     return nullptr;
   });
 

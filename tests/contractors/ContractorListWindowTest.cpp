@@ -15,7 +15,6 @@
 #include <QTimer>
 #include <memory>
 
-#include "bank/BankState.h"
 #include "contractors/ContractorListWindow.h"
 #include "contractors/ContractorRecord.h"
 #include "contractors/ContractorState.h"
@@ -510,7 +509,6 @@ TEST_F(UseTest, HandsTheCardOverAsTheCallerAskedForIt) {
     SCOPED_TRACE(static_cast<int>(cel));
     stan().baza_danych.exec("DELETE FROM kontrach");
     stan().baza_danych.exec("DELETE FROM my");
-    stan_banku().bufor_dokumentu = {};
     const qint32 id = wiersz(cel);
     const bool firma = cel == P::OwnCompany || cel == P::ZusPayer || cel == P::TaxPayer ||
                        cel == P::CollectivePayer || cel == P::StatementCompany || cel == P::CyclicCompany ||
@@ -547,9 +545,6 @@ TEST_F(UseTest, HandsTheCardOverAsTheCallerAskedForIt) {
     EXPECT_EQ(b.skrot, "");
     EXPECT_EQ(b.w_banku, "");
     EXPECT_EQ(b.telefon1, "");
-    // The list itself touches no document.
-    EXPECT_EQ(stan_banku().bufor_dokumentu.id_my, 0);
-    EXPECT_EQ(stan_banku().bufor_dokumentu.id_kontrah, 0);
     okno.reset();
   }
   EXPECT_TRUE(msgs.shown.empty());

@@ -24,7 +24,7 @@
 
 #include "auctions/AuctionRecord.h"
 #include "bank/BankDocument.h"
-#include "bank/BankState.h"
+#include "bank/BankTransfer.h"
 #include "domain/AppError.h"
 #include "storage/AppState.h"
 #include "storage/PagedRows.h"
@@ -40,8 +40,7 @@ void powiedz(const QString& tekst) {
 const QDate kDzien(2024, 3, 15);
 
 void dokument(const QString& tytul) {
-  DocumentBuffer& d = stan_banku().bufor_dokumentu;
-  d = DocumentBuffer{};
+  BankTransfer d;
   d.data = kDzien;
   d.my_nazwa = QStringLiteral("Nasza Firma");
   d.dost_nazwa = QStringLiteral("Odbiorca");
@@ -49,7 +48,7 @@ void dokument(const QString& tytul) {
   d.tytulem = tytul;
   d.tytulemcd = QString(200, QLatin1Char('x'));
   d.kwota = QStringLiteral("10,00");
-  BankDocument().zapisz_kartoteka();
+  BankDocument().zapisz_kartoteka(d);
 }
 
 // Does what the user does when told that the other program holds the

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "bank/BankDocument.h"
-#include "bank/BankState.h"
+#include "bank/BankTransfer.h"
 #include "domain/AppError.h"
 #include "storage/AppState.h"
 #include "storage/SqlEngine.h"
@@ -26,8 +26,8 @@ constexpr int kPrzelewow = 200;
 const char* const kStanowisko = "FORMULANT_TEST_STANOWISKO";
 const char* const kBazaStanowiska = "FORMULANT_TEST_BAZA_STANOWISKA";
 
-DocumentBuffer przelew(const QString& tytul) {
-  DocumentBuffer d;
+BankTransfer przelew(const QString& tytul) {
+  BankTransfer d;
   d.id_kontrah = 17;
   d.id_my = 1;
   d.my_nazwa = QStringLiteral("Biuro Rachunkowe Kowalski sp. z o.o.");
@@ -62,8 +62,8 @@ TEST_F(ProgramFolderTest, OneStationOfManyStoresItsTransfers) {
   ASSERT_TRUE(stan().baza_danych.openServer(s, {}, &blad)) << blad.toStdString();
   const QString stanowisko = qEnvironmentVariable(kStanowisko);
   for (int i = 0; i < kPrzelewow; ++i) {
-    stan_banku().bufor_dokumentu = przelew(QStringLiteral("stanowisko %1 przelew %2").arg(stanowisko).arg(i));
-    ASSERT_NO_THROW(BankDocument().zapisz_kartoteka()) << i;
+    const BankTransfer d = przelew(QStringLiteral("stanowisko %1 przelew %2").arg(stanowisko).arg(i));
+    ASSERT_NO_THROW(BankDocument().zapisz_kartoteka(d)) << i;
   }
 }
 
@@ -137,18 +137,15 @@ INSTANTIATE_TEST_SUITE_P(, ServerRestartTest, ::testing::Values(sqlengine::Engin
 // server is back, the program goes on without being started again.
 TEST_P(ServerRestartTest, TheProgramGoesOnAfterTheServerRestarts) {
   Database& db = stan().baza_danych;
-  stan_banku().bufor_dokumentu = przelew(QStringLiteral("przed"));
-  BankDocument().zapisz_kartoteka();
+  BankDocument().zapisz_kartoteka(przelew(QStringLiteral("przed")));
   ASSERT_TRUE(test_server::pg_ctl({QStringLiteral("restart"), QStringLiteral("-m"), QStringLiteral("fast")}));
 
-  stan_banku().bufor_dokumentu = przelew(QStringLiteral("po ponownym uruchomieniu"));
-  EXPECT_NO_THROW(BankDocument().zapisz_kartoteka());
+  EXPECT_NO_THROW(BankDocument().zapisz_kartoteka(przelew(QStringLiteral("po ponownym uruchomieniu"))));
   EXPECT_EQ(stored(db), 2);
 
   ASSERT_TRUE(stop());
-  stan_banku().bufor_dokumentu = przelew(QStringLiteral("bez serwera"));
   try {
-    BankDocument().zapisz_kartoteka();
+    BankDocument().zapisz_kartoteka(przelew(QStringLiteral("bez serwera")));
     ADD_FAILURE() << "a store without the server reported no failure";
   } catch (const AppError& e) {
     EXPECT_EQ(e.numer(), sqlengine::kUtraconePolaczenie);
@@ -161,8 +158,7 @@ TEST_P(ServerRestartTest, TheProgramGoesOnAfterTheServerRestarts) {
   EXPECT_NO_THROW(db.forEachRow(QStringLiteral("SELECT tytulem FROM kartoteka"), {},
                                 [&](const sqlengine::Row&) { ++wierszy; }));
   EXPECT_EQ(wierszy, 2);
-  stan_banku().bufor_dokumentu = przelew(QStringLiteral("po powrocie"));
-  EXPECT_NO_THROW(BankDocument().zapisz_kartoteka());
+  EXPECT_NO_THROW(BankDocument().zapisz_kartoteka(przelew(QStringLiteral("po powrocie"))));
   EXPECT_EQ(stored(db), 3);
   EXPECT_FALSE(db.connectionLost());
 }

@@ -1,7 +1,7 @@
 #include "tests/statement_import/ImportFixture.h"
 
 #include "bank/BankDocument.h"
-#include "bank/BankState.h"
+#include "bank/BankTransfer.h"
 #include "bank/Registration.h"
 #include "storage/AppState.h"
 #include "storage/ContractorSearchKeys.h"
@@ -58,8 +58,7 @@ qint32 ImportFixture::wydrukowany_przelew(const QDate& data, const QString& kont
                                           const QString& tytul, qint32 id_my, const QString& wlasne) {
   const QString moje = wlasne.isEmpty() ? kKontoPko : wlasne;
   zarejestruj_ekrany_bank();
-  DocumentBuffer& d = stan_banku().bufor_dokumentu;
-  d = DocumentBuffer{};
+  BankTransfer d;
   d.id_my = id_my != 0 ? id_my : firma_;
   d.my_nazwa = QStringLiteral("Firma Testowa Sp. z o.o.");
   d.my_lk = moje.left(2);

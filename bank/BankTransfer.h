@@ -6,10 +6,11 @@
 
 #include "domain/DocumentState.h"
 
-// The bank document buffer: an entry screen clears it and fills it from its
-// fields right before a save, and BankDocument stores it. The fields are
-// named after the columns of kartoteka.
-struct DocumentBuffer {
+// A bank document: a transfer or deposit, an incoming payment or a cyclic
+// template, as an entry screen builds it from its fields and hands it to
+// BankDocument to store. The fields are named after the columns of
+// kartoteka.
+struct BankTransfer {
   qint32 id_kontrah = 0;
   qint32 id_my = 0;
   QString my_nazwa;
@@ -32,4 +33,6 @@ struct DocumentBuffer {
   QString mpp_faktura;
   QDate data;
   DocumentState bufor = DocumentState::Approved;
+
+  bool operator==(const BankTransfer&) const = default;
 };
