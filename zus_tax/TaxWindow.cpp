@@ -448,6 +448,8 @@ PrintJob TaxWindow::zadanie_wydruku() {
   s.DataDoWydrukuUs = dateBox->text();
   PrintJob zadanie;
   zadanie.kind = DocumentKind::Tax;
+  zadanie.tax = makeTaxPrint(s.biezacy_skarbowy, s.tryb_wplaty_us, boxedPrintBox->isChecked(),
+                             printDateBox->isChecked(), dateBox->text());
   // A printed tax document is stored as printed, with its "Do Bufora" state.
   zadanie.store = [dokument = s.dokument_skarbowy] { dokument.zapisz_kartoteka(); };
   return zadanie;

@@ -1,4 +1,5 @@
 #include "zus_tax/ZusWindow.h"
+#include "zus_tax/ZusEntry.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -521,6 +522,8 @@ bool ZusWindow::ustaw_zadanie_wydruku(const ZusEntry& p, PrintJob& zadanie) {
   s.DrukujDateZus = printDateBox->isChecked() ? 1 : 0;
   s.DataDoWydrukuZus = dateBox->text();
   s.zus_w_kratkach = boxedPrintBox->isChecked() ? 1 : 0;
+  zadanie.zus = makeZusPrint(s.biezacy_zus, s.tryb_wplaty_zus, boxedPrintBox->isChecked(),
+                             printDateBox->isChecked(), dateBox->text());
   // A payment to the contribution account prints as a bank transfer.
   if (p.na_nrs) {
     przygotuj_wydruk_na_nrs(s.biezacy_zus, s.tryb_wplaty_zus, printDateBox->isChecked(), dateBox->text(),

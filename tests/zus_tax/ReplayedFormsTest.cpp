@@ -41,12 +41,12 @@ TEST_F(ReplayedFormsTest, AReplayedFormLooksLikeItsStepsDrawnOneByOne) {
     std::function<void(PrintSurface&)> rysuj;
   } formularze[] = {
       {"ZUS, bank's copy",
-       [](PrintSurface& s) { ZusFormPrint().DrukujWydrukZus(10, 10, false, s, 1, 0xC0C0C0, 0, 4.86, 1); }},
+       [](PrintSurface& s) { ZusFormPrint().DrukujWydrukZus(zusPrintOfState(), 10, 10, false, s, 1, 0xC0C0C0, 0, 4.86, 1); }},
       {"ZUS, payer's copy",
-       [](PrintSurface& s) { ZusFormPrint().DrukujWydrukZus(10, 150, false, s, 1, 0xC0C0C0, 0, 4.86, 2); }},
+       [](PrintSurface& s) { ZusFormPrint().DrukujWydrukZus(zusPrintOfState(), 10, 150, false, s, 1, 0xC0C0C0, 0, 4.86, 2); }},
       {"tax",
        [](PrintSurface& s) {
-         TaxFormPrint().DrukujSkarbowy(10, 20, false, s, 1, 0xC0C0FF, 0x0000A0, 4.86, 1);
+         TaxFormPrint().DrukujSkarbowy(taxPrintOfState(), 10, 20, false, s, 1, 0xC0C0FF, 0x0000A0, 4.86, 1);
        }},
   };
   for (const auto& f : formularze) {

@@ -23,6 +23,7 @@
 #include "tests/support/ProgramFolderFixture.h"
 #include "tests/zus_tax/PrintoutFixture.h"
 #include "tests/zus_tax/TestPrinter.h"
+#include "tests/zus_tax/ZusSample.h"
 #include "zus_tax/Registration.h"
 #include "zus_tax/TaxFormPrint.h"
 #include "zus_tax/TaxOverprint.h"
@@ -76,9 +77,9 @@ class TaxPrintoutTest : public PrintoutTest {
   }
 
   void pelny(int przebiegt = 1) {
-    TaxFormPrint().DrukujSkarbowy(10, 20, false, rys, 1, kTlo, kLinia, k, przebiegt);
+    TaxFormPrint().DrukujSkarbowy(taxPrintOfState(), 10, 20, false, rys, 1, kTlo, kLinia, k, przebiegt);
   }
-  void nadruk() { TaxOverprint().DrukujSkarbowy(10, 20, false, rys, 1, kTlo, 0, k, 1); }
+  void nadruk() { TaxOverprint().DrukujSkarbowy(taxPrintOfState(), 10, 20, false, rys, 1, kTlo, 0, k, 1); }
 };
 
 TEST_F(TaxPrintoutTest, TheFullFormDrawsBackgroundRowsBandsAndBoxesAtTheCopyOrigin) {
@@ -261,6 +262,8 @@ class TaxSheetTest : public TaxPrintoutTest {
     // The job as the tax screen makes it: stored as printed.
     PrintJob zadanie;
     zadanie.kind = DocumentKind::Tax;
+  zadanie.tax = taxPrintOfState();
+    zadanie.tax = taxPrintOfState();
     zadanie.store = [dokument = stan_zus_us().dokument_skarbowy] { dokument.zapisz_kartoteka(); };
     PrintDialog dialog(drukarka, zadanie);
     dialog.print();
@@ -320,6 +323,7 @@ TEST_F(TaxPrintoutTest, ARealPrintThroughCupsPutsTheFormOnPaper) {
   // The job as the tax screen makes it: stored as printed.
   PrintJob zadanie;
   zadanie.kind = DocumentKind::Tax;
+  zadanie.tax = taxPrintOfState();
   zadanie.store = [dokument = stan_zus_us().dokument_skarbowy] { dokument.zapisz_kartoteka(); };
 
   SystemPrintService usluga;

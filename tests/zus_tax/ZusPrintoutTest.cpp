@@ -19,12 +19,14 @@
 #include "printing/PrintPreviewWindow.h"
 #include "printing/PrintService.h"
 #include "printing/PrintJob.h"
+#include "printing/PrintPlan.h"
 #include "printing/PrintingClasses.h"
 #include "printing/RecordingSurface.h"
 #include "printing/SystemPrintService.h"
 #include "tests/support/CupsPdfQueue.h"
 #include "tests/support/DatabaseRows.h"
 #include "tests/support/ProgramFolderFixture.h"
+#include "tests/support/ReplayedDrawing.h"
 #include "tests/zus_tax/PrintoutFixture.h"
 #include "tests/zus_tax/TestPrinter.h"
 #include "tests/zus_tax/ZusSample.h"
@@ -53,9 +55,36 @@ class ZusPrintoutTest : public PrintoutTest {
   }
 
   void pelny(int przebiegt = 1) {
-    ZusFormPrint().DrukujWydrukZus(10, 10, false, rys, 1, kSzary, 0, 4.86, przebiegt);
+    ZusFormPrint().DrukujWydrukZus(zusPrintOfState(), 10, 10, false, rys, 1, kSzary, 0, 4.86, przebiegt);
   }
-  void nadruk() { ZusOverprint().DrukujWydrukZus(10, 10, false, rys, 1, kSzary, 0, 4.86, 1); }
+  // Shows the screen with a payment typed in; its print opens a print
+  // dialog on `drukarka`, and `sent` (when given) gets the job it hands.
+  static void typeInPayment(ZusWindow& ekran, PrintService& drukarka, PrintJob* sent = nullptr) {
+    ekran.show();
+    ekran.pokaz_dialog_wydruku = [&drukarka, sent](ZusWindow* e, PrintJob zadanie) {
+      if (sent) *sent = zadanie;
+      CallingScreen wolajacy;
+      wolajacy.okno = e;
+      auto* d = new PrintDialog(drukarka, std::move(zadanie), wolajacy);
+      d->setAttribute(Qt::WA_DeleteOnClose);
+      d->show();
+    };
+    ekran.payerNameBox->setText("Firma Kowalski");
+    ekran.payerNameContBox->setText("Kraków");
+    ekran.nipBox->setText("123-456-78-90");
+    ekran.payerCheckDigitsBox->setText("38");
+    ekran.payerBankBox->setText("10201026");
+    ekran.payerAccountBox->setText("0000111122223333");
+    ekran.amountBox->setText("99,00");
+  }
+  static PrintDialog* openDialog() {
+    PrintDialog* dialog = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+      if (auto* d = qobject_cast<PrintDialog*>(w)) dialog = d;
+    }
+    return dialog;
+  }
+  void nadruk() { ZusOverprint().DrukujWydrukZus(zusPrintOfState(), 10, 10, false, rys, 1, kSzary, 0, 4.86, 1); }
 };
 
 TEST_F(ZusPrintoutTest, TheFullFormDrawsItsFrameStripsAndCellRowsAtTheCopyOrigin) {
@@ -308,29 +337,12 @@ TEST_F(ZusPrintoutTest, TheScreenPreviewsAndPrintsBothCopiesOnOnePortraitSheetAn
   zarejestruj_ekrany_zus_tax();
   JednaDrukarka drukarka;
   ZusWindow ekran;
-  ekran.show();
-  ekran.pokaz_dialog_wydruku = [&drukarka](ZusWindow* e, PrintJob zadanie) {
-    CallingScreen wolajacy;
-    wolajacy.okno = e;
-    auto* d = new PrintDialog(drukarka, std::move(zadanie), wolajacy);
-    d->setAttribute(Qt::WA_DeleteOnClose);
-    d->show();
-  };
-  ekran.payerNameBox->setText("Firma Kowalski");
-  ekran.payerNameContBox->setText("Kraków");
-  ekran.nipBox->setText("123-456-78-90");
-  ekran.payerCheckDigitsBox->setText("38");
-  ekran.payerBankBox->setText("10201026");
-  ekran.payerAccountBox->setText("0000111122223333");
-  ekran.amountBox->setText("99,00");
+  typeInPayment(ekran, drukarka);
   ekran.printButton->click();
   ASSERT_TRUE(msgs.shown.empty()) << msgs.texts_shown().join("|").toStdString();
   EXPECT_FALSE(ekran.isEnabled());
 
-  PrintDialog* dialog = nullptr;
-  for (QWidget* w : QApplication::topLevelWidgets()) {
-    if (auto* d = qobject_cast<PrintDialog*>(w)) dialog = d;
-  }
+  PrintDialog* dialog = openDialog();
   ASSERT_TRUE(dialog);
   // The preview first: the same drawing on the preview page, nothing sent.
   dialog->preview();
@@ -368,6 +380,53 @@ TEST_F(ZusPrintoutTest, TheScreenPreviewsAndPrintsBothCopiesOnOnePortraitSheetAn
   EXPECT_EQ(db_count("kartotekazus"), 1);
 }
 
+// The printout is drawn from the job alone: the job the ZUS screen handed
+// its print dialog, drawn again with no screen, no dialog and a fresh
+// program state (only the program folder with its settings), paints the
+// very page the print through the screen sent to the printer.
+TEST_F(ZusPrintoutTest, TheJobAloneDrawsThePageThePrintThroughTheScreenSent) {
+  zarejestruj_ekrany_zus_tax();
+  JednaDrukarka drukarka;
+  PrintJob zadanie;
+  {
+    ZusWindow ekran;
+    typeInPayment(ekran, drukarka, &zadanie);
+    ekran.printDateBox->setChecked(true);
+    ekran.boxedPrintBox->setChecked(true);
+    ekran.printButton->click();
+    ASSERT_TRUE(msgs.shown.empty()) << msgs.texts_shown().join("|").toStdString();
+    PrintDialog* dialog = openDialog();
+    ASSERT_TRUE(dialog);
+    dialog->print();
+  }
+  ASSERT_EQ(drukarka.strona.documents().size(), 1u);
+  const std::vector<DrawCall> przez_ekran = drukarka.strona.documents()[0];
+
+  const QString katalog = stan().katalog_programu;
+  wyczysc_klasy_wydruku();
+  resetuj_stan();
+  stan().katalog_programu = katalog;
+  RecordingSurface kartka{210, 297};
+  for (PrintPlan::Step krok : plan_wydruku(zadanie.kind, sciezka_ini()).kopie) {
+    ASSERT_EQ(krok.klasa, PrintingClass::ZusFormPrint);
+    const PrintCopy& k = krok.kopia;
+    ZusFormPrint().DrukujWydrukZus(zadanie.zus, k.rozX, k.rozY, k.ostatnia, kartka, 1, k.kolorwypelnienia,
+                                   k.KolorLini, k.skok, k.przebiegt);
+  }
+
+  ASSERT_EQ(kartka.calls().size(), przez_ekran.size());
+  const auto obraz = [](const std::vector<DrawCall>& kroki) {
+    return obraz_rysunku(210, 297, [&](PrintSurface& s) { s.Replay(kroki); }, false);
+  };
+  const QImage wzor = obraz(przez_ekran);
+  EXPECT_GT(zamalowane_piksele(wzor), 10000);
+  EXPECT_EQ(rozne_piksele(wzor, obraz(kartka.calls())), 0);
+  // The screen's box settings went with the job.
+  EXPECT_TRUE(zadanie.zus.cells);
+  EXPECT_TRUE(zadanie.zus.printDate);
+  EXPECT_EQ(zadanie.zus.amount, "99,00");
+}
+
 TEST_F(ZusPrintoutTest, ARealPrintThroughCupsPutsTheFormOnPaperWhereTheLayoutSays) {
   const auto kolejka = znajdz_kolejke_pdf();
   if (!kolejka)
@@ -379,6 +438,7 @@ TEST_F(ZusPrintoutTest, ARealPrintThroughCupsPutsTheFormOnPaperWhereTheLayoutSay
   // The job as the ZUS screen makes it: stored as printed.
   PrintJob zadanie;
   zadanie.kind = DocumentKind::Zus;
+  zadanie.zus = zusPrintOfState();
   zadanie.store = [dokument = stan_zus_us().biezacy_zus] { ZusRecord().zapisz_kartoteka(dokument); };
 
   SystemPrintService usluga;

@@ -3,6 +3,9 @@
 #include "storage/AppState.h"
 #include "storage/ContractorSearchKeys.h"
 #include "tests/support/DatabaseRows.h"
+#include "zus_tax/TaxEntry.h"
+#include "zus_tax/ZusEntry.h"
+#include "zus_tax/ZusTaxState.h"
 
 ZusBuffer przykladowy_zus() {
   ZusBuffer d;
@@ -38,4 +41,16 @@ qint32 wstaw_domyslna_firme() {
       klucze_kontrahenta::wartosci(QStringLiteral("KOW"), QStringLiteral("Firma Kowalski"),
                                    QStringLiteral("Kraków"), QStringLiteral("123-456-78-90")));
   return db_row("SELECT max(id1) AS id FROM my")["id"].toInt();
+}
+
+ZusPrint zusPrintOfState() {
+  const ZusTaxState& s = stan_zus_us();
+  return makeZusPrint(s.biezacy_zus, s.tryb_wplaty_zus, s.zus_w_kratkach == 1, s.DrukujDateZus == 1,
+                      s.DataDoWydrukuZus);
+}
+
+TaxPrint taxPrintOfState() {
+  const ZusTaxState& s = stan_zus_us();
+  return makeTaxPrint(s.biezacy_skarbowy, s.tryb_wplaty_us, s.us_w_kratkach == 1, s.DrukujDateUs == 1,
+                      s.DataDoWydrukuUs);
 }
