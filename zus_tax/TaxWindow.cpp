@@ -443,9 +443,6 @@ void TaxWindow::printDocument() {
 
 PrintJob TaxWindow::zadanie_wydruku() {
   ZusTaxState& s = stan_zus_us();
-  s.us_w_kratkach = boxedPrintBox->isChecked() ? 1 : 0;
-  s.DrukujDateUs = printDateBox->isChecked() ? 1 : 0;
-  s.DataDoWydrukuUs = dateBox->text();
   PrintJob zadanie;
   zadanie.kind = DocumentKind::Tax;
   zadanie.tax = makeTaxPrint(s.biezacy_skarbowy, s.tryb_wplaty_us, boxedPrintBox->isChecked(),

@@ -1,5 +1,4 @@
 #include "zus_tax/ZusWindow.h"
-#include "zus_tax/ZusEntry.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -47,6 +46,7 @@
 #include "zus_tax/PaymentParts.h"
 #include "zus_tax/PaymentRules.h"
 #include "zus_tax/ScreenOrders.h"
+#include "zus_tax/ZusEntry.h"
 #include "zus_tax/ZusLists.h"
 #include "zus_tax/ZusNrsTransfer.h"
 #include "zus_tax/ZusRecord.h"
@@ -519,9 +519,6 @@ bool ZusWindow::ustaw_zadanie_wydruku(const ZusEntry& p, PrintJob& zadanie) {
     return false;
   zadanie.kind = DocumentKind::Zus;
   przepisz_dane(p, s.biezacy_zus);
-  s.DrukujDateZus = printDateBox->isChecked() ? 1 : 0;
-  s.DataDoWydrukuZus = dateBox->text();
-  s.zus_w_kratkach = boxedPrintBox->isChecked() ? 1 : 0;
   zadanie.zus = makeZusPrint(s.biezacy_zus, s.tryb_wplaty_zus, boxedPrintBox->isChecked(),
                              printDateBox->isChecked(), dateBox->text());
   // A payment to the contribution account prints as a bank transfer.

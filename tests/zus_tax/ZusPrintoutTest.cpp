@@ -49,13 +49,11 @@ class ZusPrintoutTest : public PrintoutTest {
     PrintoutTest::SetUp();
     ZusTaxState& s = stan_zus_us();
     s.biezacy_zus = przykladowy_zus();
-    s.DrukujDateZus = 1;
-    s.DataDoWydrukuZus = "05.03.2009";
     stan().data_startu = QDate(2009, 3, 5);
   }
 
   void pelny(int przebiegt = 1) {
-    ZusFormPrint().DrukujWydrukZus(zusPrintOfState(), 10, 10, false, rys, 1, kSzary, 0, 4.86, przebiegt);
+    ZusFormPrint().DrukujWydrukZus(zusPrintOfState(pola), 10, 10, false, rys, 1, kSzary, 0, 4.86, przebiegt);
   }
   // Shows the screen with a payment typed in; its print opens a print
   // dialog on `drukarka`, and `sent` (when given) gets the job it hands.
@@ -84,7 +82,10 @@ class ZusPrintoutTest : public PrintoutTest {
     }
     return dialog;
   }
-  void nadruk() { ZusOverprint().DrukujWydrukZus(zusPrintOfState(), 10, 10, false, rys, 1, kSzary, 0, 4.86, 1); }
+  void nadruk() { ZusOverprint().DrukujWydrukZus(zusPrintOfState(pola), 10, 10, false, rys, 1, kSzary, 0, 4.86, 1); }
+
+  // Whole texts, with the date printed.
+  BoxSettings pola{false, true, QStringLiteral("05.03.2009")};
 };
 
 TEST_F(ZusPrintoutTest, TheFullFormDrawsItsFrameStripsAndCellRowsAtTheCopyOrigin) {
@@ -169,7 +170,7 @@ TEST_F(ZusPrintoutTest, TheDataGoIntoTheirCellsOrWholeAsTheBoxSettingSays) {
   zapisz_ini("wydruk", "czcionkarozmiar", "10", ini());
   for (const int kratki : {0, 1}) {
     SCOPED_TRACE(kratki);
-    stan_zus_us().zus_w_kratkach = kratki;
+    pola.cells = kratki == 1;
     rys.clear();
     pelny();
     // Always one character a cell.
@@ -215,8 +216,8 @@ TEST_F(ZusPrintoutTest, TheDataGoIntoTheirCellsOrWholeAsTheBoxSettingSays) {
   // A deposit: the amount in words from the account cell 11, capitals on
   // request, no date.
   zapisz_ini("wydruk", "duzelitery", "1", ini());
-  stan_zus_us().zus_w_kratkach = 0;
-  stan_zus_us().DrukujDateZus = 0;
+  pola.cells = false;
+  pola.printDate = false;
   stan_zus_us().biezacy_zus.lkplatnik.clear();
   stan_zus_us().biezacy_zus.bankplatnik.clear();
   stan_zus_us().biezacy_zus.rachunekplatnik = "jed*dwa*trz*czt* 50/100";
@@ -248,7 +249,7 @@ TEST_F(ZusPrintoutTest, TheOverprintPutsTheDataWhereTheCalibrationSays) {
   szablon.rachkontozus = "101010230000261395100000";
   for (const ZusBuffer& d : {przykladowy_zus(), szablon}) {
     stan_zus_us().biezacy_zus = d;
-    stan_zus_us().zus_w_kratkach = 0;
+    pola.cells = false;
     rys.clear();
     nadruk();
     EXPECT_EQ(teksty_w(kx(1), wy(2)), QStringList{"83"});
@@ -281,7 +282,7 @@ TEST_F(ZusPrintoutTest, TheOverprintPutsTheDataWhereTheCalibrationSays) {
   EXPECT_TRUE(wywolania([](const DrawCall& c) { return c.kind != K::Text; }).empty());
 
   // In cells, a deposit: one character a cell, the mark on cell 10.
-  stan_zus_us().zus_w_kratkach = 1;
+  pola.cells = true;
   stan_zus_us().tryb_wplaty_zus = PaymentMode::Deposit;
   rys.clear();
   nadruk();
@@ -307,8 +308,8 @@ TEST_F(ZusPrintoutTest, TheCalibrationSheetHasACellUnderEveryCharacterOfTheOverp
   for (int n = 2; n <= 9; ++n) zapisz_ini("nadruk_zus", QString::number(n), QString::number(n * 11), ini());
   zapisz_ini("nadruk_zus", "11", "4,9", ini());
   for (const char* k : {"rachunek", "waluta", "pw", "symbol"}) zapisz_ini("nadruk_zus", k, "1", ini());
-  stan_zus_us().zus_w_kratkach = 1;
-  stan_zus_us().DrukujDateZus = 0;
+  pola.cells = true;
+  pola.printDate = false;
   nadruk();
   const std::vector<DrawCall> znaki = wywolania([](const DrawCall& c) { return c.kind == K::Text; });
   ASSERT_GT(znaki.size(), 60u);
@@ -434,11 +435,11 @@ TEST_F(ZusPrintoutTest, ARealPrintThroughCupsPutsTheFormOnPaperWhereTheLayoutSay
   zarejestruj_ekrany_zus_tax();
   const QString znacznik = QStringLiteral("ZUS%1").arg(QDateTime::currentMSecsSinceEpoch() % 100000000);
   stan_zus_us().biezacy_zus.nazwaplatnik = znacznik;
-  stan_zus_us().zus_w_kratkach = 0;
+  pola.cells = false;
   // The job as the ZUS screen makes it: stored as printed.
   PrintJob zadanie;
   zadanie.kind = DocumentKind::Zus;
-  zadanie.zus = zusPrintOfState();
+  zadanie.zus = zusPrintOfState(pola);
   zadanie.store = [dokument = stan_zus_us().biezacy_zus] { ZusRecord().zapisz_kartoteka(dokument); };
 
   SystemPrintService usluga;

@@ -43,14 +43,12 @@ qint32 wstaw_domyslna_firme() {
   return db_row("SELECT max(id1) AS id FROM my")["id"].toInt();
 }
 
-ZusPrint zusPrintOfState() {
+ZusPrint zusPrintOfState(const BoxSettings& b) {
   const ZusTaxState& s = stan_zus_us();
-  return makeZusPrint(s.biezacy_zus, s.tryb_wplaty_zus, s.zus_w_kratkach == 1, s.DrukujDateZus == 1,
-                      s.DataDoWydrukuZus);
+  return makeZusPrint(s.biezacy_zus, s.tryb_wplaty_zus, b.cells, b.printDate, b.date);
 }
 
-TaxPrint taxPrintOfState() {
+TaxPrint taxPrintOfState(const BoxSettings& b) {
   const ZusTaxState& s = stan_zus_us();
-  return makeTaxPrint(s.biezacy_skarbowy, s.tryb_wplaty_us, s.us_w_kratkach == 1, s.DrukujDateUs == 1,
-                      s.DataDoWydrukuUs);
+  return makeTaxPrint(s.biezacy_skarbowy, s.tryb_wplaty_us, b.cells, b.printDate, b.date);
 }

@@ -15,7 +15,15 @@ ZusBuffer przykladowy_zus();
 // 38 10201026 0000111122223333 right) and returns its id1.
 qint32 wstaw_domyslna_firme();
 
+// How a screen asks its boxes printed: one character a cell, and the date
+// (when printDate).
+struct BoxSettings {
+  bool cells = false;
+  bool printDate = false;
+  QString date;
+};
+
 // The ZUS and the tax payment as the screens would hand them to their
-// printouts, from the documents, modes and date settings of stan_zus_us().
-ZusPrint zusPrintOfState();
-TaxPrint taxPrintOfState();
+// printouts: the documents and modes of stan_zus_us(), printed as `b` says.
+ZusPrint zusPrintOfState(const BoxSettings& b = {});
+TaxPrint taxPrintOfState(const BoxSettings& b = {});
