@@ -7,7 +7,9 @@
 
 #include "domain/DocumentKind.h"
 #include "printing/StatementHeader.h"
+#include "printing/TaxPrint.h"
 #include "printing/TransferPrintData.h"
+#include "printing/ZusPrint.h"
 
 // One document (or list) to print, as the screen that asks for the print
 // hands it to the print dialog: its kind, what the printouts draw, and what
@@ -25,6 +27,10 @@ struct PrintJob {
   // "Drukuj w kratkach" of a bank transfer (1: one character per cell);
   // the print dialog sets it from its box for each run.
   int cells = 0;
+
+  // The ZUS payment to a fund and the tax payment, on their own forms.
+  ZusPrint zus;
+  TaxPrint tax;
 
   // The header and the rows of the statement and report printouts, and the
   // temporary table of the account statement that the print dialog drops

@@ -34,14 +34,14 @@ void zarejestruj_ekrany_zus_tax() {
     return ekran && ekran->przygotuj_wydruk_zatwierdzonego(zadanie);
   });
 
-  zarejestruj_klase_wydruku(PrintingClass::ZusFormPrint, [](const PrintJob&, const PrintCopy& k,
+  zarejestruj_klase_wydruku(PrintingClass::ZusFormPrint, [](const PrintJob& job, const PrintCopy& k,
                                                             PrintSurface& printerk) {
-    ZusFormPrint(k.niepowodzenie).DrukujWydrukZus(k.rozX, k.rozY, k.ostatnia, printerk, k.PodgladCzyWydruk,
+    ZusFormPrint(k.niepowodzenie).DrukujWydrukZus(job.zus, k.rozX, k.rozY, k.ostatnia, printerk, k.PodgladCzyWydruk,
                                    k.kolorwypelnienia, k.KolorLini, k.skok, k.przebiegt);
   });
-  zarejestruj_klase_wydruku(PrintingClass::ZusOverprint, [](const PrintJob&, const PrintCopy& k,
+  zarejestruj_klase_wydruku(PrintingClass::ZusOverprint, [](const PrintJob& job, const PrintCopy& k,
                                                             PrintSurface& printerk) {
-    ZusOverprint(k.niepowodzenie).DrukujWydrukZus(k.rozX, k.rozY, k.ostatnia, printerk, k.PodgladCzyWydruk,
+    ZusOverprint(k.niepowodzenie).DrukujWydrukZus(job.zus, k.rozX, k.rozY, k.ostatnia, printerk, k.PodgladCzyWydruk,
                                    k.kolorwypelnienia, k.KolorLini, k.skok, k.przebiegt);
   });
 
@@ -64,14 +64,14 @@ void zarejestruj_ekrany_zus_tax() {
     auto* ekran = qobject_cast<TaxWindow*>(ekrany::otworz_dokument(2, nr_id, false));
     return ekran && ekran->przygotuj_wydruk_zatwierdzonego(zadanie);
   });
-  zarejestruj_klase_wydruku(PrintingClass::TaxFormPrint, [](const PrintJob&, const PrintCopy& k,
+  zarejestruj_klase_wydruku(PrintingClass::TaxFormPrint, [](const PrintJob& job, const PrintCopy& k,
                                                             PrintSurface& printerk) {
-    TaxFormPrint(k.niepowodzenie).DrukujSkarbowy(k.rozX, k.rozY, k.ostatnia, printerk, k.PodgladCzyWydruk,
+    TaxFormPrint(k.niepowodzenie).DrukujSkarbowy(job.tax, k.rozX, k.rozY, k.ostatnia, printerk, k.PodgladCzyWydruk,
                                   k.kolorwypelnienia, k.KolorLini, k.skok, k.przebiegt);
   });
-  zarejestruj_klase_wydruku(PrintingClass::TaxOverprint, [](const PrintJob&, const PrintCopy& k,
+  zarejestruj_klase_wydruku(PrintingClass::TaxOverprint, [](const PrintJob& job, const PrintCopy& k,
                                                             PrintSurface& printerk) {
-    TaxOverprint(k.niepowodzenie).DrukujSkarbowy(k.rozX, k.rozY, k.ostatnia, printerk, k.PodgladCzyWydruk,
+    TaxOverprint(k.niepowodzenie).DrukujSkarbowy(job.tax, k.rozX, k.rozY, k.ostatnia, printerk, k.PodgladCzyWydruk,
                                   k.kolorwypelnienia, k.KolorLini, k.skok, k.przebiegt);
   });
 }

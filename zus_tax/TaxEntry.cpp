@@ -47,3 +47,31 @@ QString przepisz_skarbowy(const TaxEntry& p, TaxBuffer& b, TaxRecord& d) {
   if (platnik && urzad) return {};
   return QStringLiteral("Przy wypełnianiu pól staraj się korzystać z kartoteki (13)");
 }
+
+TaxPrint makeTaxPrint(const TaxBuffer& d, PaymentMode mode, bool cells, bool printDate, const QString& date) {
+  TaxPrint p;
+  p.officeName = d.nazwaus;
+  p.officeNameContinued = d.nazwacdus;
+  p.officeCheckDigits = d.uslk;
+  p.officeBank = d.usbank;
+  p.officeAccount = d.usrachunek;
+  p.amount = d.kwota;
+  p.payerCheckDigits = d.lkplatnik;
+  p.payerBank = d.bankplatnik;
+  p.payerAccount = d.rachunekplatnik;
+  p.payerName = d.nazwaplatnik;
+  p.payerNameContinued = d.nazwacdplatnik;
+  p.payerId = d.iduzup;
+  p.payerIdType = d.typiduzup;
+  p.periodYear = d.rokokresu;
+  p.periodType = d.typokresu;
+  p.periodNumber = d.nrokresu;
+  p.formSymbol = d.symbolformularza;
+  p.obligationId = d.identyfikacjazobowiazania;
+  p.formCode = d.symbol;
+  p.mode = mode;
+  p.cells = cells;
+  p.printDate = printDate;
+  p.date = date;
+  return p;
+}

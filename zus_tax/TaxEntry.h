@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include "printing/PaymentMode.h"
+#include "printing/TaxPrint.h"
 #include "zus_tax/TaxBuffer.h"
 
 class TaxRecord;
@@ -23,3 +25,7 @@ struct TaxEntry {
 // for the user; empty when both ids are numbers, or the payer's is and the
 // payment goes to the micro-account (no office is chosen for it).
 QString przepisz_skarbowy(const TaxEntry& p, TaxBuffer& bufor, TaxRecord& dokument);
+
+// The document as the tax form and overprint draw it, in the mode, the cell
+// mode and with the date (printed when printDate) the screen gives.
+TaxPrint makeTaxPrint(const TaxBuffer& d, PaymentMode mode, bool cells, bool printDate, const QString& date);

@@ -14,7 +14,7 @@
 #include "printing/RunSurface.h"
 #include "printing/StaticLayer.h"
 #include "zus_tax/FormText.h"
-#include "zus_tax/ZusTaxState.h"
+#include "printing/TaxPrint.h"
 
 namespace {
 
@@ -50,11 +50,12 @@ void krok(RunFailure* niepowodzenie, const std::function<void()>& f) {
 
 }  // namespace
 
-void TaxFormPrint::DrukujSkarbowy(double rozX, double rozY, bool, PrintSurface& printerk,
+void TaxFormPrint::DrukujSkarbowy(const TaxPrint& payment, double rozX, double rozY, bool, PrintSurface& printerk,
                                   int PodgladCzyWydruk, int kolorwypelnienia, int KolorLini,
                                   double DlugoscKratki, int przebiegt) {
   PrintSurface& s = powierzchnia_przebiegu(printerk, PodgladCzyWydruk);
   s_ = &s;
+  payment_ = &payment;
   rozX_ = rozX;
   rozY_ = rozY;
   k_ = DlugoscKratki;
@@ -68,7 +69,6 @@ void TaxFormPrint::DrukujSkarbowy(double rozX, double rozY, bool, PrintSurface& 
   });
   // The form without the payment's data is drawn once for each layout and
   // then replayed; the key names everything it reads.
-  const ZusTaxState& st = stan_zus_us();
   const QString klucz = QStringList{QStringLiteral("TaxFormPrint"),
                                     QString::number(rozX, 'g', 17),
                                     QString::number(rozY, 'g', 17),
@@ -76,9 +76,9 @@ void TaxFormPrint::DrukujSkarbowy(double rozX, double rozY, bool, PrintSurface& 
                                     QString::number(kolorwypelnienia),
                                     QString::number(KolorLini),
                                     QString::number(przebiegt),
-                                    QString::number(st.DrukujDateUs),
-                                    st.DataDoWydrukuUs,
-                                    QString::number(st.tryb_wplaty_us == PaymentMode::Deposit)}
+                                    QString::number(payment.printDate ? 1 : 0),
+                                    payment.date,
+                                    QString::number(payment.mode == PaymentMode::Deposit)}
                             .join(QLatin1Char('|'));
   krok(niepowodzenie_, [&] {
     rysuj_czesc_stala(s, klucz, niepowodzenie_, [&](PrintSurface& z) {
@@ -180,8 +180,7 @@ void TaxFormPrint::pola_podpisu() {
   s.Line(x(0), y(77.5), x(63), y(96), L_, Box::B);
   s.Line(x(91), y(77.5), x(111), y(96), L_, Box::B);
   s.FillStyle = 1;
-  const ZusTaxState& st = stan_zus_us();
-  if (st.DrukujDateUs == 1) drukuj_date(s, st.DataDoWydrukuUs, x(5), y(79));
+  if (payment_->printDate) drukuj_date(s, payment_->date, x(5), y(79));
 }
 
 void TaxFormPrint::linie_przerywane() {
@@ -267,7 +266,7 @@ void TaxFormPrint::teksty(int przebiegt) {
   s.ForeColor = 0;
   s.FontBold = true;
   drukuj_tekst(s, QStringLiteral("X"),
-               x((stan_zus_us().tryb_wplaty_us == PaymentMode::Deposit ? 9 : 8) * k + 0.3), y(28.3));
+               x((payment_->mode == PaymentMode::Deposit ? 9 : 8) * k + 0.3), y(28.3));
   s.FontBold = false;
   drukuj_tekst(s, QStringLiteral("P"), x(11 * k + 0.3), y(28.3));
   drukuj_tekst(s, QStringLiteral("L"), x(12 * k + 0.3), y(28.3));
@@ -282,29 +281,28 @@ void TaxFormPrint::dane() {
   s.FontBold = true;
   s.ForeColor = 0;
   const bool duze = czytaj_ini(QStringLiteral("wydruk"), QStringLiteral("duzelitery"), ini).trimmed() == "1";
-  const ZusTaxState& st = stan_zus_us();
-  const TaxBuffer& d = st.biezacy_skarbowy;
-  const bool wKratkach = st.us_w_kratkach == 1;
+  const TaxPrint& d = *payment_;
+  const bool wKratkach = d.cells;
   const auto pole = [&](const QString& t, int kratka, double py, bool wielkie = false) {
     drukuj_pole(s, wielkie && duze ? t.toUpper() : t, x(kratka * k_ + 1), y(py), k_, wKratkach);
   };
-  pole(d.nazwaus, 0, 3, true);
-  pole(d.nazwacdus, 0, 11, true);
-  pole(d.uslk, 0, 21);
-  pole(d.usbank, 2, 21);
-  pole(d.usrachunek, 10, 21);
-  pole(d.kwota, 15, 30);
-  pole(d.lkplatnik, 0, 38);
-  pole(d.bankplatnik, 2, 38);
-  pole(d.rachunekplatnik, st.tryb_wplaty_us == PaymentMode::Deposit ? 0 : 10, 38);
-  pole(d.nazwaplatnik, 0, 45, true);
-  pole(d.nazwacdplatnik, 0, 54.5, true);
-  pole(d.iduzup, 0, 62);
-  pole(d.typiduzup, 15, 62);
-  pole(d.rokokresu, 19, 62);
-  pole(d.typokresu, 21, 62);
-  pole(d.nrokresu, 22, 62);
-  pole(d.symbolformularza, 0, 71);
-  pole(d.identyfikacjazobowiazania, 6, 71, true);
-  pole(d.symbol, 25, 77);
+  pole(d.officeName, 0, 3, true);
+  pole(d.officeNameContinued, 0, 11, true);
+  pole(d.officeCheckDigits, 0, 21);
+  pole(d.officeBank, 2, 21);
+  pole(d.officeAccount, 10, 21);
+  pole(d.amount, 15, 30);
+  pole(d.payerCheckDigits, 0, 38);
+  pole(d.payerBank, 2, 38);
+  pole(d.payerAccount, d.mode == PaymentMode::Deposit ? 0 : 10, 38);
+  pole(d.payerName, 0, 45, true);
+  pole(d.payerNameContinued, 0, 54.5, true);
+  pole(d.payerId, 0, 62);
+  pole(d.payerIdType, 15, 62);
+  pole(d.periodYear, 19, 62);
+  pole(d.periodType, 21, 62);
+  pole(d.periodNumber, 22, 62);
+  pole(d.formSymbol, 0, 71);
+  pole(d.obligationId, 6, 71, true);
+  pole(d.formCode, 25, 77);
 }

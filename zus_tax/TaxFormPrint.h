@@ -1,11 +1,12 @@
 #pragma once
 
+struct TaxPrint;
 class PrintSurface;
 class RunFailure;
 
 // The complete coloured tax transfer/deposit form on plain paper, one copy:
 // background, white rows of character cells, bands, frame, boxes, the two
-// title strips, labels and the document of biezacy_skarbowy.
+// title strips, labels and the payment it is given.
 class TaxFormPrint {
  public:
   // Errors met while drawing are reported to niepowodzenie (the run\'s).
@@ -16,7 +17,7 @@ class TaxFormPrint {
   // PodgladCzyWydruk is 0): background kolorwypelnienia, lines and labels
   // KolorLini, cells DlugoscKratki mm wide; przebiegt 1 to 4 picks the
   // copy's strip. A step that fails is skipped.
-  void DrukujSkarbowy(double rozX, double rozY, bool ostatnia, PrintSurface& printerk, int PodgladCzyWydruk,
+  void DrukujSkarbowy(const TaxPrint& payment, double rozX, double rozY, bool ostatnia, PrintSurface& printerk, int PodgladCzyWydruk,
                       int kolorwypelnienia, int KolorLini, double DlugoscKratki, int przebiegt);
 
  private:
@@ -30,6 +31,8 @@ class TaxFormPrint {
   void pola_trybu();
   void teksty(int przebiegt);
   void dane();
+
+  const TaxPrint* payment_ = nullptr;
 
   double x(double mm) const { return rozX_ + mm; }
   double y(double mm) const { return rozY_ + mm; }

@@ -9,13 +9,13 @@
 #include "printing/RunFailure.h"
 #include "printing/RunSurface.h"
 #include "zus_tax/FormText.h"
-#include "zus_tax/ZusTaxState.h"
+#include "printing/TaxPrint.h"
 
 namespace {
 const QString kKlasa = QStringLiteral("clsNadrukSkarbowy");
 }
 
-void TaxOverprint::DrukujSkarbowy(double rozX, double rozY, bool, PrintSurface& printerk,
+void TaxOverprint::DrukujSkarbowy(const TaxPrint& payment, double rozX, double rozY, bool, PrintSurface& printerk,
                                   int PodgladCzyWydruk, int, int, double, int) {
   PrintSurface* s = nullptr;
   try {
@@ -29,10 +29,10 @@ void TaxOverprint::DrukujSkarbowy(double rozX, double rozY, bool, PrintSurface& 
     pokaz_blad(e.opis(), e.numer(), kKlasa, QStringLiteral("DrukujSkarbowy"));
     if (s == nullptr) return;
   }
-  wypelnij_pola(*s, rozX, rozY);
+  wypelnij_pola(payment, *s, rozX, rozY);
 }
 
-void TaxOverprint::wypelnij_pola(PrintSurface& s, double rozX, double rozY) {
+void TaxOverprint::wypelnij_pola(const TaxPrint& d, PrintSurface& s, double rozX, double rozY) {
   try {
     const QString ini = sciezka_ini();
     const QString sekcja = QStringLiteral("nadruk_us");
@@ -42,9 +42,7 @@ void TaxOverprint::wypelnij_pola(PrintSurface& s, double rozX, double rozY) {
     const auto wlaczone = [&](const char* klucz) {
       return calkowita_ini(sekcja, QLatin1String(klucz), ini) == 1;
     };
-    const ZusTaxState& st = stan_zus_us();
-    const TaxBuffer& d = st.biezacy_skarbowy;
-    const bool wKratkach = st.us_w_kratkach == 1;
+    const bool wKratkach = d.cells;
 
     s.FontName = czytaj_ini(QStringLiteral("wydruk"), QStringLiteral("czcionkarodzaj"), ini);
     s.FontSize = liczba_ini(QStringLiteral("wydruk"), QStringLiteral("czcionkarozmiar"), ini);
@@ -59,29 +57,29 @@ void TaxOverprint::wypelnij_pola(PrintSurface& s, double rozX, double rozY) {
       drukuj_pole(s, wielkie && duze ? t.toUpper() : t, kx(kratka), wy(R(wiersz)), R(14), wKratkach);
     };
 
-    pole(d.nazwaus, 2, 0, true);
-    pole(d.nazwacdus, 3, 0, true);
-    pole(d.uslk, 4, 0);
-    pole(d.usbank, 4, 2);
-    pole(d.usrachunek, 4, 10);
-    pole(d.kwota, 5, 15);
+    pole(d.officeName, 2, 0, true);
+    pole(d.officeNameContinued, 3, 0, true);
+    pole(d.officeCheckDigits, 4, 0);
+    pole(d.officeBank, 4, 2);
+    pole(d.officeAccount, 4, 10);
+    pole(d.amount, 5, 15);
     if (wlaczone("pw"))
-      drukuj_tekst(s, QStringLiteral("X"), kx(st.tryb_wplaty_us == PaymentMode::Deposit ? 9 : 8), wy(R(5)));
+      drukuj_tekst(s, QStringLiteral("X"), kx(d.mode == PaymentMode::Deposit ? 9 : 8), wy(R(5)));
     if (wlaczone("waluta")) drukuj_znaki(s, QStringLiteral("PLN"), kx(11), wy(R(5)), R(14));
-    pole(d.lkplatnik, 6, 0);
-    pole(d.bankplatnik, 6, 2);
-    pole(d.rachunekplatnik, 6, st.tryb_wplaty_us == PaymentMode::Deposit ? 0 : 10);
-    pole(d.nazwaplatnik, 7, 0, true);
-    pole(d.nazwacdplatnik, 8, 0, true);
-    pole(d.iduzup, 9, 0);
-    pole(d.typiduzup, 9, 15);
-    pole(d.rokokresu, 9, 19);
-    pole(d.typokresu, 9, 21);
-    pole(d.nrokresu, 9, 22);
-    pole(d.symbolformularza, 10, 0);
-    pole(d.identyfikacjazobowiazania, 10, 6, true);
-    if (wlaczone("symbol")) drukuj_pole(s, d.symbol, kx(25), wy(R(10) + 8), R(14), wKratkach);
-    if (st.DrukujDateUs == 1) drukuj_pole(s, st.DataDoWydrukuUs, kx(1), wy(R(10) + 9), R(14), wKratkach);
+    pole(d.payerCheckDigits, 6, 0);
+    pole(d.payerBank, 6, 2);
+    pole(d.payerAccount, 6, d.mode == PaymentMode::Deposit ? 0 : 10);
+    pole(d.payerName, 7, 0, true);
+    pole(d.payerNameContinued, 8, 0, true);
+    pole(d.payerId, 9, 0);
+    pole(d.payerIdType, 9, 15);
+    pole(d.periodYear, 9, 19);
+    pole(d.periodType, 9, 21);
+    pole(d.periodNumber, 9, 22);
+    pole(d.formSymbol, 10, 0);
+    pole(d.obligationId, 10, 6, true);
+    if (wlaczone("symbol")) drukuj_pole(s, d.formCode, kx(25), wy(R(10) + 8), R(14), wKratkach);
+    if (d.printDate) drukuj_pole(s, d.date, kx(1), wy(R(10) + 9), R(14), wKratkach);
   } catch (const AppError& e) {
     oznacz_blad_wydruku(niepowodzenie_);
     pokaz_blad(e.opis(), e.numer(), kKlasa, QStringLiteral("wypelnij_pola"));

@@ -4,25 +4,26 @@
 
 #include "printing/CalibrationSheet.h"
 
+struct TaxPrint;
 class PrintSurface;
 class RunFailure;
 
-// The tax document of biezacy_skarbowy overprinted onto a pre-printed tax
+// A tax payment overprinted onto a pre-printed tax
 // blank, placed by the calibration of [nadruk_us].
 class TaxOverprint {
  public:
   // Errors met while drawing are reported to niepowodzenie (the run\'s).
   explicit TaxOverprint(RunFailure* niepowodzenie = nullptr) : niepowodzenie_(niepowodzenie) {}
 
-  // Draws the data of one copy with the blank's top left corner at
+  // Draws the data of `payment` in one copy with the blank's top left corner at
   // (rozX, rozY) mm; the other parameters are those of every printing
   // class and are not used.
-  void DrukujSkarbowy(double rozX, double rozY, bool ostatnia, PrintSurface& printerk, int PodgladCzyWydruk,
+  void DrukujSkarbowy(const TaxPrint& payment, double rozX, double rozY, bool ostatnia, PrintSurface& printerk, int PodgladCzyWydruk,
                       int kolorwypelnienia, int KolorLini, double DlugoscKratki, int przebiegt);
 
  private:
   RunFailure* niepowodzenie_ = nullptr;
-  void wypelnij_pola(PrintSurface& s, double rozX, double rozY);
+  void wypelnij_pola(const TaxPrint& d, PrintSurface& s, double rozX, double rozY);
 };
 
 // The cells of the first copy, from the calibration of [nadruk_us] and the

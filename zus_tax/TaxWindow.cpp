@@ -443,11 +443,10 @@ void TaxWindow::printDocument() {
 
 PrintJob TaxWindow::zadanie_wydruku() {
   ZusTaxState& s = stan_zus_us();
-  s.us_w_kratkach = boxedPrintBox->isChecked() ? 1 : 0;
-  s.DrukujDateUs = printDateBox->isChecked() ? 1 : 0;
-  s.DataDoWydrukuUs = dateBox->text();
   PrintJob zadanie;
   zadanie.kind = DocumentKind::Tax;
+  zadanie.tax = makeTaxPrint(s.biezacy_skarbowy, s.tryb_wplaty_us, boxedPrintBox->isChecked(),
+                             printDateBox->isChecked(), dateBox->text());
   // A printed tax document is stored as printed, with its "Do Bufora" state.
   zadanie.store = [dokument = s.dokument_skarbowy] { dokument.zapisz_kartoteka(); };
   return zadanie;

@@ -84,6 +84,31 @@ QString konto_zus(const ZusBuffer& d) {
   return d.lkkontozus + d.rachkontozus;
 }
 
+ZusPrint makeZusPrint(const ZusBuffer& d, PaymentMode mode, bool cells, bool printDate, const QString& date) {
+  ZusPrint p;
+  p.account = konto_zus(d);
+  p.amount = d.kwota;
+  p.payerCheckDigits = d.lkplatnik;
+  p.payerBank = d.bankplatnik;
+  p.payerAccount = d.rachunekplatnik;
+  p.payerName = d.nazwaplatnik;
+  p.payerNameContinued = d.nazwacdplatnik;
+  p.payerNip = d.nipplatnik;
+  p.secondIdType = d.iduzup;
+  p.secondId = d.numeriduzup;
+  p.paymentType = d.typwplaty;
+  p.declarationNumber = d.nrdeklaracji;
+  p.declarationYear = d.deklaracja1;
+  p.declarationMonth = d.deklaracja2;
+  p.decisionNumber = d.nrdecyzji;
+  p.formCode = d.symbol;
+  p.mode = mode;
+  p.cells = cells;
+  p.printDate = printDate;
+  p.date = date;
+  return p;
+}
+
 bool platnosc_na_nrs(const ZusBuffer& d) {
   return d.rachkontozus.size() == 26 && d.celkontozus == d.rachkontozus &&
          pozycja_kodu(fundusze_zus(), d.rachkontozus) < 0;

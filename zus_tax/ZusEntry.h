@@ -4,6 +4,7 @@
 #include <QString>
 
 #include "printing/PaymentMode.h"
+#include "printing/ZusPrint.h"
 
 struct ZusBuffer;
 
@@ -63,6 +64,10 @@ void przepisz_dane_cykl(const ZusEntry& p, ZusBuffer& d);
 // The 26-digit ZUS account of the document, whichever way it was stored:
 // whole in rachkontozus, or split into lkkontozus and rachkontozus.
 QString konto_zus(const ZusBuffer& d);
+
+// The document as the ZUS form and overprint draw it, in the mode, the cell
+// mode and with the date (printed when printDate) the screen gives.
+ZusPrint makeZusPrint(const ZusBuffer& d, PaymentMode mode, bool cells, bool printDate, const QString& date);
 
 // Whether a stored document or template pays to the payer's contribution
 // account: its whole 26-digit account stands in both rachkontozus and

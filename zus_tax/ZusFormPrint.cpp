@@ -14,8 +14,7 @@
 #include "printing/RunSurface.h"
 #include "printing/StaticLayer.h"
 #include "zus_tax/FormText.h"
-#include "zus_tax/ZusEntry.h"
-#include "zus_tax/ZusTaxState.h"
+#include "printing/ZusPrint.h"
 
 namespace {
 
@@ -32,11 +31,12 @@ struct Napis {
 
 }  // namespace
 
-void ZusFormPrint::DrukujWydrukZus(double rozX, double rozY, bool, PrintSurface& printerk,
+void ZusFormPrint::DrukujWydrukZus(const ZusPrint& payment, double rozX, double rozY, bool, PrintSurface& printerk,
                                    int PodgladCzyWydruk, int kolorwypelnienia, int KolorLini, double,
                                    int przebiegt) {
   PrintSurface& s = powierzchnia_przebiegu(printerk, PodgladCzyWydruk);
   s_ = &s;
+  payment_ = &payment;
   rozX_ = rozX;
   rozY_ = rozY;
   kolor_ = kolorwypelnienia;
@@ -47,16 +47,15 @@ void ZusFormPrint::DrukujWydrukZus(double rozX, double rozY, bool, PrintSurface&
 
   // The form without the payment's data is drawn once for each layout and
   // then replayed; the key names everything it reads.
-  const ZusTaxState& st = stan_zus_us();
   const QString klucz = QStringList{QStringLiteral("ZusFormPrint"),
                                     QString::number(rozX, 'g', 17),
                                     QString::number(rozY, 'g', 17),
                                     QString::number(kolorwypelnienia),
                                     QString::number(KolorLini),
                                     QString::number(przebiegt),
-                                    QString::number(st.DrukujDateZus),
-                                    st.DataDoWydrukuZus,
-                                    QString::number(st.tryb_wplaty_zus == PaymentMode::Deposit)}
+                                    QString::number(payment.printDate ? 1 : 0),
+                                    payment.date,
+                                    QString::number(payment.mode == PaymentMode::Deposit)}
                             .join(QLatin1Char('|'));
   // A printer that fails while drawing it is reported as a failure of the
   // frame, the first thing drawn.
@@ -110,8 +109,7 @@ void ZusFormPrint::ramka() {
   s.Circle(x(110), y(93.1), 7);
   s.DrawStyle = 0;
 
-  const ZusTaxState& st = stan_zus_us();
-  if (st.DrukujDateZus == 1) drukuj_date(s, st.DataDoWydrukuZus, x(15), y(82));
+  if (payment_->printDate) drukuj_date(s, payment_->date, x(15), y(82));
 }
 
 void ZusFormPrint::teksty(int KolorLini, int przebiegt) {
@@ -229,7 +227,7 @@ void ZusFormPrint::kratki() {
   drukuj_znaki(s, QStringLiteral("PLN"), x(63), y(31), kKratka);
   s.FontBold = true;
   s.FontSize = 13;
-  drukuj_tekst(s, QStringLiteral("X"), x(stan_zus_us().tryb_wplaty_zus == PaymentMode::Deposit ? 53 : 48),
+  drukuj_tekst(s, QStringLiteral("X"), x(payment_->mode == PaymentMode::Deposit ? 53 : 48),
                y(31));
   s.ForeColor = kolor_;
   s.FontName = nazwa;
@@ -245,29 +243,28 @@ void ZusFormPrint::dane() {
   s.FontBold = true;
   s.ForeColor = 0;
   const bool duze = czytaj_ini(QStringLiteral("wydruk"), QStringLiteral("duzelitery"), ini).trimmed() == "1";
-  const ZusTaxState& st = stan_zus_us();
-  const ZusBuffer& d = st.biezacy_zus;
-  const bool wKratkach = st.zus_w_kratkach == 1;
+  const ZusPrint& d = *payment_;
+  const bool wKratkach = d.cells;
   const auto kratki = [&](const QString& t, double px, double py) {
     drukuj_znaki(s, t, x(px), y(py), kKratka);
   };
   const auto pole = [&](const QString& t, double px, double py) {
     drukuj_pole(s, t, x(px), y(py), kKratka, wKratkach);
   };
-  kratki(konto_zus(d), 8, 22.8);
-  kratki(d.kwota, 83, 31);
-  pole(d.lkplatnik, 8, 39.8);
-  pole(d.bankplatnik, 18, 39.8);
-  pole(d.rachunekplatnik, 58, 39.8);
-  pole(duze ? d.nazwaplatnik.toUpper() : d.nazwaplatnik, 8, 48.3);
-  pole(duze ? d.nazwacdplatnik.toUpper() : d.nazwacdplatnik, 8, 56.8);
-  pole(d.nipplatnik, 8, 65.2);
-  kratki(d.iduzup, 63, 65.2);
-  kratki(d.numeriduzup, 73, 65.2);
-  kratki(d.typwplaty, 8, 73.6);
-  kratki(d.deklaracja1, 43, 73.6);
-  kratki(d.deklaracja2, 33, 73.6);
-  kratki(d.nrdeklaracji, 18, 73.6);
-  kratki(d.symbol, 133, 80.8);
-  pole(d.nrdecyzji, 68, 73.6);
+  kratki(d.account, 8, 22.8);
+  kratki(d.amount, 83, 31);
+  pole(d.payerCheckDigits, 8, 39.8);
+  pole(d.payerBank, 18, 39.8);
+  pole(d.payerAccount, 58, 39.8);
+  pole(duze ? d.payerName.toUpper() : d.payerName, 8, 48.3);
+  pole(duze ? d.payerNameContinued.toUpper() : d.payerNameContinued, 8, 56.8);
+  pole(d.payerNip, 8, 65.2);
+  kratki(d.secondIdType, 63, 65.2);
+  kratki(d.secondId, 73, 65.2);
+  kratki(d.paymentType, 8, 73.6);
+  kratki(d.declarationYear, 43, 73.6);
+  kratki(d.declarationMonth, 33, 73.6);
+  kratki(d.declarationNumber, 18, 73.6);
+  kratki(d.formCode, 133, 80.8);
+  pole(d.decisionNumber, 68, 73.6);
 }

@@ -9,10 +9,9 @@
 #include "printing/RunFailure.h"
 #include "printing/RunSurface.h"
 #include "zus_tax/FormText.h"
-#include "zus_tax/ZusEntry.h"
-#include "zus_tax/ZusTaxState.h"
+#include "printing/ZusPrint.h"
 
-void ZusOverprint::DrukujWydrukZus(double rozX, double rozY, bool, PrintSurface& printerk,
+void ZusOverprint::DrukujWydrukZus(const ZusPrint& payment, double rozX, double rozY, bool, PrintSurface& printerk,
                                    int PodgladCzyWydruk, int kolorwypelnienia, int, double, int) {
   PrintSurface* s = nullptr;
   try {
@@ -26,10 +25,10 @@ void ZusOverprint::DrukujWydrukZus(double rozX, double rozY, bool, PrintSurface&
     pokaz_blad(e.opis(), e.numer(), QStringLiteral("clsNadrukZus"), QStringLiteral("drukujwydrukzus"));
     return;
   }
-  wypelnij_pola(*s, rozX, rozY);
+  wypelnij_pola(payment, *s, rozX, rozY);
 }
 
-void ZusOverprint::wypelnij_pola(PrintSurface& s, double rozX, double rozY) {
+void ZusOverprint::wypelnij_pola(const ZusPrint& d, PrintSurface& s, double rozX, double rozY) {
   try {
     const QString ini = sciezka_ini();
     // Every value is read when it is needed: one that is no number stops
@@ -40,9 +39,7 @@ void ZusOverprint::wypelnij_pola(PrintSurface& s, double rozX, double rozY) {
     const auto wlaczone = [&ini](const char* klucz) {
       return calkowita_ini(QStringLiteral("nadruk_zus"), QLatin1String(klucz), ini) == 1;
     };
-    const ZusTaxState& st = stan_zus_us();
-    const ZusBuffer& d = st.biezacy_zus;
-    const bool wKratkach = st.zus_w_kratkach == 1;
+    const bool wKratkach = d.cells;
 
     s.FontName = czytaj_ini(QStringLiteral("wydruk"), QStringLiteral("czcionkarodzaj"), ini);
     s.FontSize = 9;
@@ -61,29 +58,29 @@ void ZusOverprint::wypelnij_pola(PrintSurface& s, double rozX, double rozY) {
     if (wlaczone("rachunek")) {
       // A document keeps the whole account, a template its check digits
       // apart: either way they go into cells 1-2 and the rest from cell 3.
-      const QString konto = konto_zus(d);
+      const QString& konto = d.account;
       pole(konto.left(2), 2, 1);
       pole(konto.mid(2), 2, 3);
     }
-    pole(d.kwota, 3, 16);
+    pole(d.amount, 3, 16);
     if (wlaczone("waluta")) drukuj_znaki(s, QStringLiteral("PLN"), kx(12), wy(3), R(11));
     if (wlaczone("pw"))
-      drukuj_tekst(s, QStringLiteral("X"), kx(st.tryb_wplaty_zus == PaymentMode::Deposit ? 10 : 9), wy(3));
-    pole(d.lkplatnik, 4, 1);
-    pole(d.bankplatnik, 4, 3);
-    pole(d.rachunekplatnik, 4, 11);
-    pole(duze ? d.nazwaplatnik.toUpper() : d.nazwaplatnik, 5, 1);
-    pole(duze ? d.nazwacdplatnik.toUpper() : d.nazwacdplatnik, 6, 1);
-    pole(d.nipplatnik, 7, 1);
-    pole(d.iduzup, 7, 12);
-    pole(d.numeriduzup, 7, 14);
-    pole(d.typwplaty, 8, 1);
-    pole(d.nrdeklaracji, 8, 3);
-    pole(d.deklaracja2, 8, 6);
-    pole(d.deklaracja1, 8, 8);
-    pole(d.nrdecyzji, 8, 13);
-    if (wlaczone("symbol")) pole(d.symbol, 9, 26);
-    if (st.DrukujDateZus == 1) drukuj_tekst(s, st.DataDoWydrukuZus, kx(2), wy(9) + 1.5);
+      drukuj_tekst(s, QStringLiteral("X"), kx(d.mode == PaymentMode::Deposit ? 10 : 9), wy(3));
+    pole(d.payerCheckDigits, 4, 1);
+    pole(d.payerBank, 4, 3);
+    pole(d.payerAccount, 4, 11);
+    pole(duze ? d.payerName.toUpper() : d.payerName, 5, 1);
+    pole(duze ? d.payerNameContinued.toUpper() : d.payerNameContinued, 6, 1);
+    pole(d.payerNip, 7, 1);
+    pole(d.secondIdType, 7, 12);
+    pole(d.secondId, 7, 14);
+    pole(d.paymentType, 8, 1);
+    pole(d.declarationNumber, 8, 3);
+    pole(d.declarationMonth, 8, 6);
+    pole(d.declarationYear, 8, 8);
+    pole(d.decisionNumber, 8, 13);
+    if (wlaczone("symbol")) pole(d.formCode, 9, 26);
+    if (d.printDate) drukuj_tekst(s, d.date, kx(2), wy(9) + 1.5);
   } catch (const AppError& e) {
     oznacz_blad_wydruku(niepowodzenie_);
     pokaz_blad(e.opis(), e.numer(), QStringLiteral("claNadrukZus"), QStringLiteral("wypelnij_pola"));

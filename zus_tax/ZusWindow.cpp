@@ -46,6 +46,7 @@
 #include "zus_tax/PaymentParts.h"
 #include "zus_tax/PaymentRules.h"
 #include "zus_tax/ScreenOrders.h"
+#include "zus_tax/ZusEntry.h"
 #include "zus_tax/ZusLists.h"
 #include "zus_tax/ZusNrsTransfer.h"
 #include "zus_tax/ZusRecord.h"
@@ -518,9 +519,8 @@ bool ZusWindow::ustaw_zadanie_wydruku(const ZusEntry& p, PrintJob& zadanie) {
     return false;
   zadanie.kind = DocumentKind::Zus;
   przepisz_dane(p, s.biezacy_zus);
-  s.DrukujDateZus = printDateBox->isChecked() ? 1 : 0;
-  s.DataDoWydrukuZus = dateBox->text();
-  s.zus_w_kratkach = boxedPrintBox->isChecked() ? 1 : 0;
+  zadanie.zus = makeZusPrint(s.biezacy_zus, s.tryb_wplaty_zus, boxedPrintBox->isChecked(),
+                             printDateBox->isChecked(), dateBox->text());
   // A payment to the contribution account prints as a bank transfer.
   if (p.na_nrs) {
     przygotuj_wydruk_na_nrs(s.biezacy_zus, s.tryb_wplaty_zus, printDateBox->isChecked(), dateBox->text(),

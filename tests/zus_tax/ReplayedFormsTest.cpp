@@ -11,6 +11,9 @@
 
 namespace {
 
+// The date printed on the forms, in the payer's boxes as they stand.
+const BoxSettings kDate{false, true, QStringLiteral("05.03.2009")};
+
 // The full ZUS and tax forms draw their frames, captions and cells once and
 // replay them; a painter surface draws a replayed part from what it made
 // ready for its device. Pixel for pixel, that is what drawing the recorded
@@ -21,14 +24,10 @@ class ReplayedFormsTest : public ProgramFolderTest {
     ProgramFolderTest::SetUp();
     ZusTaxState& s = stan_zus_us();
     s.biezacy_zus = przykladowy_zus();
-    s.DrukujDateZus = 1;
-    s.DataDoWydrukuZus = QStringLiteral("05.03.2009");
     TaxBuffer& d = s.biezacy_skarbowy;
     d.nazwaus = QStringLiteral("Urząd Skarbowy Wola");
     d.kwota = QStringLiteral("150,00");
     d.symbolformularza = QStringLiteral("VAT7");
-    s.DrukujDateUs = 1;
-    s.DataDoWydrukuUs = QStringLiteral("05.03.2009");
     zapisz_ini(QStringLiteral("wydruk"), QStringLiteral("czcionkarodzaj"), QStringLiteral("Courier new CE"),
                ini());
     zapisz_ini(QStringLiteral("wydruk"), QStringLiteral("czcionkarozmiar"), QStringLiteral("10"), ini());
@@ -41,12 +40,12 @@ TEST_F(ReplayedFormsTest, AReplayedFormLooksLikeItsStepsDrawnOneByOne) {
     std::function<void(PrintSurface&)> rysuj;
   } formularze[] = {
       {"ZUS, bank's copy",
-       [](PrintSurface& s) { ZusFormPrint().DrukujWydrukZus(10, 10, false, s, 1, 0xC0C0C0, 0, 4.86, 1); }},
+       [](PrintSurface& s) { ZusFormPrint().DrukujWydrukZus(zusPrintOfState(kDate), 10, 10, false, s, 1, 0xC0C0C0, 0, 4.86, 1); }},
       {"ZUS, payer's copy",
-       [](PrintSurface& s) { ZusFormPrint().DrukujWydrukZus(10, 150, false, s, 1, 0xC0C0C0, 0, 4.86, 2); }},
+       [](PrintSurface& s) { ZusFormPrint().DrukujWydrukZus(zusPrintOfState(kDate), 10, 150, false, s, 1, 0xC0C0C0, 0, 4.86, 2); }},
       {"tax",
        [](PrintSurface& s) {
-         TaxFormPrint().DrukujSkarbowy(10, 20, false, s, 1, 0xC0C0FF, 0x0000A0, 4.86, 1);
+         TaxFormPrint().DrukujSkarbowy(taxPrintOfState(kDate), 10, 20, false, s, 1, 0xC0C0FF, 0x0000A0, 4.86, 1);
        }},
   };
   for (const auto& f : formularze) {

@@ -191,7 +191,7 @@ TEST_F(TaxMicroAccountScreenTest, AVat7Of26M11IsPaidAndPrintedToThePayersMicroAc
   EXPECT_EQ(d.rokokresu + d.typokresu + d.nrokresu, "26M11");
   constexpr double k = 4.86;
   const auto kx = [](int c) { return 10 + c * k + 1; };
-  TaxFormPrint().DrukujSkarbowy(10, 20, false, rys, 1, 0xC0C0FF, 0x0000A0, k, 1);
+  TaxFormPrint().DrukujSkarbowy(taxPrintOfState(), 10, 20, false, rys, 1, 0xC0C0FF, 0x0000A0, k, 1);
   EXPECT_EQ(w_kratkach(kx(0), 41, k, 26), "88101000712222856734621500");
   EXPECT_EQ(w_kratkach(kx(15), 50, k, 7), "1234,50");
   EXPECT_EQ(w_kratkach(kx(0), 82, k, 10), "8567346215");
@@ -205,7 +205,7 @@ TEST_F(TaxMicroAccountScreenTest, AVat7Of26M11IsPaidAndPrintedToThePayersMicroAc
   for (int n = 2; n <= 10; ++n) zapisz_ini("nadruk_us", QString::number(n), QString::number(n * 8), ini());
   zapisz_ini("nadruk_us", "14", "5,08", ini());
   rys.clear();
-  TaxOverprint().DrukujSkarbowy(10, 20, false, rys, 1, 0xC0C0FF, 0, k, 1);
+  TaxOverprint().DrukujSkarbowy(taxPrintOfState(), 10, 20, false, rys, 1, 0xC0C0FF, 0, k, 1);
   const auto nx = [](int c) { return 10 + 2 + 1 + c * 5.08; };
   const auto ny = [](double r) { return 20 + r + 3; };
   EXPECT_EQ(w_kratkach(nx(0), ny(32), 5.08, 26), "88101000712222856734621500");

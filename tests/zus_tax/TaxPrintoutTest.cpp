@@ -23,6 +23,7 @@
 #include "tests/support/ProgramFolderFixture.h"
 #include "tests/zus_tax/PrintoutFixture.h"
 #include "tests/zus_tax/TestPrinter.h"
+#include "tests/zus_tax/ZusSample.h"
 #include "zus_tax/Registration.h"
 #include "zus_tax/TaxFormPrint.h"
 #include "zus_tax/TaxOverprint.h"
@@ -67,18 +68,18 @@ class TaxPrintoutTest : public PrintoutTest {
     PrintoutTest::SetUp();
     ZusTaxState& s = stan_zus_us();
     s.biezacy_skarbowy = przykladowy_skarbowy();
-    s.DrukujDateUs = 1;
-    s.DataDoWydrukuUs = "05.03.2009";
-    s.us_w_kratkach = 0;
     s.tryb_wplaty_us = PaymentMode::Transfer;
     zapisz_ini("wydruk", "czcionkarodzaj", "Courier new CE", ini());
     zapisz_ini("wydruk", "czcionkarozmiar", "10", ini());
   }
 
   void pelny(int przebiegt = 1) {
-    TaxFormPrint().DrukujSkarbowy(10, 20, false, rys, 1, kTlo, kLinia, k, przebiegt);
+    TaxFormPrint().DrukujSkarbowy(taxPrintOfState(pola), 10, 20, false, rys, 1, kTlo, kLinia, k, przebiegt);
   }
-  void nadruk() { TaxOverprint().DrukujSkarbowy(10, 20, false, rys, 1, kTlo, 0, k, 1); }
+  void nadruk() { TaxOverprint().DrukujSkarbowy(taxPrintOfState(pola), 10, 20, false, rys, 1, kTlo, 0, k, 1); }
+
+  // Whole texts, with the date printed.
+  BoxSettings pola{false, true, QStringLiteral("05.03.2009")};
 };
 
 TEST_F(TaxPrintoutTest, TheFullFormDrawsBackgroundRowsBandsAndBoxesAtTheCopyOrigin) {
@@ -138,7 +139,7 @@ TEST_F(TaxPrintoutTest, EachCopyHasItsStripAndTheModeMarkCrossesWOrP) {
 }
 
 TEST_F(TaxPrintoutTest, TheDataGoIntoTheirCellsAndTheDepositSpellsFromTheRowStart) {
-  stan_zus_us().us_w_kratkach = 1;
+  pola.cells = true;
   pelny();
   const auto kx = [](int c) { return 10 + c * k + 1; };
   EXPECT_EQ(w_kratkach(kx(0), 23, k, 19), "Urząd Skarbowy Wola");
@@ -155,7 +156,7 @@ TEST_F(TaxPrintoutTest, TheDataGoIntoTheirCellsAndTheDepositSpellsFromTheRowStar
 
   // Whole fields, a deposit, capitals.
   zapisz_ini("wydruk", "duzelitery", "1", ini());
-  stan_zus_us().us_w_kratkach = 0;
+  pola.cells = false;
   stan_zus_us().tryb_wplaty_us = PaymentMode::Deposit;
   stan_zus_us().biezacy_skarbowy.lkplatnik.clear();
   stan_zus_us().biezacy_skarbowy.bankplatnik.clear();
@@ -184,8 +185,8 @@ TEST_F(TaxPrintoutTest, TheCalibrationSheetHasACellUnderEveryCharacterOfTheOverp
   zapisz_ini("nadruk_us", "16", "20", ini());
   for (const char* k : {"waluta", "pw"}) zapisz_ini("nadruk_us", k, "1", ini());
   zapisz_ini("nadruk_us", "symbol", "0", ini());
-  stan_zus_us().us_w_kratkach = 1;
-  stan_zus_us().DrukujDateUs = 0;
+  pola.cells = true;
+  pola.printDate = false;
   nadruk();
   const std::vector<DrawCall> znaki =
       wywolania([](const DrawCall& c) { return c.kind == DrawCall::Kind::Text; });
@@ -228,7 +229,7 @@ TEST_F(TaxPrintoutTest, TheOverprintPutsTheDataWhereTheCalibrationSays) {
   }
 
   // In cells, a deposit: the mark on cell 9, the words from cell 0.
-  stan_zus_us().us_w_kratkach = 1;
+  pola.cells = true;
   stan_zus_us().tryb_wplaty_us = PaymentMode::Deposit;
   stan_zus_us().biezacy_skarbowy.lkplatnik.clear();
   stan_zus_us().biezacy_skarbowy.bankplatnik.clear();
@@ -261,6 +262,7 @@ class TaxSheetTest : public TaxPrintoutTest {
     // The job as the tax screen makes it: stored as printed.
     PrintJob zadanie;
     zadanie.kind = DocumentKind::Tax;
+    zadanie.tax = taxPrintOfState(pola);
     zadanie.store = [dokument = stan_zus_us().dokument_skarbowy] { dokument.zapisz_kartoteka(); };
     PrintDialog dialog(drukarka, zadanie);
     dialog.print();
@@ -320,6 +322,7 @@ TEST_F(TaxPrintoutTest, ARealPrintThroughCupsPutsTheFormOnPaper) {
   // The job as the tax screen makes it: stored as printed.
   PrintJob zadanie;
   zadanie.kind = DocumentKind::Tax;
+  zadanie.tax = taxPrintOfState(pola);
   zadanie.store = [dokument = stan_zus_us().dokument_skarbowy] { dokument.zapisz_kartoteka(); };
 
   SystemPrintService usluga;

@@ -198,7 +198,7 @@ TEST_F(TaxScreenTest, WithAChosenOfficeThePrintPathFillsTheBufferAndStoresNothin
   EXPECT_EQ(dialogi, 1);
   EXPECT_TRUE(e.isEnabled());
   EXPECT_EQ(zadanie.kind, DocumentKind::Tax);
-  EXPECT_EQ(stan_zus_us().us_w_kratkach, 1);
+  EXPECT_TRUE(zadanie.tax.cells);
   EXPECT_EQ(stan_zus_us().biezacy_skarbowy.nazwaus, "Urząd Skarbowy Kraków-Podgórze");
   EXPECT_EQ(stan_zus_us().biezacy_skarbowy.iduzup, "1234567890");
   EXPECT_EQ(stan_zus_us().biezacy_skarbowy.typiduzup, "N");

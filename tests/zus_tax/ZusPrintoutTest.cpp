@@ -19,12 +19,14 @@
 #include "printing/PrintPreviewWindow.h"
 #include "printing/PrintService.h"
 #include "printing/PrintJob.h"
+#include "printing/PrintPlan.h"
 #include "printing/PrintingClasses.h"
 #include "printing/RecordingSurface.h"
 #include "printing/SystemPrintService.h"
 #include "tests/support/CupsPdfQueue.h"
 #include "tests/support/DatabaseRows.h"
 #include "tests/support/ProgramFolderFixture.h"
+#include "tests/support/ReplayedDrawing.h"
 #include "tests/zus_tax/PrintoutFixture.h"
 #include "tests/zus_tax/TestPrinter.h"
 #include "tests/zus_tax/ZusSample.h"
@@ -47,15 +49,43 @@ class ZusPrintoutTest : public PrintoutTest {
     PrintoutTest::SetUp();
     ZusTaxState& s = stan_zus_us();
     s.biezacy_zus = przykladowy_zus();
-    s.DrukujDateZus = 1;
-    s.DataDoWydrukuZus = "05.03.2009";
     stan().data_startu = QDate(2009, 3, 5);
   }
 
   void pelny(int przebiegt = 1) {
-    ZusFormPrint().DrukujWydrukZus(10, 10, false, rys, 1, kSzary, 0, 4.86, przebiegt);
+    ZusFormPrint().DrukujWydrukZus(zusPrintOfState(pola), 10, 10, false, rys, 1, kSzary, 0, 4.86, przebiegt);
   }
-  void nadruk() { ZusOverprint().DrukujWydrukZus(10, 10, false, rys, 1, kSzary, 0, 4.86, 1); }
+  // Shows the screen with a payment typed in; its print opens a print
+  // dialog on `drukarka`, and `sent` (when given) gets the job it hands.
+  static void typeInPayment(ZusWindow& ekran, PrintService& drukarka, PrintJob* sent = nullptr) {
+    ekran.show();
+    ekran.pokaz_dialog_wydruku = [&drukarka, sent](ZusWindow* e, PrintJob zadanie) {
+      if (sent) *sent = zadanie;
+      CallingScreen wolajacy;
+      wolajacy.okno = e;
+      auto* d = new PrintDialog(drukarka, std::move(zadanie), wolajacy);
+      d->setAttribute(Qt::WA_DeleteOnClose);
+      d->show();
+    };
+    ekran.payerNameBox->setText("Firma Kowalski");
+    ekran.payerNameContBox->setText("Kraków");
+    ekran.nipBox->setText("123-456-78-90");
+    ekran.payerCheckDigitsBox->setText("38");
+    ekran.payerBankBox->setText("10201026");
+    ekran.payerAccountBox->setText("0000111122223333");
+    ekran.amountBox->setText("99,00");
+  }
+  static PrintDialog* openDialog() {
+    PrintDialog* dialog = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+      if (auto* d = qobject_cast<PrintDialog*>(w)) dialog = d;
+    }
+    return dialog;
+  }
+  void nadruk() { ZusOverprint().DrukujWydrukZus(zusPrintOfState(pola), 10, 10, false, rys, 1, kSzary, 0, 4.86, 1); }
+
+  // Whole texts, with the date printed.
+  BoxSettings pola{false, true, QStringLiteral("05.03.2009")};
 };
 
 TEST_F(ZusPrintoutTest, TheFullFormDrawsItsFrameStripsAndCellRowsAtTheCopyOrigin) {
@@ -140,7 +170,7 @@ TEST_F(ZusPrintoutTest, TheDataGoIntoTheirCellsOrWholeAsTheBoxSettingSays) {
   zapisz_ini("wydruk", "czcionkarozmiar", "10", ini());
   for (const int kratki : {0, 1}) {
     SCOPED_TRACE(kratki);
-    stan_zus_us().zus_w_kratkach = kratki;
+    pola.cells = kratki == 1;
     rys.clear();
     pelny();
     // Always one character a cell.
@@ -186,8 +216,8 @@ TEST_F(ZusPrintoutTest, TheDataGoIntoTheirCellsOrWholeAsTheBoxSettingSays) {
   // A deposit: the amount in words from the account cell 11, capitals on
   // request, no date.
   zapisz_ini("wydruk", "duzelitery", "1", ini());
-  stan_zus_us().zus_w_kratkach = 0;
-  stan_zus_us().DrukujDateZus = 0;
+  pola.cells = false;
+  pola.printDate = false;
   stan_zus_us().biezacy_zus.lkplatnik.clear();
   stan_zus_us().biezacy_zus.bankplatnik.clear();
   stan_zus_us().biezacy_zus.rachunekplatnik = "jed*dwa*trz*czt* 50/100";
@@ -219,7 +249,7 @@ TEST_F(ZusPrintoutTest, TheOverprintPutsTheDataWhereTheCalibrationSays) {
   szablon.rachkontozus = "101010230000261395100000";
   for (const ZusBuffer& d : {przykladowy_zus(), szablon}) {
     stan_zus_us().biezacy_zus = d;
-    stan_zus_us().zus_w_kratkach = 0;
+    pola.cells = false;
     rys.clear();
     nadruk();
     EXPECT_EQ(teksty_w(kx(1), wy(2)), QStringList{"83"});
@@ -252,7 +282,7 @@ TEST_F(ZusPrintoutTest, TheOverprintPutsTheDataWhereTheCalibrationSays) {
   EXPECT_TRUE(wywolania([](const DrawCall& c) { return c.kind != K::Text; }).empty());
 
   // In cells, a deposit: one character a cell, the mark on cell 10.
-  stan_zus_us().zus_w_kratkach = 1;
+  pola.cells = true;
   stan_zus_us().tryb_wplaty_zus = PaymentMode::Deposit;
   rys.clear();
   nadruk();
@@ -278,8 +308,8 @@ TEST_F(ZusPrintoutTest, TheCalibrationSheetHasACellUnderEveryCharacterOfTheOverp
   for (int n = 2; n <= 9; ++n) zapisz_ini("nadruk_zus", QString::number(n), QString::number(n * 11), ini());
   zapisz_ini("nadruk_zus", "11", "4,9", ini());
   for (const char* k : {"rachunek", "waluta", "pw", "symbol"}) zapisz_ini("nadruk_zus", k, "1", ini());
-  stan_zus_us().zus_w_kratkach = 1;
-  stan_zus_us().DrukujDateZus = 0;
+  pola.cells = true;
+  pola.printDate = false;
   nadruk();
   const std::vector<DrawCall> znaki = wywolania([](const DrawCall& c) { return c.kind == K::Text; });
   ASSERT_GT(znaki.size(), 60u);
@@ -308,29 +338,12 @@ TEST_F(ZusPrintoutTest, TheScreenPreviewsAndPrintsBothCopiesOnOnePortraitSheetAn
   zarejestruj_ekrany_zus_tax();
   JednaDrukarka drukarka;
   ZusWindow ekran;
-  ekran.show();
-  ekran.pokaz_dialog_wydruku = [&drukarka](ZusWindow* e, PrintJob zadanie) {
-    CallingScreen wolajacy;
-    wolajacy.okno = e;
-    auto* d = new PrintDialog(drukarka, std::move(zadanie), wolajacy);
-    d->setAttribute(Qt::WA_DeleteOnClose);
-    d->show();
-  };
-  ekran.payerNameBox->setText("Firma Kowalski");
-  ekran.payerNameContBox->setText("Kraków");
-  ekran.nipBox->setText("123-456-78-90");
-  ekran.payerCheckDigitsBox->setText("38");
-  ekran.payerBankBox->setText("10201026");
-  ekran.payerAccountBox->setText("0000111122223333");
-  ekran.amountBox->setText("99,00");
+  typeInPayment(ekran, drukarka);
   ekran.printButton->click();
   ASSERT_TRUE(msgs.shown.empty()) << msgs.texts_shown().join("|").toStdString();
   EXPECT_FALSE(ekran.isEnabled());
 
-  PrintDialog* dialog = nullptr;
-  for (QWidget* w : QApplication::topLevelWidgets()) {
-    if (auto* d = qobject_cast<PrintDialog*>(w)) dialog = d;
-  }
+  PrintDialog* dialog = openDialog();
   ASSERT_TRUE(dialog);
   // The preview first: the same drawing on the preview page, nothing sent.
   dialog->preview();
@@ -368,6 +381,53 @@ TEST_F(ZusPrintoutTest, TheScreenPreviewsAndPrintsBothCopiesOnOnePortraitSheetAn
   EXPECT_EQ(db_count("kartotekazus"), 1);
 }
 
+// The printout is drawn from the job alone: the job the ZUS screen handed
+// its print dialog, drawn again with no screen, no dialog and a fresh
+// program state (only the program folder with its settings), paints the
+// very page the print through the screen sent to the printer.
+TEST_F(ZusPrintoutTest, TheJobAloneDrawsThePageThePrintThroughTheScreenSent) {
+  zarejestruj_ekrany_zus_tax();
+  JednaDrukarka drukarka;
+  PrintJob zadanie;
+  {
+    ZusWindow ekran;
+    typeInPayment(ekran, drukarka, &zadanie);
+    ekran.printDateBox->setChecked(true);
+    ekran.boxedPrintBox->setChecked(true);
+    ekran.printButton->click();
+    ASSERT_TRUE(msgs.shown.empty()) << msgs.texts_shown().join("|").toStdString();
+    PrintDialog* dialog = openDialog();
+    ASSERT_TRUE(dialog);
+    dialog->print();
+  }
+  ASSERT_EQ(drukarka.strona.documents().size(), 1u);
+  const std::vector<DrawCall> przez_ekran = drukarka.strona.documents()[0];
+
+  const QString katalog = stan().katalog_programu;
+  wyczysc_klasy_wydruku();
+  resetuj_stan();
+  stan().katalog_programu = katalog;
+  RecordingSurface kartka{210, 297};
+  for (PrintPlan::Step krok : plan_wydruku(zadanie.kind, sciezka_ini()).kopie) {
+    ASSERT_EQ(krok.klasa, PrintingClass::ZusFormPrint);
+    const PrintCopy& k = krok.kopia;
+    ZusFormPrint().DrukujWydrukZus(zadanie.zus, k.rozX, k.rozY, k.ostatnia, kartka, 1, k.kolorwypelnienia,
+                                   k.KolorLini, k.skok, k.przebiegt);
+  }
+
+  ASSERT_EQ(kartka.calls().size(), przez_ekran.size());
+  const auto obraz = [](const std::vector<DrawCall>& kroki) {
+    return obraz_rysunku(210, 297, [&](PrintSurface& s) { s.Replay(kroki); }, false);
+  };
+  const QImage wzor = obraz(przez_ekran);
+  EXPECT_GT(zamalowane_piksele(wzor), 10000);
+  EXPECT_EQ(rozne_piksele(wzor, obraz(kartka.calls())), 0);
+  // The screen's box settings went with the job.
+  EXPECT_TRUE(zadanie.zus.cells);
+  EXPECT_TRUE(zadanie.zus.printDate);
+  EXPECT_EQ(zadanie.zus.amount, "99,00");
+}
+
 TEST_F(ZusPrintoutTest, ARealPrintThroughCupsPutsTheFormOnPaperWhereTheLayoutSays) {
   const auto kolejka = znajdz_kolejke_pdf();
   if (!kolejka)
@@ -375,10 +435,11 @@ TEST_F(ZusPrintoutTest, ARealPrintThroughCupsPutsTheFormOnPaperWhereTheLayoutSay
   zarejestruj_ekrany_zus_tax();
   const QString znacznik = QStringLiteral("ZUS%1").arg(QDateTime::currentMSecsSinceEpoch() % 100000000);
   stan_zus_us().biezacy_zus.nazwaplatnik = znacznik;
-  stan_zus_us().zus_w_kratkach = 0;
+  pola.cells = false;
   // The job as the ZUS screen makes it: stored as printed.
   PrintJob zadanie;
   zadanie.kind = DocumentKind::Zus;
+  zadanie.zus = zusPrintOfState(pola);
   zadanie.store = [dokument = stan_zus_us().biezacy_zus] { ZusRecord().zapisz_kartoteka(dokument); };
 
   SystemPrintService usluga;

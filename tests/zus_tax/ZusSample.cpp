@@ -3,6 +3,9 @@
 #include "storage/AppState.h"
 #include "storage/ContractorSearchKeys.h"
 #include "tests/support/DatabaseRows.h"
+#include "zus_tax/TaxEntry.h"
+#include "zus_tax/ZusEntry.h"
+#include "zus_tax/ZusTaxState.h"
 
 ZusBuffer przykladowy_zus() {
   ZusBuffer d;
@@ -38,4 +41,14 @@ qint32 wstaw_domyslna_firme() {
       klucze_kontrahenta::wartosci(QStringLiteral("KOW"), QStringLiteral("Firma Kowalski"),
                                    QStringLiteral("Kraków"), QStringLiteral("123-456-78-90")));
   return db_row("SELECT max(id1) AS id FROM my")["id"].toInt();
+}
+
+ZusPrint zusPrintOfState(const BoxSettings& b) {
+  const ZusTaxState& s = stan_zus_us();
+  return makeZusPrint(s.biezacy_zus, s.tryb_wplaty_zus, b.cells, b.printDate, b.date);
+}
+
+TaxPrint taxPrintOfState(const BoxSettings& b) {
+  const ZusTaxState& s = stan_zus_us();
+  return makeTaxPrint(s.biezacy_skarbowy, s.tryb_wplaty_us, b.cells, b.printDate, b.date);
 }

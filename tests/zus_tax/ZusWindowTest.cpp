@@ -295,7 +295,7 @@ TEST_F(ZusScreenTest, ThePrintCommandChecksTheFieldsAndStopsOnlyOnTheFailingOnes
     EXPECT_EQ(e.isEnabled(), !p.drukuje);
     EXPECT_EQ(zadanie.kind, p.drukuje ? DocumentKind::Zus : DocumentKind::Transfer);
     if (p.drukuje) {
-      EXPECT_EQ(stan_zus_us().zus_w_kratkach, 1);
+      EXPECT_TRUE(zadanie.zus.cells);
       EXPECT_EQ(stan_zus_us().biezacy_zus.nazwaplatnik, "Firma Kowalski");
       EXPECT_EQ(stan_zus_us().biezacy_zus.nipplatnik, "1234567890");
       EXPECT_EQ(stan_zus_us().biezacy_zus.bufor, DocumentState::Approved);
