@@ -961,6 +961,13 @@ TEST_F(TransferWindowTest, AStoredTransferIsPreparedForAPrintWithoutItsDialog) {
   TransferWindow& w = otworz();
   if (!w.workingCopyBox->isChecked()) w.workingCopyBox->click();
 
+  // Dialogs of earlier tests in the same run may still wait for deletion.
+  const auto dialogi = [] {
+    int n = 0;
+    for (QWidget* okno : QApplication::topLevelWidgets()) n += qobject_cast<PrintDialog*>(okno) != nullptr;
+    return n;
+  };
+  const int dialogiPrzed = dialogi();
   PrintJob zadanie;
   ASSERT_TRUE(ekrany::przygotuj_wydruk_dokumentu(0, 1, zadanie));
   EXPECT_TRUE(msgs.shown.empty()) << msgs.texts_shown().join(QLatin1Char('\n')).toStdString();
@@ -968,7 +975,7 @@ TEST_F(TransferWindowTest, AStoredTransferIsPreparedForAPrintWithoutItsDialog) {
   EXPECT_EQ(zadanie.transfer.text.dost_nazwa, "Odbiorca");
   EXPECT_TRUE(zadanie.store);
   EXPECT_EQ(db_count(QStringLiteral("kartoteka")), 2);
-  for (QWidget* okno : QApplication::topLevelWidgets()) EXPECT_FALSE(qobject_cast<PrintDialog*>(okno));
+  EXPECT_EQ(dialogi(), dialogiPrzed);
   // The job's storing stores the transfer as loaded, approved.
   zadanie.store();
   const QVariantMap zapisany =
