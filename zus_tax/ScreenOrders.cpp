@@ -3,10 +3,10 @@
 #include <QHash>
 
 #include "bank_export/StoredDocumentOrders.h"
-#include "zus_tax/TaxBuffer.h"
-#include "zus_tax/ZusBuffer.h"
+#include "zus_tax/TaxPayment.h"
+#include "zus_tax/ZusPayment.h"
 
-PaymentOrder zlecenie_z_ekranu_zus(const ZusBuffer& d) {
+PaymentOrder zlecenie_z_ekranu_zus(const ZusPayment& d) {
   const QHash<QString, QString> pola = {{QStringLiteral("lkkontozus"), d.lkkontozus},
                                         {QStringLiteral("rachkontozus"), d.rachkontozus},
                                         {QStringLiteral("nazwaplatnik"), d.nazwaplatnik},
@@ -29,7 +29,7 @@ PaymentOrder zlecenie_z_ekranu_zus(const ZusBuffer& d) {
   return z;
 }
 
-PaymentOrder zlecenie_z_ekranu_podatku(const TaxBuffer& d, const QDate& data) {
+PaymentOrder zlecenie_z_ekranu_podatku(const TaxPayment& d, const QDate& data) {
   const QHash<QString, QString> pola = {
       {QStringLiteral("nazwaus"), d.nazwaus},
       {QStringLiteral("nazwacdus"), d.nazwacdus},

@@ -4,10 +4,10 @@
 
 #include "bank_export/PaymentOrder.h"
 
-struct ZusBuffer;
-struct TaxBuffer;
+struct ZusPayment;
+struct TaxPayment;
 
 // The ZUS or tax payment on its entry screen as a bank order, for
 // "Eksport do banku…" (bank/BankExportDialog.h).
-PaymentOrder zlecenie_z_ekranu_zus(const ZusBuffer& d);
-PaymentOrder zlecenie_z_ekranu_podatku(const TaxBuffer& d, const QDate& data);
+PaymentOrder zlecenie_z_ekranu_zus(const ZusPayment& d);
+PaymentOrder zlecenie_z_ekranu_podatku(const TaxPayment& d, const QDate& data);

@@ -17,7 +17,7 @@ bool numer_id(const QString& tekst, qint32* id) {
 
 }  // namespace
 
-QString przepisz_skarbowy(const TaxEntry& p, TaxBuffer& b, TaxRecord& d) {
+QString przepisz_skarbowy(const TaxEntry& p, TaxPayment& b, TaxRecord& d) {
   b = p.dane;
   b.iduzup = wyluskaj_numeryczny_nip(b.iduzup);
 
@@ -48,7 +48,7 @@ QString przepisz_skarbowy(const TaxEntry& p, TaxBuffer& b, TaxRecord& d) {
   return QStringLiteral("Przy wypełnianiu pól staraj się korzystać z kartoteki (13)");
 }
 
-TaxPrint makeTaxPrint(const TaxBuffer& d, PaymentMode mode, bool cells, bool printDate, const QString& date) {
+TaxPrint makeTaxPrint(const TaxPayment& d, PaymentMode mode, bool cells, bool printDate, const QString& date) {
   TaxPrint p;
   p.officeName = d.nazwaus;
   p.officeNameContinued = d.nazwacdus;

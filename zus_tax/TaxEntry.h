@@ -4,7 +4,7 @@
 
 #include "printing/PaymentMode.h"
 #include "printing/TaxPrint.h"
-#include "zus_tax/TaxBuffer.h"
+#include "zus_tax/TaxPayment.h"
 
 class TaxRecord;
 
@@ -12,7 +12,7 @@ class TaxRecord;
 // with the codes of the two lists, the hidden ids of the payer and of the
 // tax office, and "Do Bufora".
 struct TaxEntry {
-  TaxBuffer dane;
+  TaxPayment dane;
   QString id_platnik;
   QString id_us;
   bool do_bufora = false;
@@ -24,8 +24,8 @@ struct TaxEntry {
 // "Przy wypełnianiu pól staraj się korzystać z kartoteki (13)" is returned
 // for the user; empty when both ids are numbers, or the payer's is and the
 // payment goes to the micro-account (no office is chosen for it).
-QString przepisz_skarbowy(const TaxEntry& p, TaxBuffer& bufor, TaxRecord& dokument);
+QString przepisz_skarbowy(const TaxEntry& p, TaxPayment& bufor, TaxRecord& dokument);
 
 // The document as the tax form and overprint draw it, in the mode, the cell
 // mode and with the date (printed when printDate) the screen gives.
-TaxPrint makeTaxPrint(const TaxBuffer& d, PaymentMode mode, bool cells, bool printDate, const QString& date);
+TaxPrint makeTaxPrint(const TaxPayment& d, PaymentMode mode, bool cells, bool printDate, const QString& date);

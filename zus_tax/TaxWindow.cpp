@@ -383,7 +383,7 @@ void TaxWindow::wypelnij_z_kartoteki(const TaxRecord& d) {
 
 TaxEntry TaxWindow::pola() const {
   TaxEntry p;
-  TaxBuffer& d = p.dane;
+  TaxPayment& d = p.dane;
   d.nazwaus = officeNameBox->text();
   d.nazwacdus = officeNameContBox->text();
   d.uslk = officeCheckDigitsBox->text();
@@ -464,7 +464,7 @@ bool TaxWindow::przygotuj_wydruk_zatwierdzonego(PrintJob& zadanie) {
 
 void TaxWindow::exportToBank() {
   if (!sprawdz_kwote_platnosci(czesci_) || !sprawdz_okres() || !sprawdz_mikrorachunek()) return;
-  TaxBuffer d;
+  TaxPayment d;
   TaxRecord wzor;
   przepisz_skarbowy(pola(), d, wzor);
   eksportuj_zlecenie_do_banku(stan().baza_danych, zlecenie_z_ekranu_podatku(d, data_z_tekstu(dateBox->text())),
@@ -477,7 +477,7 @@ void TaxWindow::saveAsCyclic() {
     return;
   }
   TaxRecord wzor;
-  TaxBuffer bufor;
+  TaxPayment bufor;
   przepisz_skarbowy(pola(), bufor, wzor);
   try {
     wzor.zapisz_kartoteka_cykl();
@@ -489,7 +489,7 @@ void TaxWindow::saveAsCyclic() {
   messages().show(QStringLiteral("Przelew został zapisany do cyklicznych"), kTytulProgramu);
 }
 
-void TaxWindow::czysc_zmienne() { stan_zus_us().biezacy_skarbowy = TaxBuffer(); }
+void TaxWindow::czysc_zmienne() { stan_zus_us().biezacy_skarbowy = TaxPayment(); }
 
 void TaxWindow::closeEvent(QCloseEvent* ev) {
   czysc_zmienne();

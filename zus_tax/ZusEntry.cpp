@@ -3,7 +3,7 @@
 #include "domain/AppError.h"
 #include "domain/TextUtils.h"
 #include "zus_tax/PaymentRules.h"
-#include "zus_tax/ZusBuffer.h"
+#include "zus_tax/ZusPayment.h"
 #include "zus_tax/ZusLists.h"
 
 namespace {
@@ -14,7 +14,7 @@ QString kod(const std::vector<ChoiceEntry>& lista, int pozycja) {
 }
 
 // The fields both copies take as the controls hold them.
-void przepisz_wspolne(const ZusEntry& p, ZusBuffer& d) {
+void przepisz_wspolne(const ZusEntry& p, ZusPayment& d) {
   d.nazwaplatnik = p.nazwaplatnik;
   d.nazwacdplatnik = p.nazwacdplatnik;
   d.nipplatnik = wyluskaj_numeryczny_nip(p.nipplatnik);
@@ -52,7 +52,7 @@ FieldCheck sprawdz_pola(const ZusEntry& p, PaymentMode tryb_wplaty_zus) {
   return w;
 }
 
-void przepisz_dane(const ZusEntry& p, ZusBuffer& d) {
+void przepisz_dane(const ZusEntry& p, ZusPayment& d) {
   przepisz_wspolne(p, d);
   d.nrdecyzji = p.nrdecyzji.trimmed();
   // The whole account of the chosen fund or the NRS; nothing of a template
@@ -64,7 +64,7 @@ void przepisz_dane(const ZusEntry& p, ZusBuffer& d) {
   d.bufor = p.do_bufora ? DocumentState::WorkingCopy : DocumentState::Approved;
 }
 
-void przepisz_dane_cykl(const ZusEntry& p, ZusBuffer& d) {
+void przepisz_dane_cykl(const ZusEntry& p, ZusPayment& d) {
   przepisz_wspolne(p, d);
   if (p.na_nrs) {
     d.lkkontozus.clear();
@@ -79,12 +79,12 @@ void przepisz_dane_cykl(const ZusEntry& p, ZusBuffer& d) {
   d.tytul.clear();
 }
 
-QString konto_zus(const ZusBuffer& d) {
+QString konto_zus(const ZusPayment& d) {
   if (d.rachkontozus.size() == 26) return d.rachkontozus;
   return d.lkkontozus + d.rachkontozus;
 }
 
-ZusPrint makeZusPrint(const ZusBuffer& d, PaymentMode mode, bool cells, bool printDate, const QString& date) {
+ZusPrint makeZusPrint(const ZusPayment& d, PaymentMode mode, bool cells, bool printDate, const QString& date) {
   ZusPrint p;
   p.account = konto_zus(d);
   p.amount = d.kwota;
@@ -109,7 +109,7 @@ ZusPrint makeZusPrint(const ZusBuffer& d, PaymentMode mode, bool cells, bool pri
   return p;
 }
 
-bool platnosc_na_nrs(const ZusBuffer& d) {
+bool platnosc_na_nrs(const ZusPayment& d) {
   return d.rachkontozus.size() == 26 && d.celkontozus == d.rachkontozus &&
          pozycja_kodu(fundusze_zus(), d.rachkontozus) < 0;
 }

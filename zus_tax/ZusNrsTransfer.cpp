@@ -3,9 +3,9 @@
 #include "bank/TransferFields.h"
 #include "domain/DateText.h"
 #include "printing/PrintJob.h"
-#include "zus_tax/ZusBuffer.h"
+#include "zus_tax/ZusPayment.h"
 
-TransferFields przelew_na_nrs(const ZusBuffer& d, PaymentMode tryb, const QString& data) {
+TransferFields przelew_na_nrs(const ZusPayment& d, PaymentMode tryb, const QString& data) {
   TransferFields p;
   p.dost_nazwa = kOdbiorcaZus;
   p.dost_lk = d.rachkontozus.left(2);
@@ -24,7 +24,7 @@ TransferFields przelew_na_nrs(const ZusBuffer& d, PaymentMode tryb, const QStrin
   return p;
 }
 
-void przygotuj_wydruk_na_nrs(const ZusBuffer& d, PaymentMode tryb, bool drukuj_date, const QString& data,
+void przygotuj_wydruk_na_nrs(const ZusPayment& d, PaymentMode tryb, bool drukuj_date, const QString& data,
                              bool w_kratkach, PrintJob& zadanie) {
   const TransferFields p = przelew_na_nrs(d, tryb, data);
   zadanie.zusAsTransfer = true;

@@ -4,7 +4,7 @@
 
 #include "printing/PaymentMode.h"
 
-struct ZusBuffer;
+struct ZusPayment;
 struct TransferFields;
 struct PrintJob;
 
@@ -17,10 +17,10 @@ inline const QString kOdbiorcaZus = QStringLiteral("Zakład Ubezpieczeń Społec
 // The transfer boxes of the document: ZUS with the NRS as the recipient, the
 // payer (in deposit mode its account row holds the amount in words), the
 // amount in PLN, the title and the date text.
-TransferFields przelew_na_nrs(const ZusBuffer& d, PaymentMode tryb, const QString& data);
+TransferFields przelew_na_nrs(const ZusPayment& d, PaymentMode tryb, const QString& data);
 
 // Puts the document into the print job for the transfer printouts: their
 // print data, the mode, the date to print (when `drukuj_date`) and "in
 // cells".
-void przygotuj_wydruk_na_nrs(const ZusBuffer& d, PaymentMode tryb, bool drukuj_date, const QString& data,
+void przygotuj_wydruk_na_nrs(const ZusPayment& d, PaymentMode tryb, bool drukuj_date, const QString& data,
                              bool w_kratkach, PrintJob& zadanie);

@@ -22,27 +22,27 @@ std::function<void()>& pokaz_zus() {
 // The stored columns in the order they are written, with their fields.
 struct TextField {
   const char* kolumna;
-  QString ZusBuffer::*pole;
+  QString ZusPayment::*pole;
 };
 const TextField kPolaTekstowe[] = {
-    {"lkkontozus", &ZusBuffer::lkkontozus},
-    {"rachkontozus", &ZusBuffer::rachkontozus},
-    {"celkontozus", &ZusBuffer::celkontozus},
-    {"nazwaplatnik", &ZusBuffer::nazwaplatnik},
-    {"nazwacdplatnik", &ZusBuffer::nazwacdplatnik},
-    {"nipplatnik", &ZusBuffer::nipplatnik},
-    {"lkplatnik", &ZusBuffer::lkplatnik},
-    {"bankplatnik", &ZusBuffer::bankplatnik},
-    {"rachunekplatnik", &ZusBuffer::rachunekplatnik},
-    {"iduzup", &ZusBuffer::iduzup},
-    {"numeriduzup", &ZusBuffer::numeriduzup},
-    {"deklaracja1", &ZusBuffer::deklaracja1},
-    {"deklaracja2", &ZusBuffer::deklaracja2},
-    {"nrdeklaracji", &ZusBuffer::nrdeklaracji},
-    {"typwplaty", &ZusBuffer::typwplaty},
-    {"symbol", &ZusBuffer::symbol},
-    {"kwota", &ZusBuffer::kwota},
-    {"tytul", &ZusBuffer::tytul},
+    {"lkkontozus", &ZusPayment::lkkontozus},
+    {"rachkontozus", &ZusPayment::rachkontozus},
+    {"celkontozus", &ZusPayment::celkontozus},
+    {"nazwaplatnik", &ZusPayment::nazwaplatnik},
+    {"nazwacdplatnik", &ZusPayment::nazwacdplatnik},
+    {"nipplatnik", &ZusPayment::nipplatnik},
+    {"lkplatnik", &ZusPayment::lkplatnik},
+    {"bankplatnik", &ZusPayment::bankplatnik},
+    {"rachunekplatnik", &ZusPayment::rachunekplatnik},
+    {"iduzup", &ZusPayment::iduzup},
+    {"numeriduzup", &ZusPayment::numeriduzup},
+    {"deklaracja1", &ZusPayment::deklaracja1},
+    {"deklaracja2", &ZusPayment::deklaracja2},
+    {"nrdeklaracji", &ZusPayment::nrdeklaracji},
+    {"typwplaty", &ZusPayment::typwplaty},
+    {"symbol", &ZusPayment::symbol},
+    {"kwota", &ZusPayment::kwota},
+    {"tytul", &ZusPayment::tytul},
 };
 
 // The payer's id as the long column takes it; an empty one stays NULL.
@@ -81,7 +81,7 @@ void ZusRecord::wczytaj(const QString& tabela, qint32 nr_id, const QString& funk
 void ZusRecord::edytuj_do_zmiennej(QSqlQuery& q, qint32 nr_id, bool szablon) {
   try {
     if (!q.next()) throw brak_rekordu(nr_id);
-    ZusBuffer d;
+    ZusPayment d;
     for (const TextField& p : kPolaTekstowe) {
       const QString v = q.value(QLatin1String(p.kolumna)).toString();
       if (!v.isEmpty()) d.*p.pole = v;
@@ -107,7 +107,7 @@ void ZusRecord::edytuj_do_zmiennej(QSqlQuery& q, qint32 nr_id, bool szablon) {
 
 bool ZusRecord::zapisz_kartoteka() { return zapisz_kartoteka(stan_zus_us().biezacy_zus); }
 
-bool ZusRecord::zapisz_kartoteka(const ZusBuffer& d) {
+bool ZusRecord::zapisz_kartoteka(const ZusPayment& d) {
   return zapisz_nowy_rekord(QStringLiteral("kartotekazus"), d, QStringLiteral("Zapisz kartoteka"));
 }
 
@@ -116,7 +116,7 @@ bool ZusRecord::zapisz_kartoteka_cykl() {
                             QStringLiteral("zapisz_kartoteka_cykl"));
 }
 
-bool ZusRecord::zapisz_nowy_rekord(const QString& tabela, const ZusBuffer& d, const QString& funkcja) {
+bool ZusRecord::zapisz_nowy_rekord(const QString& tabela, const ZusPayment& d, const QString& funkcja) {
   // The values first: a field the row cannot take stops the save before
   // anything is written.
   QStringList kolumny;

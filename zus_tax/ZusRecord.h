@@ -5,7 +5,7 @@
 #include <functional>
 
 class QSqlQuery;
-struct ZusBuffer;
+struct ZusPayment;
 
 // The record of the ZUS documents (kartotekazus) and ZUS templates
 // (kartotekazuscykl). It keeps no state of its own: it stores biezacy_zus
@@ -23,12 +23,12 @@ class ZusRecord {
   bool zapisz_kartoteka();
   bool zapisz_kartoteka_cykl();
   // Stores the document given as a new document, as zapisz_kartoteka does.
-  bool zapisz_kartoteka(const ZusBuffer& d);
+  bool zapisz_kartoteka(const ZusPayment& d);
 
  private:
   void wczytaj(const QString& tabela, qint32 nr_id, const QString& funkcja, bool szablon);
   void edytuj_do_zmiennej(QSqlQuery& q, qint32 nr_id, bool szablon);
-  bool zapisz_nowy_rekord(const QString& tabela, const ZusBuffer& d, const QString& funkcja);
+  bool zapisz_nowy_rekord(const QString& tabela, const ZusPayment& d, const QString& funkcja);
 };
 
 // What shows biezacy_zus once a stored row has been loaded into it (the

@@ -2,18 +2,18 @@
 
 #include "storage/SubsystemState.h"
 #include "printing/PaymentMode.h"
-#include "zus_tax/TaxBuffer.h"
+#include "zus_tax/TaxPayment.h"
 #include "zus_tax/TaxRecord.h"
-#include "zus_tax/ZusBuffer.h"
+#include "zus_tax/ZusPayment.h"
 
 struct ZusTaxState {
   // The ZUS document of the ZUS screen, and its transfer or deposit mode.
-  ZusBuffer biezacy_zus;
+  ZusPayment biezacy_zus;
   PaymentMode tryb_wplaty_zus = PaymentMode::Transfer;
 
   // The tax document of the tax screen as its printouts draw it, and as it
   // is stored; transfer or deposit mode.
-  TaxBuffer biezacy_skarbowy;
+  TaxPayment biezacy_skarbowy;
   TaxRecord dokument_skarbowy;
   PaymentMode tryb_wplaty_us = PaymentMode::Transfer;
 };

@@ -69,7 +69,7 @@ void wybierz_kod(QComboBox* c, const std::vector<ChoiceEntry>& l, const QString&
 // A printed ZUS document is stored as printed, with its "Do Bufora" state.
 // The record has shown its error; the failure still travels, so that a print
 // of several documents stops and rolls back.
-std::function<void()> zapis_po_wydruku(const ZusBuffer& d) {
+std::function<void()> zapis_po_wydruku(const ZusPayment& d) {
   return [d] {
     if (!ZusRecord().zapisz_kartoteka(d)) {
       throw AppError(0, QStringLiteral("Dokument ZUS nie został zapisany w kartotece"));
@@ -412,7 +412,7 @@ bool ZusWindow::sprawdz_fundusz() {
 }
 
 void ZusWindow::wypelnij_z_kartoteki() {
-  const ZusBuffer& d = stan_zus_us().biezacy_zus;
+  const ZusPayment& d = stan_zus_us().biezacy_zus;
   // The stored codes choose the list entries; the stored identifier stays.
   identyfikator_za_platnikiem_ = false;
   const QString fundusz = pozycja_kodu(fundusze_zus(), d.rachkontozus) >= 0 ? d.rachkontozus : d.celkontozus;
@@ -545,7 +545,7 @@ bool ZusWindow::przygotuj_wydruk_zatwierdzonego(PrintJob& zadanie) {
 
 void ZusWindow::exportToBank() {
   if (!sprawdz_kwote_platnosci(czesci_) || !sprawdz_nrs()) return;
-  ZusBuffer d;
+  ZusPayment d;
   try {
     przepisz_dane(pola(), d);
   } catch (const AppError& e) {

@@ -24,7 +24,7 @@ class ReplayedFormsTest : public ProgramFolderTest {
     ProgramFolderTest::SetUp();
     ZusTaxState& s = stan_zus_us();
     s.biezacy_zus = przykladowy_zus();
-    TaxBuffer& d = s.biezacy_skarbowy;
+    TaxPayment& d = s.biezacy_skarbowy;
     d.nazwaus = QStringLiteral("Urząd Skarbowy Wola");
     d.kwota = QStringLiteral("150,00");
     d.symbolformularza = QStringLiteral("VAT7");

@@ -2,14 +2,14 @@
 
 #include "bank_export/ElixirWriter.h"
 #include "zus_tax/ScreenOrders.h"
-#include "zus_tax/TaxBuffer.h"
-#include "zus_tax/ZusBuffer.h"
+#include "zus_tax/TaxPayment.h"
+#include "zus_tax/ZusPayment.h"
 
 namespace {
 
 // The payment on the ZUS and tax screens becomes an order the bank file takes.
 TEST(ZleceniaZEkranu, ZusAndTaxPaymentsBecomeOrders) {
-  ZusBuffer zus;
+  ZusPayment zus;
   zus.rachkontozus = QStringLiteral("83101010230000261395100000");
   zus.nazwaplatnik = QStringLiteral("Jan Kowalski");
   zus.nipplatnik = QStringLiteral("5252248481");
@@ -30,7 +30,7 @@ TEST(ZleceniaZEkranu, ZusAndTaxPaymentsBecomeOrders) {
   EXPECT_EQ(z.zus.deklaracja, "20261101");
   EXPECT_EQ(z.dataWykonania, QDate(2026, 12, 15));
 
-  TaxBuffer us;
+  TaxPayment us;
   us.nazwaus = QStringLiteral("Urząd Skarbowy Łódź-Bałuty");
   us.uslk = QStringLiteral("75");
   us.usbank = QStringLiteral("10500086");

@@ -186,7 +186,7 @@ TEST_F(TaxMicroAccountScreenTest, AVat7Of26M11IsPaidAndPrintedToThePayersMicroAc
   e.printButton->click();
   ASSERT_EQ(dialogi, 1) << msgs.texts_shown().join("|").toStdString();
 
-  const TaxBuffer& d = stan_zus_us().biezacy_skarbowy;
+  const TaxPayment& d = stan_zus_us().biezacy_skarbowy;
   EXPECT_EQ(d.uslk + d.usbank + d.usrachunek, "88101000712222856734621500");
   EXPECT_EQ(d.rokokresu + d.typokresu + d.nrokresu, "26M11");
   constexpr double k = 4.86;

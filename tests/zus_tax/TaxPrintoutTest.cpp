@@ -38,8 +38,8 @@ constexpr double g = 27 * k;
 constexpr int kTlo = 0xC0C0FF;
 constexpr int kLinia = 0x0000A0;
 
-TaxBuffer przykladowy_skarbowy() {
-  TaxBuffer d;
+TaxPayment przykladowy_skarbowy() {
+  TaxPayment d;
   d.nazwaus = "Urząd Skarbowy Wola";
   d.nazwacdus = "Warszawa Skierniewicka 10";
   d.uslk = "53";

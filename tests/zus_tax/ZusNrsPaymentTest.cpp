@@ -29,7 +29,7 @@
 #include "tests/zus_tax/TestPrinter.h"
 #include "tests/zus_tax/ZusSample.h"
 #include "zus_tax/Registration.h"
-#include "zus_tax/ZusBuffer.h"
+#include "zus_tax/ZusPayment.h"
 #include "zus_tax/ZusEntry.h"
 #include "zus_tax/ZusRecord.h"
 #include "zus_tax/ZusTaxState.h"
@@ -171,11 +171,11 @@ TEST_F(ZusNrsPaymentTest, APayerWithAnNrsPaysToItOnTheTransferFormAndOverprintAn
 }
 
 TEST_F(ZusNrsPaymentTest, AFundDocumentReopensInTheFundModeAndAnNrsDocumentInTheNrsMode) {
-  ZusBuffer fundusz = przykladowy_zus();
-  ZusBuffer nrs = przykladowy_zus();
+  ZusPayment fundusz = przykladowy_zus();
+  ZusPayment nrs = przykladowy_zus();
   nrs.rachkontozus = nrs.celkontozus = kNrs;
   nrs.tytul = "Składki ZUS 02/2009";
-  for (const ZusBuffer& d : {fundusz, nrs}) {
+  for (const ZusPayment& d : {fundusz, nrs}) {
     stan_zus_us().biezacy_zus = d;
     ASSERT_TRUE(ZusRecord().zapisz_kartoteka());
   }
@@ -275,7 +275,7 @@ TEST(PlatnoscNaNrs, OnlyAWholeAccountThatIsNoFundInBothColumnsPaysToTheNrs) {
       {"", "", "", false},
   };
   for (const auto& p : przypadki) {
-    ZusBuffer d;
+    ZusPayment d;
     d.lkkontozus = p.lk;
     d.rachkontozus = p.rachunek;
     d.celkontozus = p.cel;

@@ -244,10 +244,10 @@ TEST_F(ZusPrintoutTest, TheOverprintPutsTheDataWhereTheCalibrationSays) {
 
   // A document keeps the whole account; a template keeps it split. Both
   // print alike.
-  ZusBuffer szablon = przykladowy_zus();
+  ZusPayment szablon = przykladowy_zus();
   szablon.lkkontozus = "83";
   szablon.rachkontozus = "101010230000261395100000";
-  for (const ZusBuffer& d : {przykladowy_zus(), szablon}) {
+  for (const ZusPayment& d : {przykladowy_zus(), szablon}) {
     stan_zus_us().biezacy_zus = d;
     pola.cells = false;
     rys.clear();

@@ -17,8 +17,8 @@ class ZusRecordTest : public ProgramFolderTest {
   }
 
   // The sample as a template keeps it, with its state and payer.
-  static ZusBuffer pelny() {
-    ZusBuffer d = przykladowy_zus();
+  static ZusPayment pelny() {
+    ZusPayment d = przykladowy_zus();
     d.lkkontozus = "83";
     d.rachkontozus = "101010230000261395100000";
     d.celkontozus = "83101010230000261395100000";
@@ -46,13 +46,13 @@ TEST_F(ZusRecordTest, ADocumentAndATemplateAreStoredWholeAndLoadBackIntoTheBuffe
 
     int pokazano = 0;
     zarejestruj_pokaz_zus([&pokazano] { ++pokazano; });
-    stan_zus_us().biezacy_zus = ZusBuffer{};
+    stan_zus_us().biezacy_zus = ZusPayment{};
     stan_zus_us().biezacy_zus.bufor = DocumentState::WorkingCopy;
     const qint32 nr = r["nr_id"].toInt();
     cykl ? zus.edytuj_wybrany_cykl(nr) : zus.edytuj_wybrany(nr);
-    ZusBuffer oczekiwany = pelny();
+    ZusPayment oczekiwany = pelny();
     oczekiwany.bufor = DocumentState::Approved;  // the state is not loaded
-    const ZusBuffer& b = stan_zus_us().biezacy_zus;
+    const ZusPayment& b = stan_zus_us().biezacy_zus;
     EXPECT_EQ(b.lkkontozus, oczekiwany.lkkontozus);
     EXPECT_EQ(b.celkontozus, oczekiwany.celkontozus);
     EXPECT_EQ(b.numeriduzup, oczekiwany.numeriduzup);
@@ -69,7 +69,7 @@ TEST_F(ZusRecordTest, ADocumentAndATemplateAreStoredWholeAndLoadBackIntoTheBuffe
 }
 
 TEST_F(ZusRecordTest, EmptyTextsStayNullAndLoadingReplacesTheWholeBuffer) {
-  ZusBuffer d;
+  ZusPayment d;
   d.nazwaplatnik = "Sam";
   d.data = QDate(2010, 1, 2);
   stan_zus_us().biezacy_zus = d;

@@ -7,8 +7,8 @@
 #include "zus_tax/ZusEntry.h"
 #include "zus_tax/ZusTaxState.h"
 
-ZusBuffer przykladowy_zus() {
-  ZusBuffer d;
+ZusPayment przykladowy_zus() {
+  ZusPayment d;
   d.rachkontozus = "83101010230000261395100000";
   d.nazwaplatnik = "Firma Kowalski";
   d.nazwacdplatnik = "Kraków Długa 5/7";

@@ -4,11 +4,11 @@
 
 #include "printing/TaxPrint.h"
 #include "printing/ZusPrint.h"
-#include "zus_tax/ZusBuffer.h"
+#include "zus_tax/ZusPayment.h"
 
 // A ZUS document with every field filled: a transfer of the social
 // insurance fund by an own company, second identifier REGON.
-ZusBuffer przykladowy_zus();
+ZusPayment przykladowy_zus();
 
 // Stores the default own company "Firma Kowalski" (NIP 123-456-78-90 with a
 // wrong check digit; REGON 351234565, PESEL 80010112340 and account

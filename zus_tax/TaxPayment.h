@@ -4,7 +4,7 @@
 
 // The tax document as the tax printouts draw it; the fields are named after
 // the columns of kartotekaskarbowy.
-struct TaxBuffer {
+struct TaxPayment {
   QString nazwaus;
   QString nazwacdus;
   QString uslk;

@@ -5,11 +5,11 @@
 
 #include "domain/DocumentState.h"
 
-// The ZUS document buffer: what the ZUS screen prints or stores, what a
+// A ZUS payment: what the ZUS screen prints or stores, what a
 // stored document or template is loaded into, and what the ZUS printouts
 // draw. The fields are named after the columns of kartotekazus and
 // kartotekazuscykl.
-struct ZusBuffer {
+struct ZusPayment {
   // ZUS account: check digits and the other 24 digits as a template keeps
   // them, or the whole 26-digit fund account of a document in rachkontozus;
   // for a payment to the payer's contribution account (NRS) its 26 digits
